@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Installs what is missing on a Debian machine, builds Quadrivo, and then
+# starts it (run), runs the test suite (test), or builds and tests with
+# AddressSanitizer and UndefinedBehaviorSanitizer (sanitize).
+set -euo pipefail
+
+cd "$(dirname "$0")/.."
+mode=${1:-run}
+
+packages=(cmake make g++ pkg-config qt6-base-dev libgtest-dev fonts-liberation)
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    as_root apt-get update
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+jobs=$(nproc 2>/dev/null || echo 2)
+
+build() { # build DIR [cmake options...]
+    local dir=$1
+    shift
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    cmake --build "$dir" --parallel "$jobs"
+}
+
+case "$mode" in
+run)
+    build build -DQUADRIVO_TESTS=OFF
+    exec ./build/quadrivo
+    ;;
+test)
+    build build -DQUADRIVO_TESTS=ON
+    QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure --parallel "$jobs"
+    ;;
+sanitize)
+    build build-sanitize -DQUADRIVO_TESTS=ON -DQUADRIVO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+    QT_QPA_PLATFORM=offscreen \
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+    LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0 \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+        ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs"
+    ;;
+*)
+    echo "usage: $0 [run|test|sanitize]" >&2
+    exit 2
+    ;;
+esac

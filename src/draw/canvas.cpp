@@ -1,0 +1,160 @@
+#include "draw/canvas.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+#include <vector>
+
+namespace quadrivo {
+
+Canvas::Canvas(int width, int height)
+    : image_(width, height, QImage::Format_RGB32), font_(defaultFont())
+{
+    // 96 pixels per inch, whatever the screen says.
+    image_.setDotsPerMeterX(3780);
+    image_.setDotsPerMeterY(3780);
+    image_.fill(qRgb(255, 255, 255));
+}
+
+QFont Canvas::defaultFont()
+{
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPixelSize(11);
+    return f;
+}
+
+QRgb Canvas::pixel(int x, int y) const
+{
+    return image_.pixel(x, y) | 0xff000000u;
+}
+
+void Canvas::plot(qint64 x, qint64 y)
+{
+    if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height())
+        return;
+    reinterpret_cast<QRgb *>(image_.scanLine(static_cast<int>(y)))[x] = pen_ | 0xff000000u;
+}
+
+void Canvas::moveTo(int x, int y)
+{
+    pos_ = QPoint(x, y);
+}
+
+void Canvas::lineTo(int x, int y)
+{
+    const qint64 x0 = pos_.x(), y0 = pos_.y();
+    const qint64 dx = qint64(x) - x0, dy = qint64(y) - y0;
+    pos_ = QPoint(x, y);
+    const qint64 adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+    if (adx == 0 && ady == 0)
+        return;
+    const qint64 sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -1 : 1;
+
+    // Step along the major axis; the minor coordinate of step k is the
+    // nearest to the ideal line, halves going back toward the start. Only
+    // the steps whose major coordinate lies on the bitmap are walked.
+    const bool xMajor = adx >= ady;
+    const qint64 major = xMajor ? adx : ady, minor = xMajor ? ady : adx;
+    const qint64 m0 = xMajor ? x0 : y0, n0 = xMajor ? y0 : x0;
+    const qint64 sm = xMajor ? sx : sy, sn = xMajor ? sy : sx;
+    const qint64 limit = xMajor ? image_.width() : image_.height();
+    qint64 kFirst = 0, kLast = major - 1;
+    if (sm > 0) {
+        kFirst = std::max(kFirst, -m0);
+        kLast = std::min(kLast, limit - 1 - m0);
+    } else {
+        kFirst = std::max(kFirst, m0 - (limit - 1));
+        kLast = std::min(kLast, m0);
+    }
+    for (qint64 k = kFirst; k <= kLast; ++k) {
+        const qint64 m = m0 + sm * k;
+        const qint64 n = n0 + sn * ((2 * k * minor + major - 1) / (2 * major));
+        if (xMajor)
+            plot(m, n);
+        else
+            plot(n, m);
+    }
+}
+
+void Canvas::line(int x1, int y1, int x2, int y2)
+{
+    moveTo(x1, y1);
+    lineTo(x2, y2);
+}
+
+void Canvas::rectangle(int left, int top, int right, int bottom)
+{
+    if (right < left)
+        std::swap(left, right);
+    if (bottom < top)
+        std::swap(top, bottom);
+    if (right - left < 1 || bottom - top < 1)
+        return;
+    const int x0 = std::max(left, 0), x1 = std::min(right, image_.width());
+    const int y0 = std::max(top, 0), y1 = std::min(bottom, image_.height());
+    for (int y = y0; y < y1; ++y) {
+        auto *row = reinterpret_cast<QRgb *>(image_.scanLine(y));
+        for (int x = x0; x < x1; ++x) {
+            const bool edge = x == left || x == right - 1 || y == top || y == bottom - 1;
+            row[x] = (edge ? pen_ : brush_) | 0xff000000u;
+        }
+    }
+}
+
+void Canvas::setFontSize(int points)
+{
+    font_.setPixelSize(std::max(1, (points * 96 + 36) / 72));
+}
+
+void Canvas::textOut(int x, int y, const QString &text)
+{
+    const QFontMetrics fm(font_, &image_);
+    QPainter painter(&image_);
+    painter.setFont(font_);
+    painter.fillRect(QRect(x, y, fm.horizontalAdvance(text), fm.height()), QColor(brush_));
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(x, y + fm.ascent()), text);
+}
+
+void Canvas::floodFill(int x, int y, QRgb surface)
+{
+    const int w = image_.width(), h = image_.height();
+    surface |= 0xff000000u;
+    const QRgb fill = brush_ | 0xff000000u;
+    if (x < 0 || y < 0 || x >= w || y >= h || fill == surface)
+        return;
+    auto at = [this](int px, int py) -> QRgb & {
+        return reinterpret_cast<QRgb *>(image_.scanLine(py))[px];
+    };
+    if ((at(x, y) | 0xff000000u) != surface)
+        return;
+    // Scanline fill with an explicit stack of seeds.
+    std::vector<QPoint> seeds{QPoint(x, y)};
+    while (!seeds.empty()) {
+        const QPoint s = seeds.back();
+        seeds.pop_back();
+        if ((at(s.x(), s.y()) | 0xff000000u) != surface)
+            continue;
+        int l = s.x(), r = s.x();
+        while (l > 0 && (at(l - 1, s.y()) | 0xff000000u) == surface)
+            --l;
+        while (r < w - 1 && (at(r + 1, s.y()) | 0xff000000u) == surface)
+            ++r;
+        for (int i = l; i <= r; ++i)
+            at(i, s.y()) = fill;
+        for (int ny : {s.y() - 1, s.y() + 1}) {
+            if (ny < 0 || ny >= h)
+                continue;
+            bool inRun = false;
+            for (int i = l; i <= r; ++i) {
+                const bool open = (at(i, ny) | 0xff000000u) == surface;
+                if (open && !inRun)
+                    seeds.emplace_back(i, ny);
+                inRun = open;
+            }
+        }
+    }
+}
+
+} // namespace quadrivo

@@ -1,0 +1,44 @@
+#pragma once
+// The large four-quadrant plot: x and y from -10 to 10, a grid of unit
+// lines with optional half-unit lines, axes with ticks and the labels
+// +-5 and +-10, and the parabola and line plotters.
+
+#include "draw/canvas.h"
+
+namespace quadrivo::largeplot {
+
+// Where one window's full grid differs from the common one.
+struct GridStyle {
+    int abst = 32;              // pixels per unit
+    QRgb unitColor = 0x808080;  // unit lines
+    QPoint arrowOffset{-3, 3};  // "^": column offset from the y-axis, row
+    int yAxisTop = 7;           // first row of the y-axis
+    QPoint yLetterOffset{6, 2}; // "y": column offset from the y-axis, row
+};
+
+constexpr int Abst = 32;
+constexpr QRgb HalfLineColor = 0xcccccf;
+constexpr QRgb ParabolaColor = 0x1cb31c;
+constexpr QRgb LineColor = 0x0000ff;
+
+// Origin of the grid.
+inline int OriginColumn(int abst) { return 10 * abst + 50; }
+inline int OriginRow(int abst) { return 10 * abst + 20; }
+
+// Unit lines, and with halfLines the light lines half a unit between them.
+void RasterVoll(Canvas &canvas, bool halfLines, const GridStyle &style = {});
+// Black axes, ticks and labels; sets the font to 10 points in the tick loop.
+void KoordinatensystemVoll(Canvas &canvas, const GridStyle &style = {});
+
+// Mathematical to pixel coordinates of the 32-pixel plot.
+int XTrafo(double x);
+int YTrafo(double y);
+
+// Clears the bitmap to white, then (for Typ != 0) grid and axes.
+void KSDraw(Canvas &canvas, quint16 Typ, bool BR);
+// f(x) = (A/2)(x - B)^2 + C in green, as 200 chords over x = -10 .. 10.
+void Parabel_zeichnen(Canvas &canvas, int A, int B, int C);
+// g(x) = M x + N in blue, as 200 chords over x = -10 .. 10.
+void Gerade_zeichnen(Canvas &canvas, double M, double N);
+
+} // namespace quadrivo::largeplot

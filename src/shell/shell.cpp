@@ -1,0 +1,40 @@
+#include "shell/shell.h"
+
+#include "core/random.h"
+#include "shell/mainwindow.h"
+#include "widgets/form.h"
+
+#include <QApplication>
+#include <QIcon>
+
+namespace quadrivo {
+
+Shell::Shell()
+{
+    // Creation order matters: the main window first, then the exercise
+    // windows in the order of the program's units.
+    main_ = std::make_unique<TMain>(*this);
+    Main = main_.get();
+}
+
+Shell::~Shell() = default;
+
+void SetUpApplication()
+{
+    InstallFontSubstitutes();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/quadrivo.png")));
+    QApplication::setApplicationName(QStringLiteral("Quadrivo"));
+    QApplication::setDesktopFileName(QStringLiteral("quadrivo"));
+}
+
+int RunApplication(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    SetUpApplication();
+    Randomize();
+    Shell shell;
+    shell.Main->showMaximized();
+    return app.exec();
+}
+
+} // namespace quadrivo

@@ -1,0 +1,105 @@
+#include "widgets/form.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+
+namespace quadrivo {
+
+QFont uiFont(const QString &family, int pixelSize, bool bold)
+{
+    QFont f(family);
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    return f;
+}
+
+void InstallFontSubstitutes()
+{
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("System"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Arial"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Arial Narrow"),
+                               {QStringLiteral("Liberation Sans Narrow"),
+                                QStringLiteral("DejaVu Sans Condensed")});
+    QFont::insertSubstitutions(QStringLiteral("Courier New"),
+                               {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+    QFont::insertSubstitutions(QStringLiteral("Courier"),
+                               {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+}
+
+QLabel *makeLabel(QWidget *parent, const QString &name, QPoint pos, const QString &text,
+                  const QFont *font)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    if (font)
+        label->setFont(*font);
+    label->move(pos);
+    setLabelText(label, text);
+    return label;
+}
+
+void setLabelText(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->adjustSize();
+}
+
+QLineEdit *makeEdit(QWidget *parent, const QString &name, const QRect &geometry, const QFont *font)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    if (font)
+        edit->setFont(*font);
+    edit->setGeometry(geometry);
+    return edit;
+}
+
+QPushButton *makeButton(QWidget *parent, const QString &name, const QRect &geometry,
+                        const QString &caption, const QFont *font)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    if (font)
+        button->setFont(*font);
+    button->setGeometry(geometry);
+    return button;
+}
+
+QPushButton *makeKindButton(QWidget *parent, const QString &name, const QRect &geometry,
+                            ButtonKind kind, const QString &caption, const QFont *font)
+{
+    QString standard;
+    QStyle::StandardPixmap glyph = QStyle::SP_DialogCancelButton;
+    switch (kind) {
+    case ButtonKind::Cancel:
+        standard = QStringLiteral("Cancel");
+        glyph = QStyle::SP_DialogCancelButton;
+        break;
+    case ButtonKind::Close:
+        standard = QStringLiteral("&Close");
+        glyph = QStyle::SP_DialogCloseButton;
+        break;
+    case ButtonKind::Help:
+        standard = QStringLiteral("&Help");
+        glyph = QStyle::SP_DialogHelpButton;
+        break;
+    case ButtonKind::Ignore:
+        standard = QStringLiteral("&Ignore");
+        glyph = QStyle::SP_DialogDiscardButton;
+        break;
+    }
+    auto *button = makeButton(parent, name, geometry, caption.isNull() ? standard : caption, font);
+    button->setIcon(QApplication::style()->standardIcon(glyph));
+    return button;
+}
+
+} // namespace quadrivo

@@ -1,0 +1,42 @@
+#pragma once
+// Small builders for the controls of a window: each control gets its
+// designer name as objectName, its place in pixels and its font.
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace quadrivo {
+
+// A font by face, pixel height and weight. The faces are those of the
+// designs ("MS Sans Serif", "System", "Arial", "Courier New", "Arial
+// Narrow"); InstallFontSubstitutes() maps them to fonts present here.
+QFont uiFont(const QString &family, int pixelSize, bool bold = false);
+
+// Maps the design faces to metric-compatible fonts of the system.
+void InstallFontSubstitutes();
+
+// A label sized to its text, with its top-left corner at pos.
+QLabel *makeLabel(QWidget *parent, const QString &name, QPoint pos, const QString &text,
+                  const QFont *font = nullptr);
+QLineEdit *makeEdit(QWidget *parent, const QString &name, const QRect &geometry,
+                    const QFont *font = nullptr);
+QPushButton *makeButton(QWidget *parent, const QString &name, const QRect &geometry,
+                        const QString &caption, const QFont *font = nullptr);
+
+// The standard kinds of bitmap button: a standard glyph, and the kind's own
+// caption unless a caption is given.
+enum class ButtonKind { Cancel, Close, Help, Ignore };
+QPushButton *makeKindButton(QWidget *parent, const QString &name, const QRect &geometry,
+                            ButtonKind kind, const QString &caption = QString(),
+                            const QFont *font = nullptr);
+
+// Sets the text of a label and sizes the label to it.
+void setLabelText(QLabel *label, const QString &text);
+
+} // namespace quadrivo

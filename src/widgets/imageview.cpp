@@ -1,0 +1,45 @@
+#include "widgets/imageview.h"
+
+#include <QPainter>
+
+namespace quadrivo {
+
+ImageView::ImageView(QWidget *parent, const QString &name, const QRect &geometry)
+    : QWidget(parent)
+{
+    setObjectName(name);
+    setGeometry(geometry);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+Canvas &ImageView::canvas()
+{
+    if (!canvas_)
+        canvas_ = std::make_unique<Canvas>(width(), height());
+    update();
+    return *canvas_;
+}
+
+QImage ImageView::picture() const
+{
+    return canvas_ ? canvas_->image() : QImage();
+}
+
+void ImageView::setStretch(bool stretch)
+{
+    stretch_ = stretch;
+    update();
+}
+
+void ImageView::paintEvent(QPaintEvent *)
+{
+    if (!canvas_)
+        return;
+    QPainter painter(this);
+    if (stretch_)
+        painter.drawImage(rect(), canvas_->image());
+    else
+        painter.drawImage(QPoint(0, 0), canvas_->image());
+}
+
+} // namespace quadrivo

@@ -1,0 +1,37 @@
+#pragma once
+// An image control: shows its bitmap one to one at the control's size.
+//
+// The bitmap is created at the first drawing (canvas()), white, of the
+// control's size at that moment; until then the control shows nothing.
+
+#include "draw/canvas.h"
+
+#include <QWidget>
+#include <memory>
+
+namespace quadrivo {
+
+class ImageView : public QWidget {
+    Q_OBJECT
+public:
+    ImageView(QWidget *parent, const QString &name, const QRect &geometry);
+
+    // The drawing surface; creates the bitmap on first use. Drawing through
+    // it schedules a repaint of the control.
+    Canvas &canvas();
+    bool hasPicture() const { return canvas_ != nullptr; }
+    // The bitmap, or a null image before the first drawing.
+    QImage picture() const;
+
+    // Stretches the bitmap over the control instead of showing it one to one.
+    void setStretch(bool stretch);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    std::unique_ptr<Canvas> canvas_;
+    bool stretch_ = false;
+};
+
+} // namespace quadrivo

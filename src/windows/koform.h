@@ -1,0 +1,30 @@
+#pragma once
+// The large-plot window class: an image of 710 x 700 pixels at (0, 5) with
+// the routines that draw the four-quadrant plot on it. Never shown itself;
+// the windows that plot parabolas and lines on the large grid derive from it.
+
+#include "widgets/imageview.h"
+
+#include <QDialog>
+
+namespace quadrivo {
+
+class TKoForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TKoForm(QWidget *parent = nullptr);
+
+    static constexpr int Abst = 32;
+
+    ImageView *Image1;
+
+    // Clears the image and, for Typ != 0, draws grid and axes; BR adds the
+    // half-unit lines.
+    void KSDraw(quint16 Typ, bool BR);
+    // The parabola (A/2)(x - B)^2 + C.
+    void Parabel_zeichnen(int A, int B, int C);
+    // The line M x + N.
+    void Gerade_zeichnen(double M, double N);
+};
+
+} // namespace quadrivo

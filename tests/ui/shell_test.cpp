@@ -1,0 +1,131 @@
+#include "shell/mainwindow.h"
+#include "shell/shell.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <gtest/gtest.h>
+
+using namespace quadrivo;
+
+namespace {
+
+// "caption|objectName", nested by indentation of two blanks per level.
+const char *const ExpectedMenu = R"(
+&Voreinstellungen|Voreinstellungen1
+  &Schwierigkeitsgrad|Schwierigkeitsgrad1
+  -|N1
+  B&eenden|Beenden1
+Klasse &8|Flchenanlage1
+  &Koordinatensystem|Koordinatensystem1
+  &Proportionale Funktionen|ProportiohnaleFunktionen1
+  &Lineare Funktionen|Funktionen1
+  &Geraden|Geraden1
+  Geradeng&leichung|Geradengleichung1
+  &Schnittpunkt von Geraden|SchnittpunktvonGeraden1
+    Aus Graphen|MenuSPausGr
+    Aus Funktionsgleichung|MenuSPausFgl
+  &Ungleichungen|Ungleichungen1
+  Gleichset&zungsverfahren|Gleichsetzungsverfahren1
+  &Additionsverfahren|Additionsverfahren1
+  &Einsetzungsverfahren|Einsetzungsverfahren1
+Klasse &9|Beete1
+  &Wurzelziehen|MenuItem1
+  &Definitionsbereich|MenuItem2
+  &Quadratische Gleichung|QuadratischeGleichung2
+  &Normalparabel|Normalparabel
+  &Allgemeine Parabel|AllgemeineParabeln
+  &Scheitelpunktform|MenuItem7
+  Schn&ittpunkte Parabel-Gerade|SchnParGer
+  &Potenzfunktionen|Potenzfunktionen1
+  &Exponentialfunktionen|Exponentialfunktion2
+  Demo|Demo1
+    &Normalparabeln|Normalparabeln1
+    &Allgemeine Parabel|MenuItem6
+    &Quadratische Gleichung|QuadratischeGleichung3
+    &Schnittpunktberechnung|Schnittpunktberechnung2
+    &Produktzerlegung|Produktzerlegung2
+    B&iquadratische Gleichung|BiquadratischeGleichung2
+    &Bruchgleichung|Bruchgleichung2
+    &Wurzelgleichung|Wurzelgleichung2
+    &Ungleichung|Ungleichung2
+    Polynom&division|Polynomdivision2
+    Po&tenzfunktionen|Potenzfunktionen3
+    &Exponentialfunktionen|Exponentialfunktionen1
+Klasse &10|MenuItem3
+  &Trigonometie|MenuItem4
+    &Berechnungen in rechtwinkligen Dreiecken|MenuItem5
+Auswertung|Auswertung1
+  Anzeigen|Anzeigen1
+  Löschen|Lschen1
+  Drucken|Drucken1
+)";
+
+void describe(const QList<QAction *> &actions, int depth, QString &out)
+{
+    for (QAction *a : actions) {
+        const QString caption = a->isSeparator() ? QStringLiteral("-") : a->text();
+        out += QString(depth * 2, QLatin1Char(' ')) + caption + QLatin1Char('|') + a->objectName()
+               + QLatin1Char('\n');
+        if (QMenu *m = a->menu()) {
+            EXPECT_EQ(m->objectName(), a->objectName());
+            describe(m->actions(), depth + 1, out);
+        }
+    }
+}
+
+int visibleTopLevels()
+{
+    int n = 0;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        n += w->isVisible();
+    return n;
+}
+
+} // namespace
+
+TEST(Shell, MainWindowCarriesTheWholeMenuTree)
+{
+    Shell shell;
+    TMain *main = shell.Main;
+    EXPECT_EQ(main->objectName(), "Main");
+    EXPECT_EQ(main->windowTitle(), "Quadrivo");
+    EXPECT_EQ(main->menuBar()->objectName(), "MainMenu1");
+    QString tree = QStringLiteral("\n");
+    describe(main->menuBar()->actions(), 0, tree);
+    EXPECT_EQ(tree, QString::fromUtf8(ExpectedMenu));
+}
+
+TEST(Shell, WindowsStartHiddenAndTheMainWindowOpensMaximized)
+{
+    Shell shell;
+    EXPECT_FALSE(shell.Main->isVisible());
+    shell.Main->showMaximized();
+    EXPECT_TRUE(shell.Main->isMaximized());
+    // Nothing but the menu bar: no central controls.
+    const auto children = shell.Main->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    EXPECT_EQ(std::count_if(children.begin(), children.end(),
+                            [](QWidget *w) { return w->isVisible() && !qobject_cast<QMenuBar *>(w); }),
+              0);
+}
+
+TEST(Shell, EntriesWithoutAHandlerDoNothing)
+{
+    Shell shell;
+    shell.Main->show();
+    const int before = visibleTopLevels();
+    for (const char *name :
+         {"Schwierigkeitsgrad1", "Beenden1", "Geradengleichung1", "Gleichsetzungsverfahren1",
+          "Additionsverfahren1", "Einsetzungsverfahren1", "MenuItem1", "MenuItem2",
+          "Exponentialfunktion2", "Demo1", "Schnittpunktberechnung2", "Produktzerlegung2",
+          "BiquadratischeGleichung2", "Bruchgleichung2", "Wurzelgleichung2", "Ungleichung2",
+          "Polynomdivision2", "Lschen1", "Drucken1"}) {
+        QAction *a = shell.Main->item(QString::fromLatin1(name));
+        ASSERT_NE(a, nullptr) << name;
+        a->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(visibleTopLevels(), before) << name;
+        EXPECT_TRUE(shell.Main->isVisible()) << name;
+    }
+}

@@ -1,0 +1,161 @@
+#include "core/random.h"
+#include "draw/smallplot.h"
+#include "pixels.h"
+
+#include <gtest/gtest.h>
+
+using namespace quadrivo;
+using namespace quadrivo::testing;
+namespace sp = quadrivo::smallplot;
+
+namespace {
+Canvas plotWithAxes(int vx, int vy)
+{
+    Canvas c(353, 321);
+    sp::Koordinatensystem(c, 20 + 30 * vx, 20 + 30 * vy);
+    return c;
+}
+} // namespace
+
+TEST(SmallPlot, BildaufbauClearsAndLeavesPenAndBrushWhite)
+{
+    Canvas c(353, 321);
+    c.setPenColor(0x000000);
+    c.line(0, 0, 353, 321);
+    sp::Bildaufbau(c);
+    EXPECT_EQ(countColor(c.image(), c.image().rect(), White), 353 * 321);
+    EXPECT_EQ(c.penColor(), 0xffffffu & 0xffffff);
+    EXPECT_EQ(c.brushColor(), 0xffffffu & 0xffffff);
+}
+
+struct AxesCase {
+    int vx, vy;
+    friend void PrintTo(const AxesCase &c, std::ostream *os) { *os << "VX=" << c.vx << " VY=" << c.vy; }
+};
+
+class SmallPlotAxes : public ::testing::TestWithParam<AxesCase> {};
+
+TEST_P(SmallPlotAxes, GridIsRedAndAxesAreBlackThroughTheGivenCrossing)
+{
+    const auto [vx, vy] = GetParam();
+    const int nx = 20 + 30 * vx, ny = 20 + 30 * vy;
+    Canvas c = plotWithAxes(vx, vy);
+    const QImage &img = c.image();
+    EXPECT_EQ(c.penColor(), 0x000000u);
+    // The y-axis runs from row 10 to the bottom of the bitmap, the x-axis
+    // from column 20 to column 329.
+    for (int y = 30; y <= 320; ++y)
+        ASSERT_EQ(px(img, nx, y), Black) << "row " << y;
+    for (int x = 40; x <= 300; ++x)
+        ASSERT_EQ(px(img, x, ny), Black) << "column " << x;
+    EXPECT_EQ(px(img, 329, ny), Black);
+    EXPECT_EQ(px(img, 330, ny), White);
+    // A grid crossing away from both axes is red; so is a grid line between
+    // crossings.
+    const int gx = nx == 80 ? 110 : 80, gy = ny == 260 ? 230 : 260;
+    EXPECT_EQ(px(img, gx, gy), Red);
+    EXPECT_EQ(px(img, gx, gy + 11), Red);
+    // A cell's inside is white.
+    EXPECT_EQ(px(img, gx + 15, gy + 15), White);
+    // Ticks: ten pixels across each axis at every grid line.
+    EXPECT_EQ(px(img, nx - 5, 20), Black);
+    EXPECT_EQ(px(img, nx + 4, 320), Black);
+    EXPECT_EQ(px(img, nx + 5, 155), White);
+    EXPECT_EQ(px(img, 20, ny - 5), Black);
+    EXPECT_EQ(px(img, 320, ny + 4), Black);
+}
+
+INSTANTIATE_TEST_SUITE_P(Crossings, SmallPlotAxes,
+                         ::testing::Values(AxesCase{5, 5}, AxesCase{0, 0}, AxesCase{8, 8},
+                                           AxesCase{2, 4}, AxesCase{0, 8}));
+
+TEST(SmallPlot, UnitLabelsFollowTheAxes)
+{
+    // x-axis on row 260: the y unit label stands at row 222.
+    Canvas low = plotWithAxes(5, 8);
+    EXPECT_TRUE(hasInk(low.image(), QRect(170 - 13, 222, 8, 12)));
+    // x-axis on the top grid line: the label would be at row -18 and is not
+    // drawn anywhere left of the axis above row 18.
+    Canvas top = plotWithAxes(5, 0);
+    EXPECT_FALSE(hasInk(top.image(), QRect(150, 0, 18, 4), 0xff0000));
+    // y-axis on the left grid line: the x unit label starts at column 37.
+    Canvas left = plotWithAxes(0, 5);
+    EXPECT_TRUE(hasInk(left.image(), QRect(37, 175, 8, 12), 0xff0000));
+    EXPECT_TRUE(hasInk(left.image(), QRect(18, 5, 8, 12), 0xff0000));
+}
+
+TEST(SmallPlot, AxesStyleCanKeepThePictureAndFixTheXLabel)
+{
+    Canvas c(353, 321);
+    sp::Bildaufbau(c);
+    c.setPenColor(0x00ff00);
+    c.line(60, 60, 90, 60);
+    sp::Koordinatensystem(c, 170, 170, {.clear = false, .xUnitLabelColumn = 197});
+    EXPECT_EQ(px(c.image(), 70, 60), 0xff00ff00u);
+    EXPECT_TRUE(hasInk(c.image(), QRect(197, 175, 8, 12), 0xff0000));
+    EXPECT_FALSE(hasInk(c.image(), QRect(187, 175, 8, 12), 0xff0000));
+}
+
+TEST(SmallPlot, CurveBreaksAtFiveAndKeepsJustBelowIt)
+{
+    Canvas c = plotWithAxes(8, 8);
+    int D = 0;
+    // 4.99 left of the centre, exactly 5 right of it.
+    sp::TraceCurve(c, D, [](double x) { return x < 0 ? 4.99 : 5.0; });
+    EXPECT_EQ(D, 0);
+    EXPECT_EQ(px(c.image(), 100, 20), Black);
+    EXPECT_EQ(px(c.image(), 168, 20), Black);
+    EXPECT_EQ(px(c.image(), 250, 20), Red);
+}
+
+TEST(SmallPlot, TracedParabolaJoinsNeighbouringColumns)
+{
+    Canvas c = plotWithAxes(5, 5);
+    int D = 0;
+    sp::TraceCurve(c, D, [](double x) { return x * x; });
+    // Vertex at the centre, x = 2 at row 170 - 120 = 50.
+    EXPECT_EQ(px(c.image(), 170, 170), Black);
+    EXPECT_EQ(px(c.image(), 230, 50), Black);
+    // Only |y| < 5 is traced: about 67 columns to each side.
+    // The last traced column, x = 67/30, only ends the chord from column 236.
+    EXPECT_EQ(px(c.image(), 236, 24), Black);
+    EXPECT_EQ(px(c.image(), 237, 20), Red);
+    EXPECT_EQ(countColor(c.image(), QRect(0, 0, 160, 19), Black), 0);
+    EXPECT_EQ(countColor(c.image(), QRect(190, 0, 163, 19), Black), 0);
+}
+
+TEST(SmallPlot, GeradeZeichnenDrawsThroughTwoRandomGridPoints)
+{
+    Canvas c = plotWithAxes(5, 5);
+    // P = (-2, 1); Q.X first equals P.X and is drawn again; Q = (2, 3).
+    ScriptedDraws draws{3, 6, 3, 7, 8};
+    sp::Point P, Q;
+    sp::GeradeZeichnen(c, P, Q);
+    EXPECT_EQ(P, (sp::Point{-2, 1}));
+    EXPECT_EQ(Q, (sp::Point{2, 3}));
+    EXPECT_EQ(draws.remaining(), 0u);
+    EXPECT_FALSE(draws.faulted());
+    // y = x/2 + 2 from (20, 185) to (320, 35), end pixel left out.
+    EXPECT_EQ(px(c.image(), 20, 185), Black);
+    EXPECT_EQ(px(c.image(), 110, 140), Black);
+    EXPECT_EQ(px(c.image(), 230, 80), Black);
+    EXPECT_EQ(px(c.image(), 320, 35), Red);
+}
+
+TEST(SmallPlot, HorizontalLineLiesOnOneRow)
+{
+    Canvas c = plotWithAxes(5, 5);
+    ScriptedDraws draws{1, 7, 9, 7};
+    sp::Point P, Q;
+    sp::GeradeZeichnen(c, P, Q);
+    for (int x = 20; x < 320; ++x)
+        ASSERT_EQ(px(c.image(), x, sp::YTrafo(2)), Black) << x;
+}
+
+TEST(SmallPlot, TransformsRoundHalvesToEven)
+{
+    EXPECT_EQ(sp::XTrafo(-5), 20);
+    EXPECT_EQ(sp::XTrafo(4), 290);
+    EXPECT_EQ(sp::YTrafo(-0.5), 185);
+    EXPECT_EQ(sp::YTrafo(4.5), 35);
+}
