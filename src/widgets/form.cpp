@@ -102,4 +102,18 @@ QPushButton *makeKindButton(QWidget *parent, const QString &name, const QRect &g
     return button;
 }
 
+void showModeless(QWidget *window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void showModal(QWidget *window)
+{
+    if (!window->isVisible())
+        window->setWindowModality(Qt::ApplicationModal);
+    showModeless(window);
+}
+
 } // namespace quadrivo

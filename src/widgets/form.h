@@ -39,4 +39,12 @@ QPushButton *makeKindButton(QWidget *parent, const QString &name, const QRect &g
 // Sets the text of a label and sizes the label to it.
 void setLabelText(QLabel *label, const QString &text);
 
+// Shows a window modeless: visible, raised and activated; the main window
+// stays usable.
+void showModeless(QWidget *window);
+// Shows a window modal: the rest of the application takes no input until
+// the window is hidden. Returns at once (no nested event loop), so the
+// caller's handler ends while the window is open.
+void showModal(QWidget *window);
+
 } // namespace quadrivo
