@@ -34,25 +34,32 @@ std::string FloatText(double value)
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
 
-    std::string out;
+    std::string out = negative ? "-" : "";
     if (exponent >= -5 && exponent < 15) {
         if (exponent < 0) {
-            out = "0," + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+            out.append("0,");
+            out.append(static_cast<std::size_t>(-exponent - 1), '0');
+            out.append(digits);
         } else {
             const auto intLen = static_cast<std::size_t>(exponent) + 1;
+            out.append(digits, 0, intLen);
             if (digits.size() <= intLen) {
-                out = digits + std::string(intLen - digits.size(), '0');
+                out.append(intLen - digits.size(), '0');
             } else {
-                out = digits.substr(0, intLen) + "," + digits.substr(intLen);
+                out.push_back(',');
+                out.append(digits, intLen);
             }
         }
     } else {
-        out = digits.substr(0, 1);
-        if (digits.size() > 1)
-            out += "," + digits.substr(1);
-        out += "E" + std::to_string(exponent);
+        out.push_back(digits[0]);
+        if (digits.size() > 1) {
+            out.push_back(',');
+            out.append(digits, 1);
+        }
+        out.push_back('E');
+        out.append(std::to_string(exponent));
     }
-    return negative ? "-" + out : out;
+    return out;
 }
 
 std::string Fixed2Text(double value)

@@ -27,13 +27,15 @@ void SetUpApplication()
     QApplication::setDesktopFileName(QStringLiteral("quadrivo"));
 }
 
-int RunApplication(int argc, char **argv)
+int RunApplication(int argc, char **argv, const std::function<void(QWidget *)> &onShown)
 {
     QApplication app(argc, argv);
     SetUpApplication();
     Randomize();
     Shell shell;
     shell.Main->showMaximized();
+    if (onShown)
+        onShown(shell.Main);
     return app.exec();
 }
 

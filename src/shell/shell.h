@@ -3,7 +3,10 @@
 // the main window first; none is freed or created again while the program
 // runs. The menu reaches every window through this object.
 
+#include <functional>
 #include <memory>
+
+class QWidget;
 
 namespace quadrivo {
 
@@ -24,7 +27,8 @@ private:
 
 // Start-up: application icon and fonts, the windows, the message loop with
 // the main window maximized. Returns when the main window is closed.
-int RunApplication(int argc, char **argv);
+// onShown, if given, sees the main window right after it is shown.
+int RunApplication(int argc, char **argv, const std::function<void(QWidget *)> &onShown = {});
 
 // Application-wide set-up that the tests share with the program: the icon
 // and the font substitutes.
