@@ -8,6 +8,7 @@
 namespace quadrivo {
 
 class TMain;
+class TUnitscheitel;
 
 class Shell {
 public:
@@ -17,9 +18,11 @@ public:
     Shell &operator=(const Shell &) = delete;
 
     TMain *Main = nullptr;
+    TUnitscheitel *Unitscheitel = nullptr;
 
 private:
     std::unique_ptr<TMain> main_;
+    std::unique_ptr<TUnitscheitel> unitscheitel_;
 };
 
 // Start-up: application icon and fonts, the windows, the message loop with
