@@ -12,6 +12,8 @@
 #include <QSlider>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace quadrivo {
 
 namespace {
@@ -80,9 +82,13 @@ TUnitscheitel::TUnitscheitel(QWidget *parent)
     setPalette(pal);
     setAutoFillBackground(true);
 
+    // Centred on the desktop; on a smaller desktop the top left stays on it.
     QRect frame(0, 0, 1294, 716);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        frame.moveCenter(screen->geometry().center());
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect desk = screen->availableGeometry();
+        frame.moveCenter(desk.center());
+        frame.moveTopLeft({std::max(frame.left(), desk.left()), std::max(frame.top(), desk.top())});
+    }
     setGeometry(frame);
 
     buildExercise();
