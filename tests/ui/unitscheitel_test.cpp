@@ -8,6 +8,14 @@ namespace {
 
 constexpr QRgb Green = 0xff1cb31c;
 
+TEST(ScheitelStartUp, WindowIsCreatedHiddenAtStartUp)
+{
+    Shell shell;
+    ASSERT_NE(shell.Unitscheitel, nullptr);
+    EXPECT_FALSE(shell.Unitscheitel->isVisible());
+    EXPECT_FALSE(shell.Unitscheitel->Image1->hasPicture());
+}
+
 TEST_F(ScheitelWindow, MenuEntryShowsItModalAndCloseOnlyHidesIt)
 {
     EXPECT_EQ(w->objectName(), "Unitscheitel");
