@@ -3,6 +3,7 @@
 #include "shell/menutree.h"
 #include "shell/shell.h"
 #include "widgets/form.h"
+#include "windows/unitscheitel.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -36,6 +37,12 @@ void TMain::connectHandlers()
     connect(item(QStringLiteral("MenuItem1")), &QAction::triggered, this, &TMain::MenuItem1Click);
     connect(item(QStringLiteral("MenuItem2")), &QAction::triggered, this, &TMain::MenuItem2Click);
     connect(item(QStringLiteral("Demo1")), &QAction::triggered, this, &TMain::Demo1Click);
+    connect(item(QStringLiteral("MenuItem7")), &QAction::triggered, this, &TMain::MenuItem7Click);
+}
+
+void TMain::MenuItem7Click()
+{
+    showModal(shell_.Unitscheitel);
 }
 
 QAction *TMain::item(const QString &name) const

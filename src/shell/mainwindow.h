@@ -26,6 +26,7 @@ public slots:
     void MenuItem1Click() {}
     void MenuItem2Click() {}
     void Demo1Click() {}
+    void MenuItem7Click();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

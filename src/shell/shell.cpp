@@ -3,6 +3,7 @@
 #include "core/random.h"
 #include "shell/mainwindow.h"
 #include "widgets/form.h"
+#include "windows/unitscheitel.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -15,6 +16,8 @@ Shell::Shell()
     // windows in the order of the program's units.
     main_ = std::make_unique<TMain>(*this);
     Main = main_.get();
+    unitscheitel_ = std::make_unique<TUnitscheitel>();
+    Unitscheitel = unitscheitel_.get();
 }
 
 Shell::~Shell() = default;

@@ -11,6 +11,7 @@ class QWidget;
 namespace quadrivo {
 
 class TMain;
+class TUnitscheitel;
 
 class Shell {
 public:
@@ -20,9 +21,11 @@ public:
     Shell &operator=(const Shell &) = delete;
 
     TMain *Main = nullptr;
+    TUnitscheitel *Unitscheitel = nullptr;
 
 private:
     std::unique_ptr<TMain> main_;
+    std::unique_ptr<TUnitscheitel> unitscheitel_;
 };
 
 // Start-up: application icon and fonts, the windows, the message loop with

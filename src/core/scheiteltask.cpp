@@ -1,0 +1,89 @@
+#include "core/scheiteltask.h"
+
+#include "core/numbertext.h"
+#include "core/random.h"
+
+#include <algorithm>
+
+namespace quadrivo::scheitel {
+
+std::string FStrFor(double AV)
+{
+    std::string s = IsWhole(AV) ? "  " : "";
+    if (AV > 0) {
+        s += " ";
+        s.resize(std::min<std::size_t>(s.size(), 2));
+    }
+    if (AV == 1)
+        s = "  ";
+    return s;
+}
+
+Task MakeTask(double AV, int BV, int CV)
+{
+    Task t;
+    t.AV = AV;
+    t.BV = BV;
+    t.CV = CV;
+    t.FStr = FStrFor(AV);
+    const std::string BVStr = PlusSign(BV);
+    const std::string CVStr = PlusSign(CV);
+
+    const std::string bracket = "(x" + BVStr + IntText(BV) + ")²" + CVStr + IntText(CV);
+    t.VertexForm = AV == 1 ? bracket : FloatText(AV) + bracket;
+
+    t.BP = AV * 2 * BV;
+    t.CP = BV * AV * BV + CV;
+    const std::string BPStr = PlusSign(t.BP);
+    t.CPStr = PlusSign(t.CP);
+
+    if (AV == 1)
+        t.TaskText = "f(x)=x²" + BPStr + FloatText(t.BP) + " x" + t.CPStr + FloatText(t.CP);
+    else
+        t.TaskText = "f(x)=" + FloatText(AV) + "x²" + BPStr + FloatText(t.BP) + "x" + t.CPStr
+                     + FloatText(t.CP);
+
+    t.Vertex = "S(" + FloatText(-t.BP / (2 * AV)) + "|" + IntText(CV) + ")";
+    return t;
+}
+
+Task DrawTask()
+{
+    double AV;
+    do
+        AV = Random(10) / 2.0 - 2.5;
+    while (AV == 0);
+    int BV;
+    do
+        BV = Random(18) - 9;
+    while (BV == 0);
+    int CV;
+    do
+        CV = Random(20) - 10;
+    while (CV == 0);
+    return MakeTask(AV, BV, CV);
+}
+
+std::string HalfText(int position)
+{
+    return FloatText(position / 2.0);
+}
+
+std::string VertexFormVerdict(const Task &task, const std::string &typed)
+{
+    return typed == task.VertexForm ? "Die Scheitelpunktform ist richtig."
+                                    : "Die Scheitelpunktform ist falsch.";
+}
+
+std::string VertexVerdict(const Task &task, const std::string &typed)
+{
+    return typed == task.Vertex ? "Der Scheitelpunkt ist richtig." : "Der Scheitelpunkt ist falsch.";
+}
+
+std::string ParabolaVerdict(const Task &task, int p1, int p2, int p3)
+{
+    const bool right = p1 / 2.0 == task.AV && -p2 == task.BV && p3 == task.CV;
+    return right ? "Die Parabel ist richtig." : "Die Parabel ist falsch.";
+}
+
+} // namespace quadrivo::scheitel

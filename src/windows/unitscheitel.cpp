@@ -1,0 +1,337 @@
+#include "windows/unitscheitel.h"
+
+#include "core/scheitelhilfe.h"
+#include "widgets/form.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSlider>
+#include <QStyle>
+
+#include <algorithm>
+
+namespace quadrivo {
+
+namespace {
+
+QString u(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+std::string s(const QLineEdit *edit)
+{
+    return edit->text().toStdString();
+}
+
+// A static text: a fixed box with its caption at the top left. Line breaks
+// in the caption (LF or CR LF) start new lines. With a background colour the
+// box is opaque.
+QLabel *staticText(QWidget *parent, const char *name, const QRect &geometry, const QString &text,
+                   const QFont *font = nullptr, const QColor &background = QColor())
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(geometry);
+    if (font)
+        label->setFont(*font);
+    if (background.isValid()) {
+        QPalette pal = label->palette();
+        pal.setColor(QPalette::Window, background);
+        label->setPalette(pal);
+        label->setAutoFillBackground(true);
+    }
+    return label;
+}
+
+QSlider *trackBar(QWidget *parent, const char *name, const QRect &geometry, bool ticks)
+{
+    auto *bar = new QSlider(Qt::Horizontal, parent);
+    bar->setObjectName(QString::fromLatin1(name));
+    bar->setRange(-10, 10);
+    bar->setValue(0);
+    bar->setSingleStep(1);
+    bar->setPageStep(2);
+    bar->setTickInterval(1);
+    bar->setTickPosition(ticks ? QSlider::TicksBelow : QSlider::NoTicks);
+    bar->setGeometry(geometry);
+    return bar;
+}
+
+QLineEdit *edit(QWidget *parent, const char *name, const QRect &geometry, const QFont &font)
+{
+    return makeEdit(parent, QString::fromLatin1(name), geometry, &font);
+}
+
+} // namespace
+
+TUnitscheitel::TUnitscheitel(QWidget *parent)
+    : TKoForm(parent)
+{
+    setObjectName(QStringLiteral("Unitscheitel"));
+    setWindowTitle(QStringLiteral("Scheitelpunktform"));
+    setFont(uiFont(QStringLiteral("Arial Narrow"), 13));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    // Centred on the desktop; on a smaller desktop the top left stays on it.
+    QRect frame(0, 0, 1294, 716);
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect desk = screen->availableGeometry();
+        frame.moveCenter(desk.center());
+        frame.moveTopLeft({std::max(frame.left(), desk.left()), std::max(frame.top(), desk.top())});
+    }
+    setGeometry(frame);
+
+    buildExercise();
+    buildHilfePanel();
+    chainTabOrder();
+}
+
+void TUnitscheitel::buildExercise()
+{
+    const QFont narrow16 = uiFont(QStringLiteral("Arial Narrow"), 16);
+
+    StaticText1 = staticText(this, "StaticText1", {728, 24, 257, 29}, QString(), &narrow16);
+    StaticText7 = staticText(this, "StaticText7", {728, 63, 184, 25}, QStringLiteral("Scheitelpunktform:"));
+    StaticText6 = staticText(this, "StaticText6", {728, 100, 41, 25}, QStringLiteral("f(x)="));
+    Edit1 = edit(this, "Edit1", {770, 96, 224, 28}, narrow16);
+    StaticText4 = staticText(this, "StaticText4", {728, 143, 276, 25}, QString());
+    StaticText5 = staticText(this, "StaticText5", {728, 176, 41, 25}, QStringLiteral("f(x)="));
+    StaticText2 = staticText(this, "StaticText2", {776, 176, 267, 24}, QString());
+    StaticText8 = staticText(this, "StaticText8", {728, 224, 115, 27}, QStringLiteral("Scheitelpunkt:"));
+    Edit2 = edit(this, "Edit2", {841, 219, 135, 28}, narrow16);
+    StaticText9 = staticText(this, "StaticText9", {728, 264, 262, 24}, QString());
+    StaticText3 = staticText(this, "StaticText3", {728, 296, 65, 24}, QString());
+    StaticText14 = staticText(this, "StaticText14", {992, 320, 28, 25}, QStringLiteral("0"));
+    StaticText14->hide();
+    StaticText11 = staticText(this, "StaticText11", {728, 344, 153, 19}, QStringLiteral("Streckfaktor:"));
+    TrackBar1 = trackBar(this, "TrackBar1", {912, 344, 171, 46}, false);
+    StaticText12 = staticText(this, "StaticText12", {728, 400, 153, 27}, QStringLiteral("x-Verschiebung:"));
+    TrackBar2 = trackBar(this, "TrackBar2", {912, 400, 171, 46}, true);
+    StaticText13 = staticText(this, "StaticText13", {728, 462, 153, 24}, QStringLiteral("y-Verschiebung:"));
+    TrackBar3 = trackBar(this, "TrackBar3", {912, 456, 171, 46}, true);
+    StaticText10 = staticText(this, "StaticText10", {728, 512, 270, 25}, QString());
+    Button1 = makeButton(this, QStringLiteral("Button1"), {728, 560, 75, 25}, QStringLiteral("&Neu"));
+    Button3 = makeButton(this, QStringLiteral("Button3"), {848, 560, 75, 25}, QStringLiteral("&Hilfe"));
+    Button2 = makeButton(this, QStringLiteral("Button2"), {968, 560, 91, 25}, QStringLiteral("&Prüfen"));
+    BitBtn1 = makeKindButton(this, QStringLiteral("BitBtn1"), {968, 608, 115, 30}, ButtonKind::Close);
+
+    connect(Button1, &QPushButton::clicked, this, &TUnitscheitel::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TUnitscheitel::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TUnitscheitel::Button3Click);
+    // The close button ends the modal showing; the window keeps its state.
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::close);
+    connect(TrackBar1, &QSlider::valueChanged, this, &TUnitscheitel::TrackBar1Change);
+    connect(TrackBar2, &QSlider::valueChanged, this, &TUnitscheitel::TrackBar2Change);
+    connect(TrackBar3, &QSlider::valueChanged, this, &TUnitscheitel::TrackBar3Change);
+}
+
+void TUnitscheitel::buildHilfePanel()
+{
+    HilfePanel1 = new QFrame(this);
+    HilfePanel1->setObjectName(QStringLiteral("HilfePanel1"));
+    HilfePanel1->setGeometry(656, 296, 632, 409);
+    HilfePanel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    HilfePanel1->setLineWidth(2);
+    QPalette pal = HilfePanel1->palette();
+    pal.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
+    HilfePanel1->setPalette(pal);
+    HilfePanel1->setAutoFillBackground(true);
+    HilfePanel1->hide();
+
+    QWidget *p = HilfePanel1;
+    const QFont line = uiFont(QStringLiteral("Arial"), 23);
+    const QFont narrow21 = uiFont(QStringLiteral("Arial Narrow"), 21);
+    const QFont narrow19 = uiFont(QStringLiteral("Arial Narrow"), 19);
+    const QFont arial16 = uiFont(QStringLiteral("Arial"), 16);
+    const QFont narrow13 = uiFont(QStringLiteral("Arial Narrow"), 13);
+    const auto start = hilfe::StartLines();
+
+    StaticText20 = staticText(p, "StaticText20", {246, 8, 296, 32}, QStringLiteral("f(x)="), &line);
+    StaticText15 = staticText(p, "StaticText15", {8, 48, 220, 48},
+                              QStringLiteral("Klammere den Faktor von x² aus den\n"
+                                             "Summanden, die x enthalten, aus."),
+                              nullptr, QColor(0xFF0000));
+    StaticText21 = staticText(p, "StaticText21", {246, 54, 296, 30}, u(start[0]), &line);
+    Edit9 = edit(p, "Edit9", {296, 52, 46, 33}, narrow21);
+    Edit3 = edit(p, "Edit3", {377, 52, 50, 33}, narrow21);
+    StaticText16 = staticText(p, "StaticText16", {8, 104, 220, 105},
+                              QStringLiteral("Berechne die quadratische Ergänzung,\n"
+                                             "addiere sie in der Klammer und ziehe\n"
+                                             "sie danach gleich wieder ab.\n"
+                                             "So veränderst Du den Wert in der\n"
+                                             "Klammer nicht."),
+                              nullptr, QColor(0xFDFD85));
+    StaticText22 = staticText(p, "StaticText22", {238, 112, 376, 96}, u(start[1]), &line);
+    Edit5 = edit(p, "Edit5", {421, 135, 43, 31}, narrow19);
+    Edit10 = edit(p, "Edit10", {465, 135, 40, 31}, narrow19);
+    Edit4 = edit(p, "Edit4", {379, 186, 35, 26}, arial16);
+    StaticText17 = staticText(p, "StaticText17", {8, 216, 220, 42},
+                              QStringLiteral("Wende auf die ersten drei Summanden\n"
+                                             "die Binomische Formel an."),
+                              nullptr, QColor(0xFBD783));
+    StaticText23 = staticText(p, "StaticText23", {238, 223, 376, 30}, u(start[2]), &line);
+    Edit6 = edit(p, "Edit6", {379, 220, 35, 33}, narrow21);
+    Edit11 = edit(p, "Edit11", {459, 221, 42, 33}, narrow21);
+    StaticText18 = staticText(p, "StaticText18", {8, 272, 220, 30},
+                              QStringLiteral("Löse die äußere Klammer wieder auf. "), nullptr,
+                              QColor(0xFF9D74));
+    StaticText24 = staticText(p, "StaticText24", {238, 271, 376, 30}, u(start[3]), &line);
+    Edit7 = edit(p, "Edit7", {414, 269, 67, 33}, narrow21);
+    StaticText19 = staticText(p, "StaticText19", {8, 312, 220, 30},
+                              QStringLiteral("Verrechne die Konstanten."), nullptr, QColor(0xAAF4AA));
+    StaticText25 = staticText(p, "StaticText25", {238, 312, 304, 30}, u(start[4]), &line);
+    Edit8 = edit(p, "Edit8", {406, 309, 48, 33}, narrow21);
+    Button4 = makeButton(p, QStringLiteral("Button4"), {360, 360, 104, 30}, QStringLiteral("&Kopieren"),
+                         &narrow13);
+    BitBtn2 = makeButton(p, QStringLiteral("BitBtn2"), {496, 360, 107, 30}, QStringLiteral("Schließen"));
+    BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    BitBtn2->setIconSize(QSize(16, 16));
+
+    // The edits sit over the gaps of the formula lines.
+    for (QLineEdit *e : {Edit9, Edit3, Edit5, Edit10, Edit4, Edit6, Edit11, Edit7, Edit8})
+        e->raise();
+
+    connect(BitBtn2, &QPushButton::clicked, this, &TUnitscheitel::BitBtn2Click);
+    connect(Button4, &QPushButton::clicked, this, &TUnitscheitel::Button4Click);
+    connect(Edit9, &QLineEdit::textChanged, this, &TUnitscheitel::Edit9Change);
+    connect(Edit3, &QLineEdit::textChanged, this, &TUnitscheitel::Edit3Change);
+    connect(Edit10, &QLineEdit::textChanged, this, &TUnitscheitel::Edit10Change);
+    connect(Edit11, &QLineEdit::textChanged, this, &TUnitscheitel::Edit11Change);
+    connect(Edit7, &QLineEdit::textChanged, this, &TUnitscheitel::Edit7Change);
+}
+
+void TUnitscheitel::chainTabOrder()
+{
+    const QList<QWidget *> order{Button1, TrackBar1, TrackBar2, TrackBar3, Button2, BitBtn1,
+                                 Edit1,   Edit2,     Button3,   BitBtn2,   Edit9,   Edit3,
+                                 Edit4,   Edit5,     Edit10,    Edit6,     Edit11,  Edit7,
+                                 Edit8,   Button4};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+// "Neu": a new task; answers, verdicts, track bars and worksheet start over.
+void TUnitscheitel::Button1Click()
+{
+    KSDraw(1, true);
+    task_ = scheitel::DrawTask();
+    StaticText2->setText(u(task_.VertexForm));
+    StaticText1->setText(u(task_.TaskText));
+    StaticText3->setText(u(task_.Vertex));
+    StaticText2->hide();
+    StaticText3->hide();
+    Edit1->clear();
+    Edit2->clear();
+    StaticText4->clear();
+    StaticText9->clear();
+    StaticText10->clear();
+    // Each reset that moves a track bar redraws with the positions so far.
+    TrackBar1->setValue(0);
+    StaticText14->setText(QStringLiteral("0"));
+    TrackBar2->setValue(0);
+    TrackBar3->setValue(0);
+    HilfefensterReset();
+}
+
+void TUnitscheitel::drawLearnersParabola()
+{
+    Parabel_zeichnen(TrackBar1->value(), TrackBar2->value(), TrackBar3->value());
+}
+
+void TUnitscheitel::TrackBar1Change()
+{
+    KSDraw(1, true);
+    StaticText14->setText(u(scheitel::HalfText(TrackBar1->value())));
+    drawLearnersParabola();
+}
+
+void TUnitscheitel::TrackBar2Change()
+{
+    KSDraw(1, true);
+    drawLearnersParabola();
+}
+
+void TUnitscheitel::TrackBar3Change()
+{
+    KSDraw(1, true);
+    drawLearnersParabola();
+}
+
+// "Prüfen": reveals the solution and judges the three answers separately.
+void TUnitscheitel::Button2Click()
+{
+    StaticText2->show();
+    StaticText3->show();
+    StaticText4->setText(u(scheitel::VertexFormVerdict(task_, s(Edit1))));
+    StaticText9->setText(u(scheitel::VertexVerdict(task_, s(Edit2))));
+    StaticText10->setText(u(scheitel::ParabolaVerdict(task_, TrackBar1->value(), TrackBar2->value(),
+                                                      TrackBar3->value())));
+}
+
+void TUnitscheitel::Button3Click()
+{
+    HilfePanel1->show();
+    HilfePanel1->raise();
+    StaticText20->setText(StaticText1->text());
+    StaticText21->setText(u(hilfe::Step1Line(task_.CPStr, task_.CP)));
+}
+
+void TUnitscheitel::BitBtn2Click()
+{
+    HilfePanel1->hide();
+}
+
+void TUnitscheitel::Edit9Change()
+{
+    StaticText22->setText(
+        u(hilfe::Step2Line(task_.FStr, s(Edit9), s(Edit3), task_.CPStr, task_.CP)));
+}
+
+void TUnitscheitel::Edit3Change()
+{
+    Edit9Change();
+}
+
+void TUnitscheitel::Edit10Change()
+{
+    StaticText23->setText(u(hilfe::Step3Line(task_.FStr, s(Edit9), task_.CPStr, task_.CP)));
+}
+
+void TUnitscheitel::Edit11Change()
+{
+    StaticText24->setText(
+        u(hilfe::Step4Line(task_.FStr, s(Edit9), s(Edit6), task_.CPStr, task_.CP)));
+}
+
+void TUnitscheitel::Edit7Change()
+{
+    StaticText25->setText(u(hilfe::Step5Line(task_.FStr, s(Edit9), s(Edit6))));
+}
+
+void TUnitscheitel::Button4Click()
+{
+    Edit1->setText(u(hilfe::Kopieren(StaticText25->text().toStdString(), s(Edit8))));
+}
+
+void TUnitscheitel::HilfefensterReset()
+{
+    const auto lines = hilfe::ResetLines();
+    QLabel *const labels[] = {StaticText21, StaticText22, StaticText23, StaticText24, StaticText25};
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        labels[i]->setText(u(lines[i]));
+    // A clear that changes an edit's text runs its change handler.
+    for (QLineEdit *e : {Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11})
+        e->clear();
+}
+
+} // namespace quadrivo
