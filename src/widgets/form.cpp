@@ -52,6 +52,25 @@ void setLabelText(QLabel *label, const QString &text)
     label->adjustSize();
 }
 
+QLabel *makeStaticText(QWidget *parent, const QString &name, const QRect &geometry,
+                       const QString &text, const QFont *font, const QColor &background)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(geometry);
+    if (font)
+        label->setFont(*font);
+    if (background.isValid()) {
+        QPalette pal = label->palette();
+        pal.setColor(QPalette::Window, background);
+        label->setPalette(pal);
+        label->setAutoFillBackground(true);
+    }
+    return label;
+}
+
 QLineEdit *makeEdit(QWidget *parent, const QString &name, const QRect &geometry, const QFont *font)
 {
     auto *edit = new QLineEdit(parent);

@@ -2,6 +2,7 @@
 // Small builders for the controls of a window: each control gets its
 // designer name as objectName, its place in pixels and its font.
 
+#include <QColor>
 #include <QFont>
 #include <QRect>
 #include <QString>
@@ -24,6 +25,12 @@ void InstallFontSubstitutes();
 // A label sized to its text, with its top-left corner at pos.
 QLabel *makeLabel(QWidget *parent, const QString &name, QPoint pos, const QString &text,
                   const QFont *font = nullptr);
+// A static text: a fixed box with its caption at the top left. Line breaks
+// in the caption (LF or CR LF) start new lines. With a background colour the
+// box is opaque.
+QLabel *makeStaticText(QWidget *parent, const QString &name, const QRect &geometry,
+                       const QString &text, const QFont *font = nullptr,
+                       const QColor &background = QColor());
 QLineEdit *makeEdit(QWidget *parent, const QString &name, const QRect &geometry,
                     const QFont *font = nullptr);
 QPushButton *makeButton(QWidget *parent, const QString &name, const QRect &geometry,

@@ -28,28 +28,6 @@ std::string s(const QLineEdit *edit)
     return edit->text().toStdString();
 }
 
-// A static text: a fixed box with its caption at the top left. Line breaks
-// in the caption (LF or CR LF) start new lines. With a background colour the
-// box is opaque.
-QLabel *staticText(QWidget *parent, const char *name, const QRect &geometry, const QString &text,
-                   const QFont *font = nullptr, const QColor &background = QColor())
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setGeometry(geometry);
-    if (font)
-        label->setFont(*font);
-    if (background.isValid()) {
-        QPalette pal = label->palette();
-        pal.setColor(QPalette::Window, background);
-        label->setPalette(pal);
-        label->setAutoFillBackground(true);
-    }
-    return label;
-}
-
 QSlider *trackBar(QWidget *parent, const char *name, const QRect &geometry, bool ticks)
 {
     auto *bar = new QSlider(Qt::Horizontal, parent);
@@ -100,26 +78,26 @@ void TUnitscheitel::buildExercise()
 {
     const QFont narrow16 = uiFont(QStringLiteral("Arial Narrow"), 16);
 
-    StaticText1 = staticText(this, "StaticText1", {728, 24, 257, 29}, QString(), &narrow16);
-    StaticText7 = staticText(this, "StaticText7", {728, 63, 184, 25}, QStringLiteral("Scheitelpunktform:"));
-    StaticText6 = staticText(this, "StaticText6", {728, 100, 41, 25}, QStringLiteral("f(x)="));
+    StaticText1 = makeStaticText(this, QStringLiteral("StaticText1"), {728, 24, 257, 29}, QString(), &narrow16);
+    StaticText7 = makeStaticText(this, QStringLiteral("StaticText7"), {728, 63, 184, 25}, QStringLiteral("Scheitelpunktform:"));
+    StaticText6 = makeStaticText(this, QStringLiteral("StaticText6"), {728, 100, 41, 25}, QStringLiteral("f(x)="));
     Edit1 = edit(this, "Edit1", {770, 96, 224, 28}, narrow16);
-    StaticText4 = staticText(this, "StaticText4", {728, 143, 276, 25}, QString());
-    StaticText5 = staticText(this, "StaticText5", {728, 176, 41, 25}, QStringLiteral("f(x)="));
-    StaticText2 = staticText(this, "StaticText2", {776, 176, 267, 24}, QString());
-    StaticText8 = staticText(this, "StaticText8", {728, 224, 115, 27}, QStringLiteral("Scheitelpunkt:"));
+    StaticText4 = makeStaticText(this, QStringLiteral("StaticText4"), {728, 143, 276, 25}, QString());
+    StaticText5 = makeStaticText(this, QStringLiteral("StaticText5"), {728, 176, 41, 25}, QStringLiteral("f(x)="));
+    StaticText2 = makeStaticText(this, QStringLiteral("StaticText2"), {776, 176, 267, 24}, QString());
+    StaticText8 = makeStaticText(this, QStringLiteral("StaticText8"), {728, 224, 115, 27}, QStringLiteral("Scheitelpunkt:"));
     Edit2 = edit(this, "Edit2", {841, 219, 135, 28}, narrow16);
-    StaticText9 = staticText(this, "StaticText9", {728, 264, 262, 24}, QString());
-    StaticText3 = staticText(this, "StaticText3", {728, 296, 65, 24}, QString());
-    StaticText14 = staticText(this, "StaticText14", {992, 320, 28, 25}, QStringLiteral("0"));
+    StaticText9 = makeStaticText(this, QStringLiteral("StaticText9"), {728, 264, 262, 24}, QString());
+    StaticText3 = makeStaticText(this, QStringLiteral("StaticText3"), {728, 296, 65, 24}, QString());
+    StaticText14 = makeStaticText(this, QStringLiteral("StaticText14"), {992, 320, 28, 25}, QStringLiteral("0"));
     StaticText14->hide();
-    StaticText11 = staticText(this, "StaticText11", {728, 344, 153, 19}, QStringLiteral("Streckfaktor:"));
+    StaticText11 = makeStaticText(this, QStringLiteral("StaticText11"), {728, 344, 153, 19}, QStringLiteral("Streckfaktor:"));
     TrackBar1 = trackBar(this, "TrackBar1", {912, 344, 171, 46}, false);
-    StaticText12 = staticText(this, "StaticText12", {728, 400, 153, 27}, QStringLiteral("x-Verschiebung:"));
+    StaticText12 = makeStaticText(this, QStringLiteral("StaticText12"), {728, 400, 153, 27}, QStringLiteral("x-Verschiebung:"));
     TrackBar2 = trackBar(this, "TrackBar2", {912, 400, 171, 46}, true);
-    StaticText13 = staticText(this, "StaticText13", {728, 462, 153, 24}, QStringLiteral("y-Verschiebung:"));
+    StaticText13 = makeStaticText(this, QStringLiteral("StaticText13"), {728, 462, 153, 24}, QStringLiteral("y-Verschiebung:"));
     TrackBar3 = trackBar(this, "TrackBar3", {912, 456, 171, 46}, true);
-    StaticText10 = staticText(this, "StaticText10", {728, 512, 270, 25}, QString());
+    StaticText10 = makeStaticText(this, QStringLiteral("StaticText10"), {728, 512, 270, 25}, QString());
     Button1 = makeButton(this, QStringLiteral("Button1"), {728, 560, 75, 25}, QStringLiteral("&Neu"));
     Button3 = makeButton(this, QStringLiteral("Button3"), {848, 560, 75, 25}, QStringLiteral("&Hilfe"));
     Button2 = makeButton(this, QStringLiteral("Button2"), {968, 560, 91, 25}, QStringLiteral("&Prüfen"));
@@ -156,40 +134,40 @@ void TUnitscheitel::buildHilfePanel()
     const QFont narrow13 = uiFont(QStringLiteral("Arial Narrow"), 13);
     const auto start = hilfe::StartLines();
 
-    StaticText20 = staticText(p, "StaticText20", {246, 8, 296, 32}, QStringLiteral("f(x)="), &line);
-    StaticText15 = staticText(p, "StaticText15", {8, 48, 220, 48},
+    StaticText20 = makeStaticText(p, QStringLiteral("StaticText20"), {246, 8, 296, 32}, QStringLiteral("f(x)="), &line);
+    StaticText15 = makeStaticText(p, QStringLiteral("StaticText15"), {8, 48, 220, 48},
                               QStringLiteral("Klammere den Faktor von x² aus den\n"
                                              "Summanden, die x enthalten, aus."),
                               nullptr, QColor(0xFF0000));
-    StaticText21 = staticText(p, "StaticText21", {246, 54, 296, 30}, u(start[0]), &line);
+    StaticText21 = makeStaticText(p, QStringLiteral("StaticText21"), {246, 54, 296, 30}, u(start[0]), &line);
     Edit9 = edit(p, "Edit9", {296, 52, 46, 33}, narrow21);
     Edit3 = edit(p, "Edit3", {377, 52, 50, 33}, narrow21);
-    StaticText16 = staticText(p, "StaticText16", {8, 104, 220, 105},
+    StaticText16 = makeStaticText(p, QStringLiteral("StaticText16"), {8, 104, 220, 105},
                               QStringLiteral("Berechne die quadratische Ergänzung,\n"
                                              "addiere sie in der Klammer und ziehe\n"
                                              "sie danach gleich wieder ab.\n"
                                              "So veränderst Du den Wert in der\n"
                                              "Klammer nicht."),
                               nullptr, QColor(0xFDFD85));
-    StaticText22 = staticText(p, "StaticText22", {238, 112, 376, 96}, u(start[1]), &line);
+    StaticText22 = makeStaticText(p, QStringLiteral("StaticText22"), {238, 112, 376, 96}, u(start[1]), &line);
     Edit5 = edit(p, "Edit5", {421, 135, 43, 31}, narrow19);
     Edit10 = edit(p, "Edit10", {465, 135, 40, 31}, narrow19);
     Edit4 = edit(p, "Edit4", {379, 186, 35, 26}, arial16);
-    StaticText17 = staticText(p, "StaticText17", {8, 216, 220, 42},
+    StaticText17 = makeStaticText(p, QStringLiteral("StaticText17"), {8, 216, 220, 42},
                               QStringLiteral("Wende auf die ersten drei Summanden\n"
                                              "die Binomische Formel an."),
                               nullptr, QColor(0xFBD783));
-    StaticText23 = staticText(p, "StaticText23", {238, 223, 376, 30}, u(start[2]), &line);
+    StaticText23 = makeStaticText(p, QStringLiteral("StaticText23"), {238, 223, 376, 30}, u(start[2]), &line);
     Edit6 = edit(p, "Edit6", {379, 220, 35, 33}, narrow21);
     Edit11 = edit(p, "Edit11", {459, 221, 42, 33}, narrow21);
-    StaticText18 = staticText(p, "StaticText18", {8, 272, 220, 30},
+    StaticText18 = makeStaticText(p, QStringLiteral("StaticText18"), {8, 272, 220, 30},
                               QStringLiteral("Löse die äußere Klammer wieder auf. "), nullptr,
                               QColor(0xFF9D74));
-    StaticText24 = staticText(p, "StaticText24", {238, 271, 376, 30}, u(start[3]), &line);
+    StaticText24 = makeStaticText(p, QStringLiteral("StaticText24"), {238, 271, 376, 30}, u(start[3]), &line);
     Edit7 = edit(p, "Edit7", {414, 269, 67, 33}, narrow21);
-    StaticText19 = staticText(p, "StaticText19", {8, 312, 220, 30},
+    StaticText19 = makeStaticText(p, QStringLiteral("StaticText19"), {8, 312, 220, 30},
                               QStringLiteral("Verrechne die Konstanten."), nullptr, QColor(0xAAF4AA));
-    StaticText25 = staticText(p, "StaticText25", {238, 312, 304, 30}, u(start[4]), &line);
+    StaticText25 = makeStaticText(p, QStringLiteral("StaticText25"), {238, 312, 304, 30}, u(start[4]), &line);
     Edit8 = edit(p, "Edit8", {406, 309, 48, 33}, narrow21);
     Button4 = makeButton(p, QStringLiteral("Button4"), {360, 360, 104, 30}, QStringLiteral("&Kopieren"),
                          &narrow13);
