@@ -119,6 +119,19 @@ void TMain::connectHandlers()
     connect(item(QStringLiteral("MenuItem1")), &QAction::triggered, this, &TMain::MenuItem1Click);
     connect(item(QStringLiteral("MenuItem2")), &QAction::triggered, this, &TMain::MenuItem2Click);
     connect(item(QStringLiteral("Demo1")), &QAction::triggered, this, &TMain::Demo1Click);
+    const std::pair<const char *, void (TMain::*)()> parabelEntries[] = {
+        {"Normalparabel", &TMain::NormalparabelClick},
+        {"AllgemeineParabeln", &TMain::AllgemeineParabelnClick},
+        {"Potenzfunktionen1", &TMain::Potenzfunktionen1Click},
+        {"Normalparabeln1", &TMain::Normalparabeln1Click},
+        {"MenuItem6", &TMain::MenuItem6Click},
+        {"Potenzfunktionen3", &TMain::Potenzfunktionen3Click},
+        {"Exponentialfunktionen1", &TMain::Exponentialfunktionen1Click},
+        {"Geraden1", &TMain::Geraden1Click},
+        {"Anzeigen1", &TMain::Anzeigen1Click},
+    };
+    for (const auto &[name, handler] : parabelEntries)
+        connect(item(QString::fromLatin1(name)), &QAction::triggered, this, handler);
 }
 
 QAction *TMain::item(const QString &name) const

@@ -8,6 +8,8 @@
 namespace quadrivo {
 
 class TMain;
+class TParabel;
+class TBtnBottomDlg;
 
 class Shell {
 public:
@@ -17,9 +19,13 @@ public:
     Shell &operator=(const Shell &) = delete;
 
     TMain *Main = nullptr;
+    TParabel *Parabel = nullptr;
+    TBtnBottomDlg *BtnBottomDlg = nullptr;
 
 private:
     std::unique_ptr<TMain> main_;
+    std::unique_ptr<TParabel> parabel_;
+    std::unique_ptr<TBtnBottomDlg> btnBottomDlg_;
 };
 
 // Start-up: application icon and fonts, the windows, the message loop with
