@@ -443,8 +443,9 @@ TEST_F(ParabelWindow, EscAndTheCloseBoxStopTheTimerAndHide)
 
 TEST_F(ParabelWindow, TimerCountsSecondsAndCreationStartsAtZero)
 {
-    w->Timer1Timer();
-    w->Timer1Timer();
+    // Two ticks of the timer, delivered as its signal.
+    ASSERT_TRUE(QMetaObject::invokeMethod(w->Timer1, "timeout"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(w->Timer1, "timeout"));
     EXPECT_EQ(TheScore().Zeit, 2);
     Shell second;
     EXPECT_EQ(TheScore().Zeit, 0);
