@@ -34,10 +34,23 @@ void TMain::buildMenu()
 
 void TMain::connectHandlers()
 {
-    connect(item(QStringLiteral("MenuItem1")), &QAction::triggered, this, &TMain::MenuItem1Click);
-    connect(item(QStringLiteral("MenuItem2")), &QAction::triggered, this, &TMain::MenuItem2Click);
-    connect(item(QStringLiteral("Demo1")), &QAction::triggered, this, &TMain::Demo1Click);
-    connect(item(QStringLiteral("MenuItem7")), &QAction::triggered, this, &TMain::MenuItem7Click);
+    const std::pair<const char *, void (TMain::*)()> entries[] = {
+        {"MenuItem1", &TMain::MenuItem1Click},
+        {"MenuItem2", &TMain::MenuItem2Click},
+        {"Demo1", &TMain::Demo1Click},
+        {"Normalparabel", &TMain::NormalparabelClick},
+        {"AllgemeineParabeln", &TMain::AllgemeineParabelnClick},
+        {"Potenzfunktionen1", &TMain::Potenzfunktionen1Click},
+        {"Normalparabeln1", &TMain::Normalparabeln1Click},
+        {"MenuItem6", &TMain::MenuItem6Click},
+        {"Potenzfunktionen3", &TMain::Potenzfunktionen3Click},
+        {"Exponentialfunktionen1", &TMain::Exponentialfunktionen1Click},
+        {"Geraden1", &TMain::Geraden1Click},
+        {"Anzeigen1", &TMain::Anzeigen1Click},
+        {"MenuItem7", &TMain::MenuItem7Click},
+    };
+    for (const auto &[name, handler] : entries)
+        connect(item(QString::fromLatin1(name)), &QAction::triggered, this, handler);
 }
 
 void TMain::MenuItem7Click()

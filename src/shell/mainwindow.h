@@ -28,6 +28,23 @@ public slots:
     void Demo1Click() {}
     void MenuItem7Click();
 
+    // Entries of the function-graph window (parabelentries.cpp).
+    void NormalparabelClick();
+    void AllgemeineParabelnClick();
+    void Potenzfunktionen1Click();
+    void Normalparabeln1Click();
+    void MenuItem6Click();
+    void Potenzfunktionen3Click();
+    void Exponentialfunktionen1Click();
+    void Geraden1Click();
+    // Auswertung -> Anzeigen: the score into the evaluation dialog.
+    void Anzeigen1Click();
+
+public:
+    // Shows the boxes of the quadratic and power layouts again after the
+    // line layout had hidden them.
+    void NPPanel();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 

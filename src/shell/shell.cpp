@@ -1,8 +1,10 @@
 #include "shell/shell.h"
 
 #include "core/random.h"
+#include "shell/btnbottomdlg.h"
 #include "shell/mainwindow.h"
 #include "widgets/form.h"
+#include "windows/parabel.h"
 #include "windows/unitscheitel.h"
 
 #include <QApplication>
@@ -16,6 +18,10 @@ Shell::Shell()
     // windows in the order of the program's units.
     main_ = std::make_unique<TMain>(*this);
     Main = main_.get();
+    parabel_ = std::make_unique<TParabel>();
+    Parabel = parabel_.get();
+    btnBottomDlg_ = std::make_unique<TBtnBottomDlg>();
+    BtnBottomDlg = btnBottomDlg_.get();
     unitscheitel_ = std::make_unique<TUnitscheitel>();
     Unitscheitel = unitscheitel_.get();
 }

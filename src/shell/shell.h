@@ -11,6 +11,8 @@ class QWidget;
 namespace quadrivo {
 
 class TMain;
+class TParabel;
+class TBtnBottomDlg;
 class TUnitscheitel;
 
 class Shell {
@@ -21,10 +23,14 @@ public:
     Shell &operator=(const Shell &) = delete;
 
     TMain *Main = nullptr;
+    TParabel *Parabel = nullptr;
+    TBtnBottomDlg *BtnBottomDlg = nullptr;
     TUnitscheitel *Unitscheitel = nullptr;
 
 private:
     std::unique_ptr<TMain> main_;
+    std::unique_ptr<TParabel> parabel_;
+    std::unique_ptr<TBtnBottomDlg> btnBottomDlg_;
     std::unique_ptr<TUnitscheitel> unitscheitel_;
 };
 

@@ -1,0 +1,9 @@
+#pragma once
+// Message-line texts that several exercise windows write.
+
+namespace quadrivo::messages {
+
+inline constexpr const char *ErgebnisRichtig = "Das Ergebnis ist richtig";
+inline constexpr const char *ErgebnisFalsch = "Das Ergebnis ist falsch";
+
+} // namespace quadrivo::messages

@@ -1,0 +1,240 @@
+#include "windows/parabel.h"
+
+#include "core/floaterror.h"
+#include "core/geradentask.h"
+#include "core/score.h"
+#include "widgets/errorbox.h"
+#include "widgets/form.h"
+#include "widgets/imageview.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace quadrivo {
+
+namespace {
+
+QFrame *makePanel(QWidget *parent, const QString &name, const QRect &geometry, bool bevel)
+{
+    auto *panel = new QFrame(parent);
+    panel->setObjectName(name);
+    panel->setFrameStyle(bevel ? QFrame::Panel | QFrame::Raised : QFrame::NoFrame);
+    panel->setGeometry(geometry);
+    return panel;
+}
+
+QString q(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+TParabel::TParabel(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Parabel"));
+    setWindowTitle(QString::fromUtf8(parabel::Normalparabeln));
+    setFont(uiFont(QStringLiteral("System"), 13));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    resize(728, 509);
+    setWindowState(Qt::WindowMaximized);
+
+    const QFont arial = uiFont(QStringLiteral("Arial"), 19);
+    const QFont courier = uiFont(QStringLiteral("Courier New"), 19, true);
+    const QFont systemBold = uiFont(QStringLiteral("System"), 13, true);
+    const QFont message = uiFont(QStringLiteral("System"), 19, true);
+
+    Image1 = new ImageView(this, QStringLiteral("Image1"), QRect(8, 0, 353, 321));
+    Panel1 = makePanel(this, QStringLiteral("Panel1"), QRect(0, 400, 728, 109), true);
+    Label1 = makeLabel(Panel1, QStringLiteral("Label1"), {6, 26}, QStringLiteral("f(x) ="), &arial);
+    Edit1 = makeEdit(Panel1, QStringLiteral("Edit1"), QRect(56, 24, 30, 24));
+    Label3 = makeLabel(Panel1, QStringLiteral("Label3"), {104, 24}, QStringLiteral("x +"), &courier);
+    Label5 = makeLabel(Panel1, QStringLiteral("Label5"), {115, 16}, QStringLiteral("2"), &courier);
+    Edit2 = makeEdit(Panel1, QStringLiteral("Edit2"), QRect(152, 26, 48, 24), &systemBold);
+    Label4 = makeLabel(Panel1, QStringLiteral("Label4"), {208, 26}, QStringLiteral("x +"), &courier);
+    Edit4 = makeEdit(Panel1, QStringLiteral("Edit4"), QRect(216, 7, 17, 24));
+    Edit4->hide();
+    Edit3 = makeEdit(Panel1, QStringLiteral("Edit3"), QRect(248, 26, 53, 24));
+    Label2 = makeLabel(Panel1, QStringLiteral("Label2"), {24, 72},
+                       QString::fromUtf8(geraden::Hinweis), &message);
+
+    Panel2 = makePanel(Panel1, QStringLiteral("Panel2"), QRect(344, 16, 296, 49), false);
+    Button1 = makeButton(Panel2, QStringLiteral("Button1"), QRect(32, 4, 105, 33),
+                         QStringLiteral("&Prüfen"));
+    Button1->hide();
+    Button3 = makeButton(Panel2, QStringLiteral("Button3"), QRect(152, 4, 57, 33), QStringLiteral("&Neu"));
+    Button4 = makeButton(Panel2, QStringLiteral("Button4"), QRect(224, 4, 65, 33), QStringLiteral("&ESC"));
+
+    Panel3 = makePanel(Panel1, QStringLiteral("Panel3"), QRect(304, 52, 217, 49), false);
+    Button5 = makeButton(Panel3, QStringLiteral("Button5"), QRect(8, 8, 65, 33), QStringLiteral("&Prüfen"));
+    Button2 = makeButton(Panel3, QStringLiteral("Button2"), QRect(81, 8, 57, 33), QStringLiteral("&Neu"));
+    Button6 = makeButton(Panel3, QStringLiteral("Button6"), QRect(144, 8, 65, 33), QStringLiteral("&ESC"));
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+
+    // Tab order inside Panel1: Edit2, Edit3, Edit4, Panel2, Panel3, Edit1.
+    QWidget *chain[] = {Edit2, Edit3, Edit4, Button1, Button3, Button4, Button5, Button2, Button6, Edit1};
+    for (std::size_t i = 0; i + 1 < std::size(chain); ++i)
+        setTabOrder(chain[i], chain[i + 1]);
+    Panel1->setFocusPolicy(Qt::ClickFocus);
+    Panel1->setFocus();
+
+    connect(Button1, &QPushButton::clicked, this, &TParabel::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TParabel::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TParabel::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &TParabel::Button4Click);
+    connect(Button5, &QPushButton::clicked, this, &TParabel::Button5Click);
+    connect(Button6, &QPushButton::clicked, this, &TParabel::Button4Click);
+    connect(Edit4, &QLineEdit::textChanged, this, &TParabel::Edit4Change);
+    connect(Timer1, &QTimer::timeout, this, &TParabel::Timer1Timer);
+
+    FormCreate();
+}
+
+void TParabel::FormCreate()
+{
+    smallplot::Bildaufbau(Image1->canvas());
+    TheScore().Zeit = 0;
+}
+
+std::string TParabel::caption() const
+{
+    return windowTitle().toStdString();
+}
+
+void TParabel::setTimerEnabled(bool enabled)
+{
+    if (!enabled)
+        Timer1->stop();
+    else if (!Timer1->isActive())
+        Timer1->start();
+}
+
+void TParabel::placeEdit1(int width, int left)
+{
+    Edit1->setGeometry(left, Edit1->y(), width, Edit1->height());
+}
+
+void TParabel::Button3Click()
+{
+    Button1->show();
+    Label2->clear();
+    Edit1->clear();
+    Edit2->clear();
+    Edit3->clear();
+    Edit4->clear();
+    Label5->setVisible(VI5);
+    D = 0;
+    if (VI5) {
+        setLabelText(Label3, QStringLiteral("x  +"));
+        setLabelText(Label4, QStringLiteral("x +"));
+        Edit4->hide();
+    } else {
+        setLabelText(Label3, QStringLiteral("(x +"));
+        setLabelText(Label4, QStringLiteral(") +"));
+        Edit4->show();
+    }
+    const std::string mode = caption();
+    task.Neu(mode);
+    Canvas &canvas = Image1->canvas();
+    smallplot::Koordinatensystem(canvas, 20 + 30 * task.VX, 20 + 30 * task.VY);
+    smallplot::TraceCurve(canvas, D, [&](double x) { return task.Kurve(x, VI5, mode); });
+    if (const auto solution = task.DemoLoesung(VI5, mode)) {
+        if (VI5) {
+            Edit2->setText(q(solution->S2));
+            Edit3->setText(q(solution->S3));
+        } else {
+            Edit4->setText(q(solution->S4));
+            Edit2->setText(q(solution->S2));
+            Edit3->setText(q(solution->S3));
+        }
+        Edit1->setText(q(solution->S1));
+    }
+}
+
+void TParabel::Button1Click()
+{
+    Label2->show();
+    const auto outcome = task.Pruefen(
+        VI5, caption(),
+        {Edit1->text().toStdString(), Edit2->text().toStdString(), Edit3->text().toStdString(),
+         Edit4->text().toStdString()},
+        TheScore());
+    if (outcome.fill) {
+        Edit1->setText(q(outcome.fill->S1));
+        Edit2->setText(q(outcome.fill->S2));
+        Edit3->setText(q(outcome.fill->S3));
+    }
+    if (outcome.message)
+        setLabelText(Label2, q(*outcome.message));
+    Button1->hide();
+}
+
+void TParabel::Edit4Change()
+{
+    if (Edit4->text() == QStringLiteral("0,5"))
+        Edit4->setText(QStringLiteral("½"));
+}
+
+void TParabel::Button2Click()
+{
+    Edit1->clear();
+    Edit2->clear();
+    Label2->hide();
+    task.VX = 5;
+    task.VY = 5;
+    Canvas &canvas = Image1->canvas();
+    smallplot::Koordinatensystem(canvas, 170, 170);
+    smallplot::GeradeZeichnen(canvas, P, Q);
+}
+
+void TParabel::Button5Click()
+{
+    std::string line;
+    try {
+        line = geraden::Pruefen({P.X, P.Y}, {Q.X, Q.Y}, Edit1->text().toStdString(),
+                                Edit2->text().toStdString());
+    } catch (const FloatError &error) {
+        ReportError(this, QString::fromUtf8(error.what()));
+        return;
+    }
+    setLabelText(Label2, q(line));
+    Label2->show();
+}
+
+void TParabel::Button4Click()
+{
+    Timer1->stop();
+    hide();
+}
+
+void TParabel::Timer1Timer()
+{
+    TheScore().tick();
+}
+
+void TParabel::closeEvent(QCloseEvent *event)
+{
+    // FormClose
+    Timer1->stop();
+    event->accept();
+}
+
+void TParabel::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // Panel1 is aligned to the bottom edge.
+    Panel1->setGeometry(0, height() - 109, width(), 109);
+}
+
+} // namespace quadrivo
