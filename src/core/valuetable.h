@@ -69,6 +69,9 @@ public:
     std::int32_t NVis() const { return NVis_; }
     std::int32_t Y() const { return Y_; }
 
+    // The y value of a column: N·Q + C.
+    std::int32_t value(int column) const;
+
     // The columns whose y value the task gives, in the order they are filled.
     std::vector<int> givenColumns() const;
 
@@ -88,8 +91,6 @@ public:
                             const std::array<std::string, Columns> &y) const;
 
 private:
-    std::int32_t value(int column) const;
-
     const ValueTableKind *kind_;
     bool hasTask_ = false;
     std::array<std::int32_t, Columns> N_{};

@@ -2,6 +2,8 @@
 
 #include "shell/shell.h"
 #include "widgets/form.h"
+#include "windows/btnbottomdlg2.h"
+#include "windows/btnbottomdlg3.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -119,6 +121,20 @@ void TMain::connectHandlers()
     connect(item(QStringLiteral("MenuItem1")), &QAction::triggered, this, &TMain::MenuItem1Click);
     connect(item(QStringLiteral("MenuItem2")), &QAction::triggered, this, &TMain::MenuItem2Click);
     connect(item(QStringLiteral("Demo1")), &QAction::triggered, this, &TMain::Demo1Click);
+    connect(item(QStringLiteral("ProportiohnaleFunktionen1")), &QAction::triggered, this,
+            &TMain::ProportiohnaleFunktionen1Click);
+    connect(item(QStringLiteral("Funktionen1")), &QAction::triggered, this,
+            &TMain::Funktionen1Click);
+}
+
+void TMain::ProportiohnaleFunktionen1Click()
+{
+    showModal(shell_.BtnBottomDlg2);
+}
+
+void TMain::Funktionen1Click()
+{
+    showModal(shell_.BtnBottomDlg3);
 }
 
 QAction *TMain::item(const QString &name) const

@@ -26,6 +26,8 @@ public slots:
     void MenuItem1Click() {}
     void MenuItem2Click() {}
     void Demo1Click() {}
+    void ProportiohnaleFunktionen1Click();
+    void Funktionen1Click();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -3,6 +3,8 @@
 #include "core/random.h"
 #include "shell/mainwindow.h"
 #include "widgets/form.h"
+#include "windows/btnbottomdlg2.h"
+#include "windows/btnbottomdlg3.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -15,6 +17,10 @@ Shell::Shell()
     // windows in the order of the program's units.
     main_ = std::make_unique<TMain>(*this);
     Main = main_.get();
+    btnBottomDlg2_ = std::make_unique<TBtnBottomDlg2>();
+    BtnBottomDlg2 = btnBottomDlg2_.get();
+    btnBottomDlg3_ = std::make_unique<TBtnBottomDlg3>();
+    BtnBottomDlg3 = btnBottomDlg3_.get();
 }
 
 Shell::~Shell() = default;

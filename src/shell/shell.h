@@ -8,6 +8,8 @@
 namespace quadrivo {
 
 class TMain;
+class TBtnBottomDlg2;
+class TBtnBottomDlg3;
 
 class Shell {
 public:
@@ -17,9 +19,13 @@ public:
     Shell &operator=(const Shell &) = delete;
 
     TMain *Main = nullptr;
+    TBtnBottomDlg2 *BtnBottomDlg2 = nullptr;
+    TBtnBottomDlg3 *BtnBottomDlg3 = nullptr;
 
 private:
     std::unique_ptr<TMain> main_;
+    std::unique_ptr<TBtnBottomDlg2> btnBottomDlg2_;
+    std::unique_ptr<TBtnBottomDlg3> btnBottomDlg3_;
 };
 
 // Start-up: application icon and fonts, the windows, the message loop with
