@@ -159,6 +159,9 @@ TEST_F(ValueTableWindow, MenuShowsTheTableModalCentredWithFocusInTheFirstCell)
         // up to 50 pixels.
         EXPECT_LE((w->frameGeometry().center() - screen.center()).manhattanLength(), 50);
         EXPECT_EQ(QApplication::focusWidget(), child(w, "Edit1"));
+        QTest::mouseClick(child(w, "HelpBtn"), Qt::LeftButton);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(text(w, "Label1"), "");
         QTest::mouseClick(child(w, "CancelBtn"), Qt::LeftButton);
         EXPECT_FALSE(w->isVisible());
     }
