@@ -3,6 +3,8 @@
 #include "shell/menutree.h"
 #include "shell/shell.h"
 #include "widgets/form.h"
+#include "windows/btnbottomdlg2.h"
+#include "windows/btnbottomdlg3.h"
 #include "windows/unitscheitel.h"
 
 #include <QCloseEvent>
@@ -48,6 +50,8 @@ void TMain::connectHandlers()
         {"Geraden1", &TMain::Geraden1Click},
         {"Anzeigen1", &TMain::Anzeigen1Click},
         {"MenuItem7", &TMain::MenuItem7Click},
+        {"ProportiohnaleFunktionen1", &TMain::ProportiohnaleFunktionen1Click},
+        {"Funktionen1", &TMain::Funktionen1Click},
     };
     for (const auto &[name, handler] : entries)
         connect(item(QString::fromLatin1(name)), &QAction::triggered, this, handler);
@@ -56,6 +60,16 @@ void TMain::connectHandlers()
 void TMain::MenuItem7Click()
 {
     showModal(shell_.Unitscheitel);
+}
+
+void TMain::ProportiohnaleFunktionen1Click()
+{
+    showModal(shell_.BtnBottomDlg2);
+}
+
+void TMain::Funktionen1Click()
+{
+    showModal(shell_.BtnBottomDlg3);
 }
 
 QAction *TMain::item(const QString &name) const

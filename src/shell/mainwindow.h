@@ -27,6 +27,8 @@ public slots:
     void MenuItem2Click() {}
     void Demo1Click() {}
     void MenuItem7Click();
+    void ProportiohnaleFunktionen1Click();
+    void Funktionen1Click();
 
     // Entries of the function-graph window (parabelentries.cpp).
     void NormalparabelClick();

@@ -4,6 +4,8 @@
 #include "shell/btnbottomdlg.h"
 #include "shell/mainwindow.h"
 #include "widgets/form.h"
+#include "windows/btnbottomdlg2.h"
+#include "windows/btnbottomdlg3.h"
 #include "windows/parabel.h"
 #include "windows/unitscheitel.h"
 
@@ -22,6 +24,10 @@ Shell::Shell()
     Parabel = parabel_.get();
     btnBottomDlg_ = std::make_unique<TBtnBottomDlg>();
     BtnBottomDlg = btnBottomDlg_.get();
+    btnBottomDlg2_ = std::make_unique<TBtnBottomDlg2>();
+    BtnBottomDlg2 = btnBottomDlg2_.get();
+    btnBottomDlg3_ = std::make_unique<TBtnBottomDlg3>();
+    BtnBottomDlg3 = btnBottomDlg3_.get();
     unitscheitel_ = std::make_unique<TUnitscheitel>();
     Unitscheitel = unitscheitel_.get();
 }

@@ -13,6 +13,8 @@ namespace quadrivo {
 class TMain;
 class TParabel;
 class TBtnBottomDlg;
+class TBtnBottomDlg2;
+class TBtnBottomDlg3;
 class TUnitscheitel;
 
 class Shell {
@@ -25,12 +27,16 @@ public:
     TMain *Main = nullptr;
     TParabel *Parabel = nullptr;
     TBtnBottomDlg *BtnBottomDlg = nullptr;
+    TBtnBottomDlg2 *BtnBottomDlg2 = nullptr;
+    TBtnBottomDlg3 *BtnBottomDlg3 = nullptr;
     TUnitscheitel *Unitscheitel = nullptr;
 
 private:
     std::unique_ptr<TMain> main_;
     std::unique_ptr<TParabel> parabel_;
     std::unique_ptr<TBtnBottomDlg> btnBottomDlg_;
+    std::unique_ptr<TBtnBottomDlg2> btnBottomDlg2_;
+    std::unique_ptr<TBtnBottomDlg3> btnBottomDlg3_;
     std::unique_ptr<TUnitscheitel> unitscheitel_;
 };
 

@@ -1,0 +1,132 @@
+#include "core/valuetable.h"
+
+#include "core/numbertext.h"
+#include "core/random.h"
+
+namespace quadrivo {
+
+const ValueTableKind ProportionalTable{
+    .slope = {41, -20},
+    .intercept = std::nullopt,
+    .givenColumns = 5,
+    .lastColumnGiven = false,
+    .x = {{{20, -21}, {10, 1}, {10, 21}, {10, 31}, {10, 41}}},
+    .slopeRight = "Der Proportionalitätsfaktor ist richtig.",
+    .slopeWrong = "Der Proportionalitätsfaktor ist falsch.",
+    .interceptRight = "",
+    .interceptWrong = "",
+    .judgesBeforeFirstTask = false,
+};
+
+const ValueTableKind LinearTable{
+    .slope = {21, -19},
+    .intercept = Draw{21, -19},
+    .givenColumns = 4,
+    .lastColumnGiven = true,
+    .x = {{{20, -21}, {11, 0}, {10, 21}, {10, 31}, {10, 41}}},
+    .slopeRight = "m ist richtig.",
+    .slopeWrong = "m ist falsch.",
+    .interceptRight = "c ist richtig.",
+    .interceptWrong = "cist falsch.",
+    .judgesBeforeFirstTask = true,
+};
+
+const char *const StartWithNewTask = "Bitte zuerst mit „Neu“ eine Aufgabe stellen.";
+
+namespace {
+std::int32_t drawn(const Draw &d)
+{
+    return Random(d.range) + d.offset;
+}
+} // namespace
+
+ValueTable::ValueTable(const ValueTableKind &kind)
+    : kind_(&kind)
+{
+}
+
+void ValueTable::newTask()
+{
+    Randomize();
+    Q_ = drawn(kind_->slope);
+    C_ = kind_->intercept ? drawn(*kind_->intercept) : 0;
+    NVis_ = Random(kind_->givenColumns) + 1;
+    for (int i = 0; i < Columns; ++i)
+        N_[i] = drawn(kind_->x[i]);
+    hasTask_ = true;
+    for (int column : givenColumns())
+        Y_ = value(column);
+}
+
+std::int32_t ValueTable::value(int column) const
+{
+    return N(column) * Q_ + C_;
+}
+
+std::vector<int> ValueTable::givenColumns() const
+{
+    if (!hasTask_)
+        return {};
+    if (kind_->lastColumnGiven)
+        return {Columns, NVis_};
+    return {NVis_};
+}
+
+std::string ValueTable::xText(int column) const
+{
+    return IntText(N(column));
+}
+
+std::string ValueTable::yText(int column) const
+{
+    return IntText(value(column));
+}
+
+std::string ValueTable::slopeText() const
+{
+    return IntText(Q_);
+}
+
+std::string ValueTable::interceptText() const
+{
+    return IntText(C_);
+}
+
+std::string ValueTable::slopeExit(std::string_view text) const
+{
+    return LenientInt(text) == Q_ ? kind_->slopeRight : kind_->slopeWrong;
+}
+
+std::string ValueTable::interceptExit(std::string_view text) const
+{
+    return LenientInt(text) == C_ ? kind_->interceptRight : kind_->interceptWrong;
+}
+
+ValueTableVerdict ValueTable::check(std::string_view slope, std::string_view intercept,
+                                    const std::array<std::string, Columns> &y) const
+{
+    ValueTableVerdict v;
+    if (!hasTask_ && !kind_->judgesBeforeFirstTask) {
+        v.message = StartWithNewTask;
+        return v;
+    }
+    v.judged = true;
+    v.ruleRight = slope == slopeText() && (!kind_->intercept || intercept == interceptText());
+    const std::string rule = v.ruleRight ? "Die Funktionsvorschrift ist richtig."
+                                         : "Die Funktionsvorschrift ist falsch.";
+    std::string SF = " Fehler in Spalte";
+    for (int i = 1; i <= Columns; ++i)
+        if (y[i - 1] != yText(i)) {
+            v.wrongColumns.push_back(i);
+            SF += " " + std::to_string(i) + ";";
+        }
+    if (!v.wrongColumns.empty())
+        v.message = rule + SF;
+    else if (v.ruleRight)
+        v.message = "Die ganze Aufgabe ist richtig";
+    else
+        v.message = rule;
+    return v;
+}
+
+} // namespace quadrivo

@@ -1,0 +1,103 @@
+#pragma once
+// The value-table exercises: five x values are given, some of the y values
+// are given, and the learner fills in the missing y values and the rule
+// f(x) = m·x (+ c). One model serves the proportional and the linear table;
+// a ValueTableKind holds what differs between them.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quadrivo {
+
+// A uniform draw: Random(range) + offset.
+struct Draw {
+    int range;
+    int offset;
+};
+
+struct ValueTableKind {
+    Draw slope;                   // m (the factor q of a proportional table)
+    std::optional<Draw> intercept; // c, drawn right after m; none: f(x) = m·x
+    int givenColumns;             // the given column is Random(givenColumns) + 1
+    bool lastColumnGiven;         // column 5 is given as well, filled first
+    std::array<Draw, 5> x;        // the x value of each column, drawn in order
+    // Verdicts on leaving the slope and the intercept box.
+    const char *slopeRight;
+    const char *slopeWrong;
+    const char *interceptRight;
+    const char *interceptWrong;
+    // Whether "Prüfen" judges the all-zero table before the first task;
+    // otherwise it asks the learner to start a task.
+    bool judgesBeforeFirstTask;
+};
+
+// f(x) = q·x, q in -20..20, one given y value.
+extern const ValueTableKind ProportionalTable;
+// f(x) = m·x + c, m and c in -19..1, column 5 and one more column given.
+extern const ValueTableKind LinearTable;
+
+// Message of "Prüfen" before the first task of a proportional table.
+extern const char *const StartWithNewTask;
+
+struct ValueTableVerdict {
+    bool judged = false;           // false: no task to judge yet
+    bool ruleRight = false;
+    std::vector<int> wrongColumns; // 1 .. 5, increasing
+    std::string message;
+};
+
+class ValueTable {
+public:
+    static constexpr int Columns = 5;
+
+    explicit ValueTable(const ValueTableKind &kind);
+
+    const ValueTableKind &kind() const { return *kind_; }
+
+    // Re-seeds the random source and draws a new task.
+    void newTask();
+    bool hasTask() const { return hasTask_; }
+
+    // The task; every value is 0 before the first task.
+    std::int32_t N(int column) const { return N_[column - 1]; } // column 1 .. 5
+    std::int32_t Q() const { return Q_; }
+    std::int32_t C() const { return C_; }
+    std::int32_t NVis() const { return NVis_; }
+    std::int32_t Y() const { return Y_; }
+
+    // The y value of a column: N·Q + C.
+    std::int32_t value(int column) const;
+
+    // The columns whose y value the task gives, in the order they are filled.
+    std::vector<int> givenColumns() const;
+
+    // Expected texts: plain decimal integers.
+    std::string xText(int column) const;
+    std::string yText(int column) const;
+    std::string slopeText() const;
+    std::string interceptText() const;
+
+    // Verdicts on leaving a box: the text is read as a whole number leniently.
+    std::string slopeExit(std::string_view text) const;
+    std::string interceptExit(std::string_view text) const;
+
+    // "Prüfen": the rule boxes and the five y cells, compared as exact texts.
+    // The intercept text is ignored by a table without intercept.
+    ValueTableVerdict check(std::string_view slope, std::string_view intercept,
+                            const std::array<std::string, Columns> &y) const;
+
+private:
+    const ValueTableKind *kind_;
+    bool hasTask_ = false;
+    std::array<std::int32_t, Columns> N_{};
+    std::int32_t Q_ = 0;
+    std::int32_t C_ = 0;
+    std::int32_t NVis_ = 0;
+    std::int32_t Y_ = 0;
+};
+
+} // namespace quadrivo

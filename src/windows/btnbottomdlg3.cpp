@@ -1,0 +1,21 @@
+#include "windows/btnbottomdlg3.h"
+
+#include <QLineEdit>
+
+namespace quadrivo {
+
+TBtnBottomDlg3::TBtnBottomDlg3()
+    : TValueTableDlg(QStringLiteral("BtnBottomDlg3"),
+                     QStringLiteral("Lineare Funktionen Wertetabellen berechnen"), LinearTable,
+                     {QStringLiteral("f (x) =           x +"), QPoint(127, 130),
+                      QRect(208, 128, 35, 28), QRect(288, 128, 45, 28)})
+{
+    onExit(Edit16, [this] { Edit16Exit(); });
+}
+
+void TBtnBottomDlg3::Edit16Exit()
+{
+    showMessage(task().interceptExit(Edit16->text().toStdString()));
+}
+
+} // namespace quadrivo

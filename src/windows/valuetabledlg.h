@@ -1,0 +1,80 @@
+#pragma once
+// The value-table dialog shared by the proportional and the linear table:
+// a row of five x cells over a row of five y cells in a frame, the rule line
+// below them with its answer boxes, the buttons and the message line.
+// Leaving an answer box of the rule line judges it at once; "Prüfen" judges
+// the rule line and every y cell.
+
+#include "core/valuetable.h"
+
+#include <QDialog>
+#include <QHash>
+#include <QRect>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace quadrivo {
+
+class TValueTableDlg : public QDialog {
+    Q_OBJECT
+public:
+    // The rule line "f (x) = … x …" with its boxes.
+    struct RuleLine {
+        QString text;
+        QPoint labelPos;
+        QRect slopeBox;
+        std::optional<QRect> interceptBox; // the linear table's Edit16
+    };
+
+    ValueTable &task() { return task_; }
+
+    QFrame *Bevel1;
+    QLabel *Label1; // message line
+    QLabel *Label2;
+    QLabel *Label3;
+    QLabel *Label4; // rule line
+    std::array<QLineEdit *, ValueTable::Columns> XCells; // Edit1 .. Edit5
+    std::array<QLineEdit *, ValueTable::Columns> YCells; // Edit6 .. Edit10
+    QLineEdit *Edit11;           // the factor or slope
+    QLineEdit *Edit16 = nullptr; // the intercept, linear table only
+    QPushButton *Button1;
+    QPushButton *Button2;
+    QPushButton *HelpBtn;
+    QPushButton *CancelBtn;
+
+    // Empties the ten table cells and the factor or slope box.
+    void Reset();
+    // Writes W into the y cell of column P (1 .. 5).
+    void Fill(int P, int W);
+
+public slots:
+    void Button1Click(); // "Prüfen"
+    void Button2Click(); // "Neu"
+    void Edit11Exit();
+    void CancelBtnClick();
+
+protected:
+    TValueTableDlg(const QString &name, const QString &caption, const ValueTableKind &kind,
+                   const RuleLine &rule);
+
+    // Calls handler whenever the focus leaves box for another control of the
+    // window, whether or not its text changed.
+    void onExit(QLineEdit *box, std::function<void()> handler);
+    void showMessage(const std::string &text);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    ValueTable task_;
+    QHash<QObject *, std::function<void()>> exits_;
+};
+
+} // namespace quadrivo

@@ -1,0 +1,197 @@
+#include "core/random.h"
+#include "core/valuetable.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+using namespace quadrivo;
+
+namespace {
+
+// A table with its task drawn from the given script, which must be used up.
+ValueTable drawnTable(const ValueTableKind &kind, std::vector<int> script)
+{
+    ValueTable table(kind);
+    ScriptedDraws draws(std::move(script));
+    table.newTask();
+    EXPECT_EQ(draws.remaining(), 0u);
+    EXPECT_FALSE(draws.faulted());
+    return table;
+}
+
+// q = 3, given column 2, x = -3 5 23 36 50: y = -9 15 69 108 150.
+const std::vector<int> Prop3{23, 1, 18, 4, 2, 5, 9};
+// q = 0, given column 1, x = -21 1 21 31 41: every y is 0.
+const std::vector<int> Prop0{20, 0, 0, 0, 0, 0, 0};
+// m = -2, c = -4, given columns 5 and 3, x = -11 0 21 40 50:
+// y = 18 -4 -46 -84 -104.
+const std::vector<int> LinM2C4{17, 15, 2, 10, 0, 0, 9, 9};
+
+} // namespace
+
+TEST(ValueTable, ProportionalDrawsInOrderAndGivesOneColumn)
+{
+    ValueTable table(ProportionalTable);
+    ScriptedDraws draws(Prop3);
+    table.newTask();
+    EXPECT_EQ(draws.ranges(), (std::vector<int>{41, 5, 20, 10, 10, 10, 10}));
+    EXPECT_EQ(table.Q(), 3);
+    EXPECT_EQ(table.NVis(), 2);
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_EQ(table.N(i), (std::array{-3, 5, 23, 36, 50})[i - 1]) << i;
+    EXPECT_EQ(table.Y(), 15);
+    EXPECT_EQ(table.givenColumns(), std::vector<int>{2});
+    EXPECT_EQ(table.xText(1), "-3");
+    EXPECT_EQ(table.yText(2), "15");
+}
+
+TEST(ValueTable, LinearDrawsInOrderAndGivesColumnFiveFirst)
+{
+    ValueTable table(LinearTable);
+    ScriptedDraws draws(LinM2C4);
+    table.newTask();
+    EXPECT_EQ(draws.ranges(), (std::vector<int>{21, 21, 4, 20, 11, 10, 10, 10}));
+    EXPECT_EQ(table.Q(), -2);
+    EXPECT_EQ(table.C(), -4);
+    EXPECT_EQ(table.NVis(), 3);
+    EXPECT_EQ(table.givenColumns(), (std::vector<int>{5, 3}));
+    EXPECT_EQ(table.Y(), -46); // the value written last
+    EXPECT_EQ(table.interceptText(), "-4");
+    // x = 0 in column 2: its y is the intercept.
+    EXPECT_EQ(table.N(2), 0);
+    EXPECT_EQ(table.yText(2), "-4");
+}
+
+struct Extreme {
+    const char *name;
+    const ValueTableKind *kind;
+    std::vector<int> script;
+    int column;
+    const char *y;
+};
+
+void PrintTo(const Extreme &e, std::ostream *os)
+{
+    *os << e.name;
+}
+
+class ValueTableExtremes : public ::testing::TestWithParam<Extreme> {};
+
+TEST_P(ValueTableExtremes, ExpectedTextOfTheLargestValues)
+{
+    const Extreme &e = GetParam();
+    const ValueTable table = drawnTable(*e.kind, e.script);
+    EXPECT_EQ(table.yText(e.column), e.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ValueTableExtremes,
+    ::testing::Values(
+        Extreme{"QMinus20X50", &ProportionalTable, {0, 4, 0, 0, 0, 0, 9}, 5, "-1000"},
+        Extreme{"QMinus20XMinus21", &ProportionalTable, {0, 4, 0, 0, 0, 0, 9}, 1, "420"},
+        Extreme{"M1C1X50", &LinearTable, {20, 20, 0, 0, 0, 0, 0, 9}, 5, "51"},
+        Extreme{"MMinus19CMinus19X50", &LinearTable, {0, 0, 0, 0, 0, 0, 0, 9}, 5, "-969"},
+        Extreme{"MMinus19CMinus19XMinus21", &LinearTable, {0, 0, 0, 0, 0, 0, 0, 9}, 1, "380"},
+        Extreme{"MMinus19C1XMinus21", &LinearTable, {0, 20, 0, 0, 0, 0, 0, 9}, 1, "400"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(ValueTable, ExitReadsTheBoxLeniently)
+{
+    const ValueTable prop = drawnTable(ProportionalTable, Prop3);
+    for (const char *right : {"3", " 3", "+3", "03", "  +3"})
+        EXPECT_EQ(prop.slopeExit(right), "Der Proportionalitätsfaktor ist richtig.") << right;
+    for (const char *wrong : {"", "-3", "3 ", "3,0", "drei", "4"})
+        EXPECT_EQ(prop.slopeExit(wrong), "Der Proportionalitätsfaktor ist falsch.") << wrong;
+
+    // q = 0: an empty or unreadable box counts as 0.
+    const ValueTable zero = drawnTable(ProportionalTable, Prop0);
+    EXPECT_EQ(zero.slopeExit(""), "Der Proportionalitätsfaktor ist richtig.");
+    EXPECT_EQ(zero.slopeExit("x"), "Der Proportionalitätsfaktor ist richtig.");
+
+    const ValueTable lin = drawnTable(LinearTable, LinM2C4);
+    EXPECT_EQ(lin.slopeExit("-2"), "m ist richtig.");
+    EXPECT_EQ(lin.slopeExit("2"), "m ist falsch.");
+    EXPECT_EQ(lin.interceptExit(" -4"), "c ist richtig.");
+    EXPECT_EQ(lin.interceptExit("-5"), "cist falsch.");
+}
+
+struct CheckCase {
+    const char *name;
+    const ValueTableKind *kind;
+    std::vector<int> script; // empty: no task drawn
+    const char *slope;
+    const char *intercept;
+    std::array<std::string, 5> y;
+    const char *message;
+};
+
+void PrintTo(const CheckCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ValueTableCheck : public ::testing::TestWithParam<CheckCase> {};
+
+TEST_P(ValueTableCheck, JudgesRuleAndColumnsByExactText)
+{
+    const CheckCase &c = GetParam();
+    ValueTable table(*c.kind);
+    if (!c.script.empty())
+        table = drawnTable(*c.kind, c.script);
+    const ValueTableVerdict verdict = table.check(c.slope, c.intercept, c.y);
+    EXPECT_EQ(verdict.message, c.message);
+    // The listed columns are the ones the message names.
+    std::string listed;
+    for (int column : verdict.wrongColumns)
+        listed += " " + std::to_string(column) + ";";
+    EXPECT_NE(std::string(c.message).find(listed), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Proportional, ValueTableCheck,
+    ::testing::Values(
+        CheckCase{"NothingTyped", &ProportionalTable, Prop3, "", "", {"", "15", "", "", ""},
+                  "Die Funktionsvorschrift ist falsch. Fehler in Spalte 1; 3; 4; 5;"},
+        CheckCase{"AllRight", &ProportionalTable, Prop3, "3", "", {"-9", "15", "69", "108", "150"},
+                  "Die ganze Aufgabe ist richtig"},
+        CheckCase{"ColumnsRightFactorEmpty", &ProportionalTable, Prop3, "", "",
+                  {"-9", "15", "69", "108", "150"}, "Die Funktionsvorschrift ist falsch."},
+        CheckCase{"FactorRightColumns2And5Wrong", &ProportionalTable, Prop3, "3", "",
+                  {"-9", "16", "69", "108", "151"},
+                  "Die Funktionsvorschrift ist richtig. Fehler in Spalte 2; 5;"},
+        CheckCase{"FactorWithPlus", &ProportionalTable, Prop3, "+3", "",
+                  {"-9", "15", "69", "108", "150"}, "Die Funktionsvorschrift ist falsch."},
+        CheckCase{"FactorWithBlank", &ProportionalTable, Prop3, " 3", "",
+                  {"-9", "15", "69", "108", "150"}, "Die Funktionsvorschrift ist falsch."},
+        CheckCase{"YWithPlusOrBlankOrZero", &ProportionalTable, Prop3, "3", "",
+                  {"-9", "+15", "069", "108", " 150"},
+                  "Die Funktionsvorschrift ist richtig. Fehler in Spalte 2; 3; 5;"},
+        CheckCase{"Q0EmptyFactor", &ProportionalTable, Prop0, "", "", {"0", "0", "0", "0", "0"},
+                  "Die Funktionsvorschrift ist falsch."},
+        CheckCase{"Q0AllRight", &ProportionalTable, Prop0, "0", "", {"0", "0", "0", "0", "0"},
+                  "Die ganze Aufgabe ist richtig"},
+        CheckCase{"BeforeFirstTask", &ProportionalTable, {}, "0", "", {"0", "0", "0", "0", "0"},
+                  "Bitte zuerst mit „Neu“ eine Aufgabe stellen."}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Linear, ValueTableCheck,
+    ::testing::Values(
+        CheckCase{"NothingTyped", &LinearTable, LinM2C4, "", "-4", {"", "", "-46", "", "-104"},
+                  "Die Funktionsvorschrift ist falsch. Fehler in Spalte 1; 2; 4;"},
+        CheckCase{"AllRight", &LinearTable, LinM2C4, "-2", "-4", {"18", "-4", "-46", "-84", "-104"},
+                  "Die ganze Aufgabe ist richtig"},
+        CheckCase{"InterceptAltered", &LinearTable, LinM2C4, "-2", "-5",
+                  {"18", "-4", "-46", "-84", "-104"}, "Die Funktionsvorschrift ist falsch."},
+        CheckCase{"InterceptWithBlank", &LinearTable, LinM2C4, "-2", " -4",
+                  {"18", "-4", "-46", "-84", "-104"}, "Die Funktionsvorschrift ist falsch."},
+        CheckCase{"RuleRightColumn5Overwritten", &LinearTable, LinM2C4, "-2", "-4",
+                  {"18", "-4", "-46", "-84", "104"},
+                  "Die Funktionsvorschrift ist richtig. Fehler in Spalte 5;"},
+        // Before the first task the table judges the all-zero task.
+        CheckCase{"BeforeFirstTaskAllZero", &LinearTable, {}, "0", "0", {"0", "0", "0", "0", "0"},
+                  "Die ganze Aufgabe ist richtig"},
+        CheckCase{"BeforeFirstTaskEmpty", &LinearTable, {}, "", "", {"", "", "", "", ""},
+                  "Die Funktionsvorschrift ist falsch. Fehler in Spalte 1; 2; 3; 4; 5;"}),
+    [](const auto &info) { return std::string(info.param.name); });

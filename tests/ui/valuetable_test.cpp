@@ -1,0 +1,318 @@
+#include "core/random.h"
+#include "shell/mainwindow.h"
+#include "shell/shell.h"
+#include "windows/btnbottomdlg2.h"
+#include "windows/btnbottomdlg3.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace quadrivo;
+
+namespace {
+
+template <typename T = QWidget>
+T *child(QWidget *window, const QString &name)
+{
+    T *w = window->findChild<T *>(name);
+    EXPECT_NE(w, nullptr) << name.toStdString();
+    return w;
+}
+
+QString text(QWidget *window, const QString &name)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(window->findChild<QWidget *>(name)))
+        return e->text();
+    return child<QLabel>(window, name)->text();
+}
+
+// Opens a table from the menu, makes it the active window and draws a task
+// from the script.
+class ValueTableWindow : public ::testing::Test {
+protected:
+    QDialog *open(const char *entry, const char *window)
+    {
+        shell.Main->show();
+        shell.Main->item(QString::fromLatin1(entry))->trigger();
+        auto *w = QApplication::activeModalWidget();
+        EXPECT_NE(w, nullptr);
+        if (!w)
+            return nullptr;
+        EXPECT_EQ(w->objectName(), window);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+        return qobject_cast<QDialog *>(w);
+    }
+
+    void neu(QWidget *w, std::vector<int> script)
+    {
+        ScriptedDraws draws(std::move(script));
+        QTest::mouseClick(child(w, "Button2"), Qt::LeftButton);
+        EXPECT_EQ(draws.remaining(), 0u);
+        EXPECT_FALSE(draws.faulted());
+    }
+
+    void type(QWidget *w, const QString &edit, const QString &value)
+    {
+        child<QLineEdit>(w, edit)->setText(value);
+    }
+
+    void pruefen(QWidget *w) { QTest::mouseClick(child(w, "Button1"), Qt::LeftButton); }
+
+    Shell shell;
+};
+
+// q = 3, given column 2, x = -3 5 23 36 50: y = -9 15 69 108 150.
+const std::vector<int> Prop3{23, 1, 18, 4, 2, 5, 9};
+// q = 0, given column 1.
+const std::vector<int> Prop0{20, 0, 0, 0, 0, 0, 0};
+// m = -2, c = -4, given columns 5 and 3, x = -11 0 21 40 50:
+// y = 18 -4 -46 -84 -104.
+const std::vector<int> LinM2C4{17, 15, 2, 10, 0, 0, 9, 9};
+
+} // namespace
+
+TEST(ValueTableLayout, BothTablesAtTheirDesignPlaces)
+{
+    Shell shell;
+    struct Expect {
+        QWidget *window;
+        const char *name;
+        const char *caption;
+        const char *rule;
+        QPoint rulePos;
+        QRect slopeBox;
+        bool intercept;
+    };
+    for (const Expect &e :
+         {Expect{shell.BtnBottomDlg2, "BtnBottomDlg2",
+                 "Proportionale Funktionen Wertetabellen berechnen", "f (x) =          x ",
+                 {168, 125}, {240, 125, 35, 28}, false},
+          Expect{shell.BtnBottomDlg3, "BtnBottomDlg3", "Lineare Funktionen Wertetabellen berechnen",
+                 "f (x) =           x +", {127, 130}, {208, 128, 35, 28}, true}}) {
+        QWidget *w = e.window;
+        SCOPED_TRACE(e.name);
+        EXPECT_EQ(w->objectName(), e.name);
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_EQ(w->windowTitle(), e.caption);
+        EXPECT_EQ(w->minimumSize(), QSize(491, 296));
+        EXPECT_EQ(w->maximumSize(), QSize(491, 296));
+        EXPECT_EQ(text(w, "Label4"), e.rule);
+        EXPECT_EQ(child(w, "Label4")->pos(), e.rulePos);
+        EXPECT_EQ(child(w, "Label4")->font().pixelSize(), 19);
+        EXPECT_EQ(child(w, "Edit11")->geometry(), e.slopeBox);
+        EXPECT_EQ(child(w, "Edit5")->geometry(), QRect(328, 40, 50, 28));
+        EXPECT_EQ(child(w, "Edit7")->geometry(), QRect(184, 72, 45, 28));
+        EXPECT_TRUE(child(w, "Edit7")->font().bold());
+        EXPECT_EQ(child(w, "Edit7")->font().pixelSize(), 16);
+        EXPECT_EQ(child(w, "Bevel1")->geometry(), QRect(78, 8, 345, 209));
+        EXPECT_EQ(child(w, "Label2")->pos(), QPoint(104, 48));
+        EXPECT_EQ(text(w, "Label3"), "y");
+        EXPECT_EQ(child(w, "Label1")->pos(), QPoint(16, 264));
+        EXPECT_EQ(text(w, "Label1"), "");
+        for (auto [name, caption, geometry] :
+             {std::tuple{"Button1", "&Prüfen", QRect(76, 220, 89, 27)},
+              std::tuple{"Button2", "&Neu", QRect(168, 220, 89, 27)},
+              std::tuple{"HelpBtn", "&Hilfe", QRect(264, 220, 77, 27)},
+              std::tuple{"CancelBtn", "&Esc", QRect(348, 220, 77, 27)}}) {
+            EXPECT_EQ(child<QPushButton>(w, name)->text(), QString::fromUtf8(caption));
+            EXPECT_EQ(child(w, name)->geometry(), geometry);
+        }
+        EXPECT_EQ(child(w, "CancelBtn")->font().family(), "System");
+
+        // Tab order from the rule line round the window.
+        QStringList order;
+        QWidget *f = child(w, "Edit11");
+        do {
+            if (f->focusPolicy() & Qt::TabFocus)
+                order << f->objectName();
+            f = f->nextInFocusChain();
+        } while (f != child(w, "Edit11"));
+        QStringList expected{"Edit11", "Button1", "Button2", "HelpBtn", "CancelBtn"};
+        for (int i = 1; i <= 10; ++i)
+            expected << QStringLiteral("Edit%1").arg(i);
+        if (e.intercept) {
+            expected << "Edit16";
+            EXPECT_EQ(child(w, "Edit16")->geometry(), QRect(288, 128, 45, 28));
+        }
+        EXPECT_EQ(order, expected);
+    }
+    EXPECT_EQ(shell.BtnBottomDlg2->findChild<QWidget *>("Edit16"), nullptr);
+}
+
+TEST_F(ValueTableWindow, MenuShowsTheTableModalCentredWithFocusInTheFirstCell)
+{
+    for (auto [entry, name] : {std::pair{"ProportiohnaleFunktionen1", "BtnBottomDlg2"},
+                               std::pair{"Funktionen1", "BtnBottomDlg3"}}) {
+        QDialog *w = open(entry, name);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->windowModality(), Qt::ApplicationModal);
+        EXPECT_EQ(w->size(), QSize(491, 296));
+        const QRect screen = w->screen()->availableGeometry();
+        // Without a window manager the size of the decorations is a guess of
+        // up to 50 pixels.
+        EXPECT_LE((w->frameGeometry().center() - screen.center()).manhattanLength(), 50);
+        EXPECT_EQ(QApplication::focusWidget(), child(w, "Edit1"));
+        QTest::mouseClick(child(w, "HelpBtn"), Qt::LeftButton);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(text(w, "Label1"), "");
+        QTest::mouseClick(child(w, "CancelBtn"), Qt::LeftButton);
+        EXPECT_FALSE(w->isVisible());
+    }
+}
+
+TEST_F(ValueTableWindow, NeuFillsTheProportionalTable)
+{
+    QDialog *w = open("ProportiohnaleFunktionen1", "BtnBottomDlg2");
+    ASSERT_NE(w, nullptr);
+    type(w, "Edit11", "7");
+    type(w, "Edit8", "1");
+    neu(w, Prop3);
+    EXPECT_EQ(text(w, "Label1"), "Bitte alle Werte eingeben");
+    const char *x[] = {"-3", "5", "23", "36", "50"};
+    const char *y[] = {"", "15", "", "", ""};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(text(w, QStringLiteral("Edit%1").arg(i + 1)), x[i]);
+        EXPECT_EQ(text(w, QStringLiteral("Edit%1").arg(i + 6)), y[i]);
+    }
+    EXPECT_EQ(text(w, "Edit11"), "");
+
+    // Closing and opening again keeps the task and every text.
+    type(w, "Edit6", "-9");
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_FALSE(w->isVisible());
+    ASSERT_EQ(open("ProportiohnaleFunktionen1", "BtnBottomDlg2"), w);
+    EXPECT_EQ(text(w, "Edit6"), "-9");
+    EXPECT_EQ(text(w, "Label1"), "Bitte alle Werte eingeben");
+}
+
+TEST_F(ValueTableWindow, NeuFillsTheLinearTableAndRewritesTheIntercept)
+{
+    QDialog *w = open("Funktionen1", "BtnBottomDlg3");
+    ASSERT_NE(w, nullptr);
+    type(w, "Edit16", "99");
+    neu(w, LinM2C4);
+    const char *x[] = {"-11", "0", "21", "40", "50"};
+    const char *y[] = {"", "", "-46", "", "-104"};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(text(w, QStringLiteral("Edit%1").arg(i + 1)), x[i]);
+        EXPECT_EQ(text(w, QStringLiteral("Edit%1").arg(i + 6)), y[i]);
+    }
+    EXPECT_EQ(text(w, "Edit16"), "-4");
+}
+
+TEST_F(ValueTableWindow, LeavingTheFactorBoxJudgesItOnEveryFocusChange)
+{
+    QDialog *w = open("ProportiohnaleFunktionen1", "BtnBottomDlg2");
+    ASSERT_NE(w, nullptr);
+    neu(w, Prop3);
+    auto *edit11 = child<QLineEdit>(w, "Edit11");
+
+    // Typed with a plus sign, left with Tab: right.
+    edit11->setFocus();
+    QTest::keyClicks(edit11, "+3");
+    QTest::keyClick(edit11, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), child(w, "Button1"));
+    EXPECT_EQ(text(w, "Label1"), "Der Proportionalitätsfaktor ist richtig.");
+
+    // Return does not leave the box; a click elsewhere does, unchanged text
+    // included.
+    edit11->setFocus();
+    QTest::keyClicks(edit11, "0");
+    pruefen(w); // "+30" is wrong, but the check's message follows it
+    edit11->setFocus();
+    QTest::keyClick(edit11, Qt::Key_Return);
+    EXPECT_EQ(text(w, "Label1"),
+              "Die Funktionsvorschrift ist falsch. Fehler in Spalte 1; 3; 4; 5;");
+    child(w, "Edit1")->setFocus();
+    EXPECT_EQ(text(w, "Label1"), "Der Proportionalitätsfaktor ist falsch.");
+
+    // With q = 0 an empty box is right on leaving, wrong on "Prüfen".
+    neu(w, Prop0);
+    edit11->setFocus();
+    QTest::keyClick(edit11, Qt::Key_Tab);
+    EXPECT_EQ(text(w, "Label1"), "Der Proportionalitätsfaktor ist richtig.");
+    for (int i = 6; i <= 10; ++i)
+        type(w, QStringLiteral("Edit%1").arg(i), "0");
+    pruefen(w);
+    EXPECT_EQ(text(w, "Label1"), "Die Funktionsvorschrift ist falsch.");
+
+    // Closing the window with Esc is no move to another control.
+    edit11->setFocus();
+    QTest::keyClicks(edit11, "5");
+    QTest::keyClick(edit11, Qt::Key_Escape);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(text(w, "Label1"), "Die Funktionsvorschrift ist falsch.");
+}
+
+TEST_F(ValueTableWindow, PruefenJudgesTheWholeProportionalTable)
+{
+    QDialog *w = open("ProportiohnaleFunktionen1", "BtnBottomDlg2");
+    ASSERT_NE(w, nullptr);
+    // No task yet: the learner is sent to "Neu".
+    pruefen(w);
+    EXPECT_EQ(text(w, "Label1"), "Bitte zuerst mit „Neu“ eine Aufgabe stellen.");
+
+    neu(w, Prop3);
+    type(w, "Edit11", "3");
+    type(w, "Edit6", "-9");
+    type(w, "Edit8", "69");
+    type(w, "Edit9", "108");
+    type(w, "Edit10", "150");
+    pruefen(w);
+    EXPECT_EQ(text(w, "Label1"), "Die ganze Aufgabe ist richtig");
+
+    type(w, "Edit7", "16");
+    type(w, "Edit10", "+150");
+    pruefen(w);
+    EXPECT_EQ(text(w, "Label1"), "Die Funktionsvorschrift ist richtig. Fehler in Spalte 2; 5;");
+
+    // The longest message stays inside the window.
+    for (int i = 6; i <= 10; ++i)
+        type(w, QStringLiteral("Edit%1").arg(i), "");
+    pruefen(w);
+    EXPECT_EQ(text(w, "Label1"),
+              "Die Funktionsvorschrift ist richtig. Fehler in Spalte 1; 2; 3; 4; 5;");
+    EXPECT_LT(child(w, "Label1")->geometry().right(), w->width());
+}
+
+TEST_F(ValueTableWindow, LinearTableJudgesSlopeAndIntercept)
+{
+    QDialog *w = open("Funktionen1", "BtnBottomDlg3");
+    ASSERT_NE(w, nullptr);
+    // Before the first task the all-zero table is judged.
+    pruefen(w);
+    EXPECT_EQ(text(w, "Label1"),
+              "Die Funktionsvorschrift ist falsch. Fehler in Spalte 1; 2; 3; 4; 5;");
+
+    neu(w, LinM2C4);
+    auto *edit16 = child<QLineEdit>(w, "Edit16");
+    edit16->setFocus();
+    QTest::keyClick(edit16, Qt::Key_Tab);
+    EXPECT_EQ(text(w, "Label1"), "c ist richtig.");
+    edit16->setFocus();
+    QTest::keyClicks(edit16, "0");
+    child(w, "Edit11")->setFocus();
+    EXPECT_EQ(text(w, "Label1"), "cist falsch.");
+    QTest::keyClicks(child(w, "Edit11"), "-2");
+    edit16->setFocus();
+    EXPECT_EQ(text(w, "Label1"), "m ist richtig.");
+
+    edit16->setText(" -4");
+    type(w, "Edit6", "18");
+    type(w, "Edit7", "-4");
+    type(w, "Edit9", "-84");
+    child(w, "Edit1")->setFocus();
+    EXPECT_EQ(text(w, "Label1"), "c ist richtig.");
+    pruefen(w);
+    EXPECT_EQ(text(w, "Label1"), "Die Funktionsvorschrift ist falsch.");
+    edit16->setText("-4");
+    pruefen(w);
+    EXPECT_EQ(text(w, "Label1"), "Die ganze Aufgabe ist richtig");
+}
