@@ -13,6 +13,12 @@ QFont uiFont(const QString &family, int pixelSize, bool bold)
     QFont f(family);
     f.setPixelSize(pixelSize);
     f.setBold(bold);
+    // The stand-in for MS Sans Serif has narrower blanks than the face the
+    // layouts were set in; rule lines such as "f (x) =          x" leave
+    // their gaps for edit boxes with blanks, so widen them by about a
+    // tenth of the font height.
+    if (family == QLatin1String("MS Sans Serif"))
+        f.setWordSpacing(qRound(pixelSize / 10.0));
     return f;
 }
 
