@@ -53,8 +53,12 @@ void TMain::connectHandlers()
         {"ProportiohnaleFunktionen1", &TMain::ProportiohnaleFunktionen1Click},
         {"Funktionen1", &TMain::Funktionen1Click},
     };
-    for (const auto &[name, handler] : entries)
-        connect(item(QString::fromLatin1(name)), &QAction::triggered, this, handler);
+    for (const auto &[name, handler] : entries) {
+        connect(item(QString::fromLatin1(name)), &QAction::triggered, this, [this, h = handler] {
+            shell_.createWindows();
+            (this->*h)();
+        });
+    }
 }
 
 void TMain::MenuItem7Click()

@@ -10,16 +10,56 @@
 #include "windows/unitscheitel.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
+#include <QTimer>
 
 namespace quadrivo {
 
-Shell::Shell()
+namespace {
+
+// Creates the exercise windows once the main window has been painted.
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(Shell &shell, QWidget *window) : QObject(window), shell_(shell)
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                shell_.createWindows();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    Shell &shell_;
+};
+
+} // namespace
+
+Shell::Shell(Creation creation)
 {
-    // Creation order matters: the main window first, then the exercise
-    // windows in the order of the program's units.
     main_ = std::make_unique<TMain>(*this);
     Main = main_.get();
+    if (creation == Creation::Now)
+        createWindows();
+    else
+        new AfterFirstPaint(*this, Main);
+}
+
+void Shell::createWindows()
+{
+    if (windowsCreated())
+        return;
+    // Creation order matters: the exercise windows follow the main window in
+    // the order of the program's units.
     parabel_ = std::make_unique<TParabel>();
     Parabel = parabel_.get();
     btnBottomDlg_ = std::make_unique<TBtnBottomDlg>();
@@ -47,7 +87,7 @@ int RunApplication(int argc, char **argv, const std::function<void(QWidget *)> &
     QApplication app(argc, argv);
     SetUpApplication();
     Randomize();
-    Shell shell;
+    Shell shell(Shell::Creation::AfterFirstPaint);
     shell.Main->showMaximized();
     if (onShown)
         onShown(shell.Main);

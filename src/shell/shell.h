@@ -2,6 +2,11 @@
 // The application's windows: each created once, hidden, in a fixed order,
 // the main window first; none is freed or created again while the program
 // runs. The menu reaches every window through this object.
+//
+// The program shows its main window before it creates the exercise windows:
+// they follow, in their order, as soon as the main window has been painted
+// (and at the latest when a menu entry is chosen), so the menu appears at
+// once. Tests create everything in the constructor.
 
 #include <functional>
 #include <memory>
@@ -19,7 +24,12 @@ class TUnitscheitel;
 
 class Shell {
 public:
-    Shell();
+    enum class Creation {
+        Now,             // every window in the constructor
+        AfterFirstPaint, // the main window now, the others once it is painted
+    };
+
+    explicit Shell(Creation creation = Creation::Now);
     ~Shell();
     Shell(const Shell &) = delete;
     Shell &operator=(const Shell &) = delete;
@@ -30,6 +40,10 @@ public:
     TBtnBottomDlg2 *BtnBottomDlg2 = nullptr;
     TBtnBottomDlg3 *BtnBottomDlg3 = nullptr;
     TUnitscheitel *Unitscheitel = nullptr;
+
+    // Creates the exercise windows, in order, unless that happened already.
+    void createWindows();
+    bool windowsCreated() const { return Parabel != nullptr; }
 
 private:
     std::unique_ptr<TMain> main_;

@@ -1,10 +1,12 @@
 #include "shell/mainwindow.h"
 #include "shell/shell.h"
+#include "windows/parabel.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace quadrivo;
@@ -128,4 +130,24 @@ TEST(Shell, EntriesWithoutAHandlerDoNothing)
         EXPECT_EQ(visibleTopLevels(), before) << name;
         EXPECT_TRUE(shell.Main->isVisible()) << name;
     }
+}
+
+TEST(Shell, ExerciseWindowsFollowOnceTheMainWindowIsPainted)
+{
+    Shell shell(Shell::Creation::AfterFirstPaint);
+    EXPECT_FALSE(shell.windowsCreated());
+    EXPECT_EQ(shell.Parabel, nullptr);
+    shell.Main->show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shell.windowsCreated(); }, 5000));
+    EXPECT_NE(shell.Unitscheitel, nullptr);
+    EXPECT_FALSE(shell.Parabel->isVisible());
+}
+
+TEST(Shell, AMenuEntryChosenEarlyFindsItsWindow)
+{
+    Shell shell(Shell::Creation::AfterFirstPaint);
+    shell.Main->item(QStringLiteral("Normalparabel"))->trigger();
+    ASSERT_TRUE(shell.windowsCreated());
+    EXPECT_TRUE(shell.Parabel->isVisible());
+    shell.Parabel->hide();
 }
