@@ -2,6 +2,8 @@
 # Start-up benchmark: time to the main window's first paint and resident
 # memory then, for Quadrivo and for a bare Qt window with the same menu.
 # Runs under Xvfb when it is installed, else on the offscreen platform.
+# With valgrind installed it also counts the instructions each program runs
+# up to that paint, a figure that does not depend on the machine's load.
 #   bench/startup.sh [RUNS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -33,7 +35,8 @@ done
 python3 - "$QT_QPA_PLATFORM" <<'PY'
 import statistics, sys
 rows = [l.split() for l in open('/tmp/quadrivo-bench.txt') if len(l.split()) == 3]
-def med(name, col): return statistics.median(float(r[col]) for r in rows if r[0] == name)
+def values(name, col): return [float(r[col]) for r in rows if r[0] == name]
+def med(name, col): return statistics.median(values(name, col))
 b_ms, q_ms = med('bare', 1), med('quadrivo', 1)
 b_kb, q_kb = med('bare', 2), med('quadrivo', 2)
 print(f"platform {sys.argv[1]}, {len(rows)//2} runs each (medians)")
@@ -41,3 +44,13 @@ print(f"bare window : {b_ms:8.1f} ms {b_kb:8.0f} kB")
 print(f"quadrivo    : {q_ms:8.1f} ms {q_kb:8.0f} kB")
 print(f"ratio       : {q_ms/b_ms:8.3f} time {q_kb/b_kb:8.3f} memory (goal: time <= 1.15)")
 PY
+
+if command -v valgrind >/dev/null; then
+    count() { # program -> instructions up to the first paint
+        BENCH_LAUNCH_NS=0 valgrind --tool=callgrind --callgrind-out-file=/dev/null "$1" 2>&1 >/dev/null |
+            sed -n 's/.*Collected : *\([0-9]*\).*/\1/p' | tail -1
+    }
+    b=$(count build-bench/bare_window)
+    q=$(count build-bench/quadrivo_startup)
+    python3 -c "print(f'instructions: bare {int($b):,}  quadrivo {int($q):,}  ratio {int($q)/int($b):.3f}')"
+fi

@@ -3,9 +3,9 @@
 //
 // The launching script exports BENCH_LAUNCH_NS (CLOCK_REALTIME in
 // nanoseconds just before the start); at the window's first paint the probe
-// prints "startup_ms=<ms> rss_kb=<resident memory>" and quits.
+// prints "startup_ms=<ms> rss_kb=<resident memory>" and ends the process at
+// once, so that nothing after the first paint is counted.
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
 #include <QObject>
@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 class StartupProbe : public QObject {
 public:
@@ -28,7 +29,7 @@ public:
             const double ms = (now - qEnvironmentVariable("BENCH_LAUNCH_NS").toLongLong()) / 1e6;
             std::printf("startup_ms=%.2f rss_kb=%ld\n", ms, residentKb());
             std::fflush(stdout);
-            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+            std::_Exit(0);
         }
         return false;
     }

@@ -7,6 +7,7 @@
 #include "windows/btnbottomdlg3.h"
 #include "windows/unitscheitel.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMenu>
@@ -23,6 +24,9 @@ TMain::TMain(Shell &shell)
     setFont(uiFont(QStringLiteral("System"), 13));
     resize(760, 509);
     buildMenu();
+    // The window's font is for its own controls; the menu keeps the
+    // platform's menu font.
+    menuBar()->setFont(QApplication::font(menuBar()));
     connectHandlers();
 }
 
