@@ -23,12 +23,6 @@
 
 namespace quadrivo {
 
-namespace {
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-} // namespace
 
 void TMain::NPPanel()
 {
@@ -47,7 +41,7 @@ void TMain::NormalparabelClick()
     Randomize();
     w->task.Uebung = false;
     w->setTimerEnabled(true);
-    w->setWindowTitle(text(parabel::Normalparabeln));
+    w->setWindowTitle(qtext(parabel::Normalparabeln));
     w->Button1->hide();
     w->Button1->setText(QStringLiteral("&Prüfen"));
     NPPanel();
@@ -64,7 +58,7 @@ void TMain::AllgemeineParabelnClick()
     Randomize();
     w->task.Uebung = false;
     w->setTimerEnabled(true);
-    w->setWindowTitle(text(parabel::AllgemeineParabeln));
+    w->setWindowTitle(qtext(parabel::AllgemeineParabeln));
     w->Button1->hide();
     NPPanel();
     w->Edit4->hide();
@@ -80,7 +74,7 @@ void TMain::Potenzfunktionen1Click()
     TParabel *w = shell_.Parabel;
     Randomize();
     w->task.Uebung = false;
-    w->setWindowTitle(text(parabel::Potenzfunktionen));
+    w->setWindowTitle(qtext(parabel::Potenzfunktionen));
     w->Button1->show();
     NPPanel();
     w->VI5 = false;
@@ -93,7 +87,7 @@ void TMain::Normalparabeln1Click()
     Randomize();
     w->task.Uebung = true;
     w->setTimerEnabled(false);
-    w->setWindowTitle(text(parabel::DemoNormalparabeln));
+    w->setWindowTitle(qtext(parabel::DemoNormalparabeln));
     w->Button1->hide();
     w->Button1->setText(QStringLiteral("&Berechnung"));
     w->Label2->hide();
@@ -108,7 +102,7 @@ void TMain::MenuItem6Click()
     Randomize();
     w->task.Uebung = true;
     w->setTimerEnabled(false);
-    w->setWindowTitle(text(parabel::DemoAllgemeineParabeln));
+    w->setWindowTitle(qtext(parabel::DemoAllgemeineParabeln));
     w->Button1->hide();
     w->Button1->setText(QStringLiteral("&Berechnung"));
     NPPanel();
@@ -124,7 +118,7 @@ void TMain::Potenzfunktionen3Click()
     TParabel *w = shell_.Parabel;
     Randomize();
     w->task.Uebung = true;
-    w->setWindowTitle(text(parabel::Potenzfunktionen));
+    w->setWindowTitle(qtext(parabel::Potenzfunktionen));
     w->Button1->hide();
     NPPanel();
     w->VI5 = false;
@@ -136,7 +130,7 @@ void TMain::Exponentialfunktionen1Click()
     TParabel *w = shell_.Parabel;
     Randomize();
     w->task.Uebung = true;
-    w->setWindowTitle(text(parabel::Exponentialfunktionen));
+    w->setWindowTitle(qtext(parabel::Exponentialfunktionen));
     w->Button1->hide();
     w->Label2->hide();
     NPPanel();
@@ -154,12 +148,12 @@ void TMain::Geraden1Click()
     w->Edit4->hide();
     w->Label4->hide();
     w->Label5->hide();
-    w->setWindowTitle(text(geraden::Geraden));
+    w->setWindowTitle(qtext(geraden::Geraden));
     w->Panel3->show();
     w->Panel2->hide();
     w->placeEdit1(39, 51);
     setLabelText(w->Label3, QStringLiteral("x +"));
-    setLabelText(w->Label2, text(geraden::Hinweis));
+    setLabelText(w->Label2, qtext(geraden::Hinweis));
     w->Label2->show();
     showModeless(w);
 }
@@ -168,10 +162,10 @@ void TMain::Anzeigen1Click()
 {
     TBtnBottomDlg *dlg = shell_.BtnBottomDlg;
     const EvaluationTexts t = Evaluation(TheScore());
-    setLabelText(dlg->Label5, QString::fromStdString(t.richtig));
-    setLabelText(dlg->Label8, QString::fromStdString(t.fehler));
-    setLabelText(dlg->Label7, QString::fromStdString(t.punkteProZeit));
-    setLabelText(dlg->Label6, QString::fromStdString(t.zeit));
+    setLabelText(dlg->Label5, qtext(t.richtig));
+    setLabelText(dlg->Label8, qtext(t.fehler));
+    setLabelText(dlg->Label7, qtext(t.punkteProZeit));
+    setLabelText(dlg->Label6, qtext(t.zeit));
     showModeless(dlg);
 }
 

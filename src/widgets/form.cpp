@@ -1,6 +1,7 @@
 #include "widgets/form.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,6 +51,26 @@ QLabel *makeLabel(QWidget *parent, const QString &name, QPoint pos, const QStrin
     label->move(pos);
     setLabelText(label, text);
     return label;
+}
+
+QFrame *makePanel(QWidget *parent, const QString &name, const QRect &geometry, bool bevel)
+{
+    auto *panel = new QFrame(parent);
+    panel->setObjectName(name);
+    panel->setFrameStyle(bevel ? QFrame::Panel | QFrame::Raised : QFrame::NoFrame);
+    panel->setGeometry(geometry);
+    return panel;
+}
+
+void setTabChain(const QList<QWidget *> &chain)
+{
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+std::string textOf(const QLineEdit *edit)
+{
+    return edit->text().toStdString();
 }
 
 void setLabelText(QLabel *label, const QString &text)

@@ -5,10 +5,14 @@
 #include <QColor>
 #include <QFont>
 #include <QRect>
+#include <QList>
 #include <QString>
+
+#include <string>
 
 class QLabel;
 class QLineEdit;
+class QFrame;
 class QPushButton;
 class QWidget;
 
@@ -42,6 +46,17 @@ enum class ButtonKind { Cancel, Close, Help, Ignore };
 QPushButton *makeKindButton(QWidget *parent, const QString &name, const QRect &geometry,
                             ButtonKind kind, const QString &caption = QString(),
                             const QFont *font = nullptr);
+
+// A panel: raised bevel or no frame.
+QFrame *makePanel(QWidget *parent, const QString &name, const QRect &geometry, bool bevel);
+
+// Chains the tab order through the widgets in the order given.
+void setTabChain(const QList<QWidget *> &chain);
+
+// Texts between the task models (UTF-8) and the controls.
+inline QString qtext(const std::string &text) { return QString::fromStdString(text); }
+inline QString qtext(const char *utf8) { return QString::fromUtf8(utf8); }
+std::string textOf(const QLineEdit *edit);
 
 // Sets the text of a label and sizes the label to it.
 void setLabelText(QLabel *label, const QString &text);

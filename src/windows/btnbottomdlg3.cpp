@@ -1,5 +1,7 @@
 #include "windows/btnbottomdlg3.h"
 
+#include "widgets/form.h"
+
 #include <QLineEdit>
 
 namespace quadrivo {
@@ -15,7 +17,7 @@ TBtnBottomDlg3::TBtnBottomDlg3()
 
 void TBtnBottomDlg3::Edit16Exit()
 {
-    showMessage(task().interceptExit(Edit16->text().toStdString()));
+    showMessage(task().interceptExit(textOf(Edit16)));
 }
 
 } // namespace quadrivo

@@ -16,23 +16,6 @@
 
 namespace quadrivo {
 
-namespace {
-
-QFrame *makePanel(QWidget *parent, const QString &name, const QRect &geometry, bool bevel)
-{
-    auto *panel = new QFrame(parent);
-    panel->setObjectName(name);
-    panel->setFrameStyle(bevel ? QFrame::Panel | QFrame::Raised : QFrame::NoFrame);
-    panel->setGeometry(geometry);
-    return panel;
-}
-
-QString q(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
-
-} // namespace
 
 TParabel::TParabel(QWidget *parent)
     : QWidget(parent)
@@ -83,9 +66,7 @@ TParabel::TParabel(QWidget *parent)
     Timer1->setInterval(1000);
 
     // Tab order inside Panel1: Edit2, Edit3, Edit4, Panel2, Panel3, Edit1.
-    QWidget *chain[] = {Edit2, Edit3, Edit4, Button1, Button3, Button4, Button5, Button2, Button6, Edit1};
-    for (std::size_t i = 0; i + 1 < std::size(chain); ++i)
-        setTabOrder(chain[i], chain[i + 1]);
+    setTabChain({Edit2, Edit3, Edit4, Button1, Button3, Button4, Button5, Button2, Button6, Edit1});
     Panel1->setFocusPolicy(Qt::ClickFocus);
     Panel1->setFocus();
 
@@ -151,14 +132,14 @@ void TParabel::Button3Click()
     smallplot::TraceCurve(canvas, D, [&](double x) { return task.Kurve(x, VI5, mode); });
     if (const auto solution = task.DemoLoesung(VI5, mode)) {
         if (VI5) {
-            Edit2->setText(q(solution->S2));
-            Edit3->setText(q(solution->S3));
+            Edit2->setText(qtext(solution->S2));
+            Edit3->setText(qtext(solution->S3));
         } else {
-            Edit4->setText(q(solution->S4));
-            Edit2->setText(q(solution->S2));
-            Edit3->setText(q(solution->S3));
+            Edit4->setText(qtext(solution->S4));
+            Edit2->setText(qtext(solution->S2));
+            Edit3->setText(qtext(solution->S3));
         }
-        Edit1->setText(q(solution->S1));
+        Edit1->setText(qtext(solution->S1));
     }
 }
 
@@ -167,16 +148,16 @@ void TParabel::Button1Click()
     Label2->show();
     const auto outcome = task.Pruefen(
         VI5, caption(),
-        {Edit1->text().toStdString(), Edit2->text().toStdString(), Edit3->text().toStdString(),
-         Edit4->text().toStdString()},
+        {textOf(Edit1), textOf(Edit2), textOf(Edit3),
+         textOf(Edit4)},
         TheScore());
     if (outcome.fill) {
-        Edit1->setText(q(outcome.fill->S1));
-        Edit2->setText(q(outcome.fill->S2));
-        Edit3->setText(q(outcome.fill->S3));
+        Edit1->setText(qtext(outcome.fill->S1));
+        Edit2->setText(qtext(outcome.fill->S2));
+        Edit3->setText(qtext(outcome.fill->S3));
     }
     if (outcome.message)
-        setLabelText(Label2, q(*outcome.message));
+        setLabelText(Label2, qtext(*outcome.message));
     Button1->hide();
 }
 
@@ -202,13 +183,13 @@ void TParabel::Button5Click()
 {
     std::string line;
     try {
-        line = geraden::Pruefen({P.X, P.Y}, {Q.X, Q.Y}, Edit1->text().toStdString(),
-                                Edit2->text().toStdString());
+        line = geraden::Pruefen({P.X, P.Y}, {Q.X, Q.Y}, textOf(Edit1),
+                                textOf(Edit2));
     } catch (const FloatError &error) {
         ReportError(this, QString::fromUtf8(error.what()));
         return;
     }
-    setLabelText(Label2, q(line));
+    setLabelText(Label2, qtext(line));
     Label2->show();
 }
 

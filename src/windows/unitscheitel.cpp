@@ -18,16 +18,6 @@ namespace quadrivo {
 
 namespace {
 
-QString u(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
-
-std::string s(const QLineEdit *edit)
-{
-    return edit->text().toStdString();
-}
-
 QSlider *trackBar(QWidget *parent, const char *name, const QRect &geometry, bool ticks)
 {
     auto *bar = new QSlider(Qt::Horizontal, parent);
@@ -115,10 +105,7 @@ void TUnitscheitel::buildExercise()
 
 void TUnitscheitel::buildHilfePanel()
 {
-    HilfePanel1 = new QFrame(this);
-    HilfePanel1->setObjectName(QStringLiteral("HilfePanel1"));
-    HilfePanel1->setGeometry(656, 296, 632, 409);
-    HilfePanel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    HilfePanel1 = makePanel(this, QStringLiteral("HilfePanel1"), {656, 296, 632, 409}, true);
     HilfePanel1->setLineWidth(2);
     QPalette pal = HilfePanel1->palette();
     pal.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
@@ -139,7 +126,7 @@ void TUnitscheitel::buildHilfePanel()
                               QStringLiteral("Klammere den Faktor von x² aus den\n"
                                              "Summanden, die x enthalten, aus."),
                               nullptr, QColor(0xFF0000));
-    StaticText21 = makeStaticText(p, QStringLiteral("StaticText21"), {246, 54, 296, 30}, u(start[0]), &line);
+    StaticText21 = makeStaticText(p, QStringLiteral("StaticText21"), {246, 54, 296, 30}, qtext(start[0]), &line);
     Edit9 = edit(p, "Edit9", {296, 52, 46, 33}, narrow21);
     Edit3 = edit(p, "Edit3", {377, 52, 50, 33}, narrow21);
     StaticText16 = makeStaticText(p, QStringLiteral("StaticText16"), {8, 104, 220, 105},
@@ -149,7 +136,7 @@ void TUnitscheitel::buildHilfePanel()
                                              "So veränderst Du den Wert in der\n"
                                              "Klammer nicht."),
                               nullptr, QColor(0xFDFD85));
-    StaticText22 = makeStaticText(p, QStringLiteral("StaticText22"), {238, 112, 376, 96}, u(start[1]), &line);
+    StaticText22 = makeStaticText(p, QStringLiteral("StaticText22"), {238, 112, 376, 96}, qtext(start[1]), &line);
     Edit5 = edit(p, "Edit5", {421, 135, 43, 31}, narrow19);
     Edit10 = edit(p, "Edit10", {465, 135, 40, 31}, narrow19);
     Edit4 = edit(p, "Edit4", {379, 186, 35, 26}, arial16);
@@ -157,17 +144,17 @@ void TUnitscheitel::buildHilfePanel()
                               QStringLiteral("Wende auf die ersten drei Summanden\n"
                                              "die Binomische Formel an."),
                               nullptr, QColor(0xFBD783));
-    StaticText23 = makeStaticText(p, QStringLiteral("StaticText23"), {238, 223, 376, 30}, u(start[2]), &line);
+    StaticText23 = makeStaticText(p, QStringLiteral("StaticText23"), {238, 223, 376, 30}, qtext(start[2]), &line);
     Edit6 = edit(p, "Edit6", {379, 220, 35, 33}, narrow21);
     Edit11 = edit(p, "Edit11", {459, 221, 42, 33}, narrow21);
     StaticText18 = makeStaticText(p, QStringLiteral("StaticText18"), {8, 272, 220, 30},
                               QStringLiteral("Löse die äußere Klammer wieder auf. "), nullptr,
                               QColor(0xFF9D74));
-    StaticText24 = makeStaticText(p, QStringLiteral("StaticText24"), {238, 271, 376, 30}, u(start[3]), &line);
+    StaticText24 = makeStaticText(p, QStringLiteral("StaticText24"), {238, 271, 376, 30}, qtext(start[3]), &line);
     Edit7 = edit(p, "Edit7", {414, 269, 67, 33}, narrow21);
     StaticText19 = makeStaticText(p, QStringLiteral("StaticText19"), {8, 312, 220, 30},
                               QStringLiteral("Verrechne die Konstanten."), nullptr, QColor(0xAAF4AA));
-    StaticText25 = makeStaticText(p, QStringLiteral("StaticText25"), {238, 312, 304, 30}, u(start[4]), &line);
+    StaticText25 = makeStaticText(p, QStringLiteral("StaticText25"), {238, 312, 304, 30}, qtext(start[4]), &line);
     Edit8 = edit(p, "Edit8", {406, 309, 48, 33}, narrow21);
     Button4 = makeButton(p, QStringLiteral("Button4"), {360, 360, 104, 30}, QStringLiteral("&Kopieren"),
                          &narrow13);
@@ -194,8 +181,7 @@ void TUnitscheitel::chainTabOrder()
                                  Edit1,   Edit2,     Button3,   BitBtn2,   Edit9,   Edit3,
                                  Edit4,   Edit5,     Edit10,    Edit6,     Edit11,  Edit7,
                                  Edit8,   Button4};
-    for (qsizetype i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    setTabChain(order);
 }
 
 // "Neu": a new task; answers, verdicts, track bars and worksheet start over.
@@ -203,9 +189,9 @@ void TUnitscheitel::Button1Click()
 {
     KSDraw(1, true);
     task_ = scheitel::DrawTask();
-    StaticText2->setText(u(task_.VertexForm));
-    StaticText1->setText(u(task_.TaskText));
-    StaticText3->setText(u(task_.Vertex));
+    StaticText2->setText(qtext(task_.VertexForm));
+    StaticText1->setText(qtext(task_.TaskText));
+    StaticText3->setText(qtext(task_.Vertex));
     StaticText2->hide();
     StaticText3->hide();
     Edit1->clear();
@@ -229,7 +215,7 @@ void TUnitscheitel::drawLearnersParabola()
 void TUnitscheitel::TrackBar1Change()
 {
     KSDraw(1, true);
-    StaticText14->setText(u(scheitel::HalfText(TrackBar1->value())));
+    StaticText14->setText(qtext(scheitel::HalfText(TrackBar1->value())));
     drawLearnersParabola();
 }
 
@@ -250,9 +236,9 @@ void TUnitscheitel::Button2Click()
 {
     StaticText2->show();
     StaticText3->show();
-    StaticText4->setText(u(scheitel::VertexFormVerdict(task_, s(Edit1))));
-    StaticText9->setText(u(scheitel::VertexVerdict(task_, s(Edit2))));
-    StaticText10->setText(u(scheitel::ParabolaVerdict(task_, TrackBar1->value(), TrackBar2->value(),
+    StaticText4->setText(qtext(scheitel::VertexFormVerdict(task_, textOf(Edit1))));
+    StaticText9->setText(qtext(scheitel::VertexVerdict(task_, textOf(Edit2))));
+    StaticText10->setText(qtext(scheitel::ParabolaVerdict(task_, TrackBar1->value(), TrackBar2->value(),
                                                       TrackBar3->value())));
 }
 
@@ -261,7 +247,7 @@ void TUnitscheitel::Button3Click()
     HilfePanel1->show();
     HilfePanel1->raise();
     StaticText20->setText(StaticText1->text());
-    StaticText21->setText(u(hilfe::Step1Line(task_.CPStr, task_.CP)));
+    StaticText21->setText(qtext(hilfe::Step1Line(task_.CPStr, task_.CP)));
 }
 
 void TUnitscheitel::BitBtn2Click()
@@ -272,7 +258,7 @@ void TUnitscheitel::BitBtn2Click()
 void TUnitscheitel::Edit9Change()
 {
     StaticText22->setText(
-        u(hilfe::Step2Line(task_.FStr, s(Edit9), s(Edit3), task_.CPStr, task_.CP)));
+        qtext(hilfe::Step2Line(task_.FStr, textOf(Edit9), textOf(Edit3), task_.CPStr, task_.CP)));
 }
 
 void TUnitscheitel::Edit3Change()
@@ -282,23 +268,23 @@ void TUnitscheitel::Edit3Change()
 
 void TUnitscheitel::Edit10Change()
 {
-    StaticText23->setText(u(hilfe::Step3Line(task_.FStr, s(Edit9), task_.CPStr, task_.CP)));
+    StaticText23->setText(qtext(hilfe::Step3Line(task_.FStr, textOf(Edit9), task_.CPStr, task_.CP)));
 }
 
 void TUnitscheitel::Edit11Change()
 {
     StaticText24->setText(
-        u(hilfe::Step4Line(task_.FStr, s(Edit9), s(Edit6), task_.CPStr, task_.CP)));
+        qtext(hilfe::Step4Line(task_.FStr, textOf(Edit9), textOf(Edit6), task_.CPStr, task_.CP)));
 }
 
 void TUnitscheitel::Edit7Change()
 {
-    StaticText25->setText(u(hilfe::Step5Line(task_.FStr, s(Edit9), s(Edit6))));
+    StaticText25->setText(qtext(hilfe::Step5Line(task_.FStr, textOf(Edit9), textOf(Edit6))));
 }
 
 void TUnitscheitel::Button4Click()
 {
-    Edit1->setText(u(hilfe::Kopieren(StaticText25->text().toStdString(), s(Edit8))));
+    Edit1->setText(qtext(hilfe::Kopieren(StaticText25->text().toStdString(), textOf(Edit8))));
 }
 
 void TUnitscheitel::HilfefensterReset()
@@ -306,7 +292,7 @@ void TUnitscheitel::HilfefensterReset()
     const auto lines = hilfe::ResetLines();
     QLabel *const labels[] = {StaticText21, StaticText22, StaticText23, StaticText24, StaticText25};
     for (std::size_t i = 0; i < lines.size(); ++i)
-        labels[i]->setText(u(lines[i]));
+        labels[i]->setText(qtext(lines[i]));
     // A clear that changes an edit's text runs its change handler.
     for (QLineEdit *e : {Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11})
         e->clear();

@@ -73,8 +73,7 @@ TValueTableDlg::TValueTableDlg(const QString &name, const QString &caption,
         chain.append(e);
     if (Edit16)
         chain.append(Edit16);
-    for (qsizetype i = 0; i + 1 < chain.size(); ++i)
-        setTabOrder(chain[i], chain[i + 1]);
+    setTabChain(chain);
 
     connect(Button1, &QPushButton::clicked, this, &TValueTableDlg::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TValueTableDlg::Button2Click);
@@ -107,7 +106,7 @@ bool TValueTableDlg::eventFilter(QObject *watched, QEvent *event)
 
 void TValueTableDlg::showMessage(const std::string &text)
 {
-    setLabelText(Label1, QString::fromStdString(text));
+    setLabelText(Label1, qtext(text));
 }
 
 void TValueTableDlg::Reset()
@@ -130,25 +129,25 @@ void TValueTableDlg::Button2Click()
     showMessage("Bitte alle Werte eingeben");
     task_.newTask();
     for (int i = 1; i <= ValueTable::Columns; ++i)
-        XCells[i - 1]->setText(QString::fromStdString(task_.xText(i)));
+        XCells[i - 1]->setText(qtext(task_.xText(i)));
     for (int column : task_.givenColumns())
         Fill(column, task_.value(column));
     if (Edit16)
-        Edit16->setText(QString::fromStdString(task_.interceptText()));
+        Edit16->setText(qtext(task_.interceptText()));
 }
 
 void TValueTableDlg::Edit11Exit()
 {
-    showMessage(task_.slopeExit(Edit11->text().toStdString()));
+    showMessage(task_.slopeExit(textOf(Edit11)));
 }
 
 void TValueTableDlg::Button1Click()
 {
     std::array<std::string, ValueTable::Columns> y;
     for (int i = 0; i < ValueTable::Columns; ++i)
-        y[i] = YCells[i]->text().toStdString();
-    const std::string intercept = Edit16 ? Edit16->text().toStdString() : std::string();
-    showMessage(task_.check(Edit11->text().toStdString(), intercept, y).message);
+        y[i] = textOf(YCells[i]);
+    const std::string intercept = Edit16 ? textOf(Edit16) : std::string();
+    showMessage(task_.check(textOf(Edit11), intercept, y).message);
 }
 
 void TValueTableDlg::CancelBtnClick()
