@@ -7,68 +7,70 @@
 
 namespace quadrivo::parabel {
 
-bool IsAllgemein(std::string_view caption)
+namespace {
+
+constexpr ModeInfo Modes[] = {
+    {"Normalparabeln", Layout::Quadratic, false},
+    {"Allgemeine Parabeln", Layout::Quadratic, false},
+    {"Potenzfunktionen", Layout::Power, false},
+    {"Demo - Normalparabeln", Layout::Quadratic, true},
+    {"Demo - Allgemeine Parabeln", Layout::Quadratic, true},
+    {"Potenzfunktionen", Layout::Power, true},
+    {"Exponentialfunktionen", Layout::Power, true},
+    {"Geraden", Layout::Line, false},
+};
+
+// The raised exponent of a power task as the learner reads it: "³".
+std::string Superscript(std::int32_t exponent)
 {
-    return caption == AllgemeineParabeln || caption == DemoAllgemeineParabeln;
+    static const char *const digits[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    std::string text;
+    for (const char c : IntText(exponent))
+        text += c == '-' ? "⁻" : digits[c - '0'];
+    return text;
 }
 
-void Bruch(std::string &TT1)
+} // namespace
+
+const ModeInfo &Info(Mode mode)
 {
-    const auto comma = TT1.rfind(',');
-    if (comma == std::string::npos)
-        return;
-    std::string ST = TT1.substr(comma + 1);
-    if (ST == "5")
-        ST = "1/2";
-    if (ST == "2")
-        ST = "1/5";
-    if (ST == "4")
-        ST = "2/5";
-    if (ST == "6")
-        ST = "3/5";
-    if (ST == "8")
-        ST = "4/5";
-    if (ST == "25")
-        ST = "1/4";
-    if (ST == "75")
-        ST = "3/4";
-    // Thirds are known by their second and third decimal.
-    if (ST.size() >= 3 && ST[1] == '3' && ST[2] == '3')
-        ST = "1/3";
-    if (ST.size() >= 3 && ST[1] == '6' && ST[2] == '6')
-        ST = "2/3";
-    TT1 = TT1.substr(0, comma) + "_" + ST;
-    if (TT1.starts_with("0"))
-        TT1.erase(0, 2);
-    if (TT1.starts_with("-0_"))
-        TT1 = "-" + TT1.substr(3);
+    return Modes[static_cast<int>(mode)];
 }
 
-std::string FactorText(double F)
+bool IsAllgemein(Mode mode)
 {
-    return F > 1 ? FloatText(F) : "1/" + FloatText(1 / F);
+    return mode == Mode::AllgemeineParabel || mode == Mode::DemoAllgemeineParabel;
 }
 
-void ParabelTask::Neu(std::string_view caption)
+std::string Bruch(const Fraction &value)
+{
+    return MixedText(value);
+}
+
+std::string FactorText(const Fraction &F)
+{
+    return FractionText(F);
+}
+
+void ParabelTask::Neu(Mode mode)
 {
     R = Random(2);
-    T = 1;
     VX = Random(9);
     VY = Random(9);
-    if (IsAllgemein(caption)) {
+    if (IsAllgemein(mode)) {
+        std::int64_t f;
         do {
-            F = Random(9) - 4;
-        } while (F == 0 || F == 1 || F == -1);
-        if (F < 0)
-            F = -1 / F;
+            f = Random(9) - 4;
+        } while (f == 0 || f == 1 || f == -1);
+        F = f < 0 ? Fraction(1, -f) : Fraction(f);
     }
     EX = Random(3) + 2;
 }
 
-double ParabelTask::Kurve(double x, bool VI5, std::string_view caption) const
+double ParabelTask::Kurve(double x, Mode mode) const
 {
     double y;
-    if (VI5) {
+    if (Info(mode).layout == Layout::Quadratic) {
         y = x * x;
     } else {
         y = 1;
@@ -77,34 +79,28 @@ double ParabelTask::Kurve(double x, bool VI5, std::string_view caption) const
     }
     if (R == 1)
         y = -y;
-    if (IsAllgemein(caption))
-        y = y * F;
+    if (IsAllgemein(mode))
+        y = y * F.toDouble();
     return y;
 }
 
-void ParabelTask::ErgBerechnung(double W1, std::string &T1, std::string &T2) const
+void ParabelTask::ErgBerechnung(const Fraction &W1, std::string &T1, std::string &T2) const
 {
-    const double h = 5 - VX;
-    if (R == 1) {
-        T1 = FloatText(2 * h * W1);
-        T2 = FloatText(-(h * h) * W1 + (VY - 5));
-    } else {
-        T1 = FloatText(-2 * h * W1);
-        T2 = FloatText(h * h * W1 + (VY - 5));
-    }
-    Bruch(T1);
-    Bruch(T2);
+    const Fraction h = 5 - VX;
+    const Fraction s = R == 1 ? -1 : 1;
+    T1 = Bruch(-2 * s * h * W1);
+    T2 = Bruch(s * h * h * W1 + (VY - 5));
 }
 
-Expected ParabelTask::Erwartet(bool VI5, std::string_view caption) const
+Expected ParabelTask::Erwartet(Mode mode) const
 {
     Expected e;
     const std::int32_t h = 5 - VX;
     e.S1 = R == 1 ? "-" : "";
-    if (IsAllgemein(caption)) {
+    if (IsAllgemein(mode)) {
         e.S1 += FactorText(F);
         ErgBerechnung(F, e.S2, e.S3);
-    } else if (!VI5) {
+    } else if (Info(mode).layout == Layout::Power) {
         e.S2 = IntText(VX - 5);
         e.S3 = IntText(VY - 5);
         e.S4 = IntText(EX);
@@ -118,42 +114,55 @@ Expected ParabelTask::Erwartet(bool VI5, std::string_view caption) const
     return e;
 }
 
-std::optional<Expected> ParabelTask::DemoLoesung(bool VI5, std::string_view caption) const
+std::optional<Expected> ParabelTask::DemoLoesung(Mode mode) const
 {
-    if (!Uebung || IsAllgemein(caption))
+    if (!Info(mode).Uebung || IsAllgemein(mode))
         return std::nullopt;
-    return Erwartet(VI5, caption);
+    return Erwartet(mode);
 }
 
-CheckOutcome ParabelTask::Pruefen(bool VI5, std::string_view caption,
-                                  const std::array<std::string, 4> &edits, Score &score) const
+CheckOutcome ParabelTask::Pruefen(Mode mode, const std::array<std::string, 4> &edits,
+                                  Score &score) const
 {
-    const Expected e = Erwartet(VI5, caption);
+    const Expected e = Erwartet(mode);
     const bool firstThree = edits[0] == e.S1 && edits[1] == e.S2 && edits[2] == e.S3;
+    const std::string falsch = messages::ErgebnisFalsch;
     CheckOutcome out;
-    if (caption == DemoAllgemeineParabeln || caption == DemoNormalparabeln) {
+    switch (mode) {
+    case Mode::DemoNormalparabel:
+    case Mode::DemoAllgemeineParabel:
         out.fill = e;
-    } else if (caption == AllgemeineParabeln) {
+        break;
+    case Mode::AllgemeineParabel:
         if (firstThree) {
             out.message = messages::ErgebnisRichtig;
             score.rightAnswer();
         } else {
-            out.message = std::string(messages::ErgebnisFalsch) + ": y=" + e.S1 + "x²+" + e.S2
-                          + "x+" + e.S3;
+            out.message = falsch + ": y=" + e.S1 + "x²+" + e.S2 + "x+" + e.S3;
             score.wrongAnswer();
         }
-    } else if (caption == Normalparabeln) {
-        if (firstThree && (VI5 || edits[3] == e.S4)) {
+        break;
+    case Mode::Normalparabel:
+        if (firstThree) {
             out.message = messages::ErgebnisRichtig;
             score.rightAnswer();
         } else {
-            out.message = messages::ErgebnisFalsch;
+            out.message = falsch;
             score.wrongAnswer();
         }
-    } else if (caption == Potenzfunktionen || caption == Exponentialfunktionen) {
-        // Power tasks are judged on all four boxes; they move no counter.
-        out.message = firstThree && edits[3] == e.S4 ? messages::ErgebnisRichtig
-                                                     : messages::ErgebnisFalsch;
+        break;
+    case Mode::Potenzfunktion:
+    case Mode::DemoPotenzfunktion:
+    case Mode::DemoExponentialfunktion:
+        // Power tasks are judged on all four boxes; they move no counter. A
+        // wrong answer is followed by the function in the row's notation.
+        if (firstThree && edits[3] == e.S4)
+            out.message = messages::ErgebnisRichtig;
+        else
+            out.message = falsch + ": y=" + e.S1 + "(x+" + e.S2 + ")" + Superscript(EX) + "+" + e.S3;
+        break;
+    case Mode::Gerade:
+        break;
     }
     return out;
 }

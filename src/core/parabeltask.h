@@ -4,14 +4,15 @@
 // centre, and "&Prüfen" / "&Berechnung" builds the expected texts S1 .. S4
 // and judges the formula row or fills it in.
 //
-// The window's caption is its mode key; the captions below are compared
-// literally.
+// The window runs in one of eight modes; each mode has its caption, its
+// layout of the formula row and its demo flag (Uebung).
+
+#include "core/fraction.h"
 
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace quadrivo {
 
@@ -19,15 +20,31 @@ struct Score;
 
 namespace parabel {
 
-inline constexpr const char *Normalparabeln = "Normalparabeln";
-inline constexpr const char *DemoNormalparabeln = "Demo - Normalparabeln";
-inline constexpr const char *AllgemeineParabeln = "Allgemeine Parabeln";
-inline constexpr const char *DemoAllgemeineParabeln = "Demo - Allgemeine Parabeln";
-inline constexpr const char *Potenzfunktionen = "Potenzfunktionen";
-inline constexpr const char *Exponentialfunktionen = "Exponentialfunktionen";
+enum class Mode {
+    Normalparabel,
+    AllgemeineParabel,
+    Potenzfunktion,
+    DemoNormalparabel,
+    DemoAllgemeineParabel,
+    DemoPotenzfunktion,
+    DemoExponentialfunktion,
+    Gerade,
+};
 
-// True for the two general-parabola captions, whose tasks carry the stretch F.
-bool IsAllgemein(std::string_view caption);
+// The formula row: f(x) = [a] x² + [b] x + [c] (Quadratic, VI5 true),
+// f(x) = [s] (x + [d])^[e] + [k] (Power, VI5 false), or f(x) = [m] x + [c]
+// (Line).
+enum class Layout { Quadratic, Power, Line };
+
+struct ModeInfo {
+    const char *caption;
+    Layout layout;
+    bool Uebung; // demo: "&Neu" or "&Berechnung" fills in the solution
+};
+const ModeInfo &Info(Mode mode);
+
+// The two general-parabola modes, whose tasks carry the stretch F.
+bool IsAllgemein(Mode mode);
 
 // The expected texts of the formula row: S1 .. S4 for Edit1 .. Edit4.
 struct Expected {
@@ -43,48 +60,43 @@ struct CheckOutcome {
     std::optional<Expected> fill;
 };
 
-// Converts the decimal-comma text of a coefficient into a fraction or mixed
-// number in place: "3,5" -> "3_1/2", "-0,25" -> "-1/4", "10,3333333333333"
-// -> "10_1/3". Texts without a comma stay as they are.
-void Bruch(std::string &TT1);
+// A coefficient as the formula row writes it: a whole number, a fraction or
+// a mixed number ("3_1/2", "-1/4", "10_1/3").
+std::string Bruch(const Fraction &value);
 
-// "2", "3", "4" for F > 1, otherwise "1/2", "1/3", "1/4".
-std::string FactorText(double F);
+// "2", "3", "4" for a whole stretch, otherwise "1/2", "1/3", "1/4".
+std::string FactorText(const Fraction &F);
 
 // The task on display, one set for the whole run.
 class ParabelTask {
 public:
-    bool Uebung = false; // demo: "&Neu" fills in the solution
-    bool Expo = false;   // exponential tasks; no menu entry sets it
     std::int32_t VX = 0; // grid column of the y-axis, 0 .. 8
     std::int32_t VY = 0; // grid row of the x-axis, 0 .. 8
     std::int32_t R = 0;  // 1: mirrored, leading sign minus
-    std::int32_t T = 0;  // task kind, always 1
     std::int32_t EX = 0; // exponent of a power task, 2 .. 4
-    double F = 0;        // stretch of a general parabola
+    Fraction F{1};       // stretch of a general parabola
 
-    // The draws of "&Neu", in order: R, VX, VY, F (general-parabola captions
-    // only), EX.
-    void Neu(std::string_view caption);
+    // The draws of "&Neu", in order: R, VX, VY, F (general parabolas only),
+    // EX.
+    void Neu(Mode mode);
 
     // The traced function about the plot centre: x² or x^EX, mirrored when
-    // R = 1, stretched by F in the general-parabola captions.
-    double Kurve(double x, bool VI5, std::string_view caption) const;
+    // R = 1, stretched by F in the general-parabola modes.
+    double Kurve(double x, Mode mode) const;
 
     // The solution "&Neu" writes into the boxes of a demo mode, or nullopt.
-    // Edit4 receives S4 only in the power layout (VI5 false).
-    std::optional<Expected> DemoLoesung(bool VI5, std::string_view caption) const;
+    // Edit4 receives S4 only in the power layout.
+    std::optional<Expected> DemoLoesung(Mode mode) const;
 
     // The x coefficient T1 and the constant T2 of a general parabola with
     // stretch W1, as fractions or mixed numbers.
-    void ErgBerechnung(double W1, std::string &T1, std::string &T2) const;
+    void ErgBerechnung(const Fraction &W1, std::string &T1, std::string &T2) const;
 
-    Expected Erwartet(bool VI5, std::string_view caption) const;
+    Expected Erwartet(Mode mode) const;
 
     // Judges the formula row (Edit1 .. Edit4) against the task and moves
     // the score of the timed parabola modes.
-    CheckOutcome Pruefen(bool VI5, std::string_view caption,
-                         const std::array<std::string, 4> &edits, Score &score) const;
+    CheckOutcome Pruefen(Mode mode, const std::array<std::string, 4> &edits, Score &score) const;
 };
 
 } // namespace parabel

@@ -1,6 +1,5 @@
 #include "draw/largeplot.h"
 
-#include "core/numbertext.h"
 
 #include <functional>
 
@@ -45,7 +44,8 @@ void RasterVoll(Canvas &canvas, bool halfLines, const GridStyle &style)
 void KoordinatensystemVoll(Canvas &canvas, const GridStyle &style)
 {
     const int a = style.abst;
-    const int nx = OriginColumn(a), ny = OriginRow(a);
+    const PlotFrame frame = FrameFor(a);
+    const int nx = frame.originColumn(), ny = frame.originRow();
     canvas.setPenColor(Black);
     canvas.textOut(nx + style.arrowOffset.x(), style.arrowOffset.y(), QStringLiteral("^"));
     canvas.line(nx, style.yAxisTop, nx, 20 * a + 30);
@@ -66,16 +66,6 @@ void KoordinatensystemVoll(Canvas &canvas, const GridStyle &style)
             canvas.textOut(a * i + xOffset, ny + 8, QString::number(i - 10));
         }
     }
-}
-
-int XTrafo(double x)
-{
-    return RoundHalfEven(Abst * x + 10 * Abst + 50);
-}
-
-int YTrafo(double y)
-{
-    return RoundHalfEven(10 * Abst + 20 - Abst * y);
 }
 
 void KSDraw(Canvas &canvas, quint16 Typ, bool BR)

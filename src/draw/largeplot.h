@@ -3,27 +3,34 @@
 // lines with optional half-unit lines, axes with ticks and the labels
 // +-5 and +-10, and the parabola and line plotters.
 
+#include "core/geometry.h"
 #include "draw/canvas.h"
 
 namespace quadrivo::largeplot {
 
+// Pixels per unit of the large plot.
+constexpr int Abst = 32;
+
+// The plot of x and y from -10 to 10 with abst pixels per unit: the origin
+// lies 10 units right of column 50 and 10 units below row 20.
+constexpr PlotFrame FrameFor(int abst)
+{
+    return {10 * abst + 50, 10 * abst + 20, abst};
+}
+inline constexpr PlotFrame Frame = FrameFor(Abst);
+
 // Where one window's full grid differs from the common one.
 struct GridStyle {
-    int abst = 32;              // pixels per unit
+    int abst = Abst;            // pixels per unit
     QRgb unitColor = 0x808080;  // unit lines
     QPoint arrowOffset{-3, 3};  // "^": column offset from the y-axis, row
     int yAxisTop = 7;           // first row of the y-axis
     QPoint yLetterOffset{6, 2}; // "y": column offset from the y-axis, row
 };
 
-constexpr int Abst = 32;
 constexpr QRgb HalfLineColor = 0xcccccf;
 constexpr QRgb ParabolaColor = 0x1cb31c;
 constexpr QRgb LineColor = 0x0000ff;
-
-// Origin of the grid.
-inline int OriginColumn(int abst) { return 10 * abst + 50; }
-inline int OriginRow(int abst) { return 10 * abst + 20; }
 
 // Unit lines, and with halfLines the light lines half a unit between them.
 void RasterVoll(Canvas &canvas, bool halfLines, const GridStyle &style = {});
@@ -31,8 +38,8 @@ void RasterVoll(Canvas &canvas, bool halfLines, const GridStyle &style = {});
 void KoordinatensystemVoll(Canvas &canvas, const GridStyle &style = {});
 
 // Mathematical to pixel coordinates of the 32-pixel plot.
-int XTrafo(double x);
-int YTrafo(double y);
+inline int XTrafo(double x) { return Frame.column(x); }
+inline int YTrafo(double y) { return Frame.row(y); }
 
 // Clears the bitmap to white, then (for Typ != 0) grid and axes.
 void KSDraw(Canvas &canvas, quint16 Typ, bool BR);

@@ -1,7 +1,6 @@
 #include "draw/smallplot.h"
 
 #include "core/numbertext.h"
-#include "core/random.h"
 
 namespace quadrivo::smallplot {
 
@@ -48,18 +47,9 @@ void Koordinatensystem(Canvas &canvas, int NX, int NY, const AxesStyle &style)
     }
 }
 
-int XTrafo(int x)
+void TraceCurve(Canvas &canvas, const std::function<double(double)> &g)
 {
-    return Unit * x + Centre;
-}
-
-int YTrafo(double y)
-{
-    return RoundHalfEven(Centre - Unit * y);
-}
-
-void TraceCurve(Canvas &canvas, int &D, const std::function<double(double)> &g)
-{
+    int D = 0; // consecutive points inside the plot range
     int zAlt = 0;
     for (int i = 20; i <= 320; ++i) {
         const double x = (i - Centre) / double(Unit);
@@ -82,14 +72,8 @@ void DrawAcross(Canvas &canvas, double m, double c)
     canvas.lineTo(XTrafo(5), YTrafo(5 * m + c));
 }
 
-void GeradeZeichnen(Canvas &canvas, Point &P, Point &Q)
+void GeradeZeichnen(Canvas &canvas, Point P, Point Q)
 {
-    P.X = Random(10) - 5;
-    P.Y = Random(10) - 5;
-    do {
-        Q.X = Random(10) - 5;
-    } while (Q.X == P.X);
-    Q.Y = Random(10) - 5;
     const double mr = double(Q.Y - P.Y) / double(Q.X - P.X);
     const double cr = P.Y - P.X * mr;
     DrawAcross(canvas, mr, cr);

@@ -3,21 +3,17 @@
 // chosen grid crossing, curve tracing and straight lines about the plot
 // centre (170, 170).
 
+#include "core/geometry.h"
 #include "draw/canvas.h"
 
 #include <functional>
 
 namespace quadrivo::smallplot {
 
-// A grid point in units from the plot centre.
-struct Point {
-    int X = 0;
-    int Y = 0;
-    friend bool operator==(const Point &, const Point &) = default;
-};
-
 constexpr int Centre = 170;
 constexpr int Unit = 30;
+// Units from the plot centre to pixels.
+inline constexpr PlotFrame Frame{Centre, Centre, Unit};
 
 // How one window's axes differ from the common drawing.
 struct AxesStyle {
@@ -36,18 +32,19 @@ void Raster(Canvas &canvas);
 void Koordinatensystem(Canvas &canvas, int NX, int NY, const AxesStyle &style = {});
 
 // Units from the centre to a pixel column / row.
-int XTrafo(int x);
-int YTrafo(double y);
+inline int XTrafo(int x) { return Frame.column(x); }
+inline int YTrafo(double y) { return Frame.row(y); }
 
-// Traces y = g(x) column by column over the grid. D counts the consecutive
-// points inside the plot range; the caller sets it to 0 before a new curve.
-void TraceCurve(Canvas &canvas, int &D, const std::function<double(double)> &g);
+// Traces y = g(x) column by column over the grid: each point inside the
+// plot range is joined to the point of the previous column when that one
+// was inside too.
+void TraceCurve(Canvas &canvas, const std::function<double(double)> &g);
 
 // The line y = m*x + c from x = -5 to x = 5 in the current pen.
 void DrawAcross(Canvas &canvas, double m, double c);
 
-// Chooses two random grid points P and Q in different columns and draws the
-// line through them across the plot.
-void GeradeZeichnen(Canvas &canvas, Point &P, Point &Q);
+// Draws the line through the grid points P and Q (in different columns)
+// across the plot.
+void GeradeZeichnen(Canvas &canvas, Point P, Point Q);
 
 } // namespace quadrivo::smallplot

@@ -1,14 +1,11 @@
 #include "shell/shell.h"
 
 #include "core/random.h"
-#include "shell/btnbottomdlg.h"
 #include "shell/mainwindow.h"
+#include "shell/windowtable.h"
 #include "widgets/form.h"
-#include "windows/btnbottomdlg2.h"
-#include "windows/btnbottomdlg3.h"
-#include "windows/parabel.h"
-#include "windows/unitscheitel.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
@@ -18,10 +15,11 @@ namespace quadrivo {
 
 namespace {
 
-// Creates the exercise windows once the main window has been painted.
+// Calls back once the watched window has been painted for the first time.
 class AfterFirstPaint : public QObject {
 public:
-    AfterFirstPaint(Shell &shell, QWidget *window) : QObject(window), shell_(shell)
+    AfterFirstPaint(QWidget *window, std::function<void()> then)
+        : QObject(window), then_(std::move(then))
     {
         window->installEventFilter(this);
     }
@@ -31,7 +29,7 @@ public:
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
             QTimer::singleShot(0, this, [this] {
-                shell_.createWindows();
+                then_();
                 deleteLater();
             });
         }
@@ -39,40 +37,90 @@ public:
     }
 
 private:
-    Shell &shell_;
+    std::function<void()> then_;
 };
 
 } // namespace
 
 Shell::Shell(Creation creation)
 {
-    main_ = std::make_unique<TMain>(*this);
+    main_ = std::make_unique<TMain>();
     Main = main_.get();
+    const auto table = WindowTable();
+    for (std::size_t row = 0; row < table.size(); ++row) {
+        for (const MenuEntry &entry : table[row].entries) {
+            QAction *action = Main->item(QString::fromLatin1(entry.item));
+            QObject::connect(action, &QAction::triggered, Main,
+                             [this, row, &entry] { choose(row, entry); });
+        }
+    }
     if (creation == Creation::Now)
         createWindows();
     else
-        new AfterFirstPaint(*this, Main);
+        new AfterFirstPaint(Main, [this] { scheduleCreation(); });
+}
+
+Shell::~Shell()
+{
+    // The exercise windows go before the main window, the last first.
+    while (!windows_.empty())
+        windows_.pop_back();
+}
+
+QWidget *Shell::window(const QString &name) const
+{
+    for (const auto &w : windows_)
+        if (w->objectName() == name)
+            return w.get();
+    return nullptr;
+}
+
+bool Shell::windowsCreated() const
+{
+    return windows_.size() == WindowTable().size();
 }
 
 void Shell::createWindows()
 {
-    if (windowsCreated())
-        return;
-    // Creation order matters: the exercise windows follow the main window in
-    // the order of the program's units.
-    parabel_ = std::make_unique<TParabel>();
-    Parabel = parabel_.get();
-    btnBottomDlg_ = std::make_unique<TBtnBottomDlg>();
-    BtnBottomDlg = btnBottomDlg_.get();
-    btnBottomDlg2_ = std::make_unique<TBtnBottomDlg2>();
-    BtnBottomDlg2 = btnBottomDlg2_.get();
-    btnBottomDlg3_ = std::make_unique<TBtnBottomDlg3>();
-    BtnBottomDlg3 = btnBottomDlg3_.get();
-    unitscheitel_ = std::make_unique<TUnitscheitel>();
-    Unitscheitel = unitscheitel_.get();
+    if (!windowsCreated())
+        createUpTo(WindowTable().size() - 1);
 }
 
-Shell::~Shell() = default;
+void Shell::createUpTo(std::size_t last)
+{
+    while (windows_.size() <= last)
+        createOneMore();
+}
+
+void Shell::createOneMore()
+{
+    const WindowRow &row = WindowTable()[windows_.size()];
+    windows_.push_back(row.make());
+}
+
+void Shell::scheduleCreation()
+{
+    // One window per turn of the event loop, so that input waiting in
+    // between is answered.
+    if (windowsCreated())
+        return;
+    createOneMore();
+    QTimer::singleShot(0, Main, [this] { scheduleCreation(); });
+}
+
+void Shell::choose(std::size_t row, const MenuEntry &entry)
+{
+    createUpTo(row);
+    QWidget *w = windows_[row].get();
+    if (entry.reseed)
+        Randomize();
+    if (entry.steps)
+        entry.steps(w);
+    if (WindowTable()[row].showing == Showing::Modal)
+        showModal(w);
+    else
+        showModeless(w);
+}
 
 void SetUpApplication()
 {

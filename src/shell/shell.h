@@ -1,26 +1,28 @@
 #pragma once
-// The application's windows: each created once, hidden, in a fixed order,
-// the main window first; none is freed or created again while the program
-// runs. The menu reaches every window through this object.
+// The application's windows: the main window and the exercise windows of
+// the window table, each created once, hidden, in a fixed order; none is
+// freed or created again while the program runs. The menu entries of the
+// table are connected here.
 //
 // The program shows its main window before it creates the exercise windows:
-// they follow, in their order, as soon as the main window has been painted
-// (and at the latest when a menu entry is chosen), so the menu appears at
-// once. Tests create everything in the constructor.
+// they follow one per turn of the event loop once the main window has been
+// painted, in their order, so the menu answers at once. A menu entry chosen
+// earlier creates its window (and those before it) first. Tests create
+// everything in the constructor.
 
+#include <QString>
+
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QWidget;
 
 namespace quadrivo {
 
 class TMain;
-class TParabel;
-class TBtnBottomDlg;
-class TBtnBottomDlg2;
-class TBtnBottomDlg3;
-class TUnitscheitel;
+struct MenuEntry;
 
 class Shell {
 public:
@@ -35,23 +37,23 @@ public:
     Shell &operator=(const Shell &) = delete;
 
     TMain *Main = nullptr;
-    TParabel *Parabel = nullptr;
-    TBtnBottomDlg *BtnBottomDlg = nullptr;
-    TBtnBottomDlg2 *BtnBottomDlg2 = nullptr;
-    TBtnBottomDlg3 *BtnBottomDlg3 = nullptr;
-    TUnitscheitel *Unitscheitel = nullptr;
 
-    // Creates the exercise windows, in order, unless that happened already.
+    // An exercise window by its objectName; nullptr while it does not exist.
+    QWidget *window(const QString &name) const;
+
+    // Creates the exercise windows that do not exist yet, in order.
     void createWindows();
-    bool windowsCreated() const { return Parabel != nullptr; }
+    bool windowsCreated() const;
 
 private:
+    // Creates the windows of the table up to and including row `last`.
+    void createUpTo(std::size_t last);
+    void createOneMore();
+    void scheduleCreation();
+    void choose(std::size_t row, const MenuEntry &entry);
+
     std::unique_ptr<TMain> main_;
-    std::unique_ptr<TParabel> parabel_;
-    std::unique_ptr<TBtnBottomDlg> btnBottomDlg_;
-    std::unique_ptr<TBtnBottomDlg2> btnBottomDlg2_;
-    std::unique_ptr<TBtnBottomDlg3> btnBottomDlg3_;
-    std::unique_ptr<TUnitscheitel> unitscheitel_;
+    std::vector<std::unique_ptr<QWidget>> windows_; // the table's first rows
 };
 
 // Start-up: application icon and fonts, the windows, the message loop with

@@ -73,6 +73,13 @@ std::string textOf(const QLineEdit *edit)
     return edit->text().toStdString();
 }
 
+void emptyEdit(QLineEdit *edit)
+{
+    // setText() starts a new history; clear() would record the removed text
+    // as an undo step.
+    edit->setText(QString());
+}
+
 void setLabelText(QLabel *label, const QString &text)
 {
     label->setText(text);

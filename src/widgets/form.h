@@ -58,6 +58,11 @@ inline QString qtext(const std::string &text) { return QString::fromStdString(te
 inline QString qtext(const char *utf8) { return QString::fromUtf8(utf8); }
 std::string textOf(const QLineEdit *edit);
 
+// Empties an edit box and forgets its undo history, so that a long text
+// once pasted into it is not kept for undo. Like every change of the text
+// from code, it raises the box's change event only when the text changes.
+void emptyEdit(QLineEdit *edit);
+
 // Sets the text of a label and sizes the label to it.
 void setLabelText(QLabel *label, const QString &text);
 

@@ -11,7 +11,7 @@ class TBtnBottomDlg3 : public TValueTableDlg {
 public:
     TBtnBottomDlg3();
 
-public slots:
+private:
     void Edit16Exit();
 };
 

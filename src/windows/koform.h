@@ -14,9 +14,8 @@ class TKoForm : public QDialog {
 public:
     explicit TKoForm(QWidget *parent = nullptr);
 
-    static constexpr int Abst = 32;
-
-    ImageView *Image1;
+protected:
+    ImageView *Image1; // the drawing surface
 
     // Clears the image and, for Typ != 0, draws grid and axes; BR adds the
     // half-unit lines.

@@ -3,6 +3,7 @@
 #include "core/floaterror.h"
 #include "core/geradentask.h"
 #include "core/score.h"
+#include "draw/smallplot.h"
 #include "widgets/errorbox.h"
 #include "widgets/form.h"
 #include "widgets/imageview.h"
@@ -14,14 +15,55 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <optional>
+
 namespace quadrivo {
 
+namespace {
+
+using parabel::Layout;
+using parabel::Mode;
+
+enum class Change { Keep, Off, On };
+
+// What entering a mode does beyond its caption and layout.
+struct ModeSteps {
+    Mode mode;
+    Change timer;
+    Change button1;               // Panel2's "&Prüfen" / "&Berechnung"
+    const char *button1Caption;   // nullptr: unchanged
+    bool hideEdit4;
+    std::optional<QRect> edit1;   // left, top (unchanged), width, height
+    Change label2;                // the message line
+};
+
+// One row per mode, in the order of parabel::Mode.
+const ModeSteps Steps[] = {
+    {Mode::Normalparabel, Change::On, Change::Off, "&Prüfen", true, QRect(71, 24, 15, 24), Change::Off},
+    {Mode::AllgemeineParabel, Change::On, Change::Off, "&Prüfen", true, QRect(51, 24, 45, 24), Change::Off},
+    {Mode::Potenzfunktion, Change::Keep, Change::On, nullptr, false, std::nullopt, Change::Keep},
+    {Mode::DemoNormalparabel, Change::Off, Change::Off, "&Berechnung", false, std::nullopt, Change::Off},
+    {Mode::DemoAllgemeineParabel, Change::Off, Change::Off, "&Berechnung", true, QRect(51, 24, 45, 24),
+     Change::Off},
+    {Mode::DemoPotenzfunktion, Change::Keep, Change::Off, nullptr, false, std::nullopt, Change::Keep},
+    {Mode::DemoExponentialfunktion, Change::Keep, Change::Off, nullptr, false, std::nullopt, Change::Off},
+    // The line layout shows its hint in the message line.
+    {Mode::Gerade, Change::Keep, Change::Keep, nullptr, false, QRect(51, 24, 39, 24), Change::On},
+};
+
+void apply(Change change, QWidget *widget)
+{
+    if (change != Change::Keep)
+        widget->setVisible(change == Change::On);
+}
+
+} // namespace
 
 TParabel::TParabel(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("Parabel"));
-    setWindowTitle(QString::fromUtf8(parabel::Normalparabeln));
+    setWindowTitle(qtext(parabel::Info(mode_).caption));
     setFont(uiFont(QStringLiteral("System"), 13));
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -88,9 +130,48 @@ void TParabel::FormCreate()
     TheScore().Zeit = 0;
 }
 
-std::string TParabel::caption() const
+void TParabel::enter(Mode mode)
 {
-    return windowTitle().toStdString();
+    const ModeSteps &steps = Steps[static_cast<int>(mode)];
+    mode_ = mode;
+    if (steps.timer != Change::Keep)
+        setTimerEnabled(steps.timer == Change::On);
+    setWindowTitle(qtext(parabel::Info(mode).caption));
+    if (parabel::Info(mode).layout == Layout::Line)
+        enterLineLayout();
+    else
+        NPPanel();
+    apply(steps.button1, Button1);
+    if (steps.button1Caption)
+        Button1->setText(qtext(steps.button1Caption));
+    if (steps.hideEdit4)
+        Edit4->hide();
+    if (steps.edit1)
+        Edit1->setGeometry(*steps.edit1);
+    apply(steps.label2, Label2);
+}
+
+void TParabel::NPPanel()
+{
+    Edit3->show();
+    Edit4->show();
+    Label4->show();
+    Label5->show();
+    Panel2->show();
+    Panel3->hide();
+}
+
+void TParabel::enterLineLayout()
+{
+    Button5->show();
+    Edit3->hide();
+    Edit4->hide();
+    Label4->hide();
+    Label5->hide();
+    Panel3->show();
+    Panel2->hide();
+    setLabelText(Label3, QStringLiteral("x +"));
+    setLabelText(Label2, qtext(geraden::Hinweis));
 }
 
 void TParabel::setTimerEnabled(bool enabled)
@@ -101,22 +182,14 @@ void TParabel::setTimerEnabled(bool enabled)
         Timer1->start();
 }
 
-void TParabel::placeEdit1(int width, int left)
-{
-    Edit1->setGeometry(left, Edit1->y(), width, Edit1->height());
-}
-
 void TParabel::Button3Click()
 {
     Button1->show();
     Label2->clear();
-    Edit1->clear();
-    Edit2->clear();
-    Edit3->clear();
-    Edit4->clear();
-    Label5->setVisible(VI5);
-    D = 0;
-    if (VI5) {
+    for (QLineEdit *e : {Edit1, Edit2, Edit3, Edit4})
+        emptyEdit(e);
+    Label5->setVisible(VI5());
+    if (VI5()) {
         setLabelText(Label3, QStringLiteral("x  +"));
         setLabelText(Label4, QStringLiteral("x +"));
         Edit4->hide();
@@ -125,20 +198,15 @@ void TParabel::Button3Click()
         setLabelText(Label4, QStringLiteral(") +"));
         Edit4->show();
     }
-    const std::string mode = caption();
-    task.Neu(mode);
+    task_.Neu(mode_);
     Canvas &canvas = Image1->canvas();
-    smallplot::Koordinatensystem(canvas, 20 + 30 * task.VX, 20 + 30 * task.VY);
-    smallplot::TraceCurve(canvas, D, [&](double x) { return task.Kurve(x, VI5, mode); });
-    if (const auto solution = task.DemoLoesung(VI5, mode)) {
-        if (VI5) {
-            Edit2->setText(qtext(solution->S2));
-            Edit3->setText(qtext(solution->S3));
-        } else {
+    smallplot::Koordinatensystem(canvas, 20 + 30 * task_.VX, 20 + 30 * task_.VY);
+    smallplot::TraceCurve(canvas, [this](double x) { return task_.Kurve(x, mode_); });
+    if (const auto solution = task_.DemoLoesung(mode_)) {
+        if (!VI5())
             Edit4->setText(qtext(solution->S4));
-            Edit2->setText(qtext(solution->S2));
-            Edit3->setText(qtext(solution->S3));
-        }
+        Edit2->setText(qtext(solution->S2));
+        Edit3->setText(qtext(solution->S3));
         Edit1->setText(qtext(solution->S1));
     }
 }
@@ -146,11 +214,8 @@ void TParabel::Button3Click()
 void TParabel::Button1Click()
 {
     Label2->show();
-    const auto outcome = task.Pruefen(
-        VI5, caption(),
-        {textOf(Edit1), textOf(Edit2), textOf(Edit3),
-         textOf(Edit4)},
-        TheScore());
+    const auto outcome = task_.Pruefen(
+        mode_, {textOf(Edit1), textOf(Edit2), textOf(Edit3), textOf(Edit4)}, TheScore());
     if (outcome.fill) {
         Edit1->setText(qtext(outcome.fill->S1));
         Edit2->setText(qtext(outcome.fill->S2));
@@ -169,13 +234,16 @@ void TParabel::Edit4Change()
 
 void TParabel::Button2Click()
 {
-    Edit1->clear();
-    Edit2->clear();
+    emptyEdit(Edit1);
+    emptyEdit(Edit2);
     Label2->hide();
-    task.VX = 5;
-    task.VY = 5;
+    task_.VX = 5;
+    task_.VY = 5;
     Canvas &canvas = Image1->canvas();
     smallplot::Koordinatensystem(canvas, 170, 170);
+    const geraden::LinePoints points = geraden::DrawLinePoints();
+    P = points.P;
+    Q = points.Q;
     smallplot::GeradeZeichnen(canvas, P, Q);
 }
 
@@ -183,8 +251,7 @@ void TParabel::Button5Click()
 {
     std::string line;
     try {
-        line = geraden::Pruefen({P.X, P.Y}, {Q.X, Q.Y}, textOf(Edit1),
-                                textOf(Edit2));
+        line = geraden::Pruefen(P, Q, textOf(Edit1), textOf(Edit2));
     } catch (const FloatError &error) {
         ReportError(this, QString::fromUtf8(error.what()));
         return;

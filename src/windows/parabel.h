@@ -2,16 +2,16 @@
 // The function-graph window: normal and general parabolas, power functions,
 // their demonstrations and straight lines, read off the small plot.
 //
-// The menu puts the window into a mode (caption, VI5, Uebung, timer, which
-// controls show); the caption is the mode key. "&Neu" draws a task, Button1
-// judges it or fills in the solution; the line mode has its own "&Neu" and
-// "&Prüfen" in Panel3. The task itself lives in parabel::ParabelTask.
+// A menu entry puts the window into one of its modes with enter(): the
+// caption, the layout of the formula row, the demo flag, the timer and
+// which controls show. "&Neu" draws a task, Button1 judges it or fills in
+// the solution; the line mode has its own "&Neu" and "&Prüfen" in Panel3.
+// The task itself lives in parabel::ParabelTask.
 
+#include "core/geometry.h"
 #include "core/parabeltask.h"
-#include "draw/smallplot.h"
 
 #include <QWidget>
-#include <cstdint>
 
 class QFrame;
 class QLabel;
@@ -28,48 +28,12 @@ class TParabel : public QWidget {
 public:
     explicit TParabel(QWidget *parent = nullptr);
 
-    ImageView *Image1;
-    QFrame *Panel1;
-    QLabel *Label1;
-    QLineEdit *Edit1;
-    QLabel *Label3;
-    QLabel *Label5;
-    QLineEdit *Edit2;
-    QLabel *Label4;
-    QLineEdit *Edit4;
-    QLineEdit *Edit3;
-    QLabel *Label2;
-    QFrame *Panel2;
-    QPushButton *Button1;
-    QPushButton *Button3;
-    QPushButton *Button4;
-    QFrame *Panel3;
-    QPushButton *Button5;
-    QPushButton *Button2;
-    QPushButton *Button6;
-    QTimer *Timer1;
-
-    bool VI5 = false;        // true: quadratic layout, false: power layout
-    std::int32_t D = 0;      // consecutive traced points
-    smallplot::Point P, Q;   // the two points of the line task
-    parabel::ParabelTask task; // the task on display and the demo flag Uebung
-
-    // The mode key.
-    std::string caption() const;
-    // Starts or stops the one-second timer; starting a running timer keeps
-    // its rhythm.
-    void setTimerEnabled(bool enabled);
-    // Width and left of Edit1, which the modes set.
-    void placeEdit1(int width, int left);
-
-public slots:
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    void Button4Click();
-    void Button5Click();
-    void Edit4Change();
-    void Timer1Timer();
+    // Applies a mode's steps; everything a mode does not name keeps the
+    // state the window's previous use left.
+    void enter(parabel::Mode mode);
+    parabel::Mode mode() const { return mode_; }
+    // The task on display.
+    const parabel::ParabelTask &task() const { return task_; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -77,6 +41,47 @@ protected:
 
 private:
     void FormCreate();
+    // Shows the boxes of the quadratic and power layouts (and Panel2) again
+    // after the line layout had hidden them.
+    void NPPanel();
+    void enterLineLayout();
+    // Starts or stops the one-second timer; starting a running timer keeps
+    // its rhythm.
+    void setTimerEnabled(bool enabled);
+    bool VI5() const { return parabel::Info(mode_).layout == parabel::Layout::Quadratic; }
+
+    void Button1Click(); // "&Prüfen" / "&Berechnung"
+    void Button2Click(); // "&Neu" of a line task
+    void Button3Click(); // "&Neu" of a parabola or power task
+    void Button4Click(); // "&ESC" of both panels
+    void Button5Click(); // "&Prüfen" of a line task
+    void Edit4Change();
+    void Timer1Timer();
+
+    ImageView *Image1;
+    QFrame *Panel1; // the formula row and the buttons, at the bottom
+    QLabel *Label1;
+    QLineEdit *Edit1;
+    QLabel *Label3;
+    QLabel *Label5; // the raised "2" of x²
+    QLineEdit *Edit2;
+    QLabel *Label4;
+    QLineEdit *Edit4; // the raised exponent of a power task
+    QLineEdit *Edit3;
+    QLabel *Label2; // message line
+    QFrame *Panel2; // buttons of the parabola and power tasks
+    QPushButton *Button1;
+    QPushButton *Button3;
+    QPushButton *Button4;
+    QFrame *Panel3; // buttons of the line tasks
+    QPushButton *Button5;
+    QPushButton *Button2;
+    QPushButton *Button6;
+    QTimer *Timer1;
+
+    parabel::Mode mode_ = parabel::Mode::Normalparabel;
+    parabel::ParabelTask task_;
+    Point P, Q; // the two grid points of the line task
 };
 
 } // namespace quadrivo

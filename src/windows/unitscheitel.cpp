@@ -194,8 +194,8 @@ void TUnitscheitel::Button1Click()
     StaticText3->setText(qtext(task_.Vertex));
     StaticText2->hide();
     StaticText3->hide();
-    Edit1->clear();
-    Edit2->clear();
+    emptyEdit(Edit1);
+    emptyEdit(Edit2);
     StaticText4->clear();
     StaticText9->clear();
     StaticText10->clear();
@@ -295,7 +295,7 @@ void TUnitscheitel::HilfefensterReset()
         labels[i]->setText(qtext(lines[i]));
     // A clear that changes an edit's text runs its change handler.
     for (QLineEdit *e : {Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11})
-        e->clear();
+        emptyEdit(e);
 }
 
 } // namespace quadrivo

@@ -23,6 +23,29 @@ public:
     // The task on display (all zero and empty before the first "Neu").
     const scheitel::Task &task() const { return task_; }
 
+private:
+    void Button1Click(); // "Neu"
+    void Button2Click(); // "Prüfen"
+    void TrackBar1Change();
+    void TrackBar2Change();
+    void TrackBar3Change();
+
+    void Button3Click(); // "Hilfe": opens the worksheet
+    void BitBtn2Click(); // closes the worksheet
+    void Edit9Change();
+    void Edit3Change();
+    void Edit10Change();
+    void Edit11Change();
+    void Edit7Change();
+    void Button4Click(); // "Kopieren": the last line into the answer
+
+    void buildExercise();
+    void buildHilfePanel();
+    void chainTabOrder();
+    // Puts the worksheet back for a new task; the last step of "Neu".
+    void HilfefensterReset();
+    void drawLearnersParabola();
+
     // The exercise.
     QLabel *StaticText1, *StaticText2, *StaticText3, *StaticText4, *StaticText5, *StaticText6,
         *StaticText7, *StaticText8, *StaticText9, *StaticText10, *StaticText11, *StaticText12,
@@ -37,30 +60,6 @@ public:
         *StaticText20, *StaticText21, *StaticText22, *StaticText23, *StaticText24, *StaticText25;
     QLineEdit *Edit3, *Edit4, *Edit5, *Edit6, *Edit7, *Edit8, *Edit9, *Edit10, *Edit11;
     QPushButton *Button4, *BitBtn2;
-
-public slots:
-    void Button1Click();
-    void Button2Click();
-    void TrackBar1Change();
-    void TrackBar2Change();
-    void TrackBar3Change();
-
-    void Button3Click();
-    void BitBtn2Click();
-    void Edit9Change();
-    void Edit3Change();
-    void Edit10Change();
-    void Edit11Change();
-    void Edit7Change();
-    void Button4Click();
-
-private:
-    void buildExercise();
-    void buildHilfePanel();
-    void chainTabOrder();
-    // Puts the worksheet back for a new task; the last step of "Neu".
-    void HilfefensterReset();
-    void drawLearnersParabola();
 
     scheitel::Task task_;
 };

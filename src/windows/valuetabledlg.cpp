@@ -112,10 +112,10 @@ void TValueTableDlg::showMessage(const std::string &text)
 void TValueTableDlg::Reset()
 {
     for (int i = 0; i < ValueTable::Columns; ++i) {
-        XCells[i]->clear();
-        YCells[i]->clear();
+        emptyEdit(XCells[i]);
+        emptyEdit(YCells[i]);
     }
-    Edit11->clear();
+    emptyEdit(Edit11);
 }
 
 void TValueTableDlg::Fill(int P, int W)

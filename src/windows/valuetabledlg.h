@@ -34,7 +34,30 @@ public:
         std::optional<QRect> interceptBox; // the linear table's Edit16
     };
 
+protected:
+    TValueTableDlg(const QString &name, const QString &caption, const ValueTableKind &kind,
+                   const RuleLine &rule);
+
     ValueTable &task() { return task_; }
+    // Calls handler whenever the focus leaves box for another control of the
+    // window, whether or not its text changed.
+    void onExit(QLineEdit *box, std::function<void()> handler);
+    void showMessage(const std::string &text);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    QLineEdit *Edit16 = nullptr; // the intercept, linear table only
+
+private:
+    // Empties the ten table cells and the factor or slope box.
+    void Reset();
+    // Writes W into the y cell of column P (1 .. 5).
+    void Fill(int P, int W);
+
+    void Button1Click(); // "Prüfen"
+    void Button2Click(); // "Neu"
+    void Edit11Exit();
+    void CancelBtnClick();
 
     QFrame *Bevel1;
     QLabel *Label1; // message line
@@ -43,36 +66,12 @@ public:
     QLabel *Label4; // rule line
     std::array<QLineEdit *, ValueTable::Columns> XCells; // Edit1 .. Edit5
     std::array<QLineEdit *, ValueTable::Columns> YCells; // Edit6 .. Edit10
-    QLineEdit *Edit11;           // the factor or slope
-    QLineEdit *Edit16 = nullptr; // the intercept, linear table only
+    QLineEdit *Edit11; // the factor or slope
     QPushButton *Button1;
     QPushButton *Button2;
     QPushButton *HelpBtn;
     QPushButton *CancelBtn;
 
-    // Empties the ten table cells and the factor or slope box.
-    void Reset();
-    // Writes W into the y cell of column P (1 .. 5).
-    void Fill(int P, int W);
-
-public slots:
-    void Button1Click(); // "Prüfen"
-    void Button2Click(); // "Neu"
-    void Edit11Exit();
-    void CancelBtnClick();
-
-protected:
-    TValueTableDlg(const QString &name, const QString &caption, const ValueTableKind &kind,
-                   const RuleLine &rule);
-
-    // Calls handler whenever the focus leaves box for another control of the
-    // window, whether or not its text changed.
-    void onExit(QLineEdit *box, std::function<void()> handler);
-    void showMessage(const std::string &text);
-
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
     ValueTable task_;
     QHash<QObject *, std::function<void()>> exits_;
 };

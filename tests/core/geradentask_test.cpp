@@ -9,7 +9,7 @@ using namespace quadrivo::geraden;
 namespace {
 
 struct LineCase {
-    GridPoint P, Q;
+    Point P, Q;
     const char *reduced, *unreduced, *intercept;
     friend void PrintTo(const LineCase &c, std::ostream *os)
     {
@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LineCheck, EachVerdictOnItsOwn)
 {
-    const GridPoint P{1, -2}, Q{4, 0};
+    const Point P{1, -2}, Q{4, 0};
     EXPECT_EQ(Pruefen(P, Q, "2/3", "-16/6"), "m ist richtig c ist falsch");
     EXPECT_EQ(Pruefen(P, Q, "", "-8/3"), "m ist falsch c ist richtig");
     EXPECT_EQ(Pruefen(P, Q, "0,666666666666667", "-2_2/3"), "m ist falsch c ist falsch");

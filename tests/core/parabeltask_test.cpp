@@ -12,9 +12,8 @@ namespace {
 // A task reached through the draws of "&Neu".
 struct TaskCase {
     const char *name;
-    const char *caption;
-    bool VI5;
-    std::vector<int> draws; // R, VX, VY, F draws (general captions), EX - 2
+    Mode mode;
+    std::vector<int> draws; // R, VX, VY, F draws (general parabolas), EX - 2
     Expected expected;
     friend void PrintTo(const TaskCase &c, std::ostream *os) { *os << c.name; }
 };
@@ -26,68 +25,63 @@ TEST_P(ExpectedTexts, FollowFromTheDrawsOfNeu)
     const TaskCase &c = GetParam();
     ParabelTask task;
     ScriptedDraws script(c.draws);
-    task.Neu(c.caption);
+    task.Neu(c.mode);
     EXPECT_EQ(script.remaining(), 0u);
     EXPECT_FALSE(script.faulted());
-    EXPECT_EQ(task.T, 1);
-    EXPECT_EQ(task.Erwartet(c.VI5, c.caption), c.expected);
+    EXPECT_EQ(task.Erwartet(c.mode), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ExpectedTexts,
     ::testing::Values(
-        TaskCase{"NormalUp", Normalparabeln, true, {0, 2, 4, 0}, {"", "-6", "8", ""}},
-        TaskCase{"NormalDown", Normalparabeln, true, {1, 2, 4, 0}, {"-", "6", "-10", ""}},
-        TaskCase{"DemoNormalCentre", DemoNormalparabeln, true, {1, 5, 5, 1}, {"-", "0", "0", ""}},
-        TaskCase{"GeneralHalf", AllgemeineParabeln, true, {0, 2, 4, 2, 0}, {"1/2", "-3", "3_1/2", ""}},
-        TaskCase{"GeneralQuarterDown", AllgemeineParabeln, true, {1, 4, 5, 0, 0},
+        TaskCase{"NormalUp", Mode::Normalparabel, {0, 2, 4, 0}, {"", "-6", "8", ""}},
+        TaskCase{"NormalDown", Mode::Normalparabel, {1, 2, 4, 0}, {"-", "6", "-10", ""}},
+        TaskCase{"DemoNormalCentre", Mode::DemoNormalparabel, {1, 5, 5, 1}, {"-", "0", "0", ""}},
+        TaskCase{"GeneralHalf", Mode::AllgemeineParabel, {0, 2, 4, 2, 0}, {"1/2", "-3", "3_1/2", ""}},
+        TaskCase{"GeneralQuarterDown", Mode::AllgemeineParabel, {1, 4, 5, 0, 0},
                  {"-1/4", "1/2", "-1/4", ""}},
-        TaskCase{"GeneralHalfLeftEdge", DemoAllgemeineParabeln, true, {0, 0, 3, 2, 2},
+        TaskCase{"GeneralHalfLeftEdge", Mode::DemoAllgemeineParabel, {0, 0, 3, 2, 2},
                  {"1/2", "-5", "10_1/2", ""}},
-        TaskCase{"GeneralThird", AllgemeineParabeln, true, {0, 0, 7, 1, 1},
+        TaskCase{"GeneralThird", Mode::AllgemeineParabel, {0, 0, 7, 1, 1},
                  {"1/3", "-3_1/3", "10_1/3", ""}},
         // F = 0 and F = -1 are drawn again; then F = 3.
-        TaskCase{"GeneralThreeRedrawn", AllgemeineParabeln, true, {0, 5, 2, 4, 3, 7, 0},
+        TaskCase{"GeneralThreeRedrawn", Mode::AllgemeineParabel, {0, 5, 2, 4, 3, 7, 0},
                  {"3", "0", "-3", ""}},
-        TaskCase{"GeneralFourDown", AllgemeineParabeln, true, {1, 3, 1, 8, 0}, {"-4", "16", "-20", ""}},
-        TaskCase{"PowerCubeDown", Potenzfunktionen, false, {1, 3, 6, 1}, {"-", "-2", "1", "3"}},
-        TaskCase{"ExponentialCaptionPower", Exponentialfunktionen, false, {0, 8, 0, 2},
+        TaskCase{"GeneralFourDown", Mode::AllgemeineParabel, {1, 3, 1, 8, 0}, {"-4", "16", "-20", ""}},
+        TaskCase{"PowerCubeDown", Mode::Potenzfunktion, {1, 3, 6, 1}, {"-", "-2", "1", "3"}},
+        TaskCase{"ExponentialModeIsAPowerTask", Mode::DemoExponentialfunktion, {0, 8, 0, 2},
                  {"", "3", "-5", "4"}}));
 
 struct BruchCase {
-    const char *in;
-    const char *out;
-    friend void PrintTo(const BruchCase &c, std::ostream *os) { *os << c.in << " -> " << c.out; }
+    Fraction value;
+    const char *text;
+    friend void PrintTo(const BruchCase &c, std::ostream *os) { *os << c.text; }
 };
 
 class BruchTable : public ::testing::TestWithParam<BruchCase> {};
 
-TEST_P(BruchTable, ConvertsTheDecimalsAfterTheLastComma)
+TEST_P(BruchTable, WritesWholeNumbersFractionsAndMixedNumbers)
 {
-    std::string t = GetParam().in;
-    Bruch(t);
-    EXPECT_EQ(t, GetParam().out);
+    EXPECT_EQ(Bruch(GetParam().value), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BruchTable,
-    ::testing::Values(BruchCase{"0,5", "1/2"}, BruchCase{"-0,5", "-1/2"}, BruchCase{"3,5", "3_1/2"},
-                      BruchCase{"0,2", "1/5"}, BruchCase{"-1,4", "-1_2/5"}, BruchCase{"0,6", "3/5"},
-                      BruchCase{"2,8", "2_4/5"}, BruchCase{"-0,25", "-1/4"},
-                      BruchCase{"1,75", "1_3/4"}, BruchCase{"0,333333333333333", "1/3"},
-                      BruchCase{"0,666666666666667", "2/3"}, BruchCase{"1,33333333333333", "1_1/3"},
-                      BruchCase{"-3,33333333333333", "-3_1/3"},
-                      BruchCase{"10,3333333333333", "10_1/3"},
-                      BruchCase{"-16,6666666666667", "-16_2/3"},
-                      // Digits the table does not know are kept.
-                      BruchCase{"1,125", "1_125"}, BruchCase{"-0,1", "-1"},
-                      BruchCase{"-6", "-6"}, BruchCase{"0", "0"}, BruchCase{"12", "12"}));
+    ::testing::Values(BruchCase{{1, 2}, "1/2"}, BruchCase{{-1, 2}, "-1/2"}, BruchCase{{7, 2}, "3_1/2"},
+                      BruchCase{{1, 5}, "1/5"}, BruchCase{{-7, 5}, "-1_2/5"}, BruchCase{{3, 5}, "3/5"},
+                      BruchCase{{14, 5}, "2_4/5"}, BruchCase{{-1, 4}, "-1/4"},
+                      BruchCase{{7, 4}, "1_3/4"}, BruchCase{{1, 3}, "1/3"}, BruchCase{{2, 3}, "2/3"},
+                      BruchCase{{4, 3}, "1_1/3"}, BruchCase{{-10, 3}, "-3_1/3"},
+                      BruchCase{{31, 3}, "10_1/3"}, BruchCase{{-50, 3}, "-16_2/3"},
+                      // Any denominator: eighths and tenths too.
+                      BruchCase{{9, 8}, "1_1/8"}, BruchCase{{-1, 10}, "-1/10"},
+                      BruchCase{{-6}, "-6"}, BruchCase{{0}, "0"}, BruchCase{{12}, "12"}));
 
 TEST(FactorText, WholeFactorsPlainSmallOnesAsUnitFractions)
 {
     EXPECT_EQ(FactorText(4), "4");
-    EXPECT_EQ(FactorText(1.0 / 3.0), "1/3");
-    EXPECT_EQ(FactorText(0.25), "1/4");
+    EXPECT_EQ(FactorText({1, 3}), "1/3");
+    EXPECT_EQ(FactorText({1, 4}), "1/4");
 }
 
 class Check : public ::testing::Test {
@@ -98,21 +92,21 @@ protected:
     {
         task.VX = 2;
         task.VY = 4;
-        task.F = 0.5;
+        task.F = {1, 2};
         task.EX = 3;
     }
 };
 
 TEST_F(Check, NormalParabolaRightAndWrongMoveTheScore)
 {
-    auto out = task.Pruefen(true, Normalparabeln, {"", "-6", "8", ""}, score);
+    auto out = task.Pruefen(Mode::Normalparabel, {"", "-6", "8", ""}, score);
     EXPECT_EQ(out.message, "Das Ergebnis ist richtig");
     EXPECT_FALSE(out.fill);
     // Exact texts only: a leading "1" or a blank is wrong.
     for (auto edits : {std::array<std::string, 4>{"1", "-6", "8", ""},
                        std::array<std::string, 4>{"", "-6", "8 ", ""},
                        std::array<std::string, 4>{"", "-6,0", "8", ""}}) {
-        out = task.Pruefen(true, Normalparabeln, edits, score);
+        out = task.Pruefen(Mode::Normalparabel, edits, score);
         EXPECT_EQ(out.message, "Das Ergebnis ist falsch");
     }
     EXPECT_EQ(score.Punkte[3], 1);
@@ -121,22 +115,22 @@ TEST_F(Check, NormalParabolaRightAndWrongMoveTheScore)
 
 TEST_F(Check, GeneralParabolaWrongShowsTheSolution)
 {
-    auto out = task.Pruefen(true, AllgemeineParabeln, {"", "-3", "3_1/2", ""}, score);
+    auto out = task.Pruefen(Mode::AllgemeineParabel, {"", "-3", "3_1/2", ""}, score);
     EXPECT_EQ(out.message, "Das Ergebnis ist falsch: y=1/2x²+-3x+3_1/2");
-    out = task.Pruefen(true, AllgemeineParabeln, {"1/2", "-3", "3_1/2", ""}, score);
+    out = task.Pruefen(Mode::AllgemeineParabel, {"1/2", "-3", "3_1/2", ""}, score);
     EXPECT_EQ(out.message, "Das Ergebnis ist richtig");
     // A decimal where a mixed number is expected is not equal.
-    task.Pruefen(true, AllgemeineParabeln, {"1/2", "-3", "3,5", ""}, score);
+    task.Pruefen(Mode::AllgemeineParabel, {"1/2", "-3", "3,5", ""}, score);
     EXPECT_EQ(score.Punkte[3], 1);
     EXPECT_EQ(score.Fehler[3], -2);
 }
 
 TEST_F(Check, DemoModesFillInAndMoveNoCounter)
 {
-    auto out = task.Pruefen(true, DemoAllgemeineParabeln, {}, score);
+    auto out = task.Pruefen(Mode::DemoAllgemeineParabel, {}, score);
     EXPECT_FALSE(out.message);
     EXPECT_EQ(out.fill, (Expected{"1/2", "-3", "3_1/2", ""}));
-    out = task.Pruefen(true, DemoNormalparabeln, {}, score);
+    out = task.Pruefen(Mode::DemoNormalparabel, {}, score);
     EXPECT_EQ(out.fill, (Expected{"", "-6", "8", ""}));
     EXPECT_EQ(score.Punkte[3], 0);
     EXPECT_EQ(score.Fehler[3], 0);
@@ -144,38 +138,56 @@ TEST_F(Check, DemoModesFillInAndMoveNoCounter)
 
 TEST_F(Check, PowerTasksAreJudgedOnAllFourBoxesWithoutScore)
 {
-    for (const char *caption : {Potenzfunktionen, Exponentialfunktionen}) {
-        EXPECT_EQ(task.Pruefen(false, caption, {"", "-3", "-1", "3"}, score).message,
-                  "Das Ergebnis ist richtig");
-        EXPECT_EQ(task.Pruefen(false, caption, {"", "-3", "-1", "2"}, score).message,
-                  "Das Ergebnis ist falsch");
+    for (Mode mode : {Mode::Potenzfunktion, Mode::DemoPotenzfunktion, Mode::DemoExponentialfunktion}) {
+        EXPECT_EQ(task.Pruefen(mode, {"", "-3", "-1", "3"}, score).message, "Das Ergebnis ist richtig");
+        // A wrong answer shows the function in the notation of the boxes.
+        EXPECT_EQ(task.Pruefen(mode, {"", "-3", "-1", "2"}, score).message,
+                  "Das Ergebnis ist falsch: y=(x+-3)³+-1");
     }
     EXPECT_EQ(score.Punkte[3], 0);
     EXPECT_EQ(score.Fehler[3], 0);
-    // Other captions (the line mode) get no verdict.
-    EXPECT_FALSE(task.Pruefen(true, "Geraden", {}, score).message);
+    task.R = 1;
+    task.EX = 4;
+    EXPECT_EQ(task.Pruefen(Mode::Potenzfunktion, {}, score).message,
+              "Das Ergebnis ist falsch: y=-(x+-3)⁴+-1");
+    // Before the first task the exponent is 0.
+    EXPECT_EQ(ParabelTask().Pruefen(Mode::Potenzfunktion, {}, score).message,
+              "Das Ergebnis ist falsch: y=(x+-5)⁰+-5");
+    // The line mode gets no verdict here.
+    EXPECT_FALSE(task.Pruefen(Mode::Gerade, {}, score).message);
 }
 
 TEST_F(Check, DemoSolutionOnlyInDemoModesOutsideGeneralParabolas)
 {
-    EXPECT_FALSE(task.DemoLoesung(true, DemoNormalparabeln));
-    task.Uebung = true;
-    EXPECT_EQ(task.DemoLoesung(true, DemoNormalparabeln), (Expected{"", "-6", "8", ""}));
-    EXPECT_EQ(task.DemoLoesung(false, Potenzfunktionen), (Expected{"", "-3", "-1", "3"}));
-    EXPECT_FALSE(task.DemoLoesung(true, DemoAllgemeineParabeln));
+    EXPECT_FALSE(task.DemoLoesung(Mode::Normalparabel));
+    EXPECT_EQ(task.DemoLoesung(Mode::DemoNormalparabel), (Expected{"", "-6", "8", ""}));
+    EXPECT_EQ(task.DemoLoesung(Mode::DemoPotenzfunktion), (Expected{"", "-3", "-1", "3"}));
+    EXPECT_FALSE(task.DemoLoesung(Mode::DemoAllgemeineParabel));
 }
 
 TEST(Kurve, SquareOrPowerThenMirrorThenStretch)
 {
     ParabelTask task;
     task.EX = 3;
-    task.F = 0.25;
-    EXPECT_DOUBLE_EQ(task.Kurve(2, true, Normalparabeln), 4);
-    EXPECT_DOUBLE_EQ(task.Kurve(-2, false, Potenzfunktionen), -8);
-    EXPECT_DOUBLE_EQ(task.Kurve(2, true, AllgemeineParabeln), 1);
+    task.F = {1, 4};
+    EXPECT_DOUBLE_EQ(task.Kurve(2, Mode::Normalparabel), 4);
+    EXPECT_DOUBLE_EQ(task.Kurve(-2, Mode::Potenzfunktion), -8);
+    EXPECT_DOUBLE_EQ(task.Kurve(2, Mode::AllgemeineParabel), 1);
     task.R = 1;
-    EXPECT_DOUBLE_EQ(task.Kurve(2, true, DemoAllgemeineParabeln), -1);
-    EXPECT_DOUBLE_EQ(task.Kurve(2, false, Potenzfunktionen), -8);
+    EXPECT_DOUBLE_EQ(task.Kurve(2, Mode::DemoAllgemeineParabel), -1);
+    EXPECT_DOUBLE_EQ(task.Kurve(2, Mode::Potenzfunktion), -8);
+}
+
+TEST(Modes, CaptionLayoutAndDemoFlag)
+{
+    EXPECT_STREQ(Info(Mode::Normalparabel).caption, "Normalparabeln");
+    EXPECT_STREQ(Info(Mode::DemoAllgemeineParabel).caption, "Demo - Allgemeine Parabeln");
+    // The exercise and the demo of power functions share their caption.
+    EXPECT_STREQ(Info(Mode::Potenzfunktion).caption, Info(Mode::DemoPotenzfunktion).caption);
+    EXPECT_FALSE(Info(Mode::Potenzfunktion).Uebung);
+    EXPECT_TRUE(Info(Mode::DemoPotenzfunktion).Uebung);
+    EXPECT_EQ(Info(Mode::DemoExponentialfunktion).layout, Layout::Power);
+    EXPECT_EQ(Info(Mode::Gerade).layout, Layout::Line);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "core/score.h"
-#include "shell/btnbottomdlg.h"
+#include "driver.h"
 #include "shell/mainwindow.h"
 #include "shell/shell.h"
 
@@ -10,20 +10,21 @@
 #include <gtest/gtest.h>
 
 using namespace quadrivo;
+using namespace quadrivo::testing;
 
 namespace {
 
 class Evaluation : public ::testing::Test {
 protected:
-    Shell shell;
-    TBtnBottomDlg *dlg = shell.BtnBottomDlg;
+    Driver d;
+    QWidget *dlg = d.use("BtnBottomDlg");
 
     void SetUp() override { ResetScore(); }
     void TearDown() override { ResetScore(); }
-    void anzeigen() { shell.Main->item(QStringLiteral("Anzeigen1"))->trigger(); }
+    void anzeigen() { d.open("Anzeigen1"); }
     QStringList values() const
     {
-        return {dlg->Label5->text(), dlg->Label6->text(), dlg->Label7->text(), dlg->Label8->text()};
+        return {d.text("Label5"), d.text("Label6"), d.text("Label7"), d.text("Label8")};
     }
 };
 
@@ -33,19 +34,19 @@ TEST_F(Evaluation, DialogHasItsDesign)
     EXPECT_EQ(dlg->windowTitle(), "Auswertung");
     EXPECT_EQ(dlg->size(), QSize(317, 214));
     EXPECT_FALSE(dlg->isVisible());
-    EXPECT_EQ(dlg->Label1->text(), "Richtig:");
-    EXPECT_EQ(dlg->Label2->pos(), QPoint(24, 56));
-    EXPECT_EQ(dlg->Label3->text(), "Punkte/Zeit:");
-    EXPECT_EQ(dlg->Label4->text(), "Fehler:");
-    EXPECT_EQ(dlg->Label7->pos(), QPoint(152, 104));
-    EXPECT_EQ(dlg->Label8->pos(), QPoint(150, 136));
-    EXPECT_EQ(dlg->Label1->font().pixelSize(), 19);
-    EXPECT_EQ(dlg->Button1->text(), "Löschen");
-    EXPECT_EQ(dlg->Button1->geometry(), QRect(56, 180, 81, 25));
-    EXPECT_EQ(dlg->CancelBtn->text(), "Cancel");
-    EXPECT_EQ(dlg->CancelBtn->geometry(), QRect(148, 180, 77, 27));
-    EXPECT_EQ(dlg->HelpBtn->text(), "&Help");
-    EXPECT_EQ(dlg->HelpBtn->geometry(), QRect(232, 180, 77, 27));
+    EXPECT_EQ(d.text("Label1"), "Richtig:");
+    EXPECT_EQ(d.control("Label2")->pos(), QPoint(24, 56));
+    EXPECT_EQ(d.text("Label3"), "Punkte/Zeit:");
+    EXPECT_EQ(d.text("Label4"), "Fehler:");
+    EXPECT_EQ(d.control("Label7")->pos(), QPoint(152, 104));
+    EXPECT_EQ(d.control("Label8")->pos(), QPoint(150, 136));
+    EXPECT_EQ(d.control("Label1")->font().pixelSize(), 19);
+    EXPECT_EQ(d.text("Button1"), "Löschen");
+    EXPECT_EQ(d.control("Button1")->geometry(), QRect(56, 180, 81, 25));
+    EXPECT_EQ(d.text("CancelBtn"), "Cancel");
+    EXPECT_EQ(d.control("CancelBtn")->geometry(), QRect(148, 180, 77, 27));
+    EXPECT_EQ(d.text("HelpBtn"), "&Help");
+    EXPECT_EQ(d.control("HelpBtn")->geometry(), QRect(232, 180, 77, 27));
 }
 
 TEST_F(Evaluation, AtStartShowsZeros)
@@ -63,12 +64,12 @@ TEST_F(Evaluation, ShowsTheScoreAndLoeschenKeepsTheLabels)
     TheScore().Zeit = 120;
     anzeigen();
     EXPECT_EQ(values(), (QStringList{"5", "120 sec.", "4,16666666666667", "-2"}));
-    QTest::mouseClick(dlg->Button1, Qt::LeftButton);
+    d.click("Button1");
     EXPECT_EQ(TheScore().Punkte[3], 0);
     EXPECT_EQ(TheScore().Fehler[3], 0);
     EXPECT_EQ(TheScore().Zeit, 0);
     EXPECT_EQ(values(), (QStringList{"5", "120 sec.", "4,16666666666667", "-2"}));
-    QTest::mouseClick(dlg->CancelBtn, Qt::LeftButton);
+    d.click("CancelBtn");
     EXPECT_FALSE(dlg->isVisible());
     anzeigen();
     EXPECT_EQ(values(), (QStringList{"0", "0 sec.", "0", "0"}));
@@ -76,7 +77,7 @@ TEST_F(Evaluation, ShowsTheScoreAndLoeschenKeepsTheLabels)
 
 TEST_F(Evaluation, ShowsRightAnswersAndSecondsOfTheParabolaWindow)
 {
-    shell.Main->item(QStringLiteral("Normalparabel"))->trigger();
+    d.open("Normalparabel");
     TheScore().rightAnswer();
     for (int i = 0; i < 60; ++i)
         TheScore().tick();

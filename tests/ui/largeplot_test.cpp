@@ -152,11 +152,21 @@ TEST(LargePlot, TransformsPutTheOriginAt370And340)
     EXPECT_EQ(lp::YTrafo(-10), 660);
     EXPECT_EQ(lp::XTrafo(0.8), 396);
     EXPECT_EQ(lp::YTrafo(-11.2), 698);
+    EXPECT_EQ(lp::Frame.toPixel(1.5, -0.5), (Point{418, 356}));
+    EXPECT_EQ(lp::Frame.toMath({418, 292}), (MathPoint{1.5, 1.5}));
 }
+
+// The drawing routines of the base window, called as a derived window does.
+struct KoFormUser : TKoForm {
+    using TKoForm::Gerade_zeichnen;
+    using TKoForm::Image1;
+    using TKoForm::KSDraw;
+    using TKoForm::Parabel_zeichnen;
+};
 
 TEST(KoForm, DrawsOnItsOwnImageAtDesignSize)
 {
-    TKoForm form;
+    KoFormUser form;
     ASSERT_EQ(form.Image1->geometry(), QRect(0, 5, 710, 700));
     EXPECT_FALSE(form.Image1->hasPicture());
     form.KSDraw(1, true);

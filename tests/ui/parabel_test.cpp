@@ -1,7 +1,7 @@
 #include "core/random.h"
 #include "core/score.h"
+#include "driver.h"
 #include "pixels.h"
-#include "shell/btnbottomdlg.h"
 #include "shell/mainwindow.h"
 #include "shell/shell.h"
 #include "widgets/errorbox.h"
@@ -26,34 +26,19 @@ namespace {
 
 class ParabelWindow : public ::testing::Test {
 protected:
-    Shell shell;
-    TParabel *w = shell.Parabel;
+    Driver d;
+    TParabel *w = static_cast<TParabel *>(d.use("Parabel"));
 
     void SetUp() override { ResetScore(); }
     void TearDown() override { ResetScore(); }
 
-    void choose(const char *entry)
-    {
-        QAction *a = shell.Main->item(QString::fromLatin1(entry));
-        ASSERT_NE(a, nullptr) << entry;
-        a->trigger();
-    }
-    static void click(QPushButton *b)
-    {
-        ASSERT_TRUE(b->isVisible()) << b->objectName().toStdString();
-        QTest::mouseClick(b, Qt::LeftButton);
-    }
+    void choose(const char *entry) { d.open(entry); }
     // "&Neu" with the given draws (R, VX, VY, F draws, EX - 2).
-    void neu(std::initializer_list<int> draws)
-    {
-        ScriptedDraws script(draws);
-        click(w->Button3);
-        EXPECT_EQ(script.remaining(), 0u);
-        EXPECT_FALSE(script.faulted());
-    }
-    void type(QLineEdit *edit, const char *text) { QTest::keyClicks(edit, QString::fromUtf8(text)); }
-    QString label2() const { return w->Label2->text(); }
-    QImage image() const { return w->Image1->picture(); }
+    void neu(std::vector<int> draws) { d.clickWithDraws("Button3", std::move(draws)); }
+    QString label2() const { return d.text("Label2"); }
+    QImage image() const { return d.picture(); }
+    bool shown(const char *name) const { return d.visible(name); }
+    QTimer *timer() const { return d.control<QTimer>("Timer1"); }
 };
 
 struct Place {
@@ -106,17 +91,17 @@ TEST_F(ParabelWindow, StartsHiddenWithItsDesignState)
     EXPECT_EQ(w->windowTitle(), "Normalparabeln");
     EXPECT_EQ(w->size(), QSize(728, 509));
     EXPECT_TRUE(w->windowState() & Qt::WindowMaximized);
-    EXPECT_TRUE(w->Edit4->isHidden());
-    EXPECT_TRUE(w->Button1->isHidden());
-    EXPECT_EQ(w->Timer1->objectName(), "Timer1");
-    EXPECT_EQ(w->Timer1->interval(), 1000);
-    EXPECT_FALSE(w->Timer1->isActive());
-    EXPECT_EQ(w->Label1->font().family(), "Arial");
-    EXPECT_EQ(w->Label1->font().pixelSize(), 19);
-    EXPECT_EQ(w->Label3->font().family(), "Courier New");
-    EXPECT_TRUE(w->Label3->font().bold());
-    EXPECT_TRUE(w->Edit2->font().bold());
-    EXPECT_EQ(w->Label2->font().pixelSize(), 19);
+    EXPECT_TRUE(d.control("Edit4")->isHidden());
+    EXPECT_TRUE(d.control("Button1")->isHidden());
+    EXPECT_EQ(timer()->objectName(), "Timer1");
+    EXPECT_EQ(timer()->interval(), 1000);
+    EXPECT_FALSE(timer()->isActive());
+    EXPECT_EQ(d.control("Label1")->font().family(), "Arial");
+    EXPECT_EQ(d.control("Label1")->font().pixelSize(), 19);
+    EXPECT_EQ(d.control("Label3")->font().family(), "Courier New");
+    EXPECT_TRUE(d.control("Label3")->font().bold());
+    EXPECT_TRUE(d.control("Edit2")->font().bold());
+    EXPECT_EQ(d.control("Label2")->font().pixelSize(), 19);
     // The create handler cleared the picture.
     ASSERT_FALSE(image().isNull());
     EXPECT_EQ(countColor(image(), image().rect(), White), 353 * 321);
@@ -127,7 +112,7 @@ TEST_F(ParabelWindow, PanelStaysAtTheBottomOfTheMaximizedWindow)
     choose("Normalparabel");
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(w->isMaximized());
-    EXPECT_EQ(w->Panel1->geometry(), QRect(0, w->height() - 109, w->width(), 109));
+    EXPECT_EQ(d.control("Panel1")->geometry(), QRect(0, w->height() - 109, w->width(), 109));
 }
 
 // The state an entry leaves, on a window that no other entry touched.
@@ -149,23 +134,23 @@ TEST_P(ParabelModes, EntrySetsItsStepsAndShowsTheWindow)
     EXPECT_TRUE(w->isVisible());
     EXPECT_FALSE(w->isModal());
     EXPECT_EQ(w->windowTitle(), QString::fromUtf8(m.caption));
-    EXPECT_EQ(w->VI5, m.VI5);
-    EXPECT_EQ(w->task.Uebung, m.Uebung);
-    EXPECT_EQ(w->Timer1->isActive(), m.timer);
-    EXPECT_EQ(w->Button1->isVisible(), m.button1);
-    EXPECT_EQ(w->Button1->text(), QString::fromUtf8(m.button1Text));
-    EXPECT_EQ(w->Label2->isVisible(), m.label2);
-    EXPECT_EQ(w->Edit4->isVisible(), m.edit4);
-    EXPECT_EQ(w->Edit1->geometry(), m.edit1);
+    EXPECT_EQ((parabel::Info(w->mode()).layout == parabel::Layout::Quadratic), m.VI5);
+    EXPECT_EQ(parabel::Info(w->mode()).Uebung, m.Uebung);
+    EXPECT_EQ(timer()->isActive(), m.timer);
+    EXPECT_EQ(shown("Button1"), m.button1);
+    EXPECT_EQ(d.text("Button1"), QString::fromUtf8(m.button1Text));
+    EXPECT_EQ(shown("Label2"), m.label2);
+    EXPECT_EQ(shown("Edit4"), m.edit4);
+    EXPECT_EQ(d.control("Edit1")->geometry(), m.edit1);
     const bool line = std::string(m.entry) == "Geraden1";
-    EXPECT_EQ(w->Panel2->isVisible(), !line);
-    EXPECT_EQ(w->Panel3->isVisible(), line);
-    EXPECT_EQ(w->Edit3->isVisible(), !line);
-    EXPECT_EQ(w->Label4->isVisible(), !line);
-    EXPECT_EQ(w->Label5->isVisible(), !line);
+    EXPECT_EQ(shown("Panel2"), !line);
+    EXPECT_EQ(shown("Panel3"), line);
+    EXPECT_EQ(shown("Edit3"), !line);
+    EXPECT_EQ(shown("Label4"), !line);
+    EXPECT_EQ(shown("Label5"), !line);
     if (line) {
-        EXPECT_TRUE(w->Button5->isVisible());
-        EXPECT_EQ(w->Label3->text(), "x +");
+        EXPECT_TRUE(shown("Button5"));
+        EXPECT_EQ(d.text("Label3"), "x +");
         EXPECT_EQ(label2(), "m und c sind als gekürzte ungemischte Brüche anzugeben.");
     }
 }
@@ -191,30 +176,28 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ParabelWindow, DemoEntryStopsTheTimerAndOnlyTheTimedEntriesStartIt)
 {
     choose("Normalparabel");
-    EXPECT_TRUE(w->Timer1->isActive());
+    EXPECT_TRUE(timer()->isActive());
     choose("Normalparabeln1");
-    EXPECT_FALSE(w->Timer1->isActive());
+    EXPECT_FALSE(timer()->isActive());
     choose("Potenzfunktionen1");
-    EXPECT_FALSE(w->Timer1->isActive());
+    EXPECT_FALSE(timer()->isActive());
     choose("Normalparabel");
-    EXPECT_TRUE(w->Timer1->isActive());
+    EXPECT_TRUE(timer()->isActive());
     choose("Geraden1");
-    EXPECT_TRUE(w->Timer1->isActive());
+    EXPECT_TRUE(timer()->isActive());
     choose("MenuItem6");
-    EXPECT_FALSE(w->Timer1->isActive());
+    EXPECT_FALSE(timer()->isActive());
 }
 
 TEST_F(ParabelWindow, PowerEntriesRestoreTheBoxesAfterTheLineLayout)
 {
     for (const char *entry : {"Potenzfunktionen1", "Potenzfunktionen3", "Exponentialfunktionen1"}) {
         choose("Geraden1");
-        EXPECT_FALSE(w->Edit3->isVisible());
+        EXPECT_FALSE(shown("Edit3"));
         choose(entry);
-        for (QWidget *c : {static_cast<QWidget *>(w->Edit3), static_cast<QWidget *>(w->Edit4),
-                           static_cast<QWidget *>(w->Label4), static_cast<QWidget *>(w->Label5),
-                           static_cast<QWidget *>(w->Panel2)})
-            EXPECT_TRUE(c->isVisible()) << entry << " " << c->objectName().toStdString();
-        EXPECT_FALSE(w->Panel3->isVisible()) << entry;
+        for (const char *name : {"Edit3", "Edit4", "Label4", "Label5", "Panel2"})
+            EXPECT_TRUE(shown(name)) << entry << " " << name;
+        EXPECT_FALSE(shown("Panel3")) << entry;
     }
 }
 
@@ -226,7 +209,7 @@ TEST_F(ParabelWindow, EntryWhileOpenAppliesAtOnceAndKeepsThePicture)
     choose("AllgemeineParabeln");
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), "Allgemeine Parabeln");
-    EXPECT_FALSE(w->Button1->isVisible());
+    EXPECT_FALSE(shown("Button1"));
     EXPECT_EQ(image(), before);
 }
 
@@ -234,27 +217,27 @@ TEST_F(ParabelWindow, LearnerSolvesANormalParabola)
 {
     choose("Normalparabel");
     neu({0, 2, 4, 0}); // R 0, VX 2, VY 4: f(x) = x² - 6x + 8
-    EXPECT_TRUE(w->Button1->isVisible());
-    EXPECT_EQ(w->Label3->text(), "x  +");
-    EXPECT_EQ(w->Label4->text(), "x +");
-    EXPECT_TRUE(w->Label5->isVisible());
-    EXPECT_FALSE(w->Edit4->isVisible());
+    EXPECT_TRUE(shown("Button1"));
+    EXPECT_EQ(d.text("Label3"), "x  +");
+    EXPECT_EQ(d.text("Label4"), "x +");
+    EXPECT_TRUE(shown("Label5"));
+    EXPECT_FALSE(shown("Edit4"));
     EXPECT_EQ(label2(), "");
-    type(w->Edit2, "-6");
-    type(w->Edit3, "8");
-    click(w->Button1);
+    d.type("Edit2", "-6");
+    d.type("Edit3", "8");
+    d.click("Button1");
     EXPECT_EQ(label2(), "Das Ergebnis ist richtig");
-    EXPECT_TRUE(w->Label2->isVisible());
-    EXPECT_FALSE(w->Button1->isVisible());
+    EXPECT_TRUE(shown("Label2"));
+    EXPECT_FALSE(shown("Button1"));
     EXPECT_EQ(TheScore().Punkte[3], 1);
     EXPECT_EQ(TheScore().Fehler[3], 0);
 
     // A downward parabola wants "-" in the first box.
     neu({1, 2, 4, 0});
-    EXPECT_TRUE(w->Edit2->text().isEmpty());
-    type(w->Edit2, "6");
-    type(w->Edit3, "-10");
-    click(w->Button1);
+    EXPECT_TRUE(d.text("Edit2").isEmpty());
+    d.type("Edit2", "6");
+    d.type("Edit3", "-10");
+    d.click("Button1");
     EXPECT_EQ(label2(), "Das Ergebnis ist falsch");
     EXPECT_EQ(TheScore().Fehler[3], -1);
 }
@@ -263,17 +246,17 @@ TEST_F(ParabelWindow, GeneralParabolaWrongAnswerShowsTheEquation)
 {
     choose("AllgemeineParabeln");
     neu({0, 2, 4, 2, 0}); // F = 1/2
-    EXPECT_EQ(w->task.F, 0.5);
-    type(w->Edit2, "-3");
-    type(w->Edit3, "3_1/2");
-    click(w->Button1);
+    EXPECT_EQ(w->task().F, Fraction(1, 2));
+    d.type("Edit2", "-3");
+    d.type("Edit3", "3_1/2");
+    d.click("Button1");
     EXPECT_EQ(label2(), "Das Ergebnis ist falsch: y=1/2x²+-3x+3_1/2");
     EXPECT_EQ(TheScore().Fehler[3], -1);
     neu({1, 4, 5, 0, 0}); // F = 1/4, mirrored
-    type(w->Edit1, "-1/4");
-    type(w->Edit2, "1/2");
-    type(w->Edit3, "-1/4");
-    click(w->Button1);
+    d.type("Edit1", "-1/4");
+    d.type("Edit2", "1/2");
+    d.type("Edit3", "-1/4");
+    d.click("Button1");
     EXPECT_EQ(label2(), "Das Ergebnis ist richtig");
     EXPECT_EQ(TheScore().Punkte[3], 1);
 }
@@ -282,28 +265,28 @@ TEST_F(ParabelWindow, DemoModesFillInTheSolution)
 {
     choose("Normalparabeln1");
     neu({1, 2, 4, 0});
-    EXPECT_EQ(w->Edit1->text(), "-");
-    EXPECT_EQ(w->Edit2->text(), "6");
-    EXPECT_EQ(w->Edit3->text(), "-10");
-    EXPECT_EQ(w->Button1->text(), "&Berechnung");
+    EXPECT_EQ(d.text("Edit1"), "-");
+    EXPECT_EQ(d.text("Edit2"), "6");
+    EXPECT_EQ(d.text("Edit3"), "-10");
+    EXPECT_EQ(d.text("Button1"), "&Berechnung");
 
     choose("MenuItem6");
     neu({0, 2, 4, 2, 0});
-    EXPECT_EQ(w->Edit1->text(), "");
-    click(w->Button1);
-    EXPECT_EQ(w->Edit1->text(), "1/2");
-    EXPECT_EQ(w->Edit2->text(), "-3");
-    EXPECT_EQ(w->Edit3->text(), "3_1/2");
-    EXPECT_TRUE(w->Label2->isVisible());
+    EXPECT_EQ(d.text("Edit1"), "");
+    d.click("Button1");
+    EXPECT_EQ(d.text("Edit1"), "1/2");
+    EXPECT_EQ(d.text("Edit2"), "-3");
+    EXPECT_EQ(d.text("Edit3"), "3_1/2");
+    EXPECT_TRUE(shown("Label2"));
     EXPECT_EQ(label2(), "");
-    EXPECT_FALSE(w->Button1->isVisible());
+    EXPECT_FALSE(shown("Button1"));
 
     choose("Potenzfunktionen3");
     neu({1, 3, 6, 1});
-    EXPECT_EQ(w->Edit1->text(), "-");
-    EXPECT_EQ(w->Edit2->text(), "-2");
-    EXPECT_EQ(w->Edit3->text(), "1");
-    EXPECT_EQ(w->Edit4->text(), "3");
+    EXPECT_EQ(d.text("Edit1"), "-");
+    EXPECT_EQ(d.text("Edit2"), "-2");
+    EXPECT_EQ(d.text("Edit3"), "1");
+    EXPECT_EQ(d.text("Edit4"), "3");
     EXPECT_EQ(TheScore().Punkte[3], 0);
     EXPECT_EQ(TheScore().Fehler[3], 0);
 }
@@ -312,20 +295,21 @@ TEST_F(ParabelWindow, PowerTaskIsJudgedWithoutMovingTheScore)
 {
     choose("Potenzfunktionen1");
     neu({1, 3, 6, 1}); // f(x) = -(x - 2)³ + 1
-    EXPECT_EQ(w->Label3->text(), "(x +");
-    EXPECT_EQ(w->Label4->text(), ") +");
-    EXPECT_TRUE(w->Edit4->isVisible());
-    EXPECT_FALSE(w->Label5->isVisible());
-    type(w->Edit1, "-");
-    type(w->Edit2, "-2");
-    type(w->Edit3, "1");
-    type(w->Edit4, "3");
-    click(w->Button1);
+    EXPECT_EQ(d.text("Label3"), "(x +");
+    EXPECT_EQ(d.text("Label4"), ") +");
+    EXPECT_TRUE(shown("Edit4"));
+    EXPECT_FALSE(shown("Label5"));
+    d.type("Edit1", "-");
+    d.type("Edit2", "-2");
+    d.type("Edit3", "1");
+    d.type("Edit4", "3");
+    d.click("Button1");
     EXPECT_EQ(label2(), "Das Ergebnis ist richtig");
+    // A wrong answer is followed by the right function.
     neu({0, 3, 6, 0});
-    type(w->Edit4, "3");
-    click(w->Button1);
-    EXPECT_EQ(label2(), "Das Ergebnis ist falsch");
+    d.type("Edit4", "3");
+    d.click("Button1");
+    EXPECT_EQ(label2(), "Das Ergebnis ist falsch: y=(x+-2)²+1");
     EXPECT_EQ(TheScore().Punkte[3], 0);
     EXPECT_EQ(TheScore().Fehler[3], 0);
 }
@@ -333,11 +317,11 @@ TEST_F(ParabelWindow, PowerTaskIsJudgedWithoutMovingTheScore)
 TEST_F(ParabelWindow, ExponentBoxTurnsOneHalfIntoTheFractionSign)
 {
     choose("Potenzfunktionen1");
-    type(w->Edit4, "0,5");
-    EXPECT_EQ(w->Edit4->text(), QStringLiteral("½"));
-    w->Edit4->clear();
-    type(w->Edit4, "0,25");
-    EXPECT_EQ(w->Edit4->text(), "0,25");
+    d.type("Edit4", "0,5");
+    EXPECT_EQ(d.text("Edit4"), QStringLiteral("½"));
+    d.type("Edit4", "");
+    d.type("Edit4", "0,25");
+    EXPECT_EQ(d.text("Edit4"), "0,25");
 }
 
 TEST_F(ParabelWindow, TaskIsDrawnWithAxesThroughTheDrawnCrossing)
@@ -377,24 +361,24 @@ TEST_F(ParabelWindow, LineTaskIsDrawnAndJudged)
     choose("Geraden1");
     {
         ScriptedDraws script{3, 6, 7, 8}; // P (-2, 1), Q (2, 3)
-        click(w->Button2);
+        d.click("Button2");
         EXPECT_EQ(script.remaining(), 0u);
     }
-    EXPECT_FALSE(w->Label2->isVisible());
-    EXPECT_EQ(w->task.VX, 5);
-    EXPECT_EQ(w->task.VY, 5);
+    EXPECT_FALSE(shown("Label2"));
+    EXPECT_EQ(w->task().VX, 5);
+    EXPECT_EQ(w->task().VY, 5);
     const QImage img = image();
     EXPECT_EQ(px(img, 170, 300), Black);
     EXPECT_EQ(px(img, 300, 170), Black);
     EXPECT_EQ(px(img, 20, 185), Black); // y = x/2 + 2 at x = -5
-    type(w->Edit1, "2/4");
-    type(w->Edit2, "2");
-    click(w->Button5);
+    d.type("Edit1", "2/4");
+    d.type("Edit2", "2");
+    d.click("Button5");
     EXPECT_EQ(label2(), "m ist richtig c ist richtig");
-    EXPECT_TRUE(w->Label2->isVisible());
-    w->Edit2->clear();
-    type(w->Edit2, "4/2");
-    click(w->Button5);
+    EXPECT_TRUE(shown("Label2"));
+    d.type("Edit2", "");
+    d.type("Edit2", "4/2");
+    d.click("Button5");
     EXPECT_EQ(label2(), "m ist richtig c ist falsch");
     EXPECT_EQ(TheScore().Punkte[3], 0);
     EXPECT_EQ(TheScore().Fehler[3], 0);
@@ -406,14 +390,14 @@ TEST_F(ParabelWindow, CheckBeforeTheFirstLineTaskReportsAnErrorAndGoesOn)
     QStringList reported;
     const ErrorReporter previous =
         SetErrorReporter([&](QWidget *, const QString &message) { reported << message; });
-    click(w->Button5);
+    d.click("Button5");
     SetErrorReporter(previous);
     ASSERT_EQ(reported.size(), 1);
     EXPECT_FALSE(reported[0].isEmpty());
     EXPECT_EQ(label2(), "m und c sind als gekürzte ungemischte Brüche anzugeben.");
 
     // Without a recorder the standard error box opens and does not block.
-    click(w->Button5);
+    d.click("Button5");
     auto *box = w->findChild<QMessageBox *>();
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->isVisible());
@@ -427,25 +411,25 @@ TEST_F(ParabelWindow, EscAndTheCloseBoxStopTheTimerAndHide)
 {
     for (int way = 0; way < 3; ++way) {
         choose("Normalparabel");
-        ASSERT_TRUE(w->Timer1->isActive());
+        ASSERT_TRUE(timer()->isActive());
         if (way == 0)
-            click(w->Button4);
+            d.click("Button4");
         else if (way == 1)
             w->close();
         else {
             choose("Geraden1");
-            click(w->Button6);
+            d.click("Button6");
         }
         EXPECT_FALSE(w->isVisible()) << way;
-        EXPECT_FALSE(w->Timer1->isActive()) << way;
+        EXPECT_FALSE(timer()->isActive()) << way;
     }
 }
 
 TEST_F(ParabelWindow, TimerCountsSecondsAndCreationStartsAtZero)
 {
     // Two ticks of the timer, delivered as its signal.
-    ASSERT_TRUE(QMetaObject::invokeMethod(w->Timer1, "timeout"));
-    ASSERT_TRUE(QMetaObject::invokeMethod(w->Timer1, "timeout"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(timer(), "timeout"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(timer(), "timeout"));
     EXPECT_EQ(TheScore().Zeit, 2);
     Shell second;
     EXPECT_EQ(TheScore().Zeit, 0);

@@ -1,6 +1,6 @@
 #include "shell/mainwindow.h"
 #include "shell/shell.h"
-#include "windows/parabel.h"
+#include "shell/windowtable.h"
 
 #include <QAction>
 #include <QApplication>
@@ -136,18 +136,36 @@ TEST(Shell, ExerciseWindowsFollowOnceTheMainWindowIsPainted)
 {
     Shell shell(Shell::Creation::AfterFirstPaint);
     EXPECT_FALSE(shell.windowsCreated());
-    EXPECT_EQ(shell.Parabel, nullptr);
+    EXPECT_EQ(shell.window("Parabel"), nullptr);
     shell.Main->show();
     EXPECT_TRUE(QTest::qWaitFor([&] { return shell.windowsCreated(); }, 5000));
-    EXPECT_NE(shell.Unitscheitel, nullptr);
-    EXPECT_FALSE(shell.Parabel->isVisible());
+    for (const WindowRow &row : WindowTable()) {
+        QWidget *w = shell.window(QString::fromLatin1(row.name));
+        ASSERT_NE(w, nullptr) << row.name;
+        EXPECT_FALSE(w->isVisible()) << row.name;
+    }
 }
 
-TEST(Shell, AMenuEntryChosenEarlyFindsItsWindow)
+TEST(Shell, AMenuEntryChosenEarlyCreatesItsWindowFirst)
 {
     Shell shell(Shell::Creation::AfterFirstPaint);
-    shell.Main->item(QStringLiteral("Normalparabel"))->trigger();
-    ASSERT_TRUE(shell.windowsCreated());
-    EXPECT_TRUE(shell.Parabel->isVisible());
-    shell.Parabel->hide();
+    shell.Main->item(QStringLiteral("MenuItem7"))->trigger();
+    QWidget *w = shell.window("Unitscheitel");
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    // The windows before it in the table exist too.
+    for (const WindowRow &row : WindowTable()) {
+        EXPECT_NE(shell.window(QString::fromLatin1(row.name)), nullptr) << row.name;
+        if (QLatin1String(row.name) == QLatin1String("Unitscheitel"))
+            break;
+    }
+    w->hide();
+}
+
+TEST(Shell, EveryEntryOfTheWindowTableIsAMenuItem)
+{
+    Shell shell;
+    for (const WindowRow &row : WindowTable())
+        for (const MenuEntry &entry : row.entries)
+            EXPECT_NE(shell.Main->item(QString::fromLatin1(entry.item)), nullptr) << entry.item;
 }

@@ -1,3 +1,4 @@
+#include "core/geradentask.h"
 #include "core/random.h"
 #include "draw/smallplot.h"
 #include "pixels.h"
@@ -99,10 +100,8 @@ TEST(SmallPlot, AxesStyleCanKeepThePictureAndFixTheXLabel)
 TEST(SmallPlot, CurveBreaksAtFiveAndKeepsJustBelowIt)
 {
     Canvas c = plotWithAxes(8, 8);
-    int D = 0;
     // 4.99 left of the centre, exactly 5 right of it.
-    sp::TraceCurve(c, D, [](double x) { return x < 0 ? 4.99 : 5.0; });
-    EXPECT_EQ(D, 0);
+    sp::TraceCurve(c, [](double x) { return x < 0 ? 4.99 : 5.0; });
     EXPECT_EQ(px(c.image(), 100, 20), Black);
     EXPECT_EQ(px(c.image(), 168, 20), Black);
     EXPECT_EQ(px(c.image(), 250, 20), Red);
@@ -111,8 +110,7 @@ TEST(SmallPlot, CurveBreaksAtFiveAndKeepsJustBelowIt)
 TEST(SmallPlot, TracedParabolaJoinsNeighbouringColumns)
 {
     Canvas c = plotWithAxes(5, 5);
-    int D = 0;
-    sp::TraceCurve(c, D, [](double x) { return x * x; });
+    sp::TraceCurve(c, [](double x) { return x * x; });
     // Vertex at the centre, x = 2 at row 170 - 120 = 50.
     EXPECT_EQ(px(c.image(), 170, 170), Black);
     EXPECT_EQ(px(c.image(), 230, 50), Black);
@@ -129,12 +127,12 @@ TEST(SmallPlot, GeradeZeichnenDrawsThroughTwoRandomGridPoints)
     Canvas c = plotWithAxes(5, 5);
     // P = (-2, 1); Q.X first equals P.X and is drawn again; Q = (2, 3).
     ScriptedDraws draws{3, 6, 3, 7, 8};
-    sp::Point P, Q;
-    sp::GeradeZeichnen(c, P, Q);
-    EXPECT_EQ(P, (sp::Point{-2, 1}));
-    EXPECT_EQ(Q, (sp::Point{2, 3}));
+    const auto [P, Q] = geraden::DrawLinePoints();
+    EXPECT_EQ(P, (Point{-2, 1}));
+    EXPECT_EQ(Q, (Point{2, 3}));
     EXPECT_EQ(draws.remaining(), 0u);
     EXPECT_FALSE(draws.faulted());
+    sp::GeradeZeichnen(c, P, Q);
     // y = x/2 + 2 from (20, 185) to (320, 35), end pixel left out.
     EXPECT_EQ(px(c.image(), 20, 185), Black);
     EXPECT_EQ(px(c.image(), 110, 140), Black);
@@ -145,9 +143,7 @@ TEST(SmallPlot, GeradeZeichnenDrawsThroughTwoRandomGridPoints)
 TEST(SmallPlot, HorizontalLineLiesOnOneRow)
 {
     Canvas c = plotWithAxes(5, 5);
-    ScriptedDraws draws{1, 7, 9, 7};
-    sp::Point P, Q;
-    sp::GeradeZeichnen(c, P, Q);
+    sp::GeradeZeichnen(c, {-4, 2}, {4, 2});
     for (int x = 20; x < 320; ++x)
         ASSERT_EQ(px(c.image(), x, sp::YTrafo(2)), Black) << x;
 }
@@ -158,4 +154,7 @@ TEST(SmallPlot, TransformsRoundHalvesToEven)
     EXPECT_EQ(sp::XTrafo(4), 290);
     EXPECT_EQ(sp::YTrafo(-0.5), 185);
     EXPECT_EQ(sp::YTrafo(4.5), 35);
+    // The frame places any real point and finds the point of a pixel.
+    EXPECT_EQ(sp::Frame.toPixel(1.5, -1.5), (Point{215, 215}));
+    EXPECT_EQ(sp::Frame.toMath({215, 125}), (MathPoint{1.5, 1.5}));
 }

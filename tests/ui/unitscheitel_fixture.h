@@ -2,50 +2,32 @@
 // The vertex-form window opened from its menu entry, driven through its
 // named controls as a learner would.
 
-#include "core/random.h"
-#include "shell/mainwindow.h"
-#include "shell/shell.h"
+#include "driver.h"
 #include "windows/unitscheitel.h"
 
-#include <QAction>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
-#include <QTest>
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <vector>
 
 namespace quadrivo::testing {
 
 class ScheitelWindow : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        shell = std::make_unique<Shell>();
-        open();
-    }
+    void SetUp() override { open(); }
 
-    void open()
-    {
-        shell->Main->item(QStringLiteral("MenuItem7"))->trigger();
-        w = shell->Unitscheitel;
-    }
+    void open() { w = static_cast<TUnitscheitel *>(d.open("MenuItem7")); }
 
-    template <class T> T *c(const char *name) const
-    {
-        T *p = w->findChild<T *>(QString::fromLatin1(name));
-        if (!p)
-            ADD_FAILURE() << "no control " << name;
-        return p;
-    }
-    QString text(const char *label) const { return c<QLabel>(label)->text(); }
-    QString edit(const char *name) const { return c<QLineEdit>(name)->text(); }
-    void click(const char *button) { QTest::mouseClick(c<QPushButton>(button), Qt::LeftButton); }
-    void type(const char *name, const QString &keys) { QTest::keyClicks(c<QLineEdit>(name), keys); }
+    template <class T> T *c(const char *name) const { return d.control<T>(name); }
+    QString text(const char *label) const { return d.text(label); }
+    QString edit(const char *name) const { return d.text(name); }
+    void click(const char *button) { d.click(button); }
+    // Key presses at the end of the box's text.
+    void type(const char *name, const QString &keys) { d.append(name, keys); }
     void setBars(int p1, int p2, int p3)
     {
         c<QSlider>("TrackBar1")->setValue(p1);
@@ -53,17 +35,11 @@ protected:
         c<QSlider>("TrackBar3")->setValue(p3);
     }
     // "Neu" with the draws of a, d and e scripted.
-    void neu(const std::vector<int> &draws)
-    {
-        ScriptedDraws script(draws);
-        click("Button1");
-        EXPECT_EQ(script.remaining(), 0u);
-        EXPECT_FALSE(script.faulted());
-    }
-    QImage picture() const { return w->Image1->picture(); }
+    void neu(const std::vector<int> &draws) { d.clickWithDraws("Button1", draws); }
+    QImage picture() const { return d.picture(); }
     QFrame *panel() const { return c<QFrame>("HilfePanel1"); }
 
-    std::unique_ptr<Shell> shell;
+    Driver d;
     TUnitscheitel *w = nullptr;
 };
 

@@ -10,10 +10,11 @@ constexpr QRgb Green = 0xff1cb31c;
 
 TEST(ScheitelStartUp, WindowIsCreatedHiddenAtStartUp)
 {
-    Shell shell;
-    ASSERT_NE(shell.Unitscheitel, nullptr);
-    EXPECT_FALSE(shell.Unitscheitel->isVisible());
-    EXPECT_FALSE(shell.Unitscheitel->Image1->hasPicture());
+    Driver d;
+    QWidget *w = d.use("Unitscheitel");
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_FALSE(d.control<ImageView>("Image1")->hasPicture());
 }
 
 TEST_F(ScheitelWindow, MenuEntryShowsItModalAndCloseOnlyHidesIt)
@@ -25,7 +26,7 @@ TEST_F(ScheitelWindow, MenuEntryShowsItModalAndCloseOnlyHidesIt)
     EXPECT_EQ(w->size(), QSize(1294, 716));
     // First opening: no task, no picture, help panel hidden.
     EXPECT_EQ(text("StaticText1"), "");
-    EXPECT_FALSE(w->Image1->hasPicture());
+    EXPECT_FALSE(c<ImageView>("Image1")->hasPicture());
     EXPECT_FALSE(c<QFrame>("HilfePanel1")->isVisible());
     EXPECT_EQ(c<QPushButton>("BitBtn1")->text(), "&Close");
 

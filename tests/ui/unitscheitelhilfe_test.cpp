@@ -152,7 +152,7 @@ TEST_F(ScheitelHilfe, SchliessenKeepsThePanelsTexts)
     click("BitBtn2");
     EXPECT_FALSE(panel()->isVisible());
     click("BitBtn1");
-    shell->Main->item(QStringLiteral("MenuItem7"))->trigger();
+    open();
     EXPECT_FALSE(panel()->isVisible());
     click("Button3");
     EXPECT_EQ(edit("Edit3"), "6");

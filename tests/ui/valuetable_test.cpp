@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "../valuetable_scripts.h"
+#include "driver.h"
 
 using namespace quadrivo;
 using namespace quadrivo::testing;
@@ -42,41 +43,32 @@ class ValueTableWindow : public ::testing::Test {
 protected:
     QDialog *open(const char *entry, const char *window)
     {
-        shell.Main->show();
-        shell.Main->item(QString::fromLatin1(entry))->trigger();
-        auto *w = QApplication::activeModalWidget();
-        EXPECT_NE(w, nullptr);
+        QWidget *w = d.open(entry);
+        EXPECT_EQ(w, QApplication::activeModalWidget());
         if (!w)
             return nullptr;
         EXPECT_EQ(w->objectName(), window);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
         return qobject_cast<QDialog *>(w);
     }
 
-    void neu(QWidget *w, std::vector<int> script)
+    void neu(QWidget *, std::vector<int> script) { d.clickWithDraws("Button2", std::move(script)); }
+
+    // Replaces the box's text by key presses; the focus stays where it is.
+    void type(QWidget *, const QString &edit, const QString &value)
     {
-        ScriptedDraws draws(std::move(script));
-        QTest::mouseClick(child(w, "Button2"), Qt::LeftButton);
-        EXPECT_EQ(draws.remaining(), 0u);
-        EXPECT_FALSE(draws.faulted());
+        d.type(edit.toLatin1().constData(), value);
     }
 
-    void type(QWidget *w, const QString &edit, const QString &value)
-    {
-        child<QLineEdit>(w, edit)->setText(value);
-    }
+    void pruefen(QWidget *) { d.click("Button1"); }
 
-    void pruefen(QWidget *w) { QTest::mouseClick(child(w, "Button1"), Qt::LeftButton); }
-
-    Shell shell;
+    Driver d;
 };
-
 
 } // namespace
 
 TEST(ValueTableLayout, BothTablesAtTheirDesignPlaces)
 {
-    Shell shell;
+    Driver d;
     struct Expect {
         QWidget *window;
         const char *name;
@@ -87,10 +79,10 @@ TEST(ValueTableLayout, BothTablesAtTheirDesignPlaces)
         bool intercept;
     };
     for (const Expect &e :
-         {Expect{shell.BtnBottomDlg2, "BtnBottomDlg2",
+         {Expect{d.use("BtnBottomDlg2"), "BtnBottomDlg2",
                  "Proportionale Funktionen Wertetabellen berechnen", "f (x) =          x ",
                  {168, 125}, {240, 125, 35, 28}, false},
-          Expect{shell.BtnBottomDlg3, "BtnBottomDlg3", "Lineare Funktionen Wertetabellen berechnen",
+          Expect{d.use("BtnBottomDlg3"), "BtnBottomDlg3", "Lineare Funktionen Wertetabellen berechnen",
                  "f (x) =           x +", {127, 130}, {208, 128, 35, 28}, true}}) {
         QWidget *w = e.window;
         SCOPED_TRACE(e.name);
@@ -139,7 +131,7 @@ TEST(ValueTableLayout, BothTablesAtTheirDesignPlaces)
         }
         EXPECT_EQ(order, expected);
     }
-    EXPECT_EQ(shell.BtnBottomDlg2->findChild<QWidget *>("Edit16"), nullptr);
+    EXPECT_EQ(d.use("BtnBottomDlg2")->findChild<QWidget *>("Edit16"), nullptr);
 }
 
 TEST_F(ValueTableWindow, MenuShowsTheTableModalCentredWithFocusInTheFirstCell)

@@ -10,10 +10,19 @@ class QPushButton;
 
 namespace quadrivo {
 
+struct Score;
+
 class TBtnBottomDlg : public QDialog {
     Q_OBJECT
 public:
     explicit TBtnBottomDlg(QWidget *parent = nullptr);
+
+    // "Anzeigen": copies the counters into the value labels.
+    void showScore(const Score &score);
+
+private:
+    void Button1Click(); // "Löschen"
+    void CancelBtnClick();
 
     QPushButton *CancelBtn;
     QPushButton *HelpBtn;
@@ -26,10 +35,6 @@ public:
     QLabel *Label6;
     QLabel *Label8;
     QLabel *Label7;
-
-public slots:
-    void Button1Click();
-    void CancelBtnClick();
 };
 
 } // namespace quadrivo

@@ -1,4 +1,4 @@
-#include "shell/btnbottomdlg.h"
+#include "windows/btnbottomdlg.h"
 
 #include "core/score.h"
 #include "widgets/form.h"
@@ -39,6 +39,15 @@ TBtnBottomDlg::TBtnBottomDlg(QWidget *parent)
 
     connect(Button1, &QPushButton::clicked, this, &TBtnBottomDlg::Button1Click);
     connect(CancelBtn, &QPushButton::clicked, this, &TBtnBottomDlg::CancelBtnClick);
+}
+
+void TBtnBottomDlg::showScore(const Score &score)
+{
+    const EvaluationTexts t = Evaluation(score);
+    setLabelText(Label5, qtext(t.richtig));
+    setLabelText(Label8, qtext(t.fehler));
+    setLabelText(Label7, qtext(t.punkteProZeit));
+    setLabelText(Label6, qtext(t.zeit));
 }
 
 void TBtnBottomDlg::Button1Click()

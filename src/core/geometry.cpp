@@ -1,0 +1,22 @@
+#include "core/geometry.h"
+
+#include "core/numbertext.h"
+
+namespace quadrivo {
+
+int PlotFrame::column(double x) const
+{
+    return RoundHalfEven(unit_ * x + column_);
+}
+
+int PlotFrame::row(double y) const
+{
+    return RoundHalfEven(row_ - unit_ * y);
+}
+
+MathPoint PlotFrame::toMath(Point pixel) const
+{
+    return {double(pixel.X - column_) / unit_, double(row_ - pixel.Y) / unit_};
+}
+
+} // namespace quadrivo

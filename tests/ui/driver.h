@@ -1,0 +1,197 @@
+#pragma once
+// Drives the real program as a learner would: chooses menu entries, types
+// with key presses, pastes, clicks, and reads texts and picture pixels.
+// Controls are found by their objectName in the current window, which is
+// the window the last menu entry showed.
+
+#include "core/random.h"
+#include "shell/mainwindow.h"
+#include "shell/shell.h"
+#include "shell/windowtable.h"
+#include "widgets/imageview.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace quadrivo::testing {
+
+class Driver {
+public:
+    // A program with every window created.
+    Driver() : shell_(std::make_unique<Shell>()) {}
+
+    Shell &shell() { return *shell_; }
+    QWidget *window() const { return window_; }
+
+    // Chooses a menu entry by its item name and makes the window it shows
+    // the current one (active, so that focus moves count).
+    QWidget *open(const char *item)
+    {
+        QAction *action = shell_->Main->item(QString::fromLatin1(item));
+        EXPECT_NE(action, nullptr) << "no menu entry " << item;
+        if (!action)
+            return nullptr;
+        if (!shell_->Main->isVisible())
+            shell_->Main->show();
+        action->trigger();
+        window_ = shell_->window(QString::fromLatin1(windowOf(item)));
+        EXPECT_NE(window_, nullptr) << item;
+        if (window_ && window_->isVisible() && !window_->isActiveWindow()) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(window_, 2000)) << item;
+        }
+        return window_;
+    }
+
+    // Makes a window the current one without showing it.
+    QWidget *use(const char *name)
+    {
+        window_ = shell_->window(QString::fromLatin1(name));
+        EXPECT_NE(window_, nullptr) << name;
+        return window_;
+    }
+
+    template <class T = QWidget> T *control(const char *name) const
+    {
+        T *c = window_ ? window_->findChild<T *>(QString::fromLatin1(name)) : nullptr;
+        if (!c)
+            ADD_FAILURE() << "no control " << name;
+        return c;
+    }
+
+    // Replaces the text of an edit box by key presses: select all, then the
+    // characters one by one (an empty text deletes). The focus stays where
+    // it is, so no box is left.
+    void type(const char *edit, const QString &text)
+    {
+        QLineEdit *e = control<QLineEdit>(edit);
+        if (!e)
+            return;
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty()) {
+            QTest::keyClick(e, Qt::Key_Delete);
+            return;
+        }
+        for (const char32_t c : text.toUcs4())
+            keyChar(e, c);
+    }
+    void type(const char *edit, const char *utf8) { type(edit, QString::fromUtf8(utf8)); }
+
+    // Appends by key presses at the cursor.
+    void append(const char *edit, const QString &text)
+    {
+        if (QLineEdit *e = control<QLineEdit>(edit)) {
+            QTest::keyClick(e, Qt::Key_End);
+            for (const char32_t c : text.toUcs4())
+                keyChar(e, c);
+        }
+    }
+
+    // Replaces the text of an edit box by pasting from the clipboard.
+    void paste(const char *edit, const QString &text)
+    {
+        QLineEdit *e = control<QLineEdit>(edit);
+        if (!e)
+            return;
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+    }
+
+    void key(const char *name, Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        if (QWidget *c = control(name))
+            QTest::keyClick(c, k, modifiers);
+    }
+
+    // Moves the focus into a control, as a click into it would.
+    void focus(const char *name)
+    {
+        if (QWidget *c = control(name))
+            c->setFocus(Qt::MouseFocusReason);
+    }
+
+    void click(const char *button)
+    {
+        QAbstractButton *b = control<QAbstractButton>(button);
+        if (!b)
+            return;
+        EXPECT_TRUE(b->isVisible()) << button << " is not visible";
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+
+    // Clicks a button while the random generator gives exactly these draws;
+    // every draw must be taken, in its range.
+    void clickWithDraws(const char *button, std::vector<int> draws)
+    {
+        ScriptedDraws script(std::move(draws));
+        click(button);
+        EXPECT_EQ(script.remaining(), 0u) << button;
+        EXPECT_FALSE(script.faulted()) << button;
+    }
+
+    // The text of a label, edit box or button.
+    QString text(const char *name) const
+    {
+        QWidget *c = control(name);
+        if (auto *l = qobject_cast<QLabel *>(c))
+            return l->text();
+        if (auto *e = qobject_cast<QLineEdit *>(c))
+            return e->text();
+        if (auto *b = qobject_cast<QAbstractButton *>(c))
+            return b->text();
+        return QString();
+    }
+
+    bool visible(const char *name) const
+    {
+        QWidget *c = control(name);
+        return c && c->isVisible();
+    }
+
+    // The bitmap of an image control (null before its first drawing).
+    QImage picture(const char *image = "Image1") const
+    {
+        auto *view = control<ImageView>(image);
+        return view ? view->picture() : QImage();
+    }
+
+    QRgb pixel(int x, int y, const char *image = "Image1") const
+    {
+        return picture(image).pixel(x, y) | 0xff000000u;
+    }
+
+private:
+    // The window whose row lists the menu item.
+    static const char *windowOf(const char *item)
+    {
+        for (const WindowRow &row : WindowTable())
+            for (const MenuEntry &entry : row.entries)
+                if (qstrcmp(entry.item, item) == 0)
+                    return row.name;
+        ADD_FAILURE() << "menu entry " << item << " opens no window";
+        return "";
+    }
+
+    static void keyChar(QWidget *w, char32_t c)
+    {
+        const QString text = QString::fromUcs4(&c, 1);
+        if (c < 0x80 && c >= 0x20)
+            QTest::keyClick(w, static_cast<char>(c));
+        else
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, text, Qt::NoModifier);
+    }
+
+    std::unique_ptr<Shell> shell_;
+    QWidget *window_ = nullptr;
+};
+
+} // namespace quadrivo::testing
