@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include <ostream>
 
 #include "../valuetable_scripts.h"
@@ -136,11 +138,18 @@ TEST_P(ValueTableCheck, JudgesRuleAndColumnsByExactText)
         table = drawnTable(*c.kind, c.script);
     const ValueTableVerdict verdict = table.check(c.slope, c.intercept, c.y);
     EXPECT_EQ(verdict.message, c.message);
-    // The listed columns are the ones the message names.
-    std::string listed;
-    for (int column : verdict.wrongColumns)
-        listed += " " + std::to_string(column) + ";";
-    EXPECT_NE(std::string(c.message).find(listed), std::string::npos);
+    // The listed columns are exactly the ones the message names (none when
+    // it names none).
+    std::vector<int> named;
+    const std::string message = c.message;
+    if (const auto at = message.find("Spalte"); at != std::string::npos) {
+        std::istringstream rest(message.substr(at + 6));
+        int column;
+        char semicolon;
+        while (rest >> column >> semicolon)
+            named.push_back(column);
+    }
+    EXPECT_EQ(verdict.wrongColumns, named);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -70,6 +70,36 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{{2, 2}, {30, 17}}, LineCase{{30, 17}, {2, 2}}, LineCase{{3, 30}, {20, 1}},
                       LineCase{{10, 1}, {14, 35}}, LineCase{{1, 1}, {35, 35}}, LineCase{{0, 0}, {4, 2}}));
 
+// The exact pixels of short lines: the minor coordinate is the nearest to
+// the ideal line, a tie goes back toward the start point, and the end pixel
+// is left out.
+struct ExactLine {
+    QPoint from, to;
+    std::vector<QPoint> pixels; // in scan order
+};
+
+TEST(Canvas, LinePixelsAreExact)
+{
+    const ExactLine table[] = {
+        {{0, 0}, {4, 2}, {{0, 0}, {1, 0}, {2, 1}, {3, 1}}},
+        {{4, 2}, {0, 0}, {{1, 1}, {2, 1}, {3, 2}, {4, 2}}},
+        {{0, 0}, {1, 3}, {{0, 0}, {0, 1}, {1, 2}}},
+        {{1, 3}, {0, 0}, {{0, 1}, {1, 2}, {1, 3}}},
+        {{0, 0}, {3, 1}, {{0, 0}, {1, 0}, {2, 1}}},
+        {{2, 5}, {6, 5}, {{2, 5}, {3, 5}, {4, 5}, {5, 5}}},
+        {{3, 3}, {3, 0}, {{3, 1}, {3, 2}, {3, 3}}},
+        {{1, 4}, {4, 1}, {{3, 2}, {2, 3}, {1, 4}}},
+        {{-2, 1}, {3, 1}, {{0, 1}, {1, 1}, {2, 1}}},
+    };
+    for (const ExactLine &l : table) {
+        Canvas c(8, 8);
+        c.setPenColor(qRgb(0, 0, 0));
+        c.line(l.from.x(), l.from.y(), l.to.x(), l.to.y());
+        EXPECT_EQ(inked(c), l.pixels) << "from (" << l.from.x() << ", " << l.from.y() << ") to ("
+                                      << l.to.x() << ", " << l.to.y() << ")";
+    }
+}
+
 TEST(Canvas, ZeroLengthLineDrawsNothing)
 {
     Canvas c(10, 10);
