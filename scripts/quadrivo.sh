@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing on a Debian machine, builds Quadrivo, and then
-# starts it (run), runs the test suite (test), or builds and tests with
-# AddressSanitizer and UndefinedBehaviorSanitizer (sanitize).
+# starts it (run), runs the test suite (test), builds and tests with
+# AddressSanitizer and UndefinedBehaviorSanitizer (sanitize), or lets the
+# random learner run long on the sanitizer build (soak SEED [ACTIONS]).
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
@@ -32,6 +33,14 @@ build() { # build DIR [cmake options...]
     cmake --build "$dir" --parallel "$jobs"
 }
 
+sanitizer_env() {
+    env QT_QPA_PLATFORM=offscreen \
+        ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+        LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0 \
+        UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+        "$@"
+}
+
 case "$mode" in
 run)
     build build -DQUADRIVO_TESTS=OFF
@@ -43,14 +52,21 @@ test)
     ;;
 sanitize)
     build build-sanitize -DQUADRIVO_TESTS=ON -DQUADRIVO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
-    QT_QPA_PLATFORM=offscreen \
-    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
-    LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0 \
-    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-        ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs"
+    sanitizer_env ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs"
+    ;;
+soak)
+    seed=${2:-$RANDOM}
+    actions=${3:-100000}
+    build build-sanitize -DQUADRIVO_TESTS=ON -DQUADRIVO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+    echo "Soak: seed $seed, $actions actions"
+    # A small quarantine keeps the resident memory a measure of what the
+    # program holds, not of what the sanitizer keeps back.
+    QUADRIVO_SOAK_SEED=$seed QUADRIVO_SOAK_ACTIONS=$actions \
+        sanitizer_env ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:quarantine_size_mb=16 \
+        ./build-sanitize/tests/soak_tests
     ;;
 *)
-    echo "usage: $0 [run|test|sanitize]" >&2
+    echo "usage: $0 [run|test|sanitize|soak SEED [ACTIONS]]" >&2
     exit 2
     ;;
 esac

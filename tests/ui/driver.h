@@ -22,6 +22,12 @@
 #include <memory>
 #include <vector>
 
+// Failure messages show texts as text.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
 namespace quadrivo::testing {
 
 class Driver {
@@ -29,7 +35,7 @@ public:
     // A program with every window created.
     Driver() : shell_(std::make_unique<Shell>()) {}
 
-    Shell &shell() { return *shell_; }
+    Shell &shell() const { return *shell_; }
     QWidget *window() const { return window_; }
 
     // Chooses a menu entry by its item name and makes the window it shows
@@ -184,7 +190,7 @@ private:
     static void keyChar(QWidget *w, char32_t c)
     {
         const QString text = QString::fromUcs4(&c, 1);
-        if (c < 0x80 && c >= 0x20)
+        if (c >= 0x20 && c < 0x7f)
             QTest::keyClick(w, static_cast<char>(c));
         else
             QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, text, Qt::NoModifier);
