@@ -2,13 +2,14 @@
 # Installs what is missing on a Debian machine, builds Quadrivo, and then
 # starts it (run), runs the test suite (test), builds and tests with
 # AddressSanitizer and UndefinedBehaviorSanitizer (sanitize), or lets the
-# random learner run long on the sanitizer build (soak SEED [ACTIONS]).
+# random learner run long on the sanitizer build (soak SEED [ACTIONS]), or
+# measures the exercise steps (bench).
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
 mode=${1:-run}
 
-packages=(cmake make g++ pkg-config qt6-base-dev libgtest-dev fonts-liberation)
+packages=(cmake make g++ pkg-config qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -54,6 +55,11 @@ sanitize)
     build build-sanitize -DQUADRIVO_TESTS=ON -DQUADRIVO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
     sanitizer_env ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs"
     ;;
+bench)
+    build build-bench -DCMAKE_BUILD_TYPE=Release -DQUADRIVO_TESTS=OFF -DQUADRIVO_BENCH=ON
+    QT_QPA_PLATFORM=offscreen ./build-bench/quadrivo_bench \
+        --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+    ;;
 soak)
     seed=${2:-$RANDOM}
     actions=${3:-100000}
@@ -66,7 +72,7 @@ soak)
         ./build-sanitize/tests/soak_tests
     ;;
 *)
-    echo "usage: $0 [run|test|sanitize|soak SEED [ACTIONS]]" >&2
+    echo "usage: $0 [run|test|sanitize|soak SEED [ACTIONS]|bench]" >&2
     exit 2
     ;;
 esac
