@@ -19,6 +19,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -132,6 +133,25 @@ public:
             return;
         EXPECT_TRUE(b->isVisible()) << button << " is not visible";
         QTest::mouseClick(b, Qt::LeftButton);
+    }
+
+    // Presses Alt + key in the current window, as the access key of a
+    // caption ("&Neu": Alt+N). A button pressed so shows itself down for a
+    // moment and is clicked when it comes up again; this waits for that.
+    void accessKey(Qt::Key k)
+    {
+        if (!window_)
+            return;
+        QWidget *target = window_->focusWidget() ? window_->focusWidget() : window_;
+        QTest::keyClick(target, k, Qt::AltModifier);
+        const auto buttons = window_->findChildren<QAbstractButton *>();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return std::none_of(buttons.begin(), buttons.end(),
+                                    [](QAbstractButton *b) { return b->isDown(); });
+            },
+            2000))
+            << "a button stays down";
     }
 
     // Clicks a button while the random generator gives exactly these draws;
