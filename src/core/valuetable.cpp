@@ -119,7 +119,9 @@ ValueTableVerdict ValueTable::check(std::string_view slope, std::string_view int
     for (int i = 1; i <= Columns; ++i)
         if (y[i - 1] != yText(i)) {
             v.wrongColumns.push_back(i);
-            SF += " " + std::to_string(i) + ";";
+            SF += ' ';
+            SF += std::to_string(i);
+            SF += ';';
         }
     if (!v.wrongColumns.empty())
         v.message = rule + SF;
