@@ -1,13 +1,20 @@
 #!/usr/bin/env bash
 # Installs what is missing on a Debian machine, builds Quadrivo, and then
-# starts it (run), runs the test suite (test), or builds and tests with
-# AddressSanitizer and UndefinedBehaviorSanitizer (sanitize).
+# starts it (run), runs the test suite (test), builds and tests with
+# AddressSanitizer and UndefinedBehaviorSanitizer (sanitize), or builds and
+# checks the Debian package quadrivo_<version>_<arch>.deb in this folder
+# (package).
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
 mode=${1:-run}
 
-packages=(cmake make g++ pkg-config qt6-base-dev libgtest-dev fonts-liberation)
+# To build; rsvg-convert renders the icon's PNG sizes.
+packages=(cmake make g++ pkg-config qt6-base-dev libgtest-dev fonts-liberation librsvg2-bin)
+# To make and check the Debian package and the desktop files.
+if [ "$mode" != run ]; then
+    packages+=(dpkg-dev file desktop-file-utils appstream lintian)
+fi
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -49,8 +56,16 @@ sanitize)
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs"
     ;;
+package)
+    # Debian's own compiler and linker flags, hardening included.
+    export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+    build build-package -DQUADRIVO_TESTS=OFF -DCMAKE_BUILD_TYPE=None \
+        -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
+        -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
+    ./scripts/package-deb.sh build-package .
+    ;;
 *)
-    echo "usage: $0 [run|test|sanitize]" >&2
+    echo "usage: $0 [run|test|sanitize|package]" >&2
     exit 2
     ;;
 esac

@@ -1,6 +1,7 @@
 #include "shell/shell.h"
 
 #include "core/random.h"
+#include "shell/appinfo.h"
 #include "shell/btnbottomdlg.h"
 #include "shell/mainwindow.h"
 #include "widgets/form.h"
@@ -11,7 +12,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QIcon>
 #include <QTimer>
 
 namespace quadrivo {
@@ -77,9 +77,7 @@ Shell::~Shell() = default;
 void SetUpApplication()
 {
     InstallFontSubstitutes();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/quadrivo.png")));
-    QApplication::setApplicationName(QStringLiteral("Quadrivo"));
-    QApplication::setDesktopFileName(QStringLiteral("quadrivo"));
+    SetApplicationInfo();
 }
 
 int RunApplication(int argc, char **argv, const std::function<void(QWidget *)> &onShown)
