@@ -54,7 +54,8 @@ sanitize)
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
     LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-        ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs"
+        ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs" \
+            --exclude-regex '^debian_package$'
     ;;
 package)
     # Debian's own compiler and linker flags, hardening included.
