@@ -73,7 +73,9 @@ root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root"
 echo "== $root/usr/bin/quadrivo --version"
-[ "$("$root/usr/bin/quadrivo" --version)" = "Quadrivo $version" ] || fail "--version"
+answer=$("$root/usr/bin/quadrivo" --version)
+echo "$answer"
+[ "$answer" = "Quadrivo $version" ] || fail "--version"
 for png in "$root"/usr/share/icons/hicolor/*x*/apps/*.png; do
     size=$(basename "$(dirname "$(dirname "$png")")")
     file "$png" | grep -q "${size/x/ x }," || fail "$png is not $size"
