@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
 # Installs what is missing on a Debian machine, builds Quadrivo, and then
 # starts it (run), runs the test suite (test), builds and tests with
-# AddressSanitizer and UndefinedBehaviorSanitizer (sanitize), or lets the
-# random learner run long on the sanitizer build (soak SEED [ACTIONS]), or
-# measures the exercise steps (bench).
+# AddressSanitizer and UndefinedBehaviorSanitizer (sanitize), lets the
+# random learner run long on the sanitizer build (soak SEED [ACTIONS]),
+# measures the exercise steps (bench), or builds and checks the Debian
+# package quadrivo_<version>_<arch>.deb in this folder (package).
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
 mode=${1:-run}
 
-packages=(cmake make g++ pkg-config qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation)
+# To build; rsvg-convert renders the icon's PNG sizes.
+packages=(cmake make g++ pkg-config qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation librsvg2-bin)
+# To make and check the Debian package and the desktop files.
+if [ "$mode" != run ]; then
+    packages+=(dpkg-dev file desktop-file-utils appstream lintian)
+fi
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -53,7 +59,8 @@ test)
     ;;
 sanitize)
     build build-sanitize -DQUADRIVO_TESTS=ON -DQUADRIVO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
-    sanitizer_env ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs"
+    sanitizer_env ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs" \
+        --exclude-regex '^debian_package$'
     ;;
 bench)
     build build-bench -DCMAKE_BUILD_TYPE=Release -DQUADRIVO_TESTS=OFF -DQUADRIVO_BENCH=ON
@@ -71,8 +78,16 @@ soak)
         sanitizer_env ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:quarantine_size_mb=16 \
         ./build-sanitize/tests/soak_tests
     ;;
+package)
+    # Debian's own compiler and linker flags, hardening included.
+    export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+    build build-package -DQUADRIVO_TESTS=OFF -DCMAKE_BUILD_TYPE=None \
+        -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
+        -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
+    ./scripts/package-deb.sh build-package .
+    ;;
 *)
-    echo "usage: $0 [run|test|sanitize|soak SEED [ACTIONS]|bench]" >&2
+    echo "usage: $0 [run|test|sanitize|soak SEED [ACTIONS]|bench|package]" >&2
     exit 2
     ;;
 esac
