@@ -1,10 +1,12 @@
 #include "shell/windowtable.h"
 
+#include "core/gleichungtask.h"
 #include "core/parabeltask.h"
 #include "core/score.h"
 #include "windows/btnbottomdlg.h"
 #include "windows/btnbottomdlg2.h"
 #include "windows/btnbottomdlg3.h"
+#include "windows/gleichung.h"
 #include "windows/parabel.h"
 #include "windows/unitscheitel.h"
 
@@ -22,6 +24,11 @@ template <class Window> std::unique_ptr<QWidget> make()
 template <parabel::Mode mode> void parabelMode(QWidget *window)
 {
     static_cast<TParabel *>(window)->enter(mode);
+}
+
+template <gleichung::Mode mode> void gleichungMode(QWidget *window)
+{
+    static_cast<Tgleichung *>(window)->enter(mode);
 }
 
 void showScore(QWidget *window)
@@ -44,6 +51,10 @@ constexpr MenuEntry ParabelEntries[] = {
 constexpr MenuEntry EvaluationEntries[] = {{"Anzeigen1", false, showScore}};
 constexpr MenuEntry ProportionalEntries[] = {{"ProportiohnaleFunktionen1", false, nullptr}};
 constexpr MenuEntry LinearEntries[] = {{"Funktionen1", false, nullptr}};
+constexpr MenuEntry GleichungEntries[] = {
+    {"MenuSPausGr", true, gleichungMode<gleichung::Mode::AusGraphen>},
+    {"MenuSPausFgl", true, gleichungMode<gleichung::Mode::AusFunktionsgleichung>},
+};
 constexpr MenuEntry ScheitelEntries[] = {{"MenuItem7", false, nullptr}};
 
 const WindowRow Windows[] = {
@@ -51,6 +62,7 @@ const WindowRow Windows[] = {
     {"BtnBottomDlg", make<TBtnBottomDlg>, Showing::Modeless, EvaluationEntries},
     {"BtnBottomDlg2", make<TBtnBottomDlg2>, Showing::Modal, ProportionalEntries},
     {"BtnBottomDlg3", make<TBtnBottomDlg3>, Showing::Modal, LinearEntries},
+    {"gleichung", make<Tgleichung>, Showing::Modeless, GleichungEntries},
     {"Unitscheitel", make<TUnitscheitel>, Showing::Modal, ScheitelEntries},
 };
 
