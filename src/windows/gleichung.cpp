@@ -81,7 +81,7 @@ Tgleichung::Tgleichung(QWidget *parent)
     Button7 = makeButton(Panel1, QStringLiteral("Button7"), QRect(231, 4, 89, 33),
                          QStringLiteral("&S anzeigen"));
 
-    // Kept from the design of the function-graph window; no entry shows it.
+    // A button group that neither mode shows; its buttons do nothing.
     Panel2 = makePanel(Panel1, QStringLiteral("Panel2"), QRect(552, 4, 217, 37), false);
     Button1 = makeButton(Panel2, QStringLiteral("Button1"), QRect(2, 0, 65, 33), QStringLiteral("&Prüfen"));
     Button4 = makeButton(Panel2, QStringLiteral("Button4"), QRect(144, 0, 65, 33), QStringLiteral("&ESC"));
