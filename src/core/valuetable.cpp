@@ -32,8 +32,6 @@ const ValueTableKind LinearTable{
     .judgesBeforeFirstTask = true,
 };
 
-const char *const StartWithNewTask = messages::ZuerstNeu;
-
 namespace {
 std::int32_t drawn(const Draw &d)
 {
@@ -108,7 +106,7 @@ ValueTableVerdict ValueTable::check(std::string_view slope, std::string_view int
 {
     ValueTableVerdict v;
     if (!hasTask_ && !kind_->judgesBeforeFirstTask) {
-        v.message = StartWithNewTask;
+        v.message = messages::ZuerstNeu;
         return v;
     }
     v.judged = true;

@@ -81,6 +81,12 @@ void emptyEdit(QLineEdit *edit)
     edit->setText(QString());
 }
 
+void OneHalfAsSign(QLineEdit *edit)
+{
+    if (edit->text() == QStringLiteral("0,5"))
+        edit->setText(QStringLiteral("½"));
+}
+
 void setLabelText(QLabel *label, const QString &text)
 {
     label->setText(text);

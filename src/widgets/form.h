@@ -66,6 +66,10 @@ std::string textOf(const QLineEdit *edit);
 // from code, it raises the box's change event only when the text changes.
 void emptyEdit(QLineEdit *edit);
 
+// Turns the text "0,5" of a box into the fraction sign "½"; other texts
+// stay. Boxes that take a half call it from their change event.
+void OneHalfAsSign(QLineEdit *edit);
+
 // Sets the text of a label and sizes the label to it.
 void setLabelText(QLabel *label, const QString &text);
 
