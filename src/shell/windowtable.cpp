@@ -5,6 +5,7 @@
 #include "windows/btnbottomdlg.h"
 #include "windows/btnbottomdlg2.h"
 #include "windows/btnbottomdlg3.h"
+#include "windows/koschnparger.h"
 #include "windows/parabel.h"
 #include "windows/unitscheitel.h"
 
@@ -45,6 +46,7 @@ constexpr MenuEntry EvaluationEntries[] = {{"Anzeigen1", false, showScore}};
 constexpr MenuEntry ProportionalEntries[] = {{"ProportiohnaleFunktionen1", false, nullptr}};
 constexpr MenuEntry LinearEntries[] = {{"Funktionen1", false, nullptr}};
 constexpr MenuEntry ScheitelEntries[] = {{"MenuItem7", false, nullptr}};
+constexpr MenuEntry SchnParGerEntries[] = {{"SchnParGer", false, nullptr}};
 
 const WindowRow Windows[] = {
     {"Parabel", make<TParabel>, Showing::Modeless, ParabelEntries},
@@ -52,6 +54,7 @@ const WindowRow Windows[] = {
     {"BtnBottomDlg2", make<TBtnBottomDlg2>, Showing::Modal, ProportionalEntries},
     {"BtnBottomDlg3", make<TBtnBottomDlg3>, Showing::Modal, LinearEntries},
     {"Unitscheitel", make<TUnitscheitel>, Showing::Modal, ScheitelEntries},
+    {"KoSchnParGer", make<TKoSchnParGer>, Showing::Modal, SchnParGerEntries},
 };
 
 } // namespace
