@@ -92,18 +92,9 @@ Task MakeTask(int A, int B, int C)
 
 Task DrawTask()
 {
-    int A;
-    do
-        A = Random(6) - 3;
-    while (A == 0);
-    int B;
-    do
-        B = Random(14) - 7;
-    while (B == 0);
-    int C;
-    do
-        C = Random(14) - 7;
-    while (C == 0);
+    const int A = NonZeroDraw(6, 3);
+    const int B = NonZeroDraw(14, 7);
+    const int C = NonZeroDraw(14, 7);
     return MakeTask(A, B, C);
 }
 

@@ -86,12 +86,7 @@ TEST_F(SchnParGerWindow, MenuEntryShowsItModalMaximizedAndCloseOnlyHidesIt)
 TEST_F(SchnParGerWindow, ControlsStandAtTheirDesignPlaces)
 {
     // fontPixels 0: the default font; otherwise Arial Narrow of that size.
-    const struct {
-        const char *name;
-        QRect geometry;
-        const char *caption;
-        int fontPixels;
-    } table[] = {
+    const LayoutRow table[] = {
         {"Image1", {0, 5, 710, 700}, nullptr, 0},
         {"StaticText1", {736, 40, 148, 24}, "Geradengleichung g:", 0},
         {"StaticText2", {964, 40, 148, 24}, "Parabelgleichung f:", 0},
@@ -141,18 +136,12 @@ TEST_F(SchnParGerWindow, ControlsStandAtTheirDesignPlaces)
         {"Edit17", {560, 304, 95, 23}, "", 0},
         {"BitBtn2", {704, 344, 115, 30}, "&Schließen", 0},
     };
-    for (const auto &row : table) {
-        QWidget *control = c(row.name);
-        ASSERT_NE(control, nullptr) << row.name;
-        EXPECT_EQ(control->geometry(), row.geometry) << row.name;
+    d.expectLayout(table);
+    for (const LayoutRow &row : table) {
         if (row.fontPixels) {
-            EXPECT_EQ(control->font().family(), "Arial Narrow") << row.name;
-            EXPECT_EQ(control->font().pixelSize(), row.fontPixels) << row.name;
+            EXPECT_EQ(c(row.name)->font().family(), "Arial Narrow") << row.name;
         } else {
-            EXPECT_EQ(control->font(), w->font()) << row.name;
-        }
-        if (row.caption) {
-            EXPECT_EQ(text(row.name), QString::fromUtf8(row.caption)) << row.name;
+            EXPECT_EQ(c(row.name)->font(), w->font()) << row.name;
         }
     }
     EXPECT_EQ(c("Image1")->parentWidget(), w);
