@@ -2,6 +2,7 @@
 // named controls as a learner would.
 #include "driver.h"
 #include "pixels.h"
+#include "widgets/form.h"
 #include "windows/koschnparger.h"
 
 #include <QFrame>
@@ -330,7 +331,7 @@ TEST_F(SchnParGerWindow, EditsTakeAnyText)
     for (const char *e : AllEdits)
         d.paste(e, megabyte);
     const QString kept = text("Edit14"); // as much as a box holds
-    EXPECT_GT(kept.size(), 30000);
+    EXPECT_EQ(kept.size(), MaxBoxLength);
     EXPECT_EQ(text("Edit4"), kept);
     neu({0, 0, 0});
     click("Button2");
