@@ -8,6 +8,7 @@
 #include "windows/btnbottomdlg2.h"
 #include "windows/btnbottomdlg3.h"
 #include "windows/gleichung.h"
+#include "windows/koschnparger.h"
 #include "windows/parabel.h"
 #include "windows/qgleichung.h"
 #include "windows/unitscheitel.h"
@@ -58,6 +59,7 @@ constexpr MenuEntry GleichungEntries[] = {
     {"MenuSPausFgl", true, enterMode<Tgleichung, gleichung::Mode::AusFunktionsgleichung>},
 };
 constexpr MenuEntry ScheitelEntries[] = {{"MenuItem7", false, nullptr}};
+constexpr MenuEntry SchnParGerEntries[] = {{"SchnParGer", false, nullptr}};
 
 const WindowRow Windows[] = {
     {"Parabel", make<TParabel>, Showing::Modeless, ParabelEntries},
@@ -67,6 +69,7 @@ const WindowRow Windows[] = {
     {"BtnBottomDlg3", make<TBtnBottomDlg3>, Showing::Modal, LinearEntries},
     {"gleichung", make<Tgleichung>, Showing::Modeless, GleichungEntries},
     {"Unitscheitel", make<TUnitscheitel>, Showing::Modal, ScheitelEntries},
+    {"KoSchnParGer", make<TKoSchnParGer>, Showing::Modal, SchnParGerEntries},
 };
 
 } // namespace

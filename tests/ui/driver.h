@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <span>
 #include <vector>
 
 // Failure messages show texts as text.
@@ -30,6 +31,16 @@ inline void PrintTo(const QString &text, std::ostream *os)
 }
 
 namespace quadrivo::testing {
+
+// One row of a window's layout table: a control, its place and size in its
+// parent, its caption or text (nullptr: not checked) and its font's pixel
+// size (0: not checked).
+struct LayoutRow {
+    const char *name;
+    QRect geometry;
+    const char *caption;
+    int fontPixels = 0;
+};
 
 class Driver {
 public:
@@ -175,6 +186,23 @@ public:
         if (auto *b = qobject_cast<QAbstractButton *>(c))
             return b->text();
         return QString();
+    }
+
+    // Checks each row of a layout table against the current window.
+    void expectLayout(std::span<const LayoutRow> rows) const
+    {
+        for (const LayoutRow &row : rows) {
+            QWidget *c = control(row.name);
+            if (!c)
+                continue;
+            EXPECT_EQ(c->geometry(), row.geometry) << row.name;
+            if (row.fontPixels) {
+                EXPECT_EQ(c->font().pixelSize(), row.fontPixels) << row.name;
+            }
+            if (row.caption) {
+                EXPECT_EQ(text(row.name), QString::fromUtf8(row.caption)) << row.name;
+            }
+        }
     }
 
     bool visible(const char *name) const
