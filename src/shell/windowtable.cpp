@@ -6,6 +6,7 @@
 #include "windows/btnbottomdlg2.h"
 #include "windows/btnbottomdlg3.h"
 #include "windows/parabel.h"
+#include "windows/trigform.h"
 #include "windows/unitscheitel.h"
 
 #include <QWidget>
@@ -22,6 +23,11 @@ template <class Window> std::unique_ptr<QWidget> make()
 template <parabel::Mode mode> void parabelMode(QWidget *window)
 {
     static_cast<TParabel *>(window)->enter(mode);
+}
+
+void trigCaption(QWidget *window)
+{
+    static_cast<TTrigForm *>(window)->enter();
 }
 
 void showScore(QWidget *window)
@@ -44,6 +50,7 @@ constexpr MenuEntry ParabelEntries[] = {
 constexpr MenuEntry EvaluationEntries[] = {{"Anzeigen1", false, showScore}};
 constexpr MenuEntry ProportionalEntries[] = {{"ProportiohnaleFunktionen1", false, nullptr}};
 constexpr MenuEntry LinearEntries[] = {{"Funktionen1", false, nullptr}};
+constexpr MenuEntry TrigEntries[] = {{"MenuItem5", true, trigCaption}};
 constexpr MenuEntry ScheitelEntries[] = {{"MenuItem7", false, nullptr}};
 
 const WindowRow Windows[] = {
@@ -51,6 +58,7 @@ const WindowRow Windows[] = {
     {"BtnBottomDlg", make<TBtnBottomDlg>, Showing::Modeless, EvaluationEntries},
     {"BtnBottomDlg2", make<TBtnBottomDlg2>, Showing::Modal, ProportionalEntries},
     {"BtnBottomDlg3", make<TBtnBottomDlg3>, Showing::Modal, LinearEntries},
+    {"TrigForm", make<TTrigForm>, Showing::Modal, TrigEntries},
     {"Unitscheitel", make<TUnitscheitel>, Showing::Modal, ScheitelEntries},
 };
 
