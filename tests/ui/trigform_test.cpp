@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -63,6 +64,16 @@ TEST_F(TrigWindow, MenuEntryShowsItModalWithItsCaptionAndAnEmptyPanel)
     EXPECT_EQ(w->windowModality(), Qt::ApplicationModal);
     EXPECT_EQ(QApplication::activeModalWidget(), w);
     EXPECT_EQ(w->size(), QSize(834, 558));
+    // At its design place where the desktop has room; else moved up so that
+    // the buttons stay on it.
+    const QRect desk = w->screen()->availableGeometry();
+    const QRect g = w->geometry();
+    if (desk.contains(QRect(295, 577, 834, 558))) {
+        EXPECT_EQ(g.topLeft(), QPoint(295, 577));
+    } else {
+        EXPECT_TRUE(desk.contains(g.topLeft()));
+        EXPECT_LE(g.bottom(), desk.bottom());
+    }
     EXPECT_FALSE(d.control<ImageView>("Image1")->hasPicture());
     for (int i = 0; i < 5; ++i) {
         EXPECT_TRUE(d.visible(EditNames[i])) << i;
