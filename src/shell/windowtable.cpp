@@ -11,6 +11,7 @@
 #include "windows/koschnparger.h"
 #include "windows/parabel.h"
 #include "windows/qgleichung.h"
+#include "windows/trigform.h"
 #include "windows/unitscheitel.h"
 
 #include <QWidget>
@@ -28,6 +29,11 @@ template <class Window> std::unique_ptr<QWidget> make()
 template <class Window, auto mode> void enterMode(QWidget *window)
 {
     static_cast<Window *>(window)->enter(mode);
+}
+
+void trigCaption(QWidget *window)
+{
+    static_cast<TTrigForm *>(window)->enter();
 }
 
 void showScore(QWidget *window)
@@ -58,6 +64,7 @@ constexpr MenuEntry GleichungEntries[] = {
     {"MenuSPausGr", true, enterMode<Tgleichung, gleichung::Mode::AusGraphen>},
     {"MenuSPausFgl", true, enterMode<Tgleichung, gleichung::Mode::AusFunktionsgleichung>},
 };
+constexpr MenuEntry TrigEntries[] = {{"MenuItem5", true, trigCaption}};
 constexpr MenuEntry ScheitelEntries[] = {{"MenuItem7", false, nullptr}};
 constexpr MenuEntry SchnParGerEntries[] = {{"SchnParGer", false, nullptr}};
 
@@ -68,6 +75,7 @@ const WindowRow Windows[] = {
     {"BtnBottomDlg2", make<TBtnBottomDlg2>, Showing::Modal, ProportionalEntries},
     {"BtnBottomDlg3", make<TBtnBottomDlg3>, Showing::Modal, LinearEntries},
     {"gleichung", make<Tgleichung>, Showing::Modeless, GleichungEntries},
+    {"TrigForm", make<TTrigForm>, Showing::Modal, TrigEntries},
     {"Unitscheitel", make<TUnitscheitel>, Showing::Modal, ScheitelEntries},
     {"KoSchnParGer", make<TKoSchnParGer>, Showing::Modal, SchnParGerEntries},
 };

@@ -238,7 +238,9 @@ private:
     static void keyChar(QWidget *w, char32_t c)
     {
         const QString text = QString::fromUcs4(&c, 1);
-        if (c >= 0x20 && c < 0x7f)
+        // Printable ASCII as its key; DEL, control characters and the rest
+        // as text of an unknown key.
+        if (c < 0x7f && c >= 0x20)
             QTest::keyClick(w, static_cast<char>(c));
         else
             QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, text, Qt::NoModifier);
