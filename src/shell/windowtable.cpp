@@ -3,6 +3,7 @@
 #include "core/parabeltask.h"
 #include "core/score.h"
 #include "windows/btnbottomdlg.h"
+#include "windows/btnbottomdlg1.h"
 #include "windows/btnbottomdlg2.h"
 #include "windows/btnbottomdlg3.h"
 #include "windows/parabel.h"
@@ -44,6 +45,7 @@ constexpr MenuEntry ParabelEntries[] = {
 constexpr MenuEntry EvaluationEntries[] = {{"Anzeigen1", false, showScore}};
 constexpr MenuEntry ProportionalEntries[] = {{"ProportiohnaleFunktionen1", false, nullptr}};
 constexpr MenuEntry LinearEntries[] = {{"Funktionen1", false, nullptr}};
+constexpr MenuEntry UngleichungEntries[] = {{"Ungleichungen1", false, nullptr}};
 constexpr MenuEntry ScheitelEntries[] = {{"MenuItem7", false, nullptr}};
 
 const WindowRow Windows[] = {
@@ -51,6 +53,7 @@ const WindowRow Windows[] = {
     {"BtnBottomDlg", make<TBtnBottomDlg>, Showing::Modeless, EvaluationEntries},
     {"BtnBottomDlg2", make<TBtnBottomDlg2>, Showing::Modal, ProportionalEntries},
     {"BtnBottomDlg3", make<TBtnBottomDlg3>, Showing::Modal, LinearEntries},
+    {"BtnBottomDlg1", make<TBtnBottomDlg1>, Showing::Modal, UngleichungEntries},
     {"Unitscheitel", make<TUnitscheitel>, Showing::Modal, ScheitelEntries},
 };
 

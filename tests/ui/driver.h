@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -151,6 +152,14 @@ public:
         return QString();
     }
 
+    // The text of a cell of a text table ("" for an empty cell).
+    QString cell(const char *table, int row, int column) const
+    {
+        auto *t = control<QTableWidget>(table);
+        const QTableWidgetItem *item = t ? t->item(row, column) : nullptr;
+        return item ? item->text() : QString();
+    }
+
     bool visible(const char *name) const
     {
         QWidget *c = control(name);
@@ -184,7 +193,7 @@ private:
     static void keyChar(QWidget *w, char32_t c)
     {
         const QString text = QString::fromUcs4(&c, 1);
-        if (c < 0x80 && c >= 0x20)
+        if (c < 0x7f && c >= 0x20) // printable ASCII
             QTest::keyClick(w, static_cast<char>(c));
         else
             QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, text, Qt::NoModifier);
