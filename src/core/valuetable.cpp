@@ -1,5 +1,6 @@
 #include "core/valuetable.h"
 
+#include "core/messages.h"
 #include "core/numbertext.h"
 #include "core/random.h"
 
@@ -31,7 +32,7 @@ const ValueTableKind LinearTable{
     .judgesBeforeFirstTask = true,
 };
 
-const char *const StartWithNewTask = "Bitte zuerst mit „Neu“ eine Aufgabe stellen.";
+const char *const StartWithNewTask = messages::ZuerstNeu;
 
 namespace {
 std::int32_t drawn(const Draw &d)

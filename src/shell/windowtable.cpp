@@ -1,12 +1,14 @@
 #include "shell/windowtable.h"
 
 #include "core/parabeltask.h"
+#include "core/qgleichungtask.h"
 #include "core/score.h"
 #include "windows/btnbottomdlg.h"
 #include "windows/btnbottomdlg1.h"
 #include "windows/btnbottomdlg2.h"
 #include "windows/btnbottomdlg3.h"
 #include "windows/parabel.h"
+#include "windows/qgleichung.h"
 #include "windows/unitscheitel.h"
 
 #include <QWidget>
@@ -23,6 +25,11 @@ template <class Window> std::unique_ptr<QWidget> make()
 template <parabel::Mode mode> void parabelMode(QWidget *window)
 {
     static_cast<TParabel *>(window)->enter(mode);
+}
+
+template <qgleichung::Mode mode> void qgleichungMode(QWidget *window)
+{
+    static_cast<Tqgleichung *>(window)->enter(mode);
 }
 
 void showScore(QWidget *window)
@@ -42,6 +49,10 @@ constexpr MenuEntry ParabelEntries[] = {
     {"Exponentialfunktionen1", true, parabelMode<Mode::DemoExponentialfunktion>},
     {"Geraden1", true, parabelMode<Mode::Gerade>},
 };
+constexpr MenuEntry QGleichungEntries[] = {
+    {"QuadratischeGleichung2", true, qgleichungMode<qgleichung::Mode::Aufgabe>},
+    {"QuadratischeGleichung3", true, qgleichungMode<qgleichung::Mode::Demo>},
+};
 constexpr MenuEntry EvaluationEntries[] = {{"Anzeigen1", false, showScore}};
 constexpr MenuEntry ProportionalEntries[] = {{"ProportiohnaleFunktionen1", false, nullptr}};
 constexpr MenuEntry LinearEntries[] = {{"Funktionen1", false, nullptr}};
@@ -50,6 +61,7 @@ constexpr MenuEntry ScheitelEntries[] = {{"MenuItem7", false, nullptr}};
 
 const WindowRow Windows[] = {
     {"Parabel", make<TParabel>, Showing::Modeless, ParabelEntries},
+    {"qgleichung", make<Tqgleichung>, Showing::Modeless, QGleichungEntries},
     {"BtnBottomDlg", make<TBtnBottomDlg>, Showing::Modeless, EvaluationEntries},
     {"BtnBottomDlg2", make<TBtnBottomDlg2>, Showing::Modal, ProportionalEntries},
     {"BtnBottomDlg3", make<TBtnBottomDlg3>, Showing::Modal, LinearEntries},

@@ -35,6 +35,9 @@ QLabel *makeLabel(QWidget *parent, const QString &name, QPoint pos, const QStrin
 QLabel *makeStaticText(QWidget *parent, const QString &name, const QRect &geometry,
                        const QString &text, const QFont *font = nullptr,
                        const QColor &background = QColor());
+// An edit box. It holds at most MaxBoxLength characters (a longer paste is
+// cut there) and forgets its undo history when the learner leaves it.
+constexpr int MaxBoxLength = 255;
 QLineEdit *makeEdit(QWidget *parent, const QString &name, const QRect &geometry,
                     const QFont *font = nullptr);
 QPushButton *makeButton(QWidget *parent, const QString &name, const QRect &geometry,
