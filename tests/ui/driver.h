@@ -178,6 +178,21 @@ public:
         return QString();
     }
 
+    // Checks a control's place and its caption or text. A geometry of width
+    // 0 stands for a label sized to its text: only its top-left corner counts.
+    void expectPlace(const char *name, const QRect &geometry, const char *caption) const
+    {
+        QWidget *c = control(name);
+        if (!c)
+            return;
+        if (geometry.width() > 0) {
+            EXPECT_EQ(c->geometry(), geometry) << name;
+        } else {
+            EXPECT_EQ(c->pos(), geometry.topLeft()) << name;
+        }
+        EXPECT_EQ(text(name), QString::fromUtf8(caption)) << name;
+    }
+
     // The text of a cell of a text table ("" for an empty cell).
     QString cell(const char *table, int row, int column) const
     {

@@ -57,13 +57,7 @@ TEST_F(UngleichungWindow, ControlsStandAtTheirDesignPlaces)
         SCOPED_TRACE(p.name);
         QWidget *c = d.control(p.name);
         ASSERT_NE(c, nullptr);
-        if (p.geometry.width() > 0)
-            EXPECT_EQ(c->geometry(), p.geometry);
-        else
-            EXPECT_EQ(c->pos(), p.geometry.topLeft());
-        if (qobject_cast<QLabel *>(c) || qobject_cast<QLineEdit *>(c) || qobject_cast<QPushButton *>(c)) {
-            EXPECT_EQ(d.text(p.name), QString::fromUtf8(p.text));
-        }
+        d.expectPlace(p.name, p.geometry, p.text);
         const bool big = QByteArray(p.name).startsWith("Label") || QByteArray(p.name).startsWith("Edit")
                          || QByteArray(p.name) == "StringGrid1";
         EXPECT_EQ(c->font().pixelSize(), big ? 16 : 11);
