@@ -5,6 +5,7 @@
 #include "core/qgleichungtask.h"
 #include "core/score.h"
 #include "windows/btnbottomdlg.h"
+#include "windows/btnbottomdlg1.h"
 #include "windows/btnbottomdlg2.h"
 #include "windows/btnbottomdlg3.h"
 #include "windows/gleichung.h"
@@ -65,6 +66,7 @@ constexpr MenuEntry GleichungEntries[] = {
     {"MenuSPausFgl", true, enterMode<Tgleichung, gleichung::Mode::AusFunktionsgleichung>},
 };
 constexpr MenuEntry TrigEntries[] = {{"MenuItem5", true, trigCaption}};
+constexpr MenuEntry UngleichungEntries[] = {{"Ungleichungen1", false, nullptr}};
 constexpr MenuEntry ScheitelEntries[] = {{"MenuItem7", false, nullptr}};
 constexpr MenuEntry SchnParGerEntries[] = {{"SchnParGer", false, nullptr}};
 
@@ -75,6 +77,7 @@ const WindowRow Windows[] = {
     {"BtnBottomDlg2", make<TBtnBottomDlg2>, Showing::Modal, ProportionalEntries},
     {"BtnBottomDlg3", make<TBtnBottomDlg3>, Showing::Modal, LinearEntries},
     {"gleichung", make<Tgleichung>, Showing::Modeless, GleichungEntries},
+    {"BtnBottomDlg1", make<TBtnBottomDlg1>, Showing::Modal, UngleichungEntries},
     {"TrigForm", make<TTrigForm>, Showing::Modal, TrigEntries},
     {"Unitscheitel", make<TUnitscheitel>, Showing::Modal, ScheitelEntries},
     {"KoSchnParGer", make<TKoSchnParGer>, Showing::Modal, SchnParGerEntries},

@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -188,21 +189,43 @@ public:
         return QString();
     }
 
+    // Checks a control's place and, unless caption is null, its caption or
+    // text. A geometry of width 0 stands for a label sized to its text: only
+    // its top-left corner counts.
+    void expectPlace(const char *name, const QRect &geometry, const char *caption) const
+    {
+        QWidget *c = control(name);
+        if (!c)
+            return;
+        if (geometry.width() > 0) {
+            EXPECT_EQ(c->geometry(), geometry) << name;
+        } else {
+            EXPECT_EQ(c->pos(), geometry.topLeft()) << name;
+        }
+        if (caption) {
+            EXPECT_EQ(text(name), QString::fromUtf8(caption)) << name;
+        }
+    }
+
     // Checks each row of a layout table against the current window.
     void expectLayout(std::span<const LayoutRow> rows) const
     {
         for (const LayoutRow &row : rows) {
-            QWidget *c = control(row.name);
-            if (!c)
-                continue;
-            EXPECT_EQ(c->geometry(), row.geometry) << row.name;
+            expectPlace(row.name, row.geometry, row.caption);
             if (row.fontPixels) {
-                EXPECT_EQ(c->font().pixelSize(), row.fontPixels) << row.name;
-            }
-            if (row.caption) {
-                EXPECT_EQ(text(row.name), QString::fromUtf8(row.caption)) << row.name;
+                if (QWidget *c = control(row.name)) {
+                    EXPECT_EQ(c->font().pixelSize(), row.fontPixels) << row.name;
+                }
             }
         }
+    }
+
+    // The text of a cell of a text table ("" for an empty cell).
+    QString cell(const char *table, int row, int column) const
+    {
+        auto *t = control<QTableWidget>(table);
+        const QTableWidgetItem *item = t ? t->item(row, column) : nullptr;
+        return item ? item->text() : QString();
     }
 
     bool visible(const char *name) const
