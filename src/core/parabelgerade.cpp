@@ -26,16 +26,16 @@ std::string PointText(const char *name, Point p)
 
 std::string LineText(const Fraction &M, const Fraction &N)
 {
-    std::string s = "g(x)=" + FloatText(M.toDouble()) + "x";
-    if (M == 1)
-        s = "g(x)=x";
-    else if (M == -1)
-        s = "g(x)=-x";
-    else if (M == 0)
-        s = "g(x)=";
+    std::string s = "g(x)=";
+    if (M == -1)
+        s += '-';
+    else if (M != 1 && M != 0)
+        s += FloatText(M.toDouble());
+    if (M != 0)
+        s += 'x';
     if (N.sign() > 0)
-        s += "+" + FloatText(N.toDouble());
-    else if (N.sign() < 0)
+        s += '+';
+    if (N.sign() != 0)
         s += FloatText(N.toDouble());
     return s;
 }

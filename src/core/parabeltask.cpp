@@ -96,7 +96,8 @@ Expected ParabelTask::Erwartet(Mode mode) const
 {
     Expected e;
     const std::int32_t h = 5 - VX;
-    e.S1 = R == 1 ? "-" : "";
+    if (R == 1)
+        e.S1 += '-';
     if (IsAllgemein(mode)) {
         e.S1 += FactorText(F);
         ErgBerechnung(F, e.S2, e.S3);

@@ -17,7 +17,8 @@ std::string Gleichung(Point P, Point Q)
     text += m.isWhole() ? IntText(m.num()) : QuotientText(dy, dx);
     text += "*x";
     if (c.isWhole()) {
-        text += c.num() > 0 ? "+" + IntText(c.num()) : "-" + IntText(-c.num());
+        text += c.num() > 0 ? '+' : '-';
+        text += IntText(c.num() > 0 ? c.num() : -c.num());
     } else {
         // c = (P.Y*dx - P.X*dy) / dx, written over the run as it stands.
         const std::int64_t n = std::int64_t{P.Y} * dx - std::int64_t{P.X} * dy;

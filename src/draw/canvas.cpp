@@ -29,12 +29,6 @@ QRgb Canvas::pixel(int x, int y) const
     return image_.pixel(x, y) | 0xff000000u;
 }
 
-void Canvas::plot(qint64 x, qint64 y)
-{
-    if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height())
-        return;
-    reinterpret_cast<QRgb *>(image_.scanLine(static_cast<int>(y)))[x] = pen_ | 0xff000000u;
-}
 
 void Canvas::moveTo(int x, int y)
 {
@@ -59,6 +53,7 @@ void Canvas::lineTo(int x, int y)
     const qint64 m0 = xMajor ? x0 : y0, n0 = xMajor ? y0 : x0;
     const qint64 sm = xMajor ? sx : sy, sn = xMajor ? sy : sx;
     const qint64 limit = xMajor ? image_.width() : image_.height();
+    const qint64 minorLimit = xMajor ? image_.height() : image_.width();
     qint64 kFirst = 0, kLast = major - 1;
     if (sm > 0) {
         kFirst = std::max(kFirst, -m0);
@@ -67,13 +62,42 @@ void Canvas::lineTo(int x, int y)
         kFirst = std::max(kFirst, m0 - (limit - 1));
         kLast = std::min(kLast, m0);
     }
+    if (kFirst > kLast)
+        return;
+
+    // One detach for the whole line, then steps through the raw rows: along
+    // x a step is one pixel, along y one row.
+    const qsizetype stride = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
+    QRgb *const bits = reinterpret_cast<QRgb *>(image_.bits());
+    const QRgb ink = pen_ | 0xff000000u;
+    const qsizetype majorStep = xMajor ? 1 : stride, minorStep = xMajor ? stride : 1;
+
+    if (minor == 0) {
+        // A row or a column: the minor coordinate never changes.
+        if (n0 < 0 || n0 >= minorLimit)
+            return;
+        const qint64 first = m0 + sm * (sm > 0 ? kFirst : kLast);
+        QRgb *p = bits + n0 * minorStep + first * majorStep;
+        for (qint64 k = kFirst; k <= kLast; ++k, p += majorStep)
+            *p = ink;
+        return;
+    }
+
+    // The minor offset of step k is floor((2 k minor + major - 1) / (2 major));
+    // it is carried from step to step as a quotient and a remainder.
+    const qint64 den = 2 * major;
+    const __int128 num = __int128(2) * kFirst * minor + major - 1;
+    qint64 q = static_cast<qint64>(num / den);
+    qint64 rem = static_cast<qint64>(num % den);
     for (qint64 k = kFirst; k <= kLast; ++k) {
-        const qint64 m = m0 + sm * k;
-        const qint64 n = n0 + sn * ((2 * k * minor + major - 1) / (2 * major));
-        if (xMajor)
-            plot(m, n);
-        else
-            plot(n, m);
+        const qint64 n = n0 + sn * q;
+        if (n >= 0 && n < minorLimit)
+            bits[n * minorStep + (m0 + sm * k) * majorStep] = ink;
+        rem += 2 * minor;
+        if (rem >= den) {
+            rem -= den;
+            ++q;
+        }
     }
 }
 
@@ -93,12 +117,22 @@ void Canvas::rectangle(int left, int top, int right, int bottom)
         return;
     const int x0 = std::max(left, 0), x1 = std::min(right, image_.width());
     const int y0 = std::max(top, 0), y1 = std::min(bottom, image_.height());
+    if (x0 >= x1 || y0 >= y1)
+        return;
+    const QRgb outline = pen_ | 0xff000000u, inside = brush_ | 0xff000000u;
+    uchar *const bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
     for (int y = y0; y < y1; ++y) {
-        auto *row = reinterpret_cast<QRgb *>(image_.scanLine(y));
-        for (int x = x0; x < x1; ++x) {
-            const bool edge = x == left || x == right - 1 || y == top || y == bottom - 1;
-            row[x] = (edge ? pen_ : brush_) | 0xff000000u;
+        QRgb *const row = reinterpret_cast<QRgb *>(bits + y * stride);
+        if (y == top || y == bottom - 1) {
+            std::fill(row + x0, row + x1, outline);
+            continue;
         }
+        std::fill(row + x0, row + x1, inside);
+        if (left >= x0)
+            row[left] = outline;
+        if (right - 1 < x1)
+            row[right - 1] = outline;
     }
 }
 

@@ -56,8 +56,6 @@ public:
     static QFont defaultFont();
 
 private:
-    void plot(qint64 x, qint64 y);
-
     QImage image_;
     QRgb pen_ = qRgb(0, 0, 0);
     QRgb brush_ = qRgb(255, 255, 255);

@@ -3,6 +3,7 @@
 #include "widgets/imageview.h"
 
 #include <QWidget>
+#include <cstdint>
 #include <gtest/gtest.h>
 
 using namespace quadrivo;
@@ -98,6 +99,81 @@ TEST(Canvas, LinePixelsAreExact)
         EXPECT_EQ(inked(c), l.pixels) << "from (" << l.from.x() << ", " << l.from.y() << ") to ("
                                       << l.to.x() << ", " << l.to.y() << ")";
     }
+}
+
+// The rule pixel by pixel, as the canvas first drew it: step k of the major
+// axis gets the minor offset floor((2 k minor + major - 1) / (2 major)), and
+// what falls off the bitmap is left out. The canvas walks runs and carries
+// the offset from step to step; both must give the same pixels.
+namespace {
+QImage lineByTheRule(QSize size, QPoint from, QPoint to)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(qRgb(255, 255, 255));
+    const qint64 dx = qint64(to.x()) - from.x(), dy = qint64(to.y()) - from.y();
+    const qint64 major = std::max(std::abs(dx), std::abs(dy)), minor = std::min(std::abs(dx), std::abs(dy));
+    const bool xMajor = std::abs(dx) >= std::abs(dy);
+    for (qint64 k = 0; k < major; ++k) {
+        const qint64 along = k, across = (2 * k * minor + major - 1) / (2 * major);
+        const qint64 x = from.x() + (dx < 0 ? -1 : 1) * (xMajor ? along : across);
+        const qint64 y = from.y() + (dy < 0 ? -1 : 1) * (xMajor ? across : along);
+        if (x >= 0 && y >= 0 && x < size.width() && y < size.height())
+            image.setPixel(int(x), int(y), qRgb(0, 0, 0));
+    }
+    return image;
+}
+} // namespace
+
+TEST(Canvas, LinesInEveryDirectionFollowTheRuleAlsoWhenClipped)
+{
+    const QSize size(23, 17);
+    std::uint32_t state = 12345; // a fixed sequence of ends on and around the bitmap
+    auto next = [&state](int lo, int hi) {
+        state = state * 1664525u + 1013904223u;
+        return lo + int((state >> 8) % std::uint32_t(hi - lo + 1));
+    };
+    for (int i = 0; i < 3000; ++i) {
+        const QPoint from(next(-30, 50), next(-30, 45)), to(next(-30, 50), next(-30, 45));
+        Canvas c(size.width(), size.height());
+        c.setPenColor(0x000000);
+        c.line(from.x(), from.y(), to.x(), to.y());
+        ASSERT_EQ(c.image(), lineByTheRule(size, from, to))
+            << "from (" << from.x() << ", " << from.y() << ") to (" << to.x() << ", " << to.y() << ")";
+    }
+}
+
+TEST(Canvas, RectanglesFollowTheRuleAlsoWhenClipped)
+{
+    const QSize size(12, 10);
+    const QRect table[] = {{2, 3, 5, 4},  {-3, -2, 8, 6}, {6, 5, 10, 9}, {-5, 4, 30, 2},
+                           {3, -4, 1, 20}, {0, 0, 12, 10}, {4, 4, 1, 1},  {-2, -2, 16, 14}};
+    for (const QRect &r : table) {
+        Canvas c(size.width(), size.height());
+        c.setPenColor(0x000000);
+        c.setBrushColor(0x00ff00);
+        c.rectangle(r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                const int right = r.left() + r.width(), bottom = r.top() + r.height();
+                const bool inside = x >= r.left() && x < right && y >= r.top() && y < bottom;
+                const bool edge = x == r.left() || x == right - 1 || y == r.top() || y == bottom - 1;
+                const QRgb expected = !inside ? White : edge ? Black : 0xff00ff00u;
+                ASSERT_EQ(c.pixel(x, y), expected) << x << "," << y << " in " << r.x() << "," << r.y()
+                                                   << " " << r.width() << "x" << r.height();
+            }
+    }
+}
+
+TEST(Canvas, DrawingAfterTheBitmapWasHandedOutLeavesTheCopyAlone)
+{
+    Canvas c(20, 20);
+    const QImage before = c.image();
+    c.setPenColor(0x000000);
+    c.line(0, 5, 20, 5);
+    c.line(3, 0, 9, 19);
+    c.rectangle(2, 2, 8, 8);
+    EXPECT_EQ(countColor(before, before.rect(), Black), 0);
+    EXPECT_GT(countColor(c.image(), c.image().rect(), Black), 0);
 }
 
 TEST(Canvas, ZeroLengthLineDrawsNothing)
