@@ -5,17 +5,25 @@
 // median beside its goal.
 //
 //   ./scripts/quadrivo.sh bench   (or build-bench/quadrivo_bench)
+//
+// The table shows the median of the wall-clock time and of the process's CPU
+// time per step and judges the goal on the CPU time: the steps never wait
+// for anything (no file, no socket, no other thread), so the two are equal
+// on an idle machine, and on a busy one the CPU time leaves out the time in
+// which other programs had the processor.
 
 #include "core/random.h"
 #include "draw/canvas.h"
 #include "draw/smallplot.h"
 #include "shell/mainwindow.h"
 #include "shell/shell.h"
+#include "shell/windowtable.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QSlider>
@@ -24,7 +32,6 @@
 #include <cstdio>
 #include <functional>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,16 +43,19 @@ namespace {
 struct Program {
     Shell shell;
 
-    QWidget *open(const char *item)
+    // Closes what the last benchmark left open, then chooses a menu entry.
+    void open(const char *item)
     {
+        for (const WindowRow &row : WindowTable())
+            if (QWidget *w = window(row.name); w->isVisible())
+                w->close();
         shell.Main->item(QString::fromLatin1(item))->trigger();
         QApplication::processEvents();
-        return QApplication::activeModalWidget() ? QApplication::activeModalWidget() : nullptr;
     }
     QWidget *window(const char *name) { return shell.window(QString::fromLatin1(name)); }
     template <class T = QWidget> T *control(const char *window, const char *name)
     {
-        T *c = shell.window(QString::fromLatin1(window))->findChild<T *>(QString::fromLatin1(name));
+        T *c = this->window(window)->findChild<T *>(QString::fromLatin1(name));
         if (!c) {
             std::fprintf(stderr, "no control %s.%s\n", window, name);
             std::abort();
@@ -53,26 +63,70 @@ struct Program {
         return c;
     }
     void click(const char *window, const char *button) { control<QAbstractButton>(window, button)->click(); }
-    void close(const char *window) { shell.window(QString::fromLatin1(window))->close(); }
+    void type(const char *window, const char *edit, const char *text)
+    {
+        control<QLineEdit>(window, edit)->setText(QString::fromUtf8(text));
+    }
+    // Empties the verdict lines, so that "Prüfen" writes them anew.
+    void clear(const char *window, std::initializer_list<const char *> labels)
+    {
+        for (const char *l : labels)
+            control<QLabel>(window, l)->clear();
+    }
+    void hide(const char *window, std::initializer_list<const char *> controls)
+    {
+        for (const char *c : controls)
+            control(window, c)->hide();
+    }
 };
 
 Program *program = nullptr;
 
-// Goals in milliseconds, by benchmark name.
+// Goals in milliseconds, by benchmark name; a negative goal is not judged.
 struct Goal {
     std::string name;
     double ms;
 };
 std::vector<Goal> goals;
 
-void step(const std::string &name, double goalMs, std::function<void()> setUp, std::function<void()> work)
+using Action = std::function<void()>;
+
+// A step measured on a window: setUp runs once, reset before each round
+// with the clock stopped (it undoes what the step changed, so that every
+// round does the step's full work), work is what is timed.
+void step(const std::string &name, double goalMs, Action setUp, Action work, Action reset = {})
 {
     goals.push_back({name, goalMs});
-    benchmark::RegisterBenchmark(name.c_str(), [setUp, work](benchmark::State &state) {
+    benchmark::RegisterBenchmark(name.c_str(), [setUp, work, reset](benchmark::State &state) {
         setUp();
-        for (auto _ : state)
+        for (auto _ : state) {
+            if (reset) {
+                state.PauseTiming();
+                reset();
+                state.ResumeTiming();
+            }
             work();
-    })->Unit(benchmark::kMicrosecond);
+        }
+    })->Unit(benchmark::kMicrosecond)->MinTime(0.2);
+}
+
+Action open(const char *entry)
+{
+    return [entry] { program->open(entry); };
+}
+
+Action click(const char *window, const char *button)
+{
+    return [window, button] { program->click(window, button); };
+}
+
+// Opens the window and poses a first task.
+Action openAndNew(const char *entry, const char *window, const char *neu)
+{
+    return [=] {
+        program->open(entry);
+        program->click(window, neu);
+    };
 }
 
 constexpr double HandlerGoal = 1.0;  // a sixteenth of a 60 Hz frame
@@ -80,30 +134,40 @@ constexpr double TrackBarGoal = 2.0; // dragging stays smooth at 120 Hz
 
 void registerParabel()
 {
-    auto open = [](const char *entry) {
-        return [entry] {
-            program->open(entry);
-        };
-    };
-    step("Parabel/Neu Normalparabel", HandlerGoal, open("Normalparabel"),
-         [] { program->click("Parabel", "Button3"); });
-    step("Parabel/Neu Allgemeine Parabel", HandlerGoal, open("AllgemeineParabeln"),
-         [] { program->click("Parabel", "Button3"); });
-    step("Parabel/Neu Potenzfunktion", HandlerGoal, open("Potenzfunktionen1"),
-         [] { program->click("Parabel", "Button3"); });
+    step("Parabel/Neu Normalparabel", HandlerGoal, open("Normalparabel"), click("Parabel", "Button3"));
+    step("Parabel/Neu Allgemeine Parabel", HandlerGoal, open("AllgemeineParabeln"), click("Parabel", "Button3"));
+    step("Parabel/Neu Potenzfunktion", HandlerGoal, open("Potenzfunktionen1"), click("Parabel", "Button3"));
+    step("Parabel/Neu Exponentialfunktion (Demo)", HandlerGoal, open("Exponentialfunktionen1"),
+         click("Parabel", "Button3"));
     step("Parabel/Prüfen Allgemeine Parabel", HandlerGoal,
          [] {
              program->open("AllgemeineParabeln");
              program->click("Parabel", "Button3");
+             program->type("Parabel", "Edit2", "3");
          },
-         [] { program->click("Parabel", "Button1"); });
-    step("Parabel/Neu Gerade", HandlerGoal, open("Geraden1"), [] { program->click("Parabel", "Button2"); });
+         click("Parabel", "Button1"), [] { program->clear("Parabel", {"Label2"}); });
+    step("Parabel/Neu Gerade", HandlerGoal, open("Geraden1"), click("Parabel", "Button2"));
     step("Parabel/Prüfen Gerade", HandlerGoal,
          [] {
              program->open("Geraden1");
              program->click("Parabel", "Button2");
+             program->type("Parabel", "Edit1", "2");
+             program->type("Parabel", "Edit2", "1");
          },
-         [] { program->click("Parabel", "Button5"); });
+         click("Parabel", "Button5"), [] { program->clear("Parabel", {"Label2"}); });
+}
+
+void registerQGleichung()
+{
+    step("qgleichung/Neu", HandlerGoal, open("QuadratischeGleichung2"), click("qgleichung", "Button2"));
+    step("qgleichung/Neu (Demo)", HandlerGoal, open("QuadratischeGleichung3"), click("qgleichung", "Button2"));
+    step("qgleichung/Prüfen", HandlerGoal,
+         [] {
+             openAndNew("QuadratischeGleichung2", "qgleichung", "Button2")();
+             program->type("qgleichung", "Edit1", "2");
+             program->type("qgleichung", "Edit2", "-3");
+         },
+         click("qgleichung", "Button1"), [] { program->clear("qgleichung", {"Label9"}); });
 }
 
 void registerValueTables()
@@ -111,29 +175,72 @@ void registerValueTables()
     for (auto [entry, window] : {std::pair{"ProportiohnaleFunktionen1", "BtnBottomDlg2"},
                                  std::pair{"Funktionen1", "BtnBottomDlg3"}}) {
         const std::string name = window;
-        step(name + "/Neu", HandlerGoal, [entry = entry] { program->open(entry); },
-             [window = window] { program->click(window, "Button2"); });
-        step(name + "/Prüfen", HandlerGoal,
-             [entry = entry, window = window] {
-                 program->open(entry);
-                 program->click(window, "Button2");
-             },
-             [window = window] { program->click(window, "Button1"); });
+        step(name + "/Neu", HandlerGoal, open(entry), click(window, "Button2"));
+        step(name + "/Prüfen", HandlerGoal, openAndNew(entry, window, "Button2"), click(window, "Button1"),
+             [window = window] { program->clear(window, {"Label1"}); });
     }
+}
+
+void registerGleichung()
+{
+    step("gleichung/Neu aus Graphen", HandlerGoal, open("MenuSPausGr"), click("gleichung", "Button2"));
+    step("gleichung/Prüfen aus Graphen", HandlerGoal,
+         [] {
+             openAndNew("MenuSPausGr", "gleichung", "Button2")();
+             for (const char *edit : {"Edit1", "Edit2", "Edit3", "Edit4"})
+                 program->type("gleichung", edit, "1");
+         },
+         click("gleichung", "Button5"),
+         [] {
+             program->clear("gleichung", {"Label2", "Label6", "Label9"});
+             program->hide("gleichung", {"Label2", "Label6", "Button7"});
+         });
+    step("gleichung/S anzeigen", HandlerGoal, openAndNew("MenuSPausGr", "gleichung", "Button2"),
+         click("gleichung", "Button7"), [] { program->hide("gleichung", {"Label9"}); });
+    step("gleichung/Neu aus Funktionsgleichung", HandlerGoal, open("MenuSPausFgl"), click("gleichung", "Button8"));
+    step("gleichung/Prüfen aus Funktionsgleichung", HandlerGoal,
+         [] {
+             openAndNew("MenuSPausFgl", "gleichung", "Button8")();
+             program->type("gleichung", "Edit5", "1");
+             program->type("gleichung", "Edit6", "2");
+         },
+         click("gleichung", "Button9"), [] { program->hide("gleichung", {"Image1", "Label9"}); });
+}
+
+void registerUngleichung()
+{
+    // "Neu" draws the lines, floods the region (at most the whole picture)
+    // and draws the grid over it.
+    step("BtnBottomDlg1/Neu", HandlerGoal, open("Ungleichungen1"), click("BtnBottomDlg1", "Button1"));
+    step("BtnBottomDlg1/Prüfen", HandlerGoal, openAndNew("Ungleichungen1", "BtnBottomDlg1", "Button1"),
+         click("BtnBottomDlg1", "Button2"), [] { program->hide("BtnBottomDlg1", {"StringGrid1"}); });
+    step("BtnBottomDlg1/Kopieren", HandlerGoal, openAndNew("Ungleichungen1", "BtnBottomDlg1", "Button1"),
+         click("BtnBottomDlg1", "Button3"));
+}
+
+void registerTrig()
+{
+    step("TrigForm/Neu", HandlerGoal, open("MenuItem5"), click("TrigForm", "Button2"));
+    step("TrigForm/Prüfen", HandlerGoal, openAndNew("MenuItem5", "TrigForm", "Button2"),
+         click("TrigForm", "Button1"),
+         [] { program->clear("TrigForm", {"Label6", "Label7", "Label8", "Label9", "Label10"}); });
 }
 
 void registerScheitel()
 {
-    auto opened = [] {
-        program->open("MenuItem7");
-        program->click("Unitscheitel", "Button1");
-    };
-    step("Unitscheitel/Neu", HandlerGoal, [] { program->open("MenuItem7"); },
-         [] { program->click("Unitscheitel", "Button1"); });
-    step("Unitscheitel/Prüfen", HandlerGoal, opened, [] { program->click("Unitscheitel", "Button2"); });
-    step("Unitscheitel/Track bar move", TrackBarGoal, opened, [] {
+    const Action opened = openAndNew("MenuItem7", "Unitscheitel", "Button1");
+    auto moveTrackBar = [] {
         auto *bar = program->control<QSlider>("Unitscheitel", "TrackBar2");
         bar->setValue(bar->value() == 3 ? -3 : 3);
+    };
+    step("Unitscheitel/Neu", HandlerGoal, open("MenuItem7"), click("Unitscheitel", "Button1"));
+    step("Unitscheitel/Prüfen", HandlerGoal, opened, click("Unitscheitel", "Button2"),
+         [] { program->clear("Unitscheitel", {"StaticText4", "StaticText9", "StaticText10"}); });
+    step("Unitscheitel/Track bar move", TrackBarGoal, opened, moveTrackBar);
+    // The same move with the repaint that follows it in the event loop.
+    step("Unitscheitel/Track bar move + repaint", TrackBarGoal, opened, [moveTrackBar] {
+        moveTrackBar();
+        QApplication::processEvents();
     });
     step("Unitscheitel/Worksheet line on typing", HandlerGoal,
          [opened] {
@@ -146,18 +253,12 @@ void registerScheitel()
          });
 }
 
-void registerUngleichung()
+void registerSchnParGer()
 {
-    auto opened = [] {
-        program->open("Ungleichungen1");
-        program->click("BtnBottomDlg1", "Button1");
-    };
-    // "Neu" draws the lines, floods the region (at most the whole picture)
-    // and draws the grid over it.
-    step("BtnBottomDlg1/Neu", HandlerGoal, [] { program->open("Ungleichungen1"); },
-         [] { program->click("BtnBottomDlg1", "Button1"); });
-    step("BtnBottomDlg1/Prüfen", HandlerGoal, opened, [] { program->click("BtnBottomDlg1", "Button2"); });
-    step("BtnBottomDlg1/Kopieren", HandlerGoal, opened, [] { program->click("BtnBottomDlg1", "Button3"); });
+    step("KoSchnParGer/Neu", HandlerGoal, open("SchnParGer"), click("KoSchnParGer", "Button1"));
+    step("KoSchnParGer/Prüfen", HandlerGoal, openAndNew("SchnParGer", "KoSchnParGer", "Button1"),
+         click("KoSchnParGer", "Button2"),
+         [] { program->clear("KoSchnParGer", {"StaticText5", "StaticText6", "StaticText7", "StaticText8"}); });
 }
 
 // The small plot's grid and axes: our canvas against QPainter without
@@ -179,7 +280,7 @@ void registerCanvasPair()
             }
             benchmark::DoNotOptimize(canvas.image().constBits());
         }
-    })->Unit(benchmark::kMicrosecond);
+    })->Unit(benchmark::kMicrosecond)->MinTime(0.2);
     goals.push_back({"Grid/QPainter", -1});
     benchmark::RegisterBenchmark("Grid/QPainter", [](benchmark::State &state) {
         QImage image(353, 321, QImage::Format_RGB32);
@@ -202,24 +303,74 @@ void registerCanvasPair()
             p.end();
             benchmark::DoNotOptimize(image.constBits());
         }
-    })->Unit(benchmark::kMicrosecond);
+    })->Unit(benchmark::kMicrosecond)->MinTime(0.2);
 }
 
-// Keeps the median of each benchmark for the table of goals.
+// Keeps the medians of each benchmark for the table of goals: the median
+// aggregate of the repetitions, or the one run without repetitions.
 class GoalReporter : public benchmark::ConsoleReporter {
 public:
+    struct Median {
+        double realMs = 0, cpuMs = 0;
+    };
+
     void ReportRuns(const std::vector<Run> &runs) override
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run &run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medianMs[run.run_name.function_name] = run.GetAdjustedRealTime() / 1000.0;
-            else if (run.run_type == Run::RT_Iteration && !medianMs.count(run.run_name.function_name))
-                medianMs[run.run_name.function_name] = run.GetAdjustedRealTime() / 1000.0;
+            const std::string &name = run.run_name.function_name;
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (median || (run.run_type == Run::RT_Iteration && !medians.count(name)))
+                medians[name] = {run.GetAdjustedRealTime() / 1000.0, run.GetAdjustedCPUTime() / 1000.0};
         }
     }
-    std::map<std::string, double> medianMs;
+    std::map<std::string, Median> medians;
 };
+
+// The name left-aligned in a column of the given width, counted in
+// characters rather than UTF-8 bytes.
+std::string padded(const std::string &name, std::size_t width)
+{
+    std::size_t chars = 0;
+    for (unsigned char c : name)
+        chars += (c & 0xc0) != 0x80;
+    return name + std::string(chars < width ? width - chars : 0, ' ');
+}
+
+void printGoals(const GoalReporter &reporter)
+{
+    std::printf("\nMedians in ms; the goal is judged on the CPU time.\n");
+    std::printf("%s %9s %9s %9s\n", padded("step", 45).c_str(), "real", "CPU", "goal");
+    for (const Goal &g : goals) {
+        const auto it = reporter.medians.find(g.name);
+        if (it == reporter.medians.end() || g.ms < 0)
+            continue;
+        const auto &m = it->second;
+        std::printf("%s %9.3f %9.3f %9.3f  %s\n", padded(g.name, 45).c_str(), m.realMs, m.cpuMs, g.ms,
+                    m.cpuMs <= g.ms ? "ok" : "MISSED");
+    }
+    const auto canvas = reporter.medians.find("Grid/Canvas");
+    const auto painter = reporter.medians.find("Grid/QPainter");
+    if (canvas != reporter.medians.end() && painter != reporter.medians.end()) {
+        const double real = canvas->second.realMs / painter->second.realMs;
+        const double cpu = canvas->second.cpuMs / painter->second.cpuMs;
+        std::printf("%s %8.3fx %8.3fx %8.3fx  %s\n", padded("Grid: Canvas / QPainter", 45).c_str(), real, cpu, 1.0,
+                    cpu <= 1.0 ? "ok" : "MISSED");
+    }
+}
+
+// The offscreen platform cannot raise windows; it says so at every raise.
+QtMessageHandler standardHandler = nullptr;
+
+void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.contains(QLatin1String("does not support raise()")))
+        return;
+    if (standardHandler)
+        standardHandler(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
 
 } // namespace
 
@@ -227,6 +378,7 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    standardHandler = qInstallMessageHandler(quietHandler);
     QApplication app(argc, argv);
     SetUpApplication();
     Randomize();
@@ -235,28 +387,18 @@ int main(int argc, char **argv)
     p.shell.Main->show();
 
     registerParabel();
+    registerQGleichung();
     registerValueTables();
-    registerScheitel();
+    registerGleichung();
     registerUngleichung();
+    registerTrig();
+    registerScheitel();
+    registerSchnParGer();
     registerCanvasPair();
 
     benchmark::Initialize(&argc, argv);
     GoalReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-
-    std::printf("\n%-45s %10s %10s\n", "step", "median ms", "goal ms");
-    for (const Goal &g : goals) {
-        const auto it = reporter.medianMs.find(g.name);
-        if (it == reporter.medianMs.end() || g.ms < 0)
-            continue;
-        std::printf("%-45s %10.3f %10.3f  %s\n", g.name.c_str(), it->second, g.ms,
-                    it->second <= g.ms ? "ok" : "MISSED");
-    }
-    const auto canvas = reporter.medianMs.find("Grid/Canvas");
-    const auto painter = reporter.medianMs.find("Grid/QPainter");
-    if (canvas != reporter.medianMs.end() && painter != reporter.medianMs.end())
-        std::printf("%-45s %10.3f %10.3f  %s\n", "Grid: Canvas / QPainter (ratio)",
-                    canvas->second / painter->second, 1.0,
-                    canvas->second <= painter->second ? "ok" : "MISSED");
+    printGoals(reporter);
     return 0;
 }

@@ -51,7 +51,10 @@ QFrame *TKoForm::makeHilfePanel(const QRect &geometry)
 
 void TKoForm::KSDraw(quint16 Typ, bool BR)
 {
-    update();
+    // Only the image is repainted: the drawing schedules its repaint, and
+    // nothing else on the window changes. A repaint of the whole window
+    // (every track bar, label and button) took longer than the drawing
+    // itself at every track-bar move.
     largeplot::KSDraw(Image1->canvas(), Typ, BR);
 }
 
