@@ -12,6 +12,6 @@ int main(int argc, char **argv)
     window.setWindowTitle(QStringLiteral("Quadrivo"));
     quadrivo::BuildMenu(window.menuBar());
     window.showMaximized();
-    new StartupProbe(&window);
+    new StartupProbe(&window, false);
     return app.exec();
 }

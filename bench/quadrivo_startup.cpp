@@ -4,5 +4,5 @@
 
 int main(int argc, char **argv)
 {
-    return quadrivo::RunApplication(argc, argv, [](QWidget *main) { new StartupProbe(main); });
+    return quadrivo::RunApplication(argc, argv, [](QWidget *main) { new StartupProbe(main, true); });
 }

@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Start-up benchmark: time to the main window's first paint and resident
-# memory then, for Quadrivo and for a bare Qt window with the same menu.
+# Start-up benchmark of Quadrivo against a bare Qt window with the same menu:
+# the time to the main window's first paint and the resident memory then;
+# the time until every exercise window exists and the longest time an input
+# event waited for the event loop from the first paint until then; the peak
+# resident memory after every exercise window has been opened once. Medians
+# of RUNS alternating runs of both programs, each figure beside its goal.
 # Runs under Xvfb when it is installed, else on the offscreen platform.
 # With valgrind installed it also counts the instructions each program runs
-# up to that paint, a figure that does not depend on the machine's load.
+# up to its first paint, a figure that does not depend on the machine's load.
 #   bench/startup.sh [RUNS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,35 +26,51 @@ else
     export QT_QPA_PLATFORM=offscreen
 fi
 
-measure() { # program -> "ms kb"
-    BENCH_LAUNCH_NS=$(date +%s%N) "$1" 2>/dev/null | sed -n 's/startup_ms=\([0-9.]*\) rss_kb=\([0-9]*\)/\1 \2/p'
+results=$(mktemp)
+trap 'rm -f "$results"; [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null' EXIT
+
+measure() { # name program -> one line of figures
+    echo "$1 $(BENCH_LAUNCH_NS=$(date +%s%N) "$2" 2>/dev/null)" >>"$results"
 }
 
-: >/tmp/quadrivo-bench.txt
 for _ in $(seq "$runs"); do
-    echo "bare $(measure build-bench/bare_window)" >>/tmp/quadrivo-bench.txt
-    echo "quadrivo $(measure build-bench/quadrivo_startup)" >>/tmp/quadrivo-bench.txt
+    measure bare build-bench/bare_window
+    measure quadrivo build-bench/quadrivo_startup
 done
 
-python3 - "$QT_QPA_PLATFORM" <<'PY'
+python3 - "$QT_QPA_PLATFORM" "$results" <<'PY'
 import statistics, sys
-rows = [l.split() for l in open('/tmp/quadrivo-bench.txt') if len(l.split()) == 3]
-def values(name, col): return [float(r[col]) for r in rows if r[0] == name]
-def med(name, col): return statistics.median(values(name, col))
-b_ms, q_ms = med('bare', 1), med('quadrivo', 1)
-b_kb, q_kb = med('bare', 2), med('quadrivo', 2)
-print(f"platform {sys.argv[1]}, {len(rows)//2} runs each (medians)")
-print(f"bare window : {b_ms:8.1f} ms {b_kb:8.0f} kB")
-print(f"quadrivo    : {q_ms:8.1f} ms {q_kb:8.0f} kB")
-print(f"ratio       : {q_ms/b_ms:8.3f} time {q_kb/b_kb:8.3f} memory (goal: time <= 1.15)")
+runs = {'bare': [], 'quadrivo': []}
+for line in open(sys.argv[2]):
+    name, *fields = line.split()
+    runs[name].append({k: float(v) for k, v in (f.split('=') for f in fields)})
+def med(name, key):
+    return statistics.median(r[key] for r in runs[name] if key in r)
+print(f"platform {sys.argv[1]}, {len(runs['quadrivo'])} runs of each program (medians)")
+print(f"{'':30} {'bare':>9} {'quadrivo':>9} {'ratio':>7}  goal")
+def row(label, key, scale=1.0, goal=None):
+    b, q = med('bare', key) * scale, med('quadrivo', key) * scale
+    ratio = q / b if b else float('nan')
+    verdict = '' if goal is None else f"ratio <= {goal}  {'ok' if ratio <= goal else 'MISSED'}"
+    print(f"{label:30} {b:9.1f} {q:9.1f} {ratio:7.3f}  {verdict}")
+def block_row():
+    b, q = med('bare', 'block_ms'), med('quadrivo', 'block_ms')
+    worst = max(r['block_ms'] for r in runs['quadrivo'])
+    print(f"{'longest blocked stretch (ms)':30} {b:9.1f} {q:9.1f} {'':7}  "
+          f"quadrivo <= 10  {'ok' if q <= 10 else 'MISSED'} (worst run {worst:.1f})")
+row('first paint (ms)', 'startup_ms', goal=1.05)
+row('memory at first paint (MiB)', 'rss_kb', 1 / 1024)
+row('all windows exist (ms)', 'ready_ms')
+block_row()
+row('peak memory, all opened (MiB)', 'peak_kb', 1 / 1024, goal=1.5)
 PY
 
 if command -v valgrind >/dev/null; then
     count() { # program -> instructions up to the first paint
-        BENCH_LAUNCH_NS=0 valgrind --tool=callgrind --callgrind-out-file=/dev/null "$1" 2>&1 >/dev/null |
+        BENCH_UNTIL=paint BENCH_LAUNCH_NS=0 valgrind --tool=callgrind --callgrind-out-file=/dev/null "$1" 2>&1 >/dev/null |
             sed -n 's/.*Collected : *\([0-9]*\).*/\1/p' | tail -1
     }
     b=$(count build-bench/bare_window)
     q=$(count build-bench/quadrivo_startup)
-    python3 -c "print(f'instructions: bare {int($b):,}  quadrivo {int($q):,}  ratio {int($q)/int($b):.3f}')"
+    python3 -c "print(f'instructions to first paint: bare {int($b):,}  quadrivo {int($q):,}  ratio {int($q)/int($b):.3f}')"
 fi
