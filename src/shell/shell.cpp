@@ -96,6 +96,7 @@ void Shell::createOneMore()
 {
     const WindowRow &row = WindowTable()[windows_.size()];
     windows_.push_back(row.make());
+    ReleaseBackingStoreWhenHidden(windows_.back().get());
 }
 
 void Shell::scheduleCreation()

@@ -1,6 +1,7 @@
 #include "widgets/form.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QLabel>
@@ -186,6 +187,33 @@ QPushButton *makeKindButton(QWidget *parent, const QString &name, const QRect &g
     auto *button = makeButton(parent, name, geometry, caption.isNull() ? standard : caption, font);
     button->setIcon(QApplication::style()->standardIcon(glyph));
     return button;
+}
+
+namespace {
+class BackingStoreRelease : public QObject {
+public:
+    explicit BackingStoreRelease(QWidget *window) : QObject(window), window_(window)
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // A window that is only minimized stays visible and keeps its store.
+        if (watched == window_ && event->type() == QEvent::Hide && !window_->isVisible())
+            if (QBackingStore *store = window_->backingStore())
+                store->resize(QSize(1, 1));
+        return false;
+    }
+
+private:
+    QWidget *window_;
+};
+} // namespace
+
+void ReleaseBackingStoreWhenHidden(QWidget *window)
+{
+    new BackingStoreRelease(window);
 }
 
 void showModeless(QWidget *window)

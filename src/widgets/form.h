@@ -73,6 +73,12 @@ void OneHalfAsSign(QLineEdit *edit);
 // Sets the text of a label and sizes the label to it.
 void setLabelText(QLabel *label, const QString &text);
 
+// A hidden window keeps no picture of itself: when the window is hidden its
+// backing store (the window's size in pixels, 8 MB for a maximized one on
+// a 1920 x 1080 screen) shrinks to one pixel, and the next paint after the
+// window is shown again makes it whole and paints everything.
+void ReleaseBackingStoreWhenHidden(QWidget *window);
+
 // Shows a window modeless: visible, raised and activated; the main window
 // stays usable.
 void showModeless(QWidget *window);

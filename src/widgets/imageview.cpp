@@ -22,7 +22,17 @@ Canvas &ImageView::canvas()
 
 QImage ImageView::picture() const
 {
-    return canvas_ ? canvas_->image() : QImage();
+    if (canvas_)
+        return canvas_->image();
+    return white_ ? Canvas(width(), height()).image() : QImage();
+}
+
+void ImageView::showWhite()
+{
+    if (!canvas_) {
+        white_ = true;
+        update();
+    }
 }
 
 void ImageView::setStretch(bool stretch)
@@ -33,8 +43,11 @@ void ImageView::setStretch(bool stretch)
 
 void ImageView::paintEvent(QPaintEvent *)
 {
-    if (!canvas_)
+    if (!canvas_) {
+        if (white_)
+            QPainter(this).fillRect(rect(), Qt::white);
         return;
+    }
     QPainter painter(this);
     // At a scale factor (--scale) each picture pixel becomes a square block
     // of screen pixels: no smoothing between them.

@@ -3,7 +3,8 @@
 // scale factor every bitmap pixel is a sharp square block.
 //
 // The bitmap is created at the first drawing (canvas()), white, of the
-// control's size at that moment; until then the control shows nothing.
+// control's size at that moment; until then the control shows nothing, or
+// white after showWhite().
 
 #include "draw/canvas.h"
 
@@ -20,9 +21,15 @@ public:
     // The drawing surface; creates the bitmap on first use. Drawing through
     // it schedules a repaint of the control.
     Canvas &canvas();
-    bool hasPicture() const { return canvas_ != nullptr; }
-    // The bitmap, or a null image before the first drawing.
+    bool hasPicture() const { return canvas_ != nullptr || white_; }
+    // The bitmap, or a null image before the first drawing (a white one of
+    // the control's size after showWhite()).
     QImage picture() const;
+
+    // Shows a white picture before the first drawing without making the
+    // bitmap yet: a window that starts with an empty white picture keeps no
+    // bitmap until the learner asks for a drawing.
+    void showWhite();
 
     // Stretches the bitmap over the control instead of showing it one to one.
     void setStretch(bool stretch);
@@ -32,6 +39,7 @@ protected:
 
 private:
     std::unique_ptr<Canvas> canvas_;
+    bool white_ = false; // white until the first drawing
     bool stretch_ = false;
 };
 

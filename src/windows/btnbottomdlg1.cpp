@@ -98,14 +98,21 @@ TBtnBottomDlg1::TBtnBottomDlg1()
 
 void TBtnBottomDlg1::FormCreate()
 {
-    Bildaufbau();
+    startTable();
+    // The picture starts white; its bitmap waits for "Neu".
+    Image1->showWhite();
 }
 
-void TBtnBottomDlg1::Bildaufbau()
+void TBtnBottomDlg1::startTable()
 {
     for (int row = 0; row < ungleichung::Lines; ++row)
         StringGrid1->item(row, 0)->setText(qtext(ungleichung::Farben[row]));
     I = 0;
+}
+
+void TBtnBottomDlg1::Bildaufbau()
+{
+    startTable();
     smallplot::Bildaufbau(Image1->canvas());
 }
 

@@ -32,8 +32,10 @@ public:
 
 private:
     void FormCreate();
-    // Writes the colour names into the table, starts again at its first
-    // row and clears the picture.
+    // Writes the colour names into the table and starts again at its first
+    // row.
+    void startTable();
+    // startTable, then clears the picture.
     void Bildaufbau();
     // Draws the line through P and Q in the current pen and writes its
     // equation into the next row of the table.

@@ -114,7 +114,8 @@ Tgleichung::Tgleichung(QWidget *parent)
 
 void Tgleichung::FormCreate()
 {
-    smallplot::Bildaufbau(Image1->canvas());
+    // Bildaufbau: the picture starts white; its bitmap waits for "Neu".
+    Image1->showWhite();
 }
 
 void Tgleichung::enter(Mode mode)

@@ -126,7 +126,8 @@ TParabel::TParabel(QWidget *parent)
 
 void TParabel::FormCreate()
 {
-    smallplot::Bildaufbau(Image1->canvas());
+    // Bildaufbau: the picture starts white; its bitmap waits for "Neu".
+    Image1->showWhite();
     TheScore().Zeit = 0;
 }
 

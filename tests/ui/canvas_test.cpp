@@ -283,3 +283,24 @@ TEST(ImageView, ShowsNothingBeforeTheFirstDrawingThenItsBitmapOneToOne)
         for (int x = 0; x < 40; ++x)
             ASSERT_EQ(px(grabbed, x, y), view->canvas().pixel(x, y)) << x << "," << y;
 }
+
+TEST(ImageView, ShowsWhiteBeforeTheFirstDrawingWithoutABitmap)
+{
+    QWidget parent;
+    parent.resize(100, 100);
+    QPalette grey = parent.palette();
+    grey.setColor(QPalette::Window, Qt::gray);
+    parent.setPalette(grey);
+    parent.setAutoFillBackground(true);
+    auto *view = new ImageView(&parent, QStringLiteral("Image1"), QRect(8, 0, 40, 30));
+    view->showWhite();
+    EXPECT_TRUE(view->hasPicture());
+    const QImage white = view->picture();
+    ASSERT_EQ(white.size(), QSize(40, 30));
+    EXPECT_EQ(countColor(white, white.rect(), White), 40 * 30);
+    EXPECT_EQ(countColor(view->grab().toImage(), QRect(0, 0, 40, 30), White), 40 * 30);
+    // The first drawing starts on a white bitmap.
+    view->canvas().setPenColor(0xff0000);
+    view->canvas().line(0, 0, 40, 30);
+    EXPECT_EQ(countColor(view->picture(), white.rect(), White), 40 * 30 - 40);
+}

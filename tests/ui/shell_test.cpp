@@ -2,8 +2,11 @@
 #include "shell/shell.h"
 #include "shell/windowtable.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QBackingStore>
+#include <QScreen>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -168,4 +171,36 @@ TEST(Shell, EveryEntryOfTheWindowTableIsAMenuItem)
     for (const WindowRow &row : WindowTable())
         for (const MenuEntry &entry : row.entries)
             EXPECT_NE(shell.Main->item(QString::fromLatin1(entry.item)), nullptr) << entry.item;
+}
+
+TEST(Shell, AClosedWindowGivesBackItsBackingStoreAndIsWholeWhenShownAgain)
+{
+    Shell shell;
+    shell.Main->show();
+    QWidget *w = shell.window("Unitscheitel");
+    // What the screen shows of the window: on the offscreen platform, its
+    // backing store.
+    auto onScreen = [w] { return w->screen()->grabWindow(w->winId()).toImage(); };
+    auto painted = [w] { return w->backingStore() && w->backingStore()->size() == w->size(); };
+
+    shell.Main->item(QStringLiteral("MenuItem7"))->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    w->findChild<QAbstractButton *>(QStringLiteral("Button1"))->click(); // grid and axes
+    ASSERT_TRUE(QTest::qWaitFor(painted));
+
+    w->close();
+    ASSERT_NE(w->backingStore(), nullptr);
+    EXPECT_EQ(w->backingStore()->size(), QSize(1, 1));
+
+    shell.Main->item(QStringLiteral("MenuItem7"))->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_TRUE(QTest::qWaitFor(painted));
+    QApplication::processEvents();
+    const QImage shown = onScreen();
+    // The origin of the axes on the picture at (0, 5).
+    EXPECT_EQ(shown.pixel(370, 345) | 0xff000000u, 0xff000000u);
+    // Nothing is missing: a full repaint now gives the same.
+    w->repaint();
+    EXPECT_EQ(onScreen(), shown);
+    w->close();
 }
