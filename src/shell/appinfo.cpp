@@ -21,6 +21,10 @@ void SetApplicationInfo()
     QGuiApplication::setApplicationName(QStringLiteral("Quadrivo"));
     QGuiApplication::setApplicationVersion(QString::fromLatin1(AppVersion()));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(AppId()));
+}
+
+void SetApplicationIcon()
+{
     // Every size rendered from the icon's SVG, so that task bars and window
     // titles pick the one that fits.
     QIcon icon;

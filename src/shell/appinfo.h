@@ -8,8 +8,12 @@ namespace quadrivo {
 const char *AppVersion();
 const char *AppId();
 
-// Sets the application's name, version, desktop file name and window icon;
-// needs the application object.
+// Sets the application's name, version and desktop file name; needs the
+// application object.
 void SetApplicationInfo();
+// Sets the application's window icon from every size compiled in. Reading
+// the sizes takes a few milliseconds, so the program does it after its
+// first paint.
+void SetApplicationIcon();
 
 } // namespace quadrivo

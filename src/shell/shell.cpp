@@ -15,7 +15,7 @@ namespace quadrivo {
 
 namespace {
 
-// Calls back once the watched window has been painted for the first time.
+// Calls back when the watched window is painted for the first time.
 class AfterFirstPaint : public QObject {
 public:
     AfterFirstPaint(QWidget *window, std::function<void()> then)
@@ -28,10 +28,8 @@ public:
     {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] {
-                then_();
-                deleteLater();
-            });
+            then_();
+            deleteLater();
         }
         return false;
     }
@@ -54,10 +52,17 @@ Shell::Shell(Creation creation)
                              [this, row, &entry] { choose(row, entry); });
         }
     }
-    if (creation == Creation::Now)
+    if (creation == Creation::Now) {
         createWindows();
-    else
-        new AfterFirstPaint(Main, [this] { scheduleCreation(); });
+        return;
+    }
+    // A zero timer runs when the loop has nothing else to do: input that
+    // arrives while a step runs is handled before the next step.
+    idle_ = new QTimer(Main);
+    idle_->setObjectName(QStringLiteral("CreationTimer"));
+    idle_->setInterval(0);
+    QObject::connect(idle_, &QTimer::timeout, Main, [this] { idleStep(); });
+    new AfterFirstPaint(Main, [this] { idle_->start(); });
 }
 
 Shell::~Shell()
@@ -99,14 +104,22 @@ void Shell::createOneMore()
     ReleaseBackingStoreWhenHidden(windows_.back().get());
 }
 
-void Shell::scheduleCreation()
+void Shell::afterFirstPaint(std::function<void()> step)
 {
-    // One window per turn of the event loop, so that input waiting in
-    // between is answered.
-    if (windowsCreated())
-        return;
-    createOneMore();
-    QTimer::singleShot(0, Main, [this] { scheduleCreation(); });
+    deferred_.push_back(std::move(step));
+}
+
+void Shell::idleStep()
+{
+    if (!deferred_.empty()) {
+        const auto step = std::move(deferred_.front());
+        deferred_.erase(deferred_.begin());
+        step();
+    } else if (!windowsCreated()) {
+        createOneMore();
+    }
+    if (deferred_.empty() && windowsCreated())
+        idle_->stop();
 }
 
 void Shell::choose(std::size_t row, const MenuEntry &entry)
@@ -127,14 +140,17 @@ void SetUpApplication()
 {
     InstallFontSubstitutes();
     SetApplicationInfo();
+    SetApplicationIcon();
 }
 
 int RunApplication(int argc, char **argv, const std::function<void(QWidget *)> &onShown)
 {
     QApplication app(argc, argv);
-    SetUpApplication();
+    InstallFontSubstitutes();
+    SetApplicationInfo();
     Randomize();
     Shell shell(Shell::Creation::AfterFirstPaint);
+    shell.afterFirstPaint(SetApplicationIcon);
     shell.Main->showMaximized();
     if (onShown)
         onShown(shell.Main);

@@ -5,10 +5,11 @@
 // table are connected here.
 //
 // The program shows its main window before it creates the exercise windows:
-// they follow one per turn of the event loop once the main window has been
-// painted, in their order, so the menu answers at once. A menu entry chosen
-// earlier creates its window (and those before it) first. Tests create
-// everything in the constructor.
+// once the main window has been painted they follow one at a time, each
+// when the event loop is idle (input that waits goes first), in their
+// order, so the menu answers at once. A menu entry chosen earlier creates
+// its window (and those before it) first. Tests create everything in the
+// constructor.
 
 #include <QString>
 
@@ -17,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+class QTimer;
 class QWidget;
 
 namespace quadrivo {
@@ -45,24 +47,32 @@ public:
     void createWindows();
     bool windowsCreated() const;
 
+    // With AfterFirstPaint: work that can wait for the first paint too. It
+    // runs in the first idle turn after that paint, before the windows.
+    void afterFirstPaint(std::function<void()> step);
+
 private:
     // Creates the windows of the table up to and including row `last`.
     void createUpTo(std::size_t last);
     void createOneMore();
-    void scheduleCreation();
+    // One step in an idle turn: the next deferred step or the next window.
+    void idleStep();
     void choose(std::size_t row, const MenuEntry &entry);
 
     std::unique_ptr<TMain> main_;
     std::vector<std::unique_ptr<QWidget>> windows_; // the table's first rows
+    std::vector<std::function<void()>> deferred_;  // before the windows, in order
+    QTimer *idle_ = nullptr;                        // with AfterFirstPaint
 };
 
-// Start-up: application icon and fonts, the windows, the message loop with
-// the main window maximized. Returns when the main window is closed.
+// Start-up: fonts, the main window maximized, the message loop; after the
+// first paint the application icon and the windows. Returns when the main
+// window is closed.
 // onShown, if given, sees the main window right after it is shown.
 int RunApplication(int argc, char **argv, const std::function<void(QWidget *)> &onShown = {});
 
-// Application-wide set-up that the tests share with the program: the icon
-// and the font substitutes.
+// Application-wide set-up for tests and benchmarks, all at once: the font
+// substitutes, the application's name and id, and its icon.
 void SetUpApplication();
 
 } // namespace quadrivo
