@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
 # Installs what is missing on a Debian machine, builds Quadrivo, and then
-# starts it (run), runs the test suite (test), or builds and tests with
-# AddressSanitizer and UndefinedBehaviorSanitizer (sanitize).
+# starts it (run), runs the test suite (test), builds and tests with
+# AddressSanitizer and UndefinedBehaviorSanitizer (sanitize), or runs each
+# fuzz target of fuzz/ for SECONDS (fuzz [SECONDS [TARGET...]], default 60).
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
 mode=${1:-run}
 
-packages=(cmake make g++ pkg-config qt6-base-dev libgtest-dev fonts-liberation)
+if [ "$mode" = fuzz ]; then
+    # clang with its libFuzzer runtime; the fuzz build leaves Qt out.
+    packages=(cmake make clang libclang-rt-14-dev)
+else
+    packages=(cmake make g++ pkg-config qt6-base-dev libgtest-dev fonts-liberation)
+fi
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -32,6 +38,53 @@ build() { # build DIR [cmake options...]
     cmake --build "$dir" --parallel "$jobs"
 }
 
+# Runs the fuzz targets one after another, each as one process for the given
+# seconds on a copy of its seed corpus in build-fuzz/run/<target>/ (the
+# repository's corpus is never written), then prints per target the
+# executions per second, the seconds, the corpus size and the findings.
+# Findings are kept in build-fuzz/run/<target>/findings/.
+fuzz_targets() { # fuzz_targets SECONDS [TARGET...]
+    local seconds=$1
+    shift
+    local targets=("$@")
+    if [ ${#targets[@]} -eq 0 ]; then
+        for source in fuzz/*.cpp; do
+            targets+=("$(basename "$source" .cpp)")
+        done
+    fi
+    local report=() failed=0
+    for t in "${targets[@]}"; do
+        local run=build-fuzz/run/$t
+        rm -rf "$run"
+        mkdir -p "$run/corpus" "$run/findings"
+        cp -R "fuzz/corpus/$t/." "$run/corpus/"
+        echo "== $t: $seconds s"
+        local start=$SECONDS status=0
+        "build-fuzz/fuzz/fuzz_$t" "$run/corpus" -dict=fuzz/texts.dict \
+            -max_total_time="$seconds" -max_len=256 -timeout=10 -print_final_stats=1 \
+            -artifact_prefix="$PWD/$run/findings/" >"$run/log" 2>&1 || status=$?
+        local elapsed=$((SECONDS - start))
+        local execs rate findings units
+        execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$run/log")
+        rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$run/log")
+        findings=$(find "$run/findings" -type f | wc -l)
+        units=$(find "$run/corpus" -type f | wc -l)
+        if [ "$status" -ne 0 ] && [ "$findings" -eq 0 ]; then
+            findings=1 # stopped without leaving an input behind
+        fi
+        if [ "$findings" -ne 0 ]; then
+            failed=1
+            grep -E 'ERROR|runtime error|property failed' "$run/log" | head -n 5 || true
+            echo "   log: $run/log; inputs: $run/findings/"
+        fi
+        report+=("$(printf '%-12s %10s %8s %12s %7s %9s' "$t" "${rate:-?}" "$elapsed" "${execs:-?}" \
+            "$units" "$findings")")
+    done
+    printf '%-12s %10s %8s %12s %7s %9s\n' target exec/s seconds executions corpus findings
+    printf '%s\n' "${report[@]}"
+    return "$failed"
+}
+
 case "$mode" in
 run)
     build build -DQUADRIVO_TESTS=OFF
@@ -49,8 +102,14 @@ sanitize)
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs"
     ;;
+fuzz)
+    seconds=${2:-60}
+    shift $(($# < 2 ? $# : 2))
+    build build-fuzz -DQUADRIVO_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
+    fuzz_targets "$seconds" "$@"
+    ;;
 *)
-    echo "usage: $0 [run|test|sanitize]" >&2
+    echo "usage: $0 [run|test|sanitize|fuzz [SECONDS [TARGET...]]]" >&2
     exit 2
     ;;
 esac
