@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FUZZ_CHECK(Pruefen(P, Q, MNGK, C) == "m ist richtig c ist richtig");
 
     if (OnTheGrid(P.X) && OnTheGrid(P.Y) && OnTheGrid(Q.X) && OnTheGrid(Q.Y)) {
-        const std::int64_t dx = Q.X - P.X, dy = Q.Y - P.Y;
+        const std::int64_t dx = std::int64_t{Q.X} - P.X, dy = std::int64_t{Q.Y} - P.Y;
         FUZZ_CHECK(reduced == Reduced(dy, dx));
         FUZZ_CHECK(C == Reduced(std::int64_t{P.Y} * dx - std::int64_t{P.X} * dy, dx));
     }

@@ -34,17 +34,21 @@ bool Digits(std::string_view text, std::size_t &i)
     return i > start;
 }
 
-// "-3", "1/2", "-10_1/3": a whole number, a fraction or a mixed number.
+// "-3", "1/2", "-10_1/3": a whole number, a fraction or a mixed number
+// (not "1_125", which a decimal the conversion does not know would give).
 bool WholeOrFraction(std::string_view text)
 {
     std::size_t i = text.starts_with("-") ? 1 : 0;
     if (!Digits(text, i))
         return false;
-    if (i < text.size() && text[i] == '_' && !(++i, Digits(text, i)))
-        return false;
-    if (i < text.size() && text[i] == '/' && !(++i, Digits(text, i)))
-        return false;
-    return i == text.size();
+    if (i == text.size())
+        return true;
+    if (text[i] == '_') {
+        ++i;
+        if (!Digits(text, i))
+            return false;
+    }
+    return i < text.size() && text[i++] == '/' && Digits(text, i) && i == text.size();
 }
 
 } // namespace

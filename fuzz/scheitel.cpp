@@ -1,6 +1,7 @@
 // The vertex-form verdicts on any typed texts and track-bar positions: each
-// is right exactly for the task's own answer; the worksheet, filled in with
-// the task's values, copies exactly the vertex form that is judged right.
+// is right exactly for the task's own answer, the expected vertex is exactly
+// (-d | e), and the worksheet, filled in with the task's values, copies
+// exactly the vertex form that is judged right.
 //
 // Line 1: the draws of the task (stretch 0 .. 8 for -2.5 .. 2 without 0,
 // d 0 .. 16 for -9 .. 8 without 0, e 0 .. 18 for -10 .. 9 without 0, each
@@ -31,6 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         task = DrawTask();
         FUZZ_CHECK(!draws.faulted() && draws.remaining() == 0);
     }
+    // The vertex computed from the general form is exactly (-d | e).
+    FUZZ_CHECK(task.Vertex == "S(" + IntText(-task.BV) + "|" + IntText(task.CV) + ")");
+
     const std::string &form = lines[1];
     const std::string &vertex = lines[2];
 

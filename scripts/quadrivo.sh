@@ -54,10 +54,18 @@ fuzz_targets() { # fuzz_targets SECONDS [TARGET...]
     fi
     local report=() failed=0
     for t in "${targets[@]}"; do
+        if [ ! -x "build-fuzz/fuzz/fuzz_$t" ]; then
+            echo "fuzz: no target $t (fuzz/$t.cpp)" >&2
+            return 2
+        fi
+    done
+    for t in "${targets[@]}"; do
         local run=build-fuzz/run/$t
         rm -rf "$run"
         mkdir -p "$run/corpus" "$run/findings"
-        cp -R "fuzz/corpus/$t/." "$run/corpus/"
+        if [ -d "fuzz/corpus/$t" ]; then
+            cp -R "fuzz/corpus/$t/." "$run/corpus/"
+        fi
         echo "== $t: $seconds s"
         local start=$SECONDS status=0
         "build-fuzz/fuzz/fuzz_$t" "$run/corpus" -dict=fuzz/texts.dict \
@@ -104,6 +112,7 @@ sanitize)
     ;;
 fuzz)
     seconds=${2:-60}
+    [[ $seconds =~ ^[1-9][0-9]*$ ]] || { echo "fuzz: SECONDS must be a whole number above 0" >&2; exit 2; }
     shift $(($# < 2 ? $# : 2))
     build build-fuzz -DQUADRIVO_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
     fuzz_targets "$seconds" "$@"
