@@ -23,6 +23,11 @@
 #include <fstream>
 #include <iostream>
 #include <malloc.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+// From the sanitizer's allocator (GCC ships no header for it).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 #include <random>
 
 using namespace quadrivo;
@@ -30,11 +35,17 @@ using namespace quadrivo::testing;
 
 namespace {
 
-// Resident memory in KiB, after the allocator has given back to the system
-// what it holds free (long texts come and go, and what they leave free is no
-// growth).
+// The memory the program holds, in KiB: the resident memory after the
+// allocator has given back to the system what it holds free (long texts
+// come and go, and what they leave free is no growth). Under the address
+// sanitizer, whose allocator keeps freed blocks in quarantine and never
+// gives them back, the bytes the program has allocated and not freed
+// instead.
 long residentKiB()
 {
+#if defined(__SANITIZE_ADDRESS__)
+    return long(__sanitizer_get_current_allocated_bytes() / 1024);
+#endif
     malloc_trim(0);
     std::ifstream status("/proc/self/status");
     std::string line;
@@ -282,10 +293,9 @@ TEST(Soak, RandomLearnerOverEveryWindow)
         ASSERT_TRUE(lost.empty()) << lost << "\n" << soak::Trail();
         if (i == std::min(actions, 1000u))
             baseline = residentKiB();
-
     }
     const long end = residentKiB();
-    std::cout << "soak: seed " << seed << ", " << actions << " actions, resident " << baseline
+    std::cout << "soak: seed " << seed << ", " << actions << " actions, memory " << baseline
               << " KiB after the first thousand, " << end << " KiB at the end\n";
     EXPECT_LE(end, baseline * 11 / 10) << soak::Trail();
 }
