@@ -5,6 +5,7 @@
 #include "windows/btnbottomdlg.h"
 #include "windows/btnbottomdlg2.h"
 #include "windows/btnbottomdlg3.h"
+#include "windows/funktion.h"
 #include "windows/parabel.h"
 #include "windows/unitscheitel.h"
 
@@ -22,6 +23,11 @@ template <class Window> std::unique_ptr<QWidget> make()
 template <parabel::Mode mode> void parabelMode(QWidget *window)
 {
     static_cast<TParabel *>(window)->enter(mode);
+}
+
+void koordinatensystem(QWidget *window)
+{
+    static_cast<TFunktion *>(window)->setTyp(1);
 }
 
 void showScore(QWidget *window)
@@ -42,6 +48,7 @@ constexpr MenuEntry ParabelEntries[] = {
     {"Geraden1", true, parabelMode<Mode::Gerade>},
 };
 constexpr MenuEntry EvaluationEntries[] = {{"Anzeigen1", false, showScore}};
+constexpr MenuEntry FunktionEntries[] = {{"Koordinatensystem1", false, koordinatensystem}};
 constexpr MenuEntry ProportionalEntries[] = {{"ProportiohnaleFunktionen1", false, nullptr}};
 constexpr MenuEntry LinearEntries[] = {{"Funktionen1", false, nullptr}};
 constexpr MenuEntry ScheitelEntries[] = {{"MenuItem7", false, nullptr}};
@@ -49,6 +56,7 @@ constexpr MenuEntry ScheitelEntries[] = {{"MenuItem7", false, nullptr}};
 const WindowRow Windows[] = {
     {"Parabel", make<TParabel>, Showing::Modeless, ParabelEntries},
     {"BtnBottomDlg", make<TBtnBottomDlg>, Showing::Modeless, EvaluationEntries},
+    {"Funktion", make<TFunktion>, Showing::Modal, FunktionEntries},
     {"BtnBottomDlg2", make<TBtnBottomDlg2>, Showing::Modal, ProportionalEntries},
     {"BtnBottomDlg3", make<TBtnBottomDlg3>, Showing::Modal, LinearEntries},
     {"Unitscheitel", make<TUnitscheitel>, Showing::Modal, ScheitelEntries},
