@@ -13,7 +13,7 @@
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <memory>
 #include <ostream>
 #include <vector>
 
@@ -340,6 +340,18 @@ INSTANTIATE_TEST_SUITE_P(
                       SeriesCase{{4, 4, 4, 4, 4}, Way::Close, "Die Antwort ist falsch"},
                       SeriesCase{{1, 2, 3, 4, 4}, Way::Esc, "Die Antwort ist falsch"},
                       SeriesCase{{1, 2, 3, 4, 5}, Way::Close, "Die Antwort ist falsch"}));
+
+TEST(FunktionShutDown, TheProgramEndsCleanlyWhileTheQuestionIsOpen)
+{
+    auto d = std::make_unique<Driver>();
+    d->open("Koordinatensystem1");
+    for (int i = 0; i < 5; ++i)
+        d->clickWithDraws("button2", {i, i});
+    d->clickWithDraws("button2", {});
+    ASSERT_NE(Driver::messageBox(), nullptr);
+    d.reset();
+    EXPECT_EQ(Driver::messageBox(), nullptr);
+}
 
 TEST_F(FunktionWindow, SeriesContinuesAfterClosingAndReopening)
 {
