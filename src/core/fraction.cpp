@@ -107,8 +107,10 @@ std::string FractionText(const Fraction &value)
 {
     std::string text = value.num() < 0 ? "-" : "";
     text += magnitudeText(value.num());
-    if (!value.isWhole())
-        text += "/" + magnitudeText(value.den());
+    if (!value.isWhole()) {
+        text += '/';
+        text += magnitudeText(value.den());
+    }
     return text;
 }
 
@@ -122,7 +124,9 @@ std::string MixedText(const Fraction &value)
     if (rest != 0) {
         if (whole != 0)
             text += "_";
-        text += magnitudeText(rest) + "/" + magnitudeText(value.den());
+        text += magnitudeText(rest);
+        text += '/';
+        text += magnitudeText(value.den());
     }
     return text;
 }
@@ -132,7 +136,11 @@ std::string QuotientText(std::int64_t numerator, std::int64_t denominator)
     if (denominator == 0)
         throw FloatError();
     const bool negative = (numerator < 0) != (denominator < 0) && numerator != 0;
-    return (negative ? "-" : "") + magnitudeText(numerator) + "/" + magnitudeText(denominator);
+    std::string text = negative ? "-" : "";
+    text += magnitudeText(numerator);
+    text += '/';
+    text += magnitudeText(denominator);
+    return text;
 }
 
 } // namespace quadrivo

@@ -1,5 +1,6 @@
 #include "core/valuetable.h"
 
+#include "core/messages.h"
 #include "core/numbertext.h"
 #include "core/random.h"
 
@@ -30,8 +31,6 @@ const ValueTableKind LinearTable{
     .interceptWrong = "cist falsch.",
     .judgesBeforeFirstTask = true,
 };
-
-const char *const StartWithNewTask = "Bitte zuerst mit „Neu“ eine Aufgabe stellen.";
 
 namespace {
 std::int32_t drawn(const Draw &d)
@@ -107,7 +106,7 @@ ValueTableVerdict ValueTable::check(std::string_view slope, std::string_view int
 {
     ValueTableVerdict v;
     if (!hasTask_ && !kind_->judgesBeforeFirstTask) {
-        v.message = StartWithNewTask;
+        v.message = messages::ZuerstNeu;
         return v;
     }
     v.judged = true;
@@ -118,7 +117,9 @@ ValueTableVerdict ValueTable::check(std::string_view slope, std::string_view int
     for (int i = 1; i <= Columns; ++i)
         if (y[i - 1] != yText(i)) {
             v.wrongColumns.push_back(i);
-            SF += " " + std::to_string(i) + ";";
+            SF += ' ';
+            SF += std::to_string(i);
+            SF += ';';
         }
     if (!v.wrongColumns.empty())
         v.message = rule + SF;

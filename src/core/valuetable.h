@@ -40,9 +40,6 @@ extern const ValueTableKind ProportionalTable;
 // f(x) = m·x + c, m and c in -19..1, column 5 and one more column given.
 extern const ValueTableKind LinearTable;
 
-// Message of "Prüfen" before the first task of a proportional table.
-extern const char *const StartWithNewTask;
-
 struct ValueTableVerdict {
     bool judged = false;           // false: no task to judge yet
     bool ruleRight = false;

@@ -1,6 +1,7 @@
 #include "shell/shell.h"
 
 #include "core/random.h"
+#include "shell/appinfo.h"
 #include "shell/mainwindow.h"
 #include "shell/windowtable.h"
 #include "widgets/form.h"
@@ -8,7 +9,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
-#include <QIcon>
 #include <QTimer>
 
 namespace quadrivo {
@@ -125,9 +125,7 @@ void Shell::choose(std::size_t row, const MenuEntry &entry)
 void SetUpApplication()
 {
     InstallFontSubstitutes();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/quadrivo.png")));
-    QApplication::setApplicationName(QStringLiteral("Quadrivo"));
-    QApplication::setDesktopFileName(QStringLiteral("quadrivo"));
+    SetApplicationInfo();
 }
 
 int RunApplication(int argc, char **argv, const std::function<void(QWidget *)> &onShown)

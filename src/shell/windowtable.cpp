@@ -1,12 +1,16 @@
 #include "shell/windowtable.h"
 
+#include "core/gleichungtask.h"
 #include "core/parabeltask.h"
+#include "core/qgleichungtask.h"
 #include "core/score.h"
 #include "windows/btnbottomdlg.h"
 #include "windows/btnbottomdlg2.h"
 #include "windows/btnbottomdlg3.h"
 #include "windows/funktion.h"
+#include "windows/gleichung.h"
 #include "windows/parabel.h"
+#include "windows/qgleichung.h"
 #include "windows/unitscheitel.h"
 
 #include <QWidget>
@@ -20,9 +24,10 @@ template <class Window> std::unique_ptr<QWidget> make()
     return std::make_unique<Window>();
 }
 
-template <parabel::Mode mode> void parabelMode(QWidget *window)
+// An entry that puts its window into one of the window's modes.
+template <class Window, auto mode> void enterMode(QWidget *window)
 {
-    static_cast<TParabel *>(window)->enter(mode);
+    static_cast<Window *>(window)->enter(mode);
 }
 
 void koordinatensystem(QWidget *window)
@@ -38,27 +43,37 @@ void showScore(QWidget *window)
 using parabel::Mode;
 
 constexpr MenuEntry ParabelEntries[] = {
-    {"Normalparabel", true, parabelMode<Mode::Normalparabel>},
-    {"AllgemeineParabeln", true, parabelMode<Mode::AllgemeineParabel>},
-    {"Potenzfunktionen1", true, parabelMode<Mode::Potenzfunktion>},
-    {"Normalparabeln1", true, parabelMode<Mode::DemoNormalparabel>},
-    {"MenuItem6", true, parabelMode<Mode::DemoAllgemeineParabel>},
-    {"Potenzfunktionen3", true, parabelMode<Mode::DemoPotenzfunktion>},
-    {"Exponentialfunktionen1", true, parabelMode<Mode::DemoExponentialfunktion>},
-    {"Geraden1", true, parabelMode<Mode::Gerade>},
+    {"Normalparabel", true, enterMode<TParabel, Mode::Normalparabel>},
+    {"AllgemeineParabeln", true, enterMode<TParabel, Mode::AllgemeineParabel>},
+    {"Potenzfunktionen1", true, enterMode<TParabel, Mode::Potenzfunktion>},
+    {"Normalparabeln1", true, enterMode<TParabel, Mode::DemoNormalparabel>},
+    {"MenuItem6", true, enterMode<TParabel, Mode::DemoAllgemeineParabel>},
+    {"Potenzfunktionen3", true, enterMode<TParabel, Mode::DemoPotenzfunktion>},
+    {"Exponentialfunktionen1", true, enterMode<TParabel, Mode::DemoExponentialfunktion>},
+    {"Geraden1", true, enterMode<TParabel, Mode::Gerade>},
+};
+constexpr MenuEntry QGleichungEntries[] = {
+    {"QuadratischeGleichung2", true, enterMode<Tqgleichung, qgleichung::Mode::Aufgabe>},
+    {"QuadratischeGleichung3", true, enterMode<Tqgleichung, qgleichung::Mode::Demo>},
 };
 constexpr MenuEntry EvaluationEntries[] = {{"Anzeigen1", false, showScore}};
 constexpr MenuEntry FunktionEntries[] = {{"Koordinatensystem1", false, koordinatensystem}};
 constexpr MenuEntry ProportionalEntries[] = {{"ProportiohnaleFunktionen1", false, nullptr}};
 constexpr MenuEntry LinearEntries[] = {{"Funktionen1", false, nullptr}};
+constexpr MenuEntry GleichungEntries[] = {
+    {"MenuSPausGr", true, enterMode<Tgleichung, gleichung::Mode::AusGraphen>},
+    {"MenuSPausFgl", true, enterMode<Tgleichung, gleichung::Mode::AusFunktionsgleichung>},
+};
 constexpr MenuEntry ScheitelEntries[] = {{"MenuItem7", false, nullptr}};
 
 const WindowRow Windows[] = {
     {"Parabel", make<TParabel>, Showing::Modeless, ParabelEntries},
+    {"qgleichung", make<Tqgleichung>, Showing::Modeless, QGleichungEntries},
     {"BtnBottomDlg", make<TBtnBottomDlg>, Showing::Modeless, EvaluationEntries},
     {"Funktion", make<TFunktion>, Showing::Modal, FunktionEntries},
     {"BtnBottomDlg2", make<TBtnBottomDlg2>, Showing::Modal, ProportionalEntries},
     {"BtnBottomDlg3", make<TBtnBottomDlg3>, Showing::Modal, LinearEntries},
+    {"gleichung", make<Tgleichung>, Showing::Modeless, GleichungEntries},
     {"Unitscheitel", make<TUnitscheitel>, Showing::Modal, ScheitelEntries},
 };
 

@@ -1,6 +1,7 @@
 #include "widgets/form.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -80,6 +81,12 @@ void emptyEdit(QLineEdit *edit)
     edit->setText(QString());
 }
 
+void OneHalfAsSign(QLineEdit *edit)
+{
+    if (edit->text() == QStringLiteral("0,5"))
+        edit->setText(QStringLiteral("½"));
+}
+
 void setLabelText(QLabel *label, const QString &text)
 {
     label->setText(text);
@@ -105,9 +112,35 @@ QLabel *makeStaticText(QWidget *parent, const QString &name, const QRect &geomet
     return label;
 }
 
+namespace {
+
+// A box keeps every typed or pasted character as an undo step for as long
+// as it lives; a learner who pastes long texts again and again would fill
+// the memory. Leaving the box ends its undo history (its text stays, and no
+// change event is raised). Opening the box's context menu is no leaving.
+class ForgetUndoOnLeave : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusOut
+            && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
+            auto *edit = static_cast<QLineEdit *>(watched);
+            if (edit->isUndoAvailable() || edit->isRedoAvailable())
+                edit->setText(edit->text());
+        }
+        return false;
+    }
+};
+
+} // namespace
+
 QLineEdit *makeEdit(QWidget *parent, const QString &name, const QRect &geometry, const QFont *font)
 {
     auto *edit = new QLineEdit(parent);
+    edit->setMaxLength(MaxBoxLength);
+    edit->installEventFilter(new ForgetUndoOnLeave(edit));
     edit->setObjectName(name);
     if (font)
         edit->setFont(*font);

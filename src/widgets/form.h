@@ -35,6 +35,9 @@ QLabel *makeLabel(QWidget *parent, const QString &name, QPoint pos, const QStrin
 QLabel *makeStaticText(QWidget *parent, const QString &name, const QRect &geometry,
                        const QString &text, const QFont *font = nullptr,
                        const QColor &background = QColor());
+// An edit box. It holds at most MaxBoxLength characters (a longer paste is
+// cut there) and forgets its undo history when the learner leaves it.
+constexpr int MaxBoxLength = 255;
 QLineEdit *makeEdit(QWidget *parent, const QString &name, const QRect &geometry,
                     const QFont *font = nullptr);
 QPushButton *makeButton(QWidget *parent, const QString &name, const QRect &geometry,
@@ -62,6 +65,10 @@ std::string textOf(const QLineEdit *edit);
 // once pasted into it is not kept for undo. Like every change of the text
 // from code, it raises the box's change event only when the text changes.
 void emptyEdit(QLineEdit *edit);
+
+// Turns the text "0,5" of a box into the fraction sign "½"; other texts
+// stay. Boxes that take a half call it from their change event.
+void OneHalfAsSign(QLineEdit *edit);
 
 // Sets the text of a label and sizes the label to it.
 void setLabelText(QLabel *label, const QString &text);

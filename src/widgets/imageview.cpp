@@ -50,6 +50,9 @@ void ImageView::paintEvent(QPaintEvent *)
     if (!canvas_)
         return;
     QPainter painter(this);
+    // At a scale factor (--scale) each picture pixel becomes a square block
+    // of screen pixels: no smoothing between them.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     if (stretch_)
         painter.drawImage(rect(), canvas_->image());
     else

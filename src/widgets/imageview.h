@@ -1,5 +1,6 @@
 #pragma once
-// An image control: shows its bitmap one to one at the control's size.
+// An image control: shows its bitmap one to one at the control's size; at a
+// scale factor every bitmap pixel is a sharp square block.
 //
 // The bitmap is created at the first drawing (canvas()), white, of the
 // control's size at that moment; until then the control shows nothing.

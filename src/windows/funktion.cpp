@@ -100,15 +100,6 @@ TFunktion::TFunktion(QWidget *parent)
     connect(CancelBtn, &QPushButton::clicked, this, &TFunktion::CancelBtnClick);
 }
 
-TFunktion::~TFunktion()
-{
-    // A box still open must not answer into a window that is going away.
-    for (QMessageBox *box : findChildren<QMessageBox *>(QString(), Qt::FindDirectChildrenOnly)) {
-        box->disconnect(this);
-        delete box;
-    }
-}
-
 void TFunktion::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);

@@ -29,7 +29,6 @@ class TFunktion : public QDialog {
     Q_OBJECT
 public:
     explicit TFunktion(QWidget *parent = nullptr);
-    ~TFunktion() override;
 
     // The kind of coordinate system; the menu sets 1, the four-quadrant
     // grid, which is the only kind the window draws.

@@ -228,8 +228,7 @@ void TParabel::Button1Click()
 
 void TParabel::Edit4Change()
 {
-    if (Edit4->text() == QStringLiteral("0,5"))
-        Edit4->setText(QStringLiteral("½"));
+    OneHalfAsSign(Edit4);
 }
 
 void TParabel::Button2Click()

@@ -20,8 +20,15 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
+
+// Failure messages show texts as text.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace quadrivo::testing {
 
@@ -30,7 +37,7 @@ public:
     // A program with every window created.
     Driver() : shell_(std::make_unique<Shell>()) {}
 
-    Shell &shell() { return *shell_; }
+    Shell &shell() const { return *shell_; }
     QWidget *window() const { return window_; }
 
     // Chooses a menu entry by its item name and makes the window it shows
@@ -168,6 +175,25 @@ public:
             ADD_FAILURE() << "no message box";
     }
 
+    // Presses Alt + key in the current window, as the access key of a
+    // caption ("&Neu": Alt+N). A button pressed so shows itself down for a
+    // moment and is clicked when it comes up again; this waits for that.
+    void accessKey(Qt::Key k)
+    {
+        if (!window_)
+            return;
+        QWidget *target = window_->focusWidget() ? window_->focusWidget() : window_;
+        QTest::keyClick(target, k, Qt::AltModifier);
+        const auto buttons = window_->findChildren<QAbstractButton *>();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return std::none_of(buttons.begin(), buttons.end(),
+                                    [](QAbstractButton *b) { return b->isDown(); });
+            },
+            2000))
+            << "a button stays down";
+    }
+
     // Clicks a button while the random generator gives exactly these draws;
     // every draw must be taken, in its range.
     void clickWithDraws(const char *button, std::vector<int> draws)
@@ -224,7 +250,7 @@ private:
     static void keyChar(QWidget *w, char32_t c)
     {
         const QString text = QString::fromUcs4(&c, 1);
-        if (c < 0x80 && c >= 0x20)
+        if (c >= 0x20 && c < 0x7f)
             QTest::keyClick(w, static_cast<char>(c));
         else
             QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, text, Qt::NoModifier);

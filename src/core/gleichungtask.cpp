@@ -1,0 +1,125 @@
+#include "core/gleichungtask.h"
+
+#include "core/geradentask.h"
+#include "core/messages.h"
+#include "core/numbertext.h"
+#include "core/random.h"
+
+namespace quadrivo::gleichung {
+
+namespace {
+
+constexpr ModeInfo Modes[] = {
+    {"Schnittpunktberechnung aus Graphen", true},
+    {"Schnittpunktberechnung aus Funktionsgleichung", false},
+};
+
+// The nearest whole number, halves to the even neighbour.
+std::int64_t Nearest(const Fraction &value)
+{
+    std::int64_t whole = value.num() / value.den();
+    std::int64_t rest = value.num() % value.den();
+    if (rest < 0) { // round down instead of toward zero
+        whole -= 1;
+        rest += value.den();
+    }
+    const std::int64_t above = value.den() - rest; // distance to the next whole number
+    if (rest > above || (rest == above && whole % 2 != 0))
+        whole += 1;
+    return whole;
+}
+
+} // namespace
+
+const ModeInfo &Info(Mode mode)
+{
+    return Modes[static_cast<int>(mode)];
+}
+
+Line LineThrough(Point P, Point Q)
+{
+    const Fraction m(std::int64_t{Q.Y} - P.Y, std::int64_t{Q.X} - P.X);
+    return {m, P.Y - P.X * m};
+}
+
+std::optional<ExactPoint> Intersection(const Line &f, const Line &g)
+{
+    if (f.m == g.m)
+        return std::nullopt;
+    const Fraction x = (f.c - g.c) / (g.m - f.m);
+    return ExactPoint{x, f.m * x + f.c};
+}
+
+std::string GraphCoordinate(Fraction &value)
+{
+    const Fraction near(1, 10000);
+    if (value.isWhole() || (-near < value && value < near))
+        return IntText(Nearest(value));
+    value = Fraction(Nearest(value * 100), 100);
+    return Fixed2Text(value.toDouble());
+}
+
+void SchnittpunktTask::NeueGerade(Point &from, Point &to)
+{
+    B = Random(10) - 5;
+    std::int32_t m;
+    do {
+        m = Random(10) - 5;
+    } while (m == 0);
+    from = {-5, -5 * m + B};
+    to = {5, 5 * m + B};
+}
+
+void SchnittpunktTask::Neu(Mode mode)
+{
+    do {
+        NeueGerade(P, Q);
+        NeueGerade(P1, Q1);
+    } while (!Info(mode).fromGraph && f().m == g().m);
+}
+
+GraphCheck SchnittpunktTask::Pruefen(const std::array<std::string, 4> &edits) const
+{
+    GraphCheck out;
+    if (!drawn()) {
+        out.f = messages::ZuerstNeu;
+        return out;
+    }
+    // The lines are those of the straight-line tasks, so their check serves:
+    // the slope whole or as the unreduced quotient ("-20/10"), the intercept
+    // whole.
+    out.f = geraden::Pruefen(P, Q, edits[0], edits[1]);
+    out.g = geraden::Pruefen(P1, Q1, edits[2], edits[3]);
+    const Line lf = f();
+    const auto s = Intersection(lf, g());
+    if (!s) {
+        out.S = LeererPunkt;
+        return out;
+    }
+    // y follows from x as shown, which may be rounded already.
+    Fraction x = s->x;
+    const std::string xText = GraphCoordinate(x);
+    Fraction y = lf.m * x + lf.c;
+    out.S = "S(" + xText + "|" + GraphCoordinate(y) + ")";
+    return out;
+}
+
+Equations SchnittpunktTask::Gleichungen() const
+{
+    const Line lf = f(), lg = g();
+    Equations e;
+    e.edits = {FloatText(lf.m.toDouble()), FloatText(lf.c.toDouble()), FloatText(lg.m.toDouble()),
+               FloatText(lg.c.toDouble())};
+    if (const auto s = Intersection(lf, lg))
+        e.S = "S( " + FloatText(s->x.toDouble()) + " | " + FloatText(s->y.toDouble()) + " )";
+    else
+        e.S = LeererPunkt;
+    return e;
+}
+
+bool PointEntered(const std::string &x, const std::string &y)
+{
+    return !x.empty() && !y.empty();
+}
+
+} // namespace quadrivo::gleichung

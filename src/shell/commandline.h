@@ -1,0 +1,18 @@
+#pragma once
+// The command line, read before the application object exists:
+//   -h, --help, -v, --version  print to standard output and end the program;
+//   --scale N                  shows every window N times as large (N = 1 to
+//                              4) through Qt's own scaling, for a projector.
+// Qt's own options (-platform, -style, ...) pass through to Qt; anything
+// else is an error on standard error with exit status 1.
+
+#include <optional>
+
+namespace quadrivo {
+
+// Acts on the command line: prints help, version or an error and returns
+// the exit status, or applies the scale factor and returns nothing, after
+// which the application object may be created.
+std::optional<int> StartFromCommandLine(int argc, char **argv);
+
+} // namespace quadrivo

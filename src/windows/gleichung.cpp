@@ -1,0 +1,223 @@
+#include "windows/gleichung.h"
+
+#include "core/geradentask.h"
+#include "draw/smallplot.h"
+#include "widgets/form.h"
+#include "widgets/imageview.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace quadrivo {
+
+namespace {
+
+using gleichung::Mode;
+
+constexpr int PanelHeight = 108;
+
+// What entering a mode shows and hides besides the controls both modes show.
+struct ModeSteps {
+    Mode mode;
+    bool plot;            // Image1
+    bool graphButtons;    // Button5 and Button2 on Panel3
+    bool equationButtons; // Button9 and Button8 over Panel3
+};
+
+// One row per mode, in the order of gleichung::Mode.
+const ModeSteps Steps[] = {
+    {Mode::AusGraphen, true, true, false},
+    {Mode::AusFunktionsgleichung, false, false, true},
+};
+
+// This window's plot: the axes through the centre, the x-axis label "1"
+// under the tick of x = 1.
+constexpr smallplot::AxesStyle Axes{.clear = true, .xUnitLabelColumn = 197};
+constexpr QRgb Blue = 0x0000ff;  // f
+constexpr QRgb Green = 0x008000; // g
+constexpr QRgb Black = 0x000000;
+
+} // namespace
+
+Tgleichung::Tgleichung(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("gleichung"));
+    setWindowTitle(qtext(gleichung::Titel));
+    setFont(uiFont(QStringLiteral("System"), 13));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    resize(760, 509);
+    setWindowState(Qt::WindowMaximized);
+
+    const QFont arial = uiFont(QStringLiteral("Arial"), 19);
+    const QFont systemBold = uiFont(QStringLiteral("System"), 13, true);
+    const QFont message = uiFont(QStringLiteral("System"), 19, true);
+    const QString emptyPoint = qtext(gleichung::LeererPunkt);
+
+    Image1 = new ImageView(this, QStringLiteral("Image1"), QRect(8, 0, 353, 321));
+    Panel1 = makePanel(this, QStringLiteral("Panel1"), QRect(0, 509 - PanelHeight, 760, PanelHeight), true);
+    Label1 = makeLabel(Panel1, QStringLiteral("Label1"), {8, 10}, QStringLiteral("f(x) =          x  +"),
+                       &arial);
+    Edit1 = makeEdit(Panel1, QStringLiteral("Edit1"), QRect(55, 10, 39, 24));
+    Edit2 = makeEdit(Panel1, QStringLiteral("Edit2"), QRect(138, 10, 39, 24), &systemBold);
+    Label5 = makeLabel(Panel1, QStringLiteral("Label5"), {189, 16}, QStringLiteral("blau"));
+    Label4 = makeLabel(Panel1, QStringLiteral("Label4"), {4, 40}, QStringLiteral("g(x) =          x  +"),
+                       &arial);
+    Edit3 = makeEdit(Panel1, QStringLiteral("Edit3"), QRect(55, 40, 40, 24));
+    Edit4 = makeEdit(Panel1, QStringLiteral("Edit4"), QRect(138, 40, 40, 24));
+    Edit4->hide();
+    Label7 = makeLabel(Panel1, QStringLiteral("Label7"), {189, 43}, QStringLiteral("grün"));
+    Label3 = makeLabel(Panel1, QStringLiteral("Label3"), {242, 40}, emptyPoint, &arial);
+    Edit5 = makeEdit(Panel1, QStringLiteral("Edit5"), QRect(265, 42, 40, 24));
+    Edit6 = makeEdit(Panel1, QStringLiteral("Edit6"), QRect(313, 42, 40, 24));
+    Label9 = makeLabel(Panel1, QStringLiteral("Label9"), {378, 42}, emptyPoint, &arial);
+    Label2 = makeLabel(Panel1, QStringLiteral("Label2"), {8, 69}, qtext(geraden::Hinweis), &message);
+    Label6 = makeLabel(Panel1, QStringLiteral("Label6"), {9, 86}, QString());
+    Button7 = makeButton(Panel1, QStringLiteral("Button7"), QRect(231, 4, 89, 33),
+                         QStringLiteral("&S anzeigen"));
+
+    // A button group that neither mode shows; its buttons do nothing.
+    Panel2 = makePanel(Panel1, QStringLiteral("Panel2"), QRect(552, 4, 217, 37), false);
+    Button1 = makeButton(Panel2, QStringLiteral("Button1"), QRect(2, 0, 65, 33), QStringLiteral("&Prüfen"));
+    Button4 = makeButton(Panel2, QStringLiteral("Button4"), QRect(144, 0, 65, 33), QStringLiteral("&ESC"));
+    Button3 = makeButton(Panel2, QStringLiteral("Button3"), QRect(69, 0, 57, 33), QStringLiteral("&Neu"));
+    Panel2->hide();
+
+    Panel3 = makePanel(Panel1, QStringLiteral("Panel3"), QRect(328, 4, 217, 37), false);
+    Button5 = makeButton(Panel3, QStringLiteral("Button5"), QRect(2, 0, 65, 33), QStringLiteral("&Prüfen"));
+    Button2 = makeButton(Panel3, QStringLiteral("Button2"), QRect(69, 0, 57, 33), QStringLiteral("&Neu"));
+    Button6 = makeButton(Panel3, QStringLiteral("Button6"), QRect(144, 0, 65, 33), QStringLiteral("&ESC"));
+    // Made after Panel3, so they lie over it.
+    Button9 = makeButton(Panel1, QStringLiteral("Button9"), QRect(336, 4, 65, 33), QStringLiteral("&Prüfen"));
+    Button8 = makeButton(Panel1, QStringLiteral("Button8"), QRect(408, 4, 57, 33), QStringLiteral("&Neu"));
+
+    setTabChain({Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Button7, Button5, Button2, Button6, Button9,
+                 Button8});
+    Panel1->setFocusPolicy(Qt::ClickFocus);
+    Panel1->setFocus();
+
+    connect(Button2, &QPushButton::clicked, this, &Tgleichung::Button2Click);
+    connect(Button5, &QPushButton::clicked, this, &Tgleichung::Button5Click);
+    connect(Button6, &QPushButton::clicked, this, &Tgleichung::Button4Click);
+    connect(Button7, &QPushButton::clicked, this, &Tgleichung::Button7Click);
+    connect(Button8, &QPushButton::clicked, this, &Tgleichung::Button8Click);
+    connect(Button9, &QPushButton::clicked, this, &Tgleichung::Button9Click);
+    connect(Edit4, &QLineEdit::textChanged, this, &Tgleichung::Edit4Change);
+
+    FormCreate();
+}
+
+void Tgleichung::FormCreate()
+{
+    smallplot::Bildaufbau(Image1->canvas());
+}
+
+void Tgleichung::enter(Mode mode)
+{
+    const ModeSteps &steps = Steps[static_cast<int>(mode)];
+    mode_ = mode;
+    setWindowTitle(qtext(gleichung::Info(mode).caption));
+    Image1->setVisible(steps.plot);
+    Button5->setVisible(steps.graphButtons);
+    Button2->setVisible(steps.graphButtons);
+    Button9->setVisible(steps.equationButtons);
+    Button8->setVisible(steps.equationButtons);
+    for (QWidget *w : QList<QWidget *>{Edit3, Edit4, Label4, Label5, Panel3})
+        w->show();
+    Panel2->hide();
+}
+
+void Tgleichung::showNewTask()
+{
+    for (QLineEdit *e : {Edit1, Edit2, Edit3, Edit4})
+        emptyEdit(e);
+    for (QWidget *w : {Label2, Label9, Label6})
+        w->hide();
+    Button7->hide();
+    drawLines();
+}
+
+void Tgleichung::drawLines()
+{
+    Canvas &canvas = Image1->canvas();
+    smallplot::Koordinatensystem(canvas, smallplot::Centre, smallplot::Centre, Axes);
+    canvas.setPenColor(Blue);
+    smallplot::GeradeZeichnen(canvas, task_.P, task_.Q);
+    canvas.setPenColor(Green);
+    smallplot::GeradeZeichnen(canvas, task_.P1, task_.Q1);
+    canvas.setPenColor(Black);
+}
+
+void Tgleichung::Button2Click()
+{
+    task_.Neu(Mode::AusGraphen);
+    showNewTask();
+}
+
+void Tgleichung::Button5Click()
+{
+    const gleichung::GraphCheck check =
+        task_.Pruefen({textOf(Edit1), textOf(Edit2), textOf(Edit3), textOf(Edit4)});
+    setLabelText(Label2, qtext(check.f));
+    Label2->show();
+    if (check.g) {
+        Button7->show();
+        setLabelText(Label6, qtext(*check.g));
+        Label6->show();
+    }
+    if (check.S)
+        setLabelText(Label9, qtext(*check.S));
+}
+
+void Tgleichung::Button7Click()
+{
+    Label9->show();
+}
+
+void Tgleichung::Button8Click()
+{
+    emptyEdit(Edit5);
+    emptyEdit(Edit6);
+    task_.Neu(Mode::AusFunktionsgleichung);
+    showNewTask();
+    setLabelText(Label2, qtext(gleichung::HinweisGleichung));
+    Label2->show();
+    Image1->hide();
+    const gleichung::Equations equations = task_.Gleichungen();
+    QLineEdit *const rows[] = {Edit1, Edit2, Edit3, Edit4};
+    for (int i = 0; i < 4; ++i)
+        rows[i]->setText(qtext(equations.edits[i]));
+    setLabelText(Label9, qtext(equations.S));
+}
+
+void Tgleichung::Button9Click()
+{
+    if (gleichung::PointEntered(textOf(Edit5), textOf(Edit6))) {
+        Image1->show();
+        Label9->show();
+    }
+}
+
+void Tgleichung::Button4Click()
+{
+    hide();
+}
+
+void Tgleichung::Edit4Change()
+{
+    OneHalfAsSign(Edit4);
+}
+
+void Tgleichung::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // Panel1 is aligned to the bottom edge.
+    Panel1->setGeometry(0, height() - PanelHeight, width(), PanelHeight);
+}
+
+} // namespace quadrivo

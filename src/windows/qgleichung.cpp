@@ -1,0 +1,77 @@
+#include "windows/qgleichung.h"
+
+#include "widgets/form.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace quadrivo {
+
+Tqgleichung::Tqgleichung(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("qgleichung"));
+    setWindowTitle(QStringLiteral("Quadratische Gleichung"));
+    setFont(uiFont(QStringLiteral("MS Sans Serif"), 16, true));
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, Qt::black);
+    setPalette(pal);
+    // A parentless dialog is centred on the screen when first shown.
+    setFixedSize(367, 247);
+
+    const QFont big = uiFont(QStringLiteral("MS Sans Serif"), 19, true);
+
+    Label1 = makeLabel(this, QStringLiteral("Label1"), {72, 24}, qtext(qgleichung::Formzeile), &big);
+    Label5 = makeLabel(this, QStringLiteral("Label5"), {72, 80}, QStringLiteral("x  ="), &big);
+    Label7 = makeLabel(this, QStringLiteral("Label7"), {85, 96}, QStringLiteral("1"));
+    Edit1 = makeEdit(this, QStringLiteral("Edit1"), QRect(128, 78, 73, 28), &big);
+    Label6 = makeLabel(this, QStringLiteral("Label6"), {72, 120}, QStringLiteral("x  ="), &big);
+    Label8 = makeLabel(this, QStringLiteral("Label8"), {85, 136}, QStringLiteral("2"));
+    Edit2 = makeEdit(this, QStringLiteral("Edit2"), QRect(128, 120, 73, 28), &big);
+    Label9 = makeLabel(this, QStringLiteral("Label9"), {80, 176}, QString());
+    Button1 = makeButton(this, QStringLiteral("Button1"), QRect(8, 212, 73, 27), QStringLiteral("&Prüfen"));
+    Button2 = makeButton(this, QStringLiteral("Button2"), QRect(88, 212, 73, 27), QStringLiteral("&Neu"));
+    CancelBtn = makeKindButton(this, QStringLiteral("CancelBtn"), QRect(168, 212, 97, 27),
+                               ButtonKind::Cancel, QStringLiteral("&ESC"));
+    HelpBtn = makeKindButton(this, QStringLiteral("HelpBtn"), QRect(272, 212, 77, 27), ButtonKind::Help,
+                             QStringLiteral("&Hilfe"));
+    Label10 = makeLabel(this, QStringLiteral("Label10"), {160, 24}, QString(), &big);
+
+    setTabChain({CancelBtn, HelpBtn, Edit1, Edit2, Button1, Button2});
+    Edit1->setFocus();
+
+    connect(Button1, &QPushButton::clicked, this, &Tqgleichung::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &Tqgleichung::Button2Click);
+    connect(CancelBtn, &QPushButton::clicked, this, &Tqgleichung::CancelBtnClick);
+}
+
+void Tqgleichung::enter(qgleichung::Mode mode)
+{
+    const bool aufgabe = mode == qgleichung::Mode::Aufgabe;
+    Button1->setVisible(aufgabe);
+    emptyEdit(Edit1);
+    emptyEdit(Edit2);
+    setLabelText(aufgabe ? Label9 : Label10, QString());
+}
+
+void Tqgleichung::Button2Click()
+{
+    emptyEdit(Edit1);
+    emptyEdit(Edit2);
+    setLabelText(Label9, QString());
+    task_.Neu();
+    setLabelText(Label1, qtext(task_.Gleichung));
+}
+
+void Tqgleichung::Button1Click()
+{
+    setLabelText(Label9, qtext(task_.Pruefen(textOf(Edit1), textOf(Edit2))));
+}
+
+void Tqgleichung::CancelBtnClick()
+{
+    hide();
+}
+
+} // namespace quadrivo

@@ -1,0 +1,293 @@
+// A seeded random learner: chooses menu entries, clicks buttons, moves track
+// bars, types and pastes texts of every kind into every box, clicks on
+// pictures, answers message boxes, closes windows and opens them again, over
+// every window of the window table. The run fails on any warning Qt or the
+// program prints, on an action that blocks the event loop for more than a
+// second, on a window left where the learner cannot reach it, and on memory
+// that keeps growing; a crash or a sanitizer report ends it anyway.
+//
+// QUADRIVO_SOAK_SEED and QUADRIVO_SOAK_ACTIONS choose the run; the seed and
+// the last actions are printed when it fails, so that it can be replayed.
+
+#include "driver.h"
+#include "shell/menutree.h"
+#include "soak.h"
+
+#include <QAbstractButton>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSlider>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iostream>
+#include <malloc.h>
+#include <random>
+
+using namespace quadrivo;
+using namespace quadrivo::testing;
+
+namespace {
+
+// Resident memory in KiB, after the allocator has given back to the system
+// what it holds free (long texts come and go, and what they leave free is no
+// growth).
+long residentKiB()
+{
+    malloc_trim(0);
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stol(line.substr(6));
+    return 0;
+}
+
+// What a learner may type or paste.
+QStringList Texts()
+{
+    QStringList texts{
+        QString(), QStringLiteral(" "), QStringLiteral("   "), QStringLiteral("-"),
+        QStringLiteral("0/0"), QStringLiteral("1/0"), QStringLiteral("9999999999999999999999"),
+        QStringLiteral("-2147483648"), QStringLiteral("2147483648"), QStringLiteral("1e308"),
+        QStringLiteral("nan"), QStringLiteral("1,5"), QStringLiteral("0,5"), QStringLiteral("½"),
+        QStringLiteral("²"), QStringLiteral("1_1/2"), QStringLiteral("-1/3"), QStringLiteral("+8"),
+        QStringLiteral(" 8"), QStringLiteral("3"), QStringLiteral("-3"), QStringLiteral("0"),
+        QStringLiteral("S(1|3)"), QStringLiteral("(x+3)²+5"), QStringLiteral("x"),
+        QStringLiteral("1234567890123456789012345678901234567890"),
+        QStringLiteral("a\tb\x01\x1b\x7f"), QStringLiteral("\r\n"),
+        QString::fromUtf8("\xF0\x9F\x98\x80"),                 // an emoji
+        QString::fromUtf8("\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D"), // right to left
+        QString::fromUtf8("\xFF\xFE\xC3\x28\xE2\x82"),         // invalid UTF-8
+    };
+    return texts;
+}
+
+class Learner {
+public:
+    explicit Learner(unsigned seed) : rng_(seed), texts_(Texts())
+    {
+        for (const MenuRow &row : MenuTree)
+            if (row.kind == Entry::Item && qstrcmp(row.name, "Beenden1") != 0)
+                items_.push_back(row.name);
+        megabyte_ = QString(1 << 20, QLatin1Char('9'));
+    }
+
+    Driver &driver() { return d_; }
+
+    // One random action; returns its description.
+    std::string act()
+    {
+        QApplication::processEvents();
+        if (QMessageBox *box = openMessageBox(); box && chance(50))
+            return answer(box);
+        const std::vector<QWidget *> scope = windowsInReach();
+        const int roll = pick(100);
+        if (roll < 10 || scope.empty())
+            return chooseMenuEntry();
+        QWidget *w = scope[pick(scope.size())];
+        if (roll < 40)
+            return clickButton(w);
+        if (roll < 65)
+            return typeText(w, false);
+        if (roll < 73)
+            return typeText(w, true);
+        if (roll < 83)
+            return moveTrackBar(w);
+        if (roll < 93)
+            return clickPicture(w);
+        return closeWindow(w);
+    }
+
+    // Every visible window can be reached: a modal window in front is
+    // visible, and every window lies on the screen.
+    std::string unreachable() const
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && !modal->isVisible())
+            return "a hidden modal window blocks the others";
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && !w->frameGeometry().intersects(screen))
+                return "window " + w->objectName().toStdString() + " lies off the screen";
+        if (!d_.shell().Main->isVisible())
+            return "the main window is gone";
+        return {};
+    }
+
+private:
+    std::size_t pick(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng_); }
+    bool chance(int percent) { return int(pick(100)) < percent; }
+
+    static QMessageBox *openMessageBox()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible())
+                return box;
+        return nullptr;
+    }
+
+    // While a modal window is open only it takes input; otherwise every
+    // visible window of the program does.
+    std::vector<QWidget *> windowsInReach() const
+    {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            return {modal};
+        std::vector<QWidget *> windows;
+        for (const WindowRow &row : WindowTable())
+            if (QWidget *w = d_.shell().window(QString::fromLatin1(row.name)); w && w->isVisible())
+                windows.push_back(w);
+        return windows;
+    }
+
+    template <class T> std::vector<T *> visibleChildren(QWidget *w) const
+    {
+        std::vector<T *> found;
+        for (T *c : w->findChildren<T *>())
+            if (c->isVisible() && c->isEnabled() && !c->objectName().isEmpty())
+                found.push_back(c);
+        return found;
+    }
+
+    static std::string where(QWidget *w, QObject *c)
+    {
+        return w->objectName().toStdString() + "." + c->objectName().toStdString();
+    }
+
+    std::string chooseMenuEntry()
+    {
+        if (QApplication::activeModalWidget())
+            return "menu blocked by a modal window";
+        const char *item = items_[pick(items_.size())];
+        QAction *action = d_.shell().Main->item(QString::fromLatin1(item));
+        action->trigger();
+        return std::string("menu ") + item;
+    }
+
+    std::string answer(QMessageBox *box)
+    {
+        const auto buttons = box->buttons();
+        if (buttons.isEmpty() || chance(20)) {
+            box->close();
+            return "message box closed";
+        }
+        QAbstractButton *b = buttons[pick(buttons.size())];
+        QTest::mouseClick(b, Qt::LeftButton);
+        return "message box " + b->text().toStdString();
+    }
+
+    std::string clickButton(QWidget *w)
+    {
+        const auto buttons = visibleChildren<QAbstractButton>(w);
+        if (buttons.empty())
+            return "no button";
+        QAbstractButton *b = buttons[pick(buttons.size())];
+        const std::string what = "click " + where(w, b);
+        QTest::mouseClick(b, Qt::LeftButton);
+        return what;
+    }
+
+    std::string typeText(QWidget *w, bool pasted)
+    {
+        const auto edits = visibleChildren<QLineEdit>(w);
+        if (edits.empty())
+            return "no edit";
+        QLineEdit *e = edits[pick(edits.size())];
+        const std::string name = e->objectName().toStdString();
+        d_.use(w->objectName().toLatin1().constData());
+        std::string what;
+        if (pasted) {
+            const QString text = chance(30) ? megabyte_ : texts_[pick(texts_.size())];
+            d_.paste(name.c_str(), text);
+            what = "paste " + std::to_string(text.size()) + " chars into " + where(w, e);
+        } else {
+            const QString text = texts_[pick(texts_.size())];
+            e->setFocus(Qt::MouseFocusReason);
+            d_.type(name.c_str(), text);
+            what = "type \"" + text.toStdString() + "\" into " + where(w, e);
+        }
+        if (e->isVisible()) {
+            const bool tab = chance(60);
+            QTest::keyClick(e, tab ? Qt::Key_Tab : Qt::Key_Return);
+            what += tab ? ", Tab" : ", Return";
+        }
+        return what;
+    }
+
+    std::string moveTrackBar(QWidget *w)
+    {
+        const auto bars = visibleChildren<QSlider>(w);
+        if (bars.empty())
+            return "no track bar";
+        QSlider *s = bars[pick(bars.size())];
+        static const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_PageUp,
+                                       Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+        const Qt::Key k = keys[pick(std::size(keys))];
+        QTest::keyClick(s, k);
+        return "key " + std::to_string(int(k)) + " on " + where(w, s);
+    }
+
+    std::string clickPicture(QWidget *w)
+    {
+        const auto images = visibleChildren<ImageView>(w);
+        if (images.empty())
+            return "no picture";
+        ImageView *v = images[pick(images.size())];
+        const QPoint at(int(pick(v->width())), int(pick(v->height())));
+        static const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+        QTest::mouseClick(v, buttons[pick(3)], Qt::NoModifier, at);
+        return "click at (" + std::to_string(at.x()) + ", " + std::to_string(at.y()) + ") of "
+               + where(w, v);
+    }
+
+    std::string closeWindow(QWidget *w)
+    {
+        w->close();
+        return "close " + w->objectName().toStdString();
+    }
+
+    Driver d_;
+    std::mt19937 rng_;
+    QStringList texts_;
+    QString megabyte_;
+    std::vector<const char *> items_;
+};
+
+unsigned envNumber(const char *name, unsigned fallback)
+{
+    bool ok = false;
+    const unsigned v = qEnvironmentVariable(name).toUInt(&ok);
+    return ok ? v : fallback;
+}
+
+TEST(Soak, RandomLearnerOverEveryWindow)
+{
+    const unsigned seed = envNumber("QUADRIVO_SOAK_SEED", 1);
+    const unsigned actions = envNumber("QUADRIVO_SOAK_ACTIONS", 3000);
+    soak::Begin(seed);
+    Learner learner(seed);
+    learner.driver().shell().Main->show();
+    long baseline = 0;
+    QElapsedTimer clock;
+    for (unsigned i = 1; i <= actions; ++i) {
+        clock.start();
+        const std::string what = learner.act();
+        QApplication::processEvents();
+        const qint64 ms = clock.elapsed();
+        soak::Record(i, what);
+        ASSERT_LE(ms, 1000) << "blocked for " << ms << " ms\n" << soak::Trail();
+        ASSERT_TRUE(soak::Warnings().empty()) << soak::Warnings() << soak::Trail();
+        const std::string lost = learner.unreachable();
+        ASSERT_TRUE(lost.empty()) << lost << "\n" << soak::Trail();
+        if (i == std::min(actions, 1000u))
+            baseline = residentKiB();
+
+    }
+    const long end = residentKiB();
+    std::cout << "soak: seed " << seed << ", " << actions << " actions, resident " << baseline
+              << " KiB after the first thousand, " << end << " KiB at the end\n";
+    EXPECT_LE(end, baseline * 11 / 10) << soak::Trail();
+}
+
+} // namespace
