@@ -329,6 +329,9 @@ TEST_P(FunktionQuestion, SixthPressAsksAndJudgesThenGivesTheNextPoint)
     EXPECT_EQ(d.text("Edit1"), "7");
     EXPECT_EQ(d.text("Edit2"), "-7");
     EXPECT_EQ(w->series().Zaehler(), 1);
+    // Both boxes are gone once the event loop has run.
+    QApplication::processEvents();
+    EXPECT_TRUE(w->findChildren<QMessageBox *>().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
