@@ -146,6 +146,20 @@ void registerScheitel()
          });
 }
 
+void registerUngleichung()
+{
+    auto opened = [] {
+        program->open("Ungleichungen1");
+        program->click("BtnBottomDlg1", "Button1");
+    };
+    // "Neu" draws the lines, floods the region (at most the whole picture)
+    // and draws the grid over it.
+    step("BtnBottomDlg1/Neu", HandlerGoal, [] { program->open("Ungleichungen1"); },
+         [] { program->click("BtnBottomDlg1", "Button1"); });
+    step("BtnBottomDlg1/Prüfen", HandlerGoal, opened, [] { program->click("BtnBottomDlg1", "Button2"); });
+    step("BtnBottomDlg1/Kopieren", HandlerGoal, opened, [] { program->click("BtnBottomDlg1", "Button3"); });
+}
+
 // The small plot's grid and axes: our canvas against QPainter without
 // antialiasing, on a picture of the same size.
 void registerCanvasPair()
@@ -223,6 +237,7 @@ int main(int argc, char **argv)
     registerParabel();
     registerValueTables();
     registerScheitel();
+    registerUngleichung();
     registerCanvasPair();
 
     benchmark::Initialize(&argc, argv);

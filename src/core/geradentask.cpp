@@ -5,15 +5,29 @@
 
 namespace quadrivo::geraden {
 
+Point DrawGridPoint()
+{
+    Point p;
+    p.X = Random(10) - 5;
+    p.Y = Random(10) - 5;
+    return p;
+}
+
+Point DrawGridPointBeside(Point P)
+{
+    Point q;
+    do {
+        q.X = Random(10) - 5;
+    } while (q.X == P.X);
+    q.Y = Random(10) - 5;
+    return q;
+}
+
 LinePoints DrawLinePoints()
 {
     LinePoints l;
-    l.P.X = Random(10) - 5;
-    l.P.Y = Random(10) - 5;
-    do {
-        l.Q.X = Random(10) - 5;
-    } while (l.Q.X == l.P.X);
-    l.Q.Y = Random(10) - 5;
+    l.P = DrawGridPoint();
+    l.Q = DrawGridPointBeside(l.P);
     return l;
 }
 

@@ -19,6 +19,11 @@ struct LinePoints {
 };
 LinePoints DrawLinePoints();
 
+// The draws of one grid point: X, then Y, each in -5 .. 4.
+Point DrawGridPoint();
+// A grid point in another column than P: X again while it equals P.X, then Y.
+Point DrawGridPointBeside(Point P);
+
 // Returns the reduced slope text ("1/2", "-3", "0"); MNGK receives the
 // unreduced difference quotient ("2/4", "-4/6", "0/3") and C the reduced
 // intercept ("2", "-8/3"). Throws FloatError when P and Q share a column

@@ -27,6 +27,15 @@ int Random(int n)
     return dist(generator());
 }
 
+int NonZeroDraw(int n, int shift)
+{
+    int v;
+    do
+        v = Random(n) - shift;
+    while (v == 0);
+    return v;
+}
+
 void Randomize()
 {
     if (g_script)

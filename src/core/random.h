@@ -14,6 +14,10 @@ namespace quadrivo {
 // A uniform whole number from 0 to n - 1 (0 when n <= 0).
 int Random(int n);
 
+// Random(n) - shift, drawn again while it is 0: every value of
+// -shift .. n - 1 - shift but 0, equally likely. Needs 0 < shift < n.
+int NonZeroDraw(int n, int shift);
+
 // Re-seeds the generator from the clock. Ignored while draws are scripted.
 void Randomize();
 

@@ -49,18 +49,10 @@ Task MakeTask(double AV, int BV, int CV)
 
 Task DrawTask()
 {
-    double AV;
-    do
-        AV = Random(10) / 2.0 - 2.5;
-    while (AV == 0);
-    int BV;
-    do
-        BV = Random(18) - 9;
-    while (BV == 0);
-    int CV;
-    do
-        CV = Random(20) - 10;
-    while (CV == 0);
+    // The stretch factor in halves from -2.5 to 2.
+    const double AV = NonZeroDraw(10, 5) / 2.0;
+    const int BV = NonZeroDraw(18, 9);
+    const int CV = NonZeroDraw(20, 10);
     return MakeTask(AV, BV, CV);
 }
 

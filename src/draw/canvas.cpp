@@ -141,34 +141,38 @@ void Canvas::floodFill(int x, int y, QRgb surface)
     const QRgb fill = brush_ | 0xff000000u;
     if (x < 0 || y < 0 || x >= w || y >= h || fill == surface)
         return;
-    auto at = [this](int px, int py) -> QRgb & {
-        return reinterpret_cast<QRgb *>(image_.scanLine(py))[px];
-    };
-    if ((at(x, y) | 0xff000000u) != surface)
+    // One detach for the whole fill, then plain pointers into the rows.
+    uchar *const bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
+    auto row = [bits, stride](int py) { return reinterpret_cast<QRgb *>(bits + py * stride); };
+    auto open = [surface](QRgb pixel) { return (pixel | 0xff000000u) == surface; };
+    if (!open(row(y)[x]))
         return;
-    // Scanline fill with an explicit stack of seeds.
+    // Scanline fill with an explicit stack of seeds: each seed fills its
+    // run and leaves one seed per open run in the rows above and below.
     std::vector<QPoint> seeds{QPoint(x, y)};
     while (!seeds.empty()) {
         const QPoint s = seeds.back();
         seeds.pop_back();
-        if ((at(s.x(), s.y()) | 0xff000000u) != surface)
+        QRgb *const line = row(s.y());
+        if (!open(line[s.x()]))
             continue;
         int l = s.x(), r = s.x();
-        while (l > 0 && (at(l - 1, s.y()) | 0xff000000u) == surface)
+        while (l > 0 && open(line[l - 1]))
             --l;
-        while (r < w - 1 && (at(r + 1, s.y()) | 0xff000000u) == surface)
+        while (r < w - 1 && open(line[r + 1]))
             ++r;
-        for (int i = l; i <= r; ++i)
-            at(i, s.y()) = fill;
+        std::fill(line + l, line + r + 1, fill);
         for (int ny : {s.y() - 1, s.y() + 1}) {
             if (ny < 0 || ny >= h)
                 continue;
+            const QRgb *const next = row(ny);
             bool inRun = false;
             for (int i = l; i <= r; ++i) {
-                const bool open = (at(i, ny) | 0xff000000u) == surface;
-                if (open && !inRun)
+                const bool free = open(next[i]);
+                if (free && !inRun)
                     seeds.emplace_back(i, ny);
-                inRun = open;
+                inRun = free;
             }
         }
     }

@@ -5,12 +5,15 @@
 #include "core/qgleichungtask.h"
 #include "core/score.h"
 #include "windows/btnbottomdlg.h"
+#include "windows/btnbottomdlg1.h"
 #include "windows/btnbottomdlg2.h"
 #include "windows/btnbottomdlg3.h"
 #include "windows/funktion.h"
 #include "windows/gleichung.h"
+#include "windows/koschnparger.h"
 #include "windows/parabel.h"
 #include "windows/qgleichung.h"
+#include "windows/trigform.h"
 #include "windows/unitscheitel.h"
 
 #include <QWidget>
@@ -33,6 +36,11 @@ template <class Window, auto mode> void enterMode(QWidget *window)
 void koordinatensystem(QWidget *window)
 {
     static_cast<TFunktion *>(window)->setTyp(1);
+}
+
+void trigCaption(QWidget *window)
+{
+    static_cast<TTrigForm *>(window)->enter();
 }
 
 void showScore(QWidget *window)
@@ -64,7 +72,10 @@ constexpr MenuEntry GleichungEntries[] = {
     {"MenuSPausGr", true, enterMode<Tgleichung, gleichung::Mode::AusGraphen>},
     {"MenuSPausFgl", true, enterMode<Tgleichung, gleichung::Mode::AusFunktionsgleichung>},
 };
+constexpr MenuEntry TrigEntries[] = {{"MenuItem5", true, trigCaption}};
+constexpr MenuEntry UngleichungEntries[] = {{"Ungleichungen1", false, nullptr}};
 constexpr MenuEntry ScheitelEntries[] = {{"MenuItem7", false, nullptr}};
+constexpr MenuEntry SchnParGerEntries[] = {{"SchnParGer", false, nullptr}};
 
 const WindowRow Windows[] = {
     {"Parabel", make<TParabel>, Showing::Modeless, ParabelEntries},
@@ -74,7 +85,10 @@ const WindowRow Windows[] = {
     {"BtnBottomDlg2", make<TBtnBottomDlg2>, Showing::Modal, ProportionalEntries},
     {"BtnBottomDlg3", make<TBtnBottomDlg3>, Showing::Modal, LinearEntries},
     {"gleichung", make<Tgleichung>, Showing::Modeless, GleichungEntries},
+    {"BtnBottomDlg1", make<TBtnBottomDlg1>, Showing::Modal, UngleichungEntries},
+    {"TrigForm", make<TTrigForm>, Showing::Modal, TrigEntries},
     {"Unitscheitel", make<TUnitscheitel>, Showing::Modal, ScheitelEntries},
+    {"KoSchnParGer", make<TKoSchnParGer>, Showing::Modal, SchnParGerEntries},
 };
 
 } // namespace

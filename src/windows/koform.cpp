@@ -1,6 +1,13 @@
 #include "windows/koform.h"
 
 #include "draw/largeplot.h"
+#include "widgets/form.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace quadrivo {
 
@@ -11,6 +18,35 @@ TKoForm::TKoForm(QWidget *parent)
     setWindowTitle(QStringLiteral("KoForm"));
     setGeometry(361, 98, 1103, 705);
     Image1 = new ImageView(this, QStringLiteral("Image1"), QRect(0, 5, 710, 700));
+}
+
+void TKoForm::setUpWindow(const QString &name, const QString &caption, QSize size)
+{
+    setObjectName(name);
+    setWindowTitle(caption);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    QRect frame({0, 0}, size);
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect desk = screen->availableGeometry();
+        frame.moveCenter(desk.center());
+        frame.moveTopLeft({std::max(frame.left(), desk.left()), std::max(frame.top(), desk.top())});
+    }
+    setGeometry(frame);
+}
+
+QFrame *TKoForm::makeHilfePanel(const QRect &geometry)
+{
+    QFrame *panel = makePanel(this, QStringLiteral("HilfePanel1"), geometry, true);
+    QPalette pal = panel->palette();
+    pal.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
+    panel->setPalette(pal);
+    panel->setAutoFillBackground(true);
+    panel->hide();
+    return panel;
 }
 
 void TKoForm::KSDraw(quint16 Typ, bool BR)

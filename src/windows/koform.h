@@ -7,6 +7,8 @@
 
 #include <QDialog>
 
+class QFrame;
+
 namespace quadrivo {
 
 class TKoForm : public QDialog {
@@ -16,6 +18,14 @@ public:
 
 protected:
     ImageView *Image1; // the drawing surface
+
+    // Names the window, sets its caption and white background, and places
+    // it with the given size at the desktop centre; on a smaller desktop its
+    // top left stays on the desktop.
+    void setUpWindow(const QString &name, const QString &caption, QSize size);
+    // The worksheet panel "HilfePanel1": raised, opaque in the form colour,
+    // hidden until "Hilfe" shows it.
+    QFrame *makeHilfePanel(const QRect &geometry);
 
     // Clears the image and, for Typ != 0, draws grid and axes; BR adds the
     // half-unit lines.

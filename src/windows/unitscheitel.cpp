@@ -3,16 +3,12 @@
 #include "core/scheitelhilfe.h"
 #include "widgets/form.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QSlider>
 #include <QStyle>
-
-#include <algorithm>
 
 namespace quadrivo {
 
@@ -42,22 +38,8 @@ QLineEdit *edit(QWidget *parent, const char *name, const QRect &geometry, const 
 TUnitscheitel::TUnitscheitel(QWidget *parent)
     : TKoForm(parent)
 {
-    setObjectName(QStringLiteral("Unitscheitel"));
-    setWindowTitle(QStringLiteral("Scheitelpunktform"));
+    setUpWindow(QStringLiteral("Unitscheitel"), QStringLiteral("Scheitelpunktform"), {1294, 716});
     setFont(uiFont(QStringLiteral("Arial Narrow"), 13));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
-    setAutoFillBackground(true);
-
-    // Centred on the desktop; on a smaller desktop the top left stays on it.
-    QRect frame(0, 0, 1294, 716);
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect desk = screen->availableGeometry();
-        frame.moveCenter(desk.center());
-        frame.moveTopLeft({std::max(frame.left(), desk.left()), std::max(frame.top(), desk.top())});
-    }
-    setGeometry(frame);
 
     buildExercise();
     buildHilfePanel();
@@ -105,13 +87,8 @@ void TUnitscheitel::buildExercise()
 
 void TUnitscheitel::buildHilfePanel()
 {
-    HilfePanel1 = makePanel(this, QStringLiteral("HilfePanel1"), {656, 296, 632, 409}, true);
+    HilfePanel1 = makeHilfePanel({656, 296, 632, 409});
     HilfePanel1->setLineWidth(2);
-    QPalette pal = HilfePanel1->palette();
-    pal.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
-    HilfePanel1->setPalette(pal);
-    HilfePanel1->setAutoFillBackground(true);
-    HilfePanel1->hide();
 
     QWidget *p = HilfePanel1;
     const QFont line = uiFont(QStringLiteral("Arial"), 23);

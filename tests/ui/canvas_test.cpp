@@ -151,6 +151,38 @@ TEST(Canvas, FloodFillStopsAtADiagonalLine)
     EXPECT_EQ(countColor(c.image(), c.image().rect(), Red), 0);
 }
 
+TEST(Canvas, FloodFillRunsRoundTheEndOfASegmentButNotThroughIt)
+{
+    Canvas c(40, 40);
+    c.setPenColor(0);
+    c.line(0, 20, 30, 20); // columns 0 .. 29; column 30 stays open
+    c.setBrushColor(0x00ffff);
+    c.floodFill(5, 5, 0xffffff);
+    EXPECT_EQ(c.pixel(5, 30), 0xff00ffffu);
+    EXPECT_EQ(c.pixel(30, 20), 0xff00ffffu);
+    EXPECT_EQ(countColor(c.image(), c.image().rect(), Black), 30);
+    EXPECT_EQ(countColor(c.image(), c.image().rect(), 0x00ffff), 40 * 40 - 30);
+}
+
+TEST(Canvas, FloodFillOfALongWindingPathNeedsNoDeepStack)
+{
+    // A comb of walls leaves one path that winds through every column
+    // pair; the whole path is filled.
+    const int n = 2001;
+    Canvas c(n, n);
+    c.setPenColor(0);
+    for (int x = 1; x < n; x += 2) {
+        if (x % 4 == 1)
+            c.line(x, 0, x, n - 1); // open at the bottom
+        else
+            c.line(x, 1, x, n); // open at the top
+    }
+    const int walls = countColor(c.image(), c.image().rect(), Black);
+    c.setBrushColor(0x00ffff);
+    c.floodFill(0, 0, 0xffffff);
+    EXPECT_EQ(countColor(c.image(), c.image().rect(), 0x00ffff), n * n - walls);
+}
+
 TEST(Canvas, TextStandsOnABoxOfTheBrushColour)
 {
     Canvas c(60, 30);

@@ -17,11 +17,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
+#include <span>
 #include <vector>
 
 // Failure messages show texts as text.
@@ -31,6 +33,16 @@ inline void PrintTo(const QString &text, std::ostream *os)
 }
 
 namespace quadrivo::testing {
+
+// One row of a window's layout table: a control, its place and size in its
+// parent, its caption or text (nullptr: not checked) and its font's pixel
+// size (0: not checked).
+struct LayoutRow {
+    const char *name;
+    QRect geometry;
+    const char *caption;
+    int fontPixels = 0;
+};
 
 class Driver {
 public:
@@ -217,6 +229,45 @@ public:
         return QString();
     }
 
+    // Checks a control's place and, unless caption is null, its caption or
+    // text. A geometry of width 0 stands for a label sized to its text: only
+    // its top-left corner counts.
+    void expectPlace(const char *name, const QRect &geometry, const char *caption) const
+    {
+        QWidget *c = control(name);
+        if (!c)
+            return;
+        if (geometry.width() > 0) {
+            EXPECT_EQ(c->geometry(), geometry) << name;
+        } else {
+            EXPECT_EQ(c->pos(), geometry.topLeft()) << name;
+        }
+        if (caption) {
+            EXPECT_EQ(text(name), QString::fromUtf8(caption)) << name;
+        }
+    }
+
+    // Checks each row of a layout table against the current window.
+    void expectLayout(std::span<const LayoutRow> rows) const
+    {
+        for (const LayoutRow &row : rows) {
+            expectPlace(row.name, row.geometry, row.caption);
+            if (row.fontPixels) {
+                if (QWidget *c = control(row.name)) {
+                    EXPECT_EQ(c->font().pixelSize(), row.fontPixels) << row.name;
+                }
+            }
+        }
+    }
+
+    // The text of a cell of a text table ("" for an empty cell).
+    QString cell(const char *table, int row, int column) const
+    {
+        auto *t = control<QTableWidget>(table);
+        const QTableWidgetItem *item = t ? t->item(row, column) : nullptr;
+        return item ? item->text() : QString();
+    }
+
     bool visible(const char *name) const
     {
         QWidget *c = control(name);
@@ -250,7 +301,9 @@ private:
     static void keyChar(QWidget *w, char32_t c)
     {
         const QString text = QString::fromUcs4(&c, 1);
-        if (c >= 0x20 && c < 0x7f)
+        // Printable ASCII as its key; DEL, control characters and the rest
+        // as text of an unknown key.
+        if (c < 0x7f && c >= 0x20)
             QTest::keyClick(w, static_cast<char>(c));
         else
             QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, text, Qt::NoModifier);

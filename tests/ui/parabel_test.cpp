@@ -53,20 +53,7 @@ class ParabelLayout : public ParabelWindow, public ::testing::WithParamInterface
 TEST_P(ParabelLayout, ControlStandsAtItsDesignPlace)
 {
     const Place &p = GetParam();
-    auto *c = w->findChild<QWidget *>(QString::fromLatin1(p.name));
-    ASSERT_NE(c, nullptr);
-    if (p.geometry.width() > 0)
-        EXPECT_EQ(c->geometry(), p.geometry);
-    else
-        EXPECT_EQ(c->pos(), p.geometry.topLeft());
-    QString text;
-    if (auto *l = qobject_cast<QLabel *>(c))
-        text = l->text();
-    else if (auto *e = qobject_cast<QLineEdit *>(c))
-        text = e->text();
-    else if (auto *b = qobject_cast<QPushButton *>(c))
-        text = b->text();
-    EXPECT_EQ(text, QString::fromUtf8(p.text));
+    d.expectPlace(p.name, p.geometry, p.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -54,11 +54,7 @@ TEST_P(QGleichungLayout, ControlStandsAtItsDesignPlace)
     const Place &p = GetParam();
     QWidget *c = d.control(p.name);
     ASSERT_NE(c, nullptr);
-    if (p.geometry.width() > 0)
-        EXPECT_EQ(c->geometry(), p.geometry);
-    else
-        EXPECT_EQ(c->pos(), p.geometry.topLeft());
-    EXPECT_EQ(d.text(p.name), QString::fromUtf8(p.text));
+    d.expectPlace(p.name, p.geometry, p.text);
     EXPECT_EQ(c->font().family(), "MS Sans Serif");
     EXPECT_EQ(c->font().pixelSize(), p.pixelSize);
     EXPECT_TRUE(c->font().bold());

@@ -50,12 +50,7 @@ TEST_F(ScheitelWindow, MenuEntryShowsItModalAndCloseOnlyHidesIt)
 
 TEST_F(ScheitelWindow, ControlsStandAtTheirDesignPlaces)
 {
-    const struct {
-        const char *name;
-        QRect geometry;
-        const char *caption;
-        int fontPixels;
-    } table[] = {
+    const LayoutRow table[] = {
         {"StaticText1", {728, 24, 257, 29}, "", 16},
         {"StaticText7", {728, 63, 184, 25}, "Scheitelpunktform:", 13},
         {"StaticText6", {728, 100, 41, 25}, "f(x)=", 13},
@@ -101,22 +96,7 @@ TEST_F(ScheitelWindow, ControlsStandAtTheirDesignPlaces)
         {"Button4", {360, 360, 104, 30}, "&Kopieren", 13},
         {"BitBtn2", {496, 360, 107, 30}, "Schließen", 13},
     };
-    for (const auto &row : table) {
-        QWidget *control = c<QWidget>(row.name);
-        ASSERT_NE(control, nullptr);
-        EXPECT_EQ(control->geometry(), row.geometry) << row.name;
-        EXPECT_EQ(control->font().pixelSize(), row.fontPixels) << row.name;
-        if (!row.caption)
-            continue;
-        QString caption;
-        if (auto *l = qobject_cast<QLabel *>(control))
-            caption = l->text();
-        else if (auto *b = qobject_cast<QPushButton *>(control))
-            caption = b->text();
-        else if (auto *e = qobject_cast<QLineEdit *>(control))
-            caption = e->text();
-        EXPECT_EQ(caption, QString::fromUtf8(row.caption)) << row.name;
-    }
+    d.expectLayout(table);
     EXPECT_EQ(c<QLabel>("StaticText16")->palette().color(QPalette::Window), QColor(0xFDFD85));
     EXPECT_TRUE(c<QLabel>("StaticText15")->autoFillBackground());
     EXPECT_FALSE(c<QLabel>("StaticText14")->isVisible());

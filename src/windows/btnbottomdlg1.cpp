@@ -1,0 +1,147 @@
+#include "windows/btnbottomdlg1.h"
+
+#include "draw/smallplot.h"
+#include "widgets/form.h"
+#include "widgets/imageview.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace quadrivo {
+
+namespace {
+
+constexpr QRgb White = 0xffffff;
+constexpr QRgb Black = 0x000000;
+constexpr QRgb Cyan = 0x00ffff;
+// The pens of lines 1, 2 and 3: purple, blue, green.
+constexpr QRgb Pens[ungleichung::Lines] = {0x800080, 0x0000ff, 0x008000};
+
+// Grid and axes through the centre, over what is drawn already; the x-axis
+// label stands under the tick of x = 1.
+constexpr smallplot::AxesStyle Axes{.clear = false, .xUnitLabelColumn = 197};
+
+constexpr int GridRowHeights[ungleichung::Lines] = {23, 24, 24};
+
+} // namespace
+
+TBtnBottomDlg1::TBtnBottomDlg1()
+{
+    setObjectName(QStringLiteral("BtnBottomDlg1"));
+    setWindowTitle(QStringLiteral("Ungleichungen"));
+    setFont(uiFont(QStringLiteral("MS Sans Serif"), 11, true));
+    setFixedSize(635, 432);
+
+    const QFont big = uiFont(QStringLiteral("MS Sans Serif"), 16, true);
+
+    Bevel1 = new QFrame(this);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Bevel1->setGeometry(0, 8, 353, 353);
+    Image1 = new ImageView(this, QStringLiteral("Image1"), QRect(8, 16, 337, 337));
+
+    Label1 = makeLabel(this, QStringLiteral("Label1"), {392, 32}, QStringLiteral("Purpur"), &big);
+    Edit1 = makeEdit(this, QStringLiteral("Edit1"), QRect(472, 24, 138, 28), &big);
+    Label2 = makeLabel(this, QStringLiteral("Label2"), {392, 64}, QStringLiteral("Blau"), &big);
+    Edit2 = makeEdit(this, QStringLiteral("Edit2"), QRect(472, 64, 138, 28), &big);
+    Label3 = makeLabel(this, QStringLiteral("Label3"), {392, 104}, QStringLiteral("Grün"), &big);
+    Edit3 = makeEdit(this, QStringLiteral("Edit3"), QRect(472, 104, 138, 28), &big);
+
+    // Two columns, the first one fixed (the colour names), no fixed row;
+    // nothing in it can be edited.
+    StringGrid1 = new QTableWidget(ungleichung::Lines, 2, this);
+    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    StringGrid1->setGeometry(355, 168, 278, 81);
+    StringGrid1->setFont(big);
+    StringGrid1->horizontalHeader()->hide();
+    StringGrid1->verticalHeader()->hide();
+    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    StringGrid1->setColumnWidth(0, 135);
+    StringGrid1->setColumnWidth(1, 135);
+    for (int row = 0; row < ungleichung::Lines; ++row) {
+        StringGrid1->setRowHeight(row, GridRowHeights[row]);
+        auto *fixed = new QTableWidgetItem;
+        fixed->setFlags(Qt::ItemIsEnabled);
+        fixed->setBackground(StringGrid1->palette().button());
+        StringGrid1->setItem(row, 0, fixed);
+        StringGrid1->setItem(row, 1, new QTableWidgetItem);
+    }
+    StringGrid1->hide();
+
+    Button3 = makeButton(this, QStringLiteral("Button3"), QRect(227, 396, 71, 26),
+                         QStringLiteral("&Kopieren"));
+    Button2 = makeButton(this, QStringLiteral("Button2"), QRect(307, 396, 71, 26),
+                         QStringLiteral("&Prüfen"));
+    Button1 = makeButton(this, QStringLiteral("Button1"), QRect(386, 396, 65, 26), QStringLiteral("&Neu"));
+    CancelBtn = makeKindButton(this, QStringLiteral("CancelBtn"), QRect(460, 396, 77, 27),
+                               ButtonKind::Cancel);
+    HelpBtn = makeKindButton(this, QStringLiteral("HelpBtn"), QRect(544, 396, 77, 27), ButtonKind::Help);
+
+    setTabChain({CancelBtn, HelpBtn, Button1, Button2, Edit1, Edit2, Edit3, StringGrid1, Button3});
+
+    connect(Button1, &QPushButton::clicked, this, &TBtnBottomDlg1::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TBtnBottomDlg1::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TBtnBottomDlg1::Button3Click);
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+
+    Edit1->setFocus();
+    FormCreate();
+}
+
+void TBtnBottomDlg1::FormCreate()
+{
+    Bildaufbau();
+}
+
+void TBtnBottomDlg1::Bildaufbau()
+{
+    for (int row = 0; row < ungleichung::Lines; ++row)
+        StringGrid1->item(row, 0)->setText(qtext(ungleichung::Farben[row]));
+    I = 0;
+    smallplot::Bildaufbau(Image1->canvas());
+}
+
+void TBtnBottomDlg1::GeradeZeichnen(Point P, Point Q)
+{
+    StringGrid1->item(I, 1)->setText(qtext(ungleichung::Gleichung(P, Q)));
+    I = I < ungleichung::Lines - 1 ? I + 1 : 0;
+    smallplot::GeradeZeichnen(Image1->canvas(), P, Q);
+}
+
+void TBtnBottomDlg1::Button1Click()
+{
+    StringGrid1->hide();
+    Bildaufbau();
+    task_.Neu();
+    Canvas &canvas = Image1->canvas();
+    for (int line = 0; line < ungleichung::Lines; ++line) {
+        canvas.setPenColor(Pens[line]);
+        GeradeZeichnen(task_.first(line), task_.second(line));
+    }
+    const Point seed = smallplot::Frame.toPixel(task_.seed());
+    canvas.setBrushColor(Cyan);
+    canvas.floodFill(seed.X, seed.Y, White);
+    canvas.setBrushColor(White);
+    canvas.setPenColor(Black);
+    smallplot::Koordinatensystem(canvas, smallplot::Centre, smallplot::Centre, Axes);
+}
+
+void TBtnBottomDlg1::Button2Click()
+{
+    StringGrid1->show();
+}
+
+void TBtnBottomDlg1::Button3Click()
+{
+    QApplication::clipboard()->setImage(Image1->picture());
+}
+
+} // namespace quadrivo

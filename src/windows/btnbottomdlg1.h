@@ -1,0 +1,65 @@
+#pragma once
+// The inequalities window: "&Neu" draws three lines in purple, blue and
+// green on the small plot and shades the region they bound in cyan; beside
+// the colour names the learner notes the inequalities. "&Prüfen" shows the
+// table of the three equations for comparison (nothing typed is read or
+// judged), "&Kopieren" puts the picture on the system clipboard.
+//
+// The window keeps its picture, table and boxes between openings.
+
+#include "core/geometry.h"
+#include "core/ungleichungtask.h"
+
+#include <QDialog>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace quadrivo {
+
+class ImageView;
+
+class TBtnBottomDlg1 : public QDialog {
+    Q_OBJECT
+public:
+    TBtnBottomDlg1();
+
+    // The task on display.
+    const ungleichung::UngleichungTask &task() const { return task_; }
+
+private:
+    void FormCreate();
+    // Writes the colour names into the table, starts again at its first
+    // row and clears the picture.
+    void Bildaufbau();
+    // Draws the line through P and Q in the current pen and writes its
+    // equation into the next row of the table.
+    void GeradeZeichnen(Point P, Point Q);
+
+    void Button1Click(); // "&Neu"
+    void Button2Click(); // "&Prüfen"
+    void Button3Click(); // "&Kopieren"
+
+    QFrame *Bevel1; // frame around the plot
+    ImageView *Image1;
+    QLabel *Label1;
+    QLineEdit *Edit1; // the learner's note on line 1
+    QLabel *Label2;
+    QLineEdit *Edit2; // on line 2
+    QLabel *Label3;
+    QLineEdit *Edit3; // on line 3
+    QTableWidget *StringGrid1; // colour names and equations
+    QPushButton *Button3;
+    QPushButton *Button2;
+    QPushButton *Button1;
+    QPushButton *CancelBtn;
+    QPushButton *HelpBtn;
+
+    ungleichung::UngleichungTask task_;
+    int I = 0; // the table row of the next equation
+};
+
+} // namespace quadrivo

@@ -1,0 +1,154 @@
+#include "windows/trigform.h"
+
+#include "core/random.h"
+#include "widgets/form.h"
+#include "widgets/imageview.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace quadrivo {
+
+namespace {
+
+using trig::Quantity;
+using trig::QuantityCount;
+
+constexpr int PanelWidth = 186;  // Panel2, along the right edge
+constexpr int PanelHeight = 42;  // Panel1, along the bottom
+
+// The rows of Panel2: tops of the name label, the box and the value label.
+constexpr struct {
+    int name, edit, value;
+} Rows[QuantityCount] = {{32, 26, 31}, {72, 65, 70}, {112, 107, 110}, {154, 149, 152}, {197, 191, 195}};
+
+constexpr const char *Caption = "Berechnungen in rechtwinkligen Dreiecken";
+
+Quantity quantity(int row)
+{
+    return static_cast<Quantity>(row);
+}
+
+// The design place, moved up and left as far as needed to keep the window
+// on a smaller desktop.
+QRect onDesktop(QRect frame)
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect desk = screen->availableGeometry();
+        frame.moveLeft(std::max(desk.left(), std::min(frame.left(), desk.right() + 1 - frame.width())));
+        frame.moveTop(std::max(desk.top(), std::min(frame.top(), desk.bottom() + 1 - frame.height())));
+    }
+    return frame;
+}
+
+} // namespace
+
+TTrigForm::TTrigForm(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TrigForm"));
+
+    Image1 = new ImageView(this, QStringLiteral("Image1"), QRect(0, 0, 648, 516));
+    Image1->setStretch(true);
+
+    Panel1 = makePanel(this, QStringLiteral("Panel1"), QRect(0, 516, 834, PanelHeight), true);
+    Button1 = makeButton(Panel1, QStringLiteral("Button1"), QRect(546, 1, 88, 40), QStringLiteral("&Prüfen"));
+    Button2 = makeButton(Panel1, QStringLiteral("Button2"), QRect(634, 1, 80, 40), QStringLiteral("&Neu"));
+    BitBtn2 = makeKindButton(Panel1, QStringLiteral("BitBtn2"), QRect(714, 1, 119, 40), ButtonKind::Cancel,
+                             QStringLiteral("Abbrechen"));
+
+    Panel2 = makePanel(this, QStringLiteral("Panel2"), QRect(648, 0, PanelWidth, 516), true);
+    for (int i = 0; i < QuantityCount; ++i) {
+        Names[i] = makeLabel(Panel2, QStringLiteral("Label%1").arg(i + 1), {8, Rows[i].name},
+                             qtext(task_.nameText(quantity(i))));
+        Edits[i] = makeEdit(Panel2, QStringLiteral("Edit%1").arg(i + 1), QRect(40, Rows[i].edit, 58, 21));
+        Values[i] = makeLabel(Panel2, QStringLiteral("Label%1").arg(i + 6), {126, Rows[i].value}, QString());
+    }
+
+    setTabChain({Button1, BitBtn2, Button2, Edits[0], Edits[1], Edits[2], Edits[3], Edits[4]});
+    Panel2->setFocusPolicy(Qt::ClickFocus);
+    Panel2->setFocus();
+
+    // The picture needs the design size; the window may grow.
+    setMinimumSize(834, 558);
+    setGeometry(onDesktop(QRect(295, 577, 834, 558)));
+
+    connect(Button1, &QPushButton::clicked, this, &TTrigForm::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TTrigForm::Button2Click);
+    // Like Esc and the close box, "Abbrechen" ends the modal showing; the
+    // window keeps its task.
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+
+    Randomize();
+}
+
+void TTrigForm::enter()
+{
+    setWindowTitle(qtext(Caption));
+}
+
+void TTrigForm::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    // The picture fills what the panels leave; the buttons keep to the right.
+    const int w = width(), h = height();
+    Image1->setGeometry(0, 0, w - PanelWidth, h - PanelHeight);
+    Panel1->setGeometry(0, h - PanelHeight, w, PanelHeight);
+    Panel2->setGeometry(w - PanelWidth, 0, PanelWidth, h - PanelHeight);
+    Button1->move(w - 288, 1);
+    Button2->move(w - 200, 1);
+    BitBtn2->move(w - 120, 1);
+}
+
+void TTrigForm::FormReset()
+{
+    for (int i = 0; i < QuantityCount; ++i) {
+        Edits[i]->show();
+        emptyEdit(Edits[i]);
+        setLabelText(Values[i], QString());
+    }
+}
+
+void TTrigForm::Button2Click()
+{
+    FormReset();
+    // The bitmap keeps the size of its first drawing and is shown stretched,
+    // so the triangle is placed on the bitmap's own centre.
+    Canvas &canvas = Image1->canvas();
+    task_.newTask(trig::FrameOf(0, 0, canvas.width(), canvas.height()));
+    for (int i = 0; i < QuantityCount; ++i) {
+        Edits[i]->setVisible(task_.asked(quantity(i)));
+        setLabelText(Names[i], qtext(task_.nameText(quantity(i))));
+    }
+    drawTriangle();
+}
+
+void TTrigForm::drawTriangle()
+{
+    Canvas &canvas = Image1->canvas();
+    canvas.setBrushColor(qRgb(255, 255, 255));
+    canvas.rectangle(0, 0, canvas.width(), canvas.height());
+    const Point TA = task_.TA(), TC = task_.TC(), B = task_.triangle().B;
+    canvas.textOut(TA.X - 12, TA.Y + 2, QStringLiteral("A"));
+    canvas.textOut(TC.X, TC.Y - 18, QStringLiteral("C"));
+    canvas.textOut(B.X + 4, B.Y + 2, QStringLiteral("B"));
+    canvas.moveTo(TA.X, TA.Y);
+    canvas.lineTo(TC.X, TC.Y);
+    canvas.lineTo(B.X, B.Y);
+    canvas.lineTo(TA.X, TA.Y);
+}
+
+void TTrigForm::Button1Click()
+{
+    for (int i = 0; i < QuantityCount; ++i)
+        if (task_.asked(quantity(i)))
+            setLabelText(Values[i], qtext(task_.valueText(quantity(i))));
+}
+
+} // namespace quadrivo
