@@ -86,40 +86,33 @@ TEST_F(FunktionWindow, MenuEntrySetsTypAndShowsItModalAndMaximized)
 
 TEST_F(FunktionWindow, ControlsStandAtTheirDesignPlaces)
 {
+    // Labels are sized to their texts: only their top-left corner counts.
     const struct {
-        const char *name;
-        QRect geometry; // labels: only the top-left corner counts
-        const char *caption;
+        LayoutRow place;
         const char *family;
-        int pixels;
         bool bold;
     } table[] = {
-        {"Label1", {6, 20, 0, 0}, " Punktkoordinaten:", "System", 13, false},
-        {"Label3", {136, 14, 0, 0}, "P(       ¦       )", "Arial", 19, false},
-        {"Edit1", {160, 16, 25, 24}, "", "System", 13, false},
-        {"Edit2", {200, 16, 25, 24}, "", "System", 13, true},
-        {"Button3", {248, 9, 65, 34}, "&Prüfen", "System", 13, false},
-        {"Button1", {328, 9, 193, 33}, "Neues &Koordinatensystem", "System", 13, false},
-        {"button2", {528, 8, 97, 33}, "Neuer &Punkt ", "System", 13, false},
-        {"HelpBtn", {472, 56, 61, 29}, "Hilfe", "System", 13, false},
-        {"CancelBtn", {540, 56, 85, 29}, "&Abbruch", "System", 13, true},
-        {"Label2", {19, 59, 0, 0}, "", "System", 19, true},
+        {{"Label1", {6, 20, 0, 0}, " Punktkoordinaten:", 13}, "System", false},
+        {{"Label3", {136, 14, 0, 0}, "P(       ¦       )", 19}, "Arial", false},
+        {{"Edit1", {160, 16, 25, 24}, "", 13}, "System", false},
+        {{"Edit2", {200, 16, 25, 24}, "", 13}, "System", true},
+        {{"Button3", {248, 9, 65, 34}, "&Prüfen", 13}, "System", false},
+        {{"Button1", {328, 9, 193, 33}, "Neues &Koordinatensystem", 13}, "System", false},
+        {{"button2", {528, 8, 97, 33}, "Neuer &Punkt ", 13}, "System", false},
+        {{"HelpBtn", {472, 56, 61, 29}, "Hilfe", 13}, "System", false},
+        {{"CancelBtn", {540, 56, 85, 29}, "&Abbruch", 13}, "System", true},
+        {{"Label2", {19, 59, 0, 0}, "", 19}, "System", true},
     };
     QWidget *panel = d.control("Panel1");
     ASSERT_NE(panel, nullptr);
     for (const auto &row : table) {
-        QWidget *c = d.control(row.name);
-        ASSERT_NE(c, nullptr) << row.name;
-        EXPECT_EQ(c->parentWidget(), panel) << row.name;
-        if (row.geometry.isEmpty())
-            EXPECT_EQ(c->pos(), row.geometry.topLeft()) << row.name;
-        else
-            EXPECT_EQ(c->geometry(), row.geometry) << row.name;
-        EXPECT_EQ(d.text(row.name), QString::fromUtf8(row.caption)) << row.name;
-        EXPECT_EQ(c->font().family(), row.family) << row.name;
-        EXPECT_EQ(c->font().pixelSize(), row.pixels) << row.name;
-        EXPECT_EQ(c->font().bold(), row.bold) << row.name;
-        EXPECT_TRUE(c->isVisible()) << row.name;
+        d.expectLayout({&row.place, 1});
+        QWidget *c = d.control(row.place.name);
+        ASSERT_NE(c, nullptr) << row.place.name;
+        EXPECT_EQ(c->parentWidget(), panel) << row.place.name;
+        EXPECT_EQ(c->font().family(), row.family) << row.place.name;
+        EXPECT_EQ(c->font().bold(), row.bold) << row.place.name;
+        EXPECT_TRUE(c->isVisible()) << row.place.name;
     }
     EXPECT_EQ(d.text("Label3").count(QLatin1Char(' ')), 14);
     EXPECT_EQ(d.control("Label3")->palette().color(QPalette::WindowText), QColor(Qt::black));
