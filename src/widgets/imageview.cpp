@@ -31,6 +31,20 @@ void ImageView::setStretch(bool stretch)
     update();
 }
 
+void ImageView::setGrowing(bool growing)
+{
+    growing_ = growing;
+    if (growing_ && canvas_)
+        canvas_->extend(width(), height());
+}
+
+void ImageView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (growing_ && canvas_)
+        canvas_->extend(width(), height());
+}
+
 void ImageView::paintEvent(QPaintEvent *)
 {
     if (!canvas_)

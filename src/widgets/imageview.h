@@ -26,13 +26,18 @@ public:
 
     // Stretches the bitmap over the control instead of showing it one to one.
     void setStretch(bool stretch);
+    // Lets the bitmap grow with the control: when the control becomes larger
+    // than its bitmap, the bitmap is widened with white and keeps its picture.
+    void setGrowing(bool growing);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     std::unique_ptr<Canvas> canvas_;
     bool stretch_ = false;
+    bool growing_ = false;
 };
 
 } // namespace quadrivo
