@@ -4,6 +4,9 @@
 //
 // The bitmap is created at the first drawing (canvas()), white, of the
 // control's size at that moment; until then the control shows nothing.
+//
+// Screen readers see the control as a picture; its window says what it shows
+// (setAccessible of widgets/form.h).
 
 #include "draw/canvas.h"
 

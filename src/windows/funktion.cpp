@@ -62,6 +62,8 @@ TFunktion::TFunktion(QWidget *parent)
     Zeichenflaeche->setGrowing(true);
     Zeichenflaeche->installEventFilter(this);
     Bildlauf->setWidget(Zeichenflaeche);
+    setAccessible(Zeichenflaeche, "Koordinatensystem zum Anklicken",
+                  "Ein Klick setzt ein x auf den Punkt, dessen Koordinaten unten stehen");
 
     const QFont arial19 = uiFont(QStringLiteral("Arial"), 19);
     const QFont systemBold13 = uiFont(QStringLiteral("System"), 13, true);
@@ -81,6 +83,8 @@ TFunktion::TFunktion(QWidget *parent)
     Label2 = makeLabel(Panel1, QStringLiteral("Label2"), {19, 59}, QString(), &systemBold19);
     Edit1 = makeEdit(Panel1, QStringLiteral("Edit1"), QRect(160, 16, 25, 24));
     Edit2 = makeEdit(Panel1, QStringLiteral("Edit2"), QRect(200, 16, 25, 24), &systemBold13);
+    setAccessible(Edit1, "x-Koordinate des gesuchten Punkts");
+    setAccessible(Edit2, "y-Koordinate des gesuchten Punkts");
     Button3 = makeButton(Panel1, QStringLiteral("Button3"), QRect(248, 9, 65, 34), QStringLiteral("&Prüfen"));
     Button1 = makeButton(Panel1, QStringLiteral("Button1"), QRect(328, 9, 193, 33),
                          QStringLiteral("Neues &Koordinatensystem"));
@@ -89,6 +93,7 @@ TFunktion::TFunktion(QWidget *parent)
                              QStringLiteral("Hilfe"));
     CancelBtn = makeKindButton(Panel1, QStringLiteral("CancelBtn"), QRect(540, 56, 85, 29), ButtonKind::Cancel,
                                QStringLiteral("&Abbruch"), &systemBold13);
+    setAccessible(CancelBtn, CaptionAsName, ClosesTheWindow);
 
     setTabChain({Edit1, Edit2, Button1, button2, Button3, HelpBtn, CancelBtn});
     Panel1->setFocusPolicy(Qt::ClickFocus);
