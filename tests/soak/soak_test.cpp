@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <iostream>
 #include <malloc.h>
 
@@ -280,6 +281,7 @@ TEST(Soak, RandomLearnerOverEveryWindow)
     Learner learner(seed);
     learner.driver().shell().Main->show();
     long baseline = 0;
+    std::map<std::string, unsigned> kinds; // actions by their first word
     QElapsedTimer clock;
     for (unsigned i = 1; i <= actions; ++i) {
         clock.start();
@@ -287,6 +289,7 @@ TEST(Soak, RandomLearnerOverEveryWindow)
         QApplication::processEvents();
         const qint64 ms = clock.elapsed();
         soak::Record(i, what);
+        ++kinds[what.substr(0, what.find(' '))];
         ASSERT_LE(ms, 1000) << "blocked for " << ms << " ms\n" << soak::Trail();
         ASSERT_TRUE(soak::Warnings().empty()) << soak::Warnings() << soak::Trail();
         const std::string lost = learner.unreachable();
@@ -296,7 +299,10 @@ TEST(Soak, RandomLearnerOverEveryWindow)
     }
     const long end = residentKiB();
     std::cout << "soak: seed " << seed << ", " << actions << " actions, memory " << baseline
-              << " KiB after the first thousand, " << end << " KiB at the end\n";
+              << " KiB after the first thousand, " << end << " KiB at the end\nsoak: actions by kind:";
+    for (const auto &[kind, count] : kinds)
+        std::cout << " " << kind << " " << count;
+    std::cout << "\n";
     EXPECT_LE(end, baseline * 11 / 10) << soak::Trail();
 }
 
