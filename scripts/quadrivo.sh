@@ -3,18 +3,26 @@
 # starts it (run), runs the test suite (test), builds and tests with
 # AddressSanitizer and UndefinedBehaviorSanitizer (sanitize), lets the
 # random learner run long on the sanitizer build (soak SEED [ACTIONS]),
-# measures the exercise steps (bench), or builds and checks the Debian
-# package quadrivo_<version>_<arch>.deb in this folder (package).
+# measures the exercise steps (bench), builds and checks the Debian
+# package quadrivo_<version>_<arch>.deb in this folder (package), or runs
+# each fuzz target of fuzz/ for SECONDS (fuzz [SECONDS [TARGET...]],
+# default 60).
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
 mode=${1:-run}
 
-# To build; rsvg-convert renders the icon's PNG sizes.
-packages=(cmake make g++ pkg-config qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation librsvg2-bin)
-# To make and check the Debian package and the desktop files.
-if [ "$mode" != run ]; then
-    packages+=(dpkg-dev file desktop-file-utils appstream lintian)
+if [ "$mode" = fuzz ]; then
+    # clang with its libFuzzer runtime; the fuzz build leaves Qt out.
+    packages=(cmake make clang libclang-rt-14-dev)
+else
+    # To build; rsvg-convert renders the icon's PNG sizes.
+    packages=(cmake make g++ pkg-config qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation
+              librsvg2-bin)
+    # To make and check the Debian package and the desktop files.
+    if [ "$mode" != run ]; then
+        packages+=(dpkg-dev file desktop-file-utils appstream lintian)
+    fi
 fi
 
 as_root() {
@@ -46,6 +54,61 @@ sanitizer_env() {
         LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0 \
         UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         "$@"
+}
+
+# Runs the fuzz targets one after another, each as one process for the given
+# seconds on a copy of its seed corpus in build-fuzz/run/<target>/ (the
+# repository's corpus is never written), then prints per target the
+# executions per second, the seconds, the corpus size and the findings.
+# Findings are kept in build-fuzz/run/<target>/findings/.
+fuzz_targets() { # fuzz_targets SECONDS [TARGET...]
+    local seconds=$1
+    shift
+    local targets=("$@")
+    if [ ${#targets[@]} -eq 0 ]; then
+        for source in fuzz/*.cpp; do
+            targets+=("$(basename "$source" .cpp)")
+        done
+    fi
+    local report=() failed=0
+    for t in "${targets[@]}"; do
+        if [ ! -x "build-fuzz/fuzz/fuzz_$t" ]; then
+            echo "fuzz: no target $t (fuzz/$t.cpp)" >&2
+            return 2
+        fi
+    done
+    for t in "${targets[@]}"; do
+        local run=build-fuzz/run/$t
+        rm -rf "$run"
+        mkdir -p "$run/corpus" "$run/findings"
+        if [ -d "fuzz/corpus/$t" ]; then
+            cp -R "fuzz/corpus/$t/." "$run/corpus/"
+        fi
+        echo "== $t: $seconds s"
+        local start=$SECONDS status=0
+        "build-fuzz/fuzz/fuzz_$t" "$run/corpus" -dict=fuzz/texts.dict \
+            -max_total_time="$seconds" -max_len=256 -timeout=10 -print_final_stats=1 \
+            -artifact_prefix="$PWD/$run/findings/" >"$run/log" 2>&1 || status=$?
+        local elapsed=$((SECONDS - start))
+        local execs rate findings units
+        execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$run/log")
+        rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$run/log")
+        findings=$(find "$run/findings" -type f | wc -l)
+        units=$(find "$run/corpus" -type f | wc -l)
+        if [ "$status" -ne 0 ] && [ "$findings" -eq 0 ]; then
+            findings=1 # stopped without leaving an input behind
+        fi
+        if [ "$findings" -ne 0 ]; then
+            failed=1
+            grep -E 'ERROR|runtime error|property failed' "$run/log" | head -n 5 || true
+            echo "   log: $run/log; inputs: $run/findings/"
+        fi
+        report+=("$(printf '%-12s %10s %8s %12s %7s %9s' "$t" "${rate:-?}" "$elapsed" "${execs:-?}" \
+            "$units" "$findings")")
+    done
+    printf '%-12s %10s %8s %12s %7s %9s\n' target exec/s seconds executions corpus findings
+    printf '%s\n' "${report[@]}"
+    return "$failed"
 }
 
 case "$mode" in
@@ -86,8 +149,15 @@ package)
         -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
     ./scripts/package-deb.sh build-package .
     ;;
+fuzz)
+    seconds=${2:-60}
+    [[ $seconds =~ ^[1-9][0-9]*$ ]] || { echo "fuzz: SECONDS must be a whole number above 0" >&2; exit 2; }
+    shift $(($# < 2 ? $# : 2))
+    build build-fuzz -DQUADRIVO_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
+    fuzz_targets "$seconds" "$@"
+    ;;
 *)
-    echo "usage: $0 [run|test|sanitize|soak SEED [ACTIONS]|bench|package]" >&2
+    echo "usage: $0 [run|test|sanitize|soak SEED [ACTIONS]|bench|package|fuzz [SECONDS [TARGET...]]]" >&2
     exit 2
     ;;
 esac

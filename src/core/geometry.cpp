@@ -16,7 +16,8 @@ int PlotFrame::row(double y) const
 
 MathPoint PlotFrame::toMath(Point pixel) const
 {
-    return {double(pixel.X - column_) / unit_, double(row_ - pixel.Y) / unit_};
+    // In doubles: a pixel far off the picture must not overflow.
+    return {(double(pixel.X) - column_) / unit_, (double(row_) - pixel.Y) / unit_};
 }
 
 } // namespace quadrivo

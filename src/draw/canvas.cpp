@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace quadrivo {
@@ -22,6 +23,22 @@ QFont Canvas::defaultFont()
     QFont f(QStringLiteral("MS Sans Serif"));
     f.setPixelSize(11);
     return f;
+}
+
+void Canvas::extend(int width, int height)
+{
+    width = std::max(width, image_.width());
+    height = std::max(height, image_.height());
+    if (width == image_.width() && height == image_.height())
+        return;
+    QImage wider(width, height, image_.format());
+    wider.setDotsPerMeterX(image_.dotsPerMeterX());
+    wider.setDotsPerMeterY(image_.dotsPerMeterY());
+    wider.fill(qRgb(255, 255, 255));
+    const auto rowBytes = static_cast<std::size_t>(image_.width()) * sizeof(QRgb);
+    for (int y = 0; y < image_.height(); ++y)
+        std::memcpy(wider.scanLine(y), image_.constScanLine(y), rowBytes);
+    image_ = std::move(wider);
 }
 
 QRgb Canvas::pixel(int x, int y) const

@@ -22,6 +22,9 @@ public:
     int width() const { return image_.width(); }
     int height() const { return image_.height(); }
     const QImage &image() const { return image_; }
+    // Widens the bitmap to at least width x height: the picture and the
+    // drawing state stay, the new part is white.
+    void extend(int width, int height);
     QRgb pixel(int x, int y) const;
 
     void setPenColor(QRgb color) { pen_ = color; }

@@ -8,6 +8,7 @@
 #include "windows/btnbottomdlg1.h"
 #include "windows/btnbottomdlg2.h"
 #include "windows/btnbottomdlg3.h"
+#include "windows/funktion.h"
 #include "windows/gleichung.h"
 #include "windows/koschnparger.h"
 #include "windows/parabel.h"
@@ -30,6 +31,11 @@ template <class Window> std::unique_ptr<QWidget> make()
 template <class Window, auto mode> void enterMode(QWidget *window)
 {
     static_cast<Window *>(window)->enter(mode);
+}
+
+void koordinatensystem(QWidget *window)
+{
+    static_cast<TFunktion *>(window)->setTyp(1);
 }
 
 void trigCaption(QWidget *window)
@@ -59,6 +65,7 @@ constexpr MenuEntry QGleichungEntries[] = {
     {"QuadratischeGleichung3", true, enterMode<Tqgleichung, qgleichung::Mode::Demo>},
 };
 constexpr MenuEntry EvaluationEntries[] = {{"Anzeigen1", false, showScore}};
+constexpr MenuEntry FunktionEntries[] = {{"Koordinatensystem1", false, koordinatensystem}};
 constexpr MenuEntry ProportionalEntries[] = {{"ProportiohnaleFunktionen1", false, nullptr}};
 constexpr MenuEntry LinearEntries[] = {{"Funktionen1", false, nullptr}};
 constexpr MenuEntry GleichungEntries[] = {
@@ -74,6 +81,7 @@ const WindowRow Windows[] = {
     {"Parabel", make<TParabel>, Showing::Modeless, ParabelEntries},
     {"qgleichung", make<Tqgleichung>, Showing::Modeless, QGleichungEntries},
     {"BtnBottomDlg", make<TBtnBottomDlg>, Showing::Modeless, EvaluationEntries},
+    {"Funktion", make<TFunktion>, Showing::Modal, FunktionEntries},
     {"BtnBottomDlg2", make<TBtnBottomDlg2>, Showing::Modal, ProportionalEntries},
     {"BtnBottomDlg3", make<TBtnBottomDlg3>, Showing::Modal, LinearEntries},
     {"gleichung", make<Tgleichung>, Showing::Modeless, GleichungEntries},

@@ -1,12 +1,28 @@
 #include "widgets/imageview.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 
 namespace quadrivo {
 
+namespace {
+
+// Screen readers announce an image control as a picture (with the name its
+// window gives it), not as an empty area.
+QAccessibleInterface *pictureAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(ImageView::staticMetaObject.className()) && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
+    return nullptr;
+}
+
+} // namespace
+
 ImageView::ImageView(QWidget *parent, const QString &name, const QRect &geometry)
     : QWidget(parent)
 {
+    static const bool factoryInstalled = (QAccessible::installFactory(pictureAccessible), true);
+    Q_UNUSED(factoryInstalled);
     setObjectName(name);
     setGeometry(geometry);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
@@ -39,6 +55,20 @@ void ImageView::setStretch(bool stretch)
 {
     stretch_ = stretch;
     update();
+}
+
+void ImageView::setGrowing(bool growing)
+{
+    growing_ = growing;
+    if (growing_ && canvas_)
+        canvas_->extend(width(), height());
+}
+
+void ImageView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (growing_ && canvas_)
+        canvas_->extend(width(), height());
 }
 
 void ImageView::paintEvent(QPaintEvent *)

@@ -5,6 +5,9 @@
 // The bitmap is created at the first drawing (canvas()), white, of the
 // control's size at that moment; until then the control shows nothing, or
 // white after showWhite().
+//
+// Screen readers see the control as a picture; its window says what it shows
+// (setAccessible of widgets/form.h).
 
 #include "draw/canvas.h"
 
@@ -33,14 +36,19 @@ public:
 
     // Stretches the bitmap over the control instead of showing it one to one.
     void setStretch(bool stretch);
+    // Lets the bitmap grow with the control: when the control becomes larger
+    // than its bitmap, the bitmap is widened with white and keeps its picture.
+    void setGrowing(bool growing);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     std::unique_ptr<Canvas> canvas_;
     bool white_ = false; // white until the first drawing
     bool stretch_ = false;
+    bool growing_ = false;
 };
 
 } // namespace quadrivo

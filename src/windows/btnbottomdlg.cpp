@@ -22,9 +22,11 @@ TBtnBottomDlg::TBtnBottomDlg(QWidget *parent)
     const QFont big = uiFont(QStringLiteral("MS Sans Serif"), 19);
     CancelBtn = makeKindButton(this, QStringLiteral("CancelBtn"), QRect(148, 180, 77, 27),
                                ButtonKind::Cancel);
+    setAccessible(CancelBtn, CaptionAsName, ClosesTheWindow);
     HelpBtn = makeKindButton(this, QStringLiteral("HelpBtn"), QRect(232, 180, 77, 27), ButtonKind::Help);
     Button1 = makeButton(this, QStringLiteral("Button1"), QRect(56, 180, 81, 25),
                          QStringLiteral("Löschen"));
+    setAccessible(Button1, CaptionAsName, "Setzt Richtige, Fehler und Zeit auf 0");
     Label1 = makeLabel(this, QStringLiteral("Label1"), {24, 16}, QStringLiteral("Richtig:"), &big);
     Label2 = makeLabel(this, QStringLiteral("Label2"), {24, 56}, QStringLiteral("Zeit:"), &big);
     Label3 = makeLabel(this, QStringLiteral("Label3"), {24, 96}, QStringLiteral("Punkte/Zeit:"), &big);

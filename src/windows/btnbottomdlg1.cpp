@@ -45,18 +45,24 @@ TBtnBottomDlg1::TBtnBottomDlg1()
     Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Bevel1->setGeometry(0, 8, 353, 353);
     Image1 = new ImageView(this, QStringLiteral("Image1"), QRect(8, 16, 337, 337));
+    setAccessible(Image1, "Drei Geraden und gefärbter Bereich im Koordinatensystem",
+                  "Geraden in Purpur, Blau und Grün; ein von ihnen begrenzter Bereich ist türkis");
 
     Label1 = makeLabel(this, QStringLiteral("Label1"), {392, 32}, QStringLiteral("Purpur"), &big);
     Edit1 = makeEdit(this, QStringLiteral("Edit1"), QRect(472, 24, 138, 28), &big);
+    setAccessible(Edit1, "Ungleichung zur Geraden in Purpur");
     Label2 = makeLabel(this, QStringLiteral("Label2"), {392, 64}, QStringLiteral("Blau"), &big);
     Edit2 = makeEdit(this, QStringLiteral("Edit2"), QRect(472, 64, 138, 28), &big);
+    setAccessible(Edit2, "Ungleichung zur Geraden in Blau");
     Label3 = makeLabel(this, QStringLiteral("Label3"), {392, 104}, QStringLiteral("Grün"), &big);
     Edit3 = makeEdit(this, QStringLiteral("Edit3"), QRect(472, 104, 138, 28), &big);
+    setAccessible(Edit3, "Ungleichung zur Geraden in Grün");
 
     // Two columns, the first one fixed (the colour names), no fixed row;
     // nothing in it can be edited.
     StringGrid1 = new QTableWidget(ungleichung::Lines, 2, this);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    setAccessible(StringGrid1, "Gleichungen der drei Geraden", "Farbe und Gleichung je Zeile");
     StringGrid1->setGeometry(355, 168, 278, 81);
     StringGrid1->setFont(big);
     StringGrid1->horizontalHeader()->hide();
@@ -78,11 +84,14 @@ TBtnBottomDlg1::TBtnBottomDlg1()
 
     Button3 = makeButton(this, QStringLiteral("Button3"), QRect(227, 396, 71, 26),
                          QStringLiteral("&Kopieren"));
+    setAccessible(Button3, CaptionAsName, "Kopiert das Bild in die Zwischenablage");
     Button2 = makeButton(this, QStringLiteral("Button2"), QRect(307, 396, 71, 26),
                          QStringLiteral("&Prüfen"));
+    setAccessible(Button2, CaptionAsName, "Zeigt die Gleichungen der drei Geraden");
     Button1 = makeButton(this, QStringLiteral("Button1"), QRect(386, 396, 65, 26), QStringLiteral("&Neu"));
     CancelBtn = makeKindButton(this, QStringLiteral("CancelBtn"), QRect(460, 396, 77, 27),
                                ButtonKind::Cancel);
+    setAccessible(CancelBtn, CaptionAsName, ClosesTheWindow);
     HelpBtn = makeKindButton(this, QStringLiteral("HelpBtn"), QRect(544, 396, 77, 27), ButtonKind::Help);
 
     setTabChain({CancelBtn, HelpBtn, Button1, Button2, Edit1, Edit2, Edit3, StringGrid1, Button3});

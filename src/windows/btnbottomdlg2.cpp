@@ -7,7 +7,7 @@ TBtnBottomDlg2::TBtnBottomDlg2()
                      QStringLiteral("Proportionale Funktionen Wertetabellen berechnen"),
                      ProportionalTable,
                      {QStringLiteral("f (x) =          x "), QPoint(168, 125),
-                      QRect(240, 125, 35, 28), std::nullopt})
+                      QRect(240, 125, 35, 28), "Proportionalitätsfaktor vor x", std::nullopt})
 {
 }
 

@@ -10,7 +10,8 @@ TBtnBottomDlg3::TBtnBottomDlg3()
     : TValueTableDlg(QStringLiteral("BtnBottomDlg3"),
                      QStringLiteral("Lineare Funktionen Wertetabellen berechnen"), LinearTable,
                      {QStringLiteral("f (x) =           x +"), QPoint(127, 130),
-                      QRect(208, 128, 35, 28), QRect(288, 128, 45, 28)})
+                      QRect(208, 128, 35, 28), "Steigung m", QRect(288, 128, 45, 28),
+                      "y-Achsenabschnitt c"})
 {
     onExit(Edit16, [this] { Edit16Exit(); });
 }

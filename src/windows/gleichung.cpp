@@ -60,26 +60,34 @@ Tgleichung::Tgleichung(QWidget *parent)
     const QString emptyPoint = qtext(gleichung::LeererPunkt);
 
     Image1 = new ImageView(this, QStringLiteral("Image1"), QRect(8, 0, 353, 321));
+    setAccessible(Image1, "Geraden f und g im Koordinatensystem", "f blau, g grün");
     Panel1 = makePanel(this, QStringLiteral("Panel1"), QRect(0, 509 - PanelHeight, 760, PanelHeight), true);
     Label1 = makeLabel(Panel1, QStringLiteral("Label1"), {8, 10}, QStringLiteral("f(x) =          x  +"),
                        &arial);
     Edit1 = makeEdit(Panel1, QStringLiteral("Edit1"), QRect(55, 10, 39, 24));
+    setAccessible(Edit1, "Steigung m von f", "Blaue Gerade");
     Edit2 = makeEdit(Panel1, QStringLiteral("Edit2"), QRect(138, 10, 39, 24), &systemBold);
+    setAccessible(Edit2, "y-Achsenabschnitt c von f", "Blaue Gerade");
     Label5 = makeLabel(Panel1, QStringLiteral("Label5"), {189, 16}, QStringLiteral("blau"));
     Label4 = makeLabel(Panel1, QStringLiteral("Label4"), {4, 40}, QStringLiteral("g(x) =          x  +"),
                        &arial);
     Edit3 = makeEdit(Panel1, QStringLiteral("Edit3"), QRect(55, 40, 40, 24));
+    setAccessible(Edit3, "Steigung m von g", "Grüne Gerade");
     Edit4 = makeEdit(Panel1, QStringLiteral("Edit4"), QRect(138, 40, 40, 24));
+    setAccessible(Edit4, "y-Achsenabschnitt c von g", "Grüne Gerade");
     Edit4->hide();
     Label7 = makeLabel(Panel1, QStringLiteral("Label7"), {189, 43}, QStringLiteral("grün"));
     Label3 = makeLabel(Panel1, QStringLiteral("Label3"), {242, 40}, emptyPoint, &arial);
     Edit5 = makeEdit(Panel1, QStringLiteral("Edit5"), QRect(265, 42, 40, 24));
+    setAccessible(Edit5, "x-Koordinate des Schnittpunkts S");
     Edit6 = makeEdit(Panel1, QStringLiteral("Edit6"), QRect(313, 42, 40, 24));
+    setAccessible(Edit6, "y-Koordinate des Schnittpunkts S");
     Label9 = makeLabel(Panel1, QStringLiteral("Label9"), {378, 42}, emptyPoint, &arial);
     Label2 = makeLabel(Panel1, QStringLiteral("Label2"), {8, 69}, qtext(geraden::Hinweis), &message);
     Label6 = makeLabel(Panel1, QStringLiteral("Label6"), {9, 86}, QString());
     Button7 = makeButton(Panel1, QStringLiteral("Button7"), QRect(231, 4, 89, 33),
                          QStringLiteral("&S anzeigen"));
+    setAccessible(Button7, CaptionAsName, "Zeigt den Schnittpunkt S von f und g");
 
     // A button group that neither mode shows; its buttons do nothing.
     Panel2 = makePanel(Panel1, QStringLiteral("Panel2"), QRect(552, 4, 217, 37), false);
@@ -92,8 +100,10 @@ Tgleichung::Tgleichung(QWidget *parent)
     Button5 = makeButton(Panel3, QStringLiteral("Button5"), QRect(2, 0, 65, 33), QStringLiteral("&Prüfen"));
     Button2 = makeButton(Panel3, QStringLiteral("Button2"), QRect(69, 0, 57, 33), QStringLiteral("&Neu"));
     Button6 = makeButton(Panel3, QStringLiteral("Button6"), QRect(144, 0, 65, 33), QStringLiteral("&ESC"));
+    setAccessible(Button6, CaptionAsName, ClosesTheWindow);
     // Made after Panel3, so they lie over it.
     Button9 = makeButton(Panel1, QStringLiteral("Button9"), QRect(336, 4, 65, 33), QStringLiteral("&Prüfen"));
+    setAccessible(Button9, CaptionAsName, "Zeigt die Geraden und S, sobald x und y von S eingegeben sind");
     Button8 = makeButton(Panel1, QStringLiteral("Button8"), QRect(408, 4, 57, 33), QStringLiteral("&Neu"));
 
     setTabChain({Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Button7, Button5, Button2, Button6, Button9,

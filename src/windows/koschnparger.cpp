@@ -55,7 +55,9 @@ void TKoSchnParGer::buildExercise()
     StaticText1 = text(this, "StaticText1", {736, 40, 148, 24}, "Geradengleichung g:");
     StaticText2 = text(this, "StaticText2", {964, 40, 148, 24}, "Parabelgleichung f:");
     Edit1 = edit(this, "Edit1", {736, 88, 176, 23});
+    setAccessible(Edit1, "Geradengleichung g", "Blaue Gerade");
     Edit2 = edit(this, "Edit2", {964, 88, 280, 23});
+    setAccessible(Edit2, "Parabelgleichung f", "Grüne Parabel");
     StaticText5 = text(this, "StaticText5", {736, 136, 180, 24}, "");
     StaticText6 = text(this, "StaticText6", {964, 136, 280, 24}, "");
     for (QWidget *c : QList<QWidget *>{StaticText1, Edit1, StaticText5})
@@ -65,15 +67,21 @@ void TKoSchnParGer::buildExercise()
 
     StaticText3 = text(this, "StaticText3", {736, 208, 36, 24}, "S1:");
     Edit3 = edit(this, "Edit3", {772, 205, 72, 23});
+    setAccessible(Edit3, "Schnittpunkt S1");
     StaticText4 = text(this, "StaticText4", {964, 208, 36, 24}, "S2:");
     Edit4 = edit(this, "Edit4", {1004, 205, 72, 23});
+    setAccessible(Edit4, "Schnittpunkt S2");
     StaticText7 = text(this, "StaticText7", {736, 256, 121, 24}, "S1:");
     StaticText8 = text(this, "StaticText8", {964, 256, 121, 24}, "S2:");
 
     Button1 = makeButton(this, QStringLiteral("Button1"), {736, 608, 75, 25}, QStringLiteral("&Neu"));
     Button3 = makeButton(this, QStringLiteral("Button3"), {856, 608, 75, 25}, QStringLiteral("&Hilfe"));
+    setAccessible(Button3, CaptionAsName, "Öffnet den Lösungsweg");
     Button2 = makeButton(this, QStringLiteral("Button2"), {976, 608, 91, 25}, QStringLiteral("&Prüfen"));
+    setAccessible(Button2, CaptionAsName, "Zeigt die richtigen Gleichungen und Schnittpunkte");
     BitBtn1 = makeKindButton(this, QStringLiteral("BitBtn1"), {974, 656, 115, 30}, ButtonKind::Close);
+    setAccessible(BitBtn1, CaptionAsName, ClosesTheWindow);
+    setAccessible(Image1, "Parabel und Gerade im Koordinatensystem", "Gerade g blau, Parabel f grün");
 
     connect(Button1, &QPushButton::clicked, this, &TKoSchnParGer::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TKoSchnParGer::Button2Click);
@@ -96,44 +104,59 @@ void TKoSchnParGer::buildHilfePanel()
     StaticText19 = text(p, "StaticText19", {16, 64, 308, 23},
                         "Setze die Funktionsgleichungen gleich [f(x)=g(x)].", &hint, QColor(0xFF0000));
     Edit5 = edit(p, "Edit5", {344, 64, 320, 23});
+    setAccessible(Edit5, "Gleichung f(x) = g(x)", "Schritt 1: Funktionsgleichungen gleichsetzen");
     StaticText10 = text(p, "StaticText10", {672, 64, 16, 27}, "|");
     Edit6 = edit(p, "Edit6", {691, 64, 128, 23});
+    setAccessible(Edit6, "Umformung", "Schritt 1: die angewandte Umformung");
 
     // Step 2: 0 = ..., and the operation applied.
     StaticText20 = text(p, "StaticText20", {16, 112, 308, 23}, "Bringe alles auf eine Seite [0=...].",
                         &hint, QColor(0xFFFF80));
     Edit7 = edit(p, "Edit7", {344, 112, 320, 23});
+    setAccessible(Edit7, "Gleichung 0 = …", "Schritt 2: alles auf eine Seite bringen");
     StaticText17 = text(p, "StaticText17", {672, 112, 16, 27}, "|");
     Edit14 = edit(p, "Edit14", {691, 112, 128, 23});
+    setAccessible(Edit14, "Umformung", "Schritt 2: die angewandte Umformung");
 
     // Step 3: the normalised equation.
     StaticText21 = text(p, "StaticText21", {16, 160, 308, 23},
                         "Teile, wenn nötig, durch den Faktor von x².", &hint, QColor(0xFD8079));
     Edit15 = edit(p, "Edit15", {344, 160, 320, 23});
+    setAccessible(Edit15, "Normierte Gleichung", "Schritt 3: durch den Faktor von x² geteilt");
 
     // Step 4: p and q, the formula, the two solutions and their y.
+    const char *const step4 = "Schritt 4: Lösungsformel anwenden";
     StaticText22 = text(p, "StaticText22", {16, 208, 308, 23},
                         "Wende die Lösungsformel für quadratische Gl. an.", &hint, QColor(0x80FF80));
     StaticText11 = text(p, "StaticText11", {344, 208, 32, 27}, "p = ");
     Edit8 = edit(p, "Edit8", {384, 208, 95, 23});
+    setAccessible(Edit8, "p der Lösungsformel", step4);
     StaticText12 = text(p, "StaticText12", {520, 208, 32, 27}, "q = ");
     Edit9 = edit(p, "Edit9", {560, 208, 95, 23});
+    setAccessible(Edit9, "q der Lösungsformel", step4);
     StaticText24 = text(p, "StaticText24", {32, 262, 41, 17}, "x1/2=");
     Edit10 = edit(p, "Edit10", {96, 256, 95, 23}); // the term before the root
+    setAccessible(Edit10, "x1/2: Term vor der Wurzel", step4);
     StaticText18 = text(p, "StaticText18", {192, 248, 24, 37}, "√ ", &root, QColor(0xFFFBF0));
     StaticText23 = text(p, "StaticText23", {210, 236, 102, 15}, "____________________"); // the root's bar
     Edit11 = edit(p, "Edit11", {216, 256, 95, 23}); // the radicand
+    setAccessible(Edit11, "x1/2: Term unter der Wurzel", step4);
     StaticText13 = text(p, "StaticText13", {344, 256, 32, 27}, "x1 = ");
     Edit12 = edit(p, "Edit12", {384, 256, 95, 23});
+    setAccessible(Edit12, "Lösung x1", step4);
     StaticText14 = text(p, "StaticText14", {520, 256, 32, 27}, "x2 = ");
     Edit13 = edit(p, "Edit13", {560, 256, 95, 23});
+    setAccessible(Edit13, "Lösung x2", step4);
     StaticText15 = text(p, "StaticText15", {344, 304, 32, 27}, "y1 = ");
     Edit16 = edit(p, "Edit16", {384, 304, 95, 23});
+    setAccessible(Edit16, "y1", "y-Wert des Schnittpunkts S1");
     StaticText16 = text(p, "StaticText16", {520, 304, 32, 27}, "y2 = ");
     Edit17 = edit(p, "Edit17", {560, 304, 95, 23});
+    setAccessible(Edit17, "y2", "y-Wert des Schnittpunkts S2");
 
     BitBtn2 = makeKindButton(p, QStringLiteral("BitBtn2"), {704, 344, 115, 30}, ButtonKind::Ignore,
                              QStringLiteral("&Schließen"));
+    setAccessible(BitBtn2, CaptionAsName, "Schließt den Lösungsweg");
     connect(BitBtn2, &QPushButton::clicked, this, &TKoSchnParGer::BitBtn2Click);
 }
 

@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include <optional>
+#include <utility>
 
 namespace quadrivo {
 
@@ -49,6 +50,37 @@ const ModeSteps Steps[] = {
     {Mode::DemoExponentialfunktion, Change::Keep, Change::Off, nullptr, false, std::nullopt, Change::Off},
     // The line layout shows its hint in the message line.
     {Mode::Gerade, Change::Keep, Change::Keep, nullptr, false, QRect(51, 24, 39, 24), Change::On},
+};
+
+// What the boxes of the formula row and the picture are for, as screen
+// readers announce them; one row per layout, in the order of
+// parabel::Layout. The names follow the layout of the mode entered.
+struct Accessible {
+    const char *name;
+    const char *description = nullptr;
+};
+struct RowNames {
+    Accessible edit1, edit2, edit3, edit4, image;
+};
+const RowNames Names[] = {
+    // f(x) = [Edit1] x² + [Edit2] x + [Edit3]
+    {{"Vorzeichen und Faktor vor x²", "Leer für 1, „-“ für -1"},
+     {"Koeffizient vor x", "Brüche als gemischte Zahl, z. B. 1_1/2"},
+     {"Konstante", "Brüche als gemischte Zahl, z. B. 1_1/2"},
+     {"Exponent"},
+     {"Parabel im Koordinatensystem"}},
+    // f(x) = [Edit1] (x + [Edit2])^[Edit4] + [Edit3]
+    {{"Vorzeichen und Faktor vor der Klammer", "Leer für 1, „-“ für -1"},
+     {"Summand in der Klammer"},
+     {"Konstante"},
+     {"Exponent"},
+     {"Funktionsgraph im Koordinatensystem"}},
+    // f(x) = [Edit1] x + [Edit2]; Edit3 and Edit4 are hidden.
+    {{"Steigung m", "Als gekürzter ungemischter Bruch"},
+     {"y-Achsenabschnitt c", "Als gekürzter ungemischter Bruch"},
+     {"Konstante"},
+     {"Exponent"},
+     {"Gerade im Koordinatensystem"}},
 };
 
 void apply(Change change, QWidget *widget)
@@ -97,11 +129,14 @@ TParabel::TParabel(QWidget *parent)
     Button1->hide();
     Button3 = makeButton(Panel2, QStringLiteral("Button3"), QRect(152, 4, 57, 33), QStringLiteral("&Neu"));
     Button4 = makeButton(Panel2, QStringLiteral("Button4"), QRect(224, 4, 65, 33), QStringLiteral("&ESC"));
+    setAccessible(Button4, CaptionAsName, ClosesTheWindow);
 
     Panel3 = makePanel(Panel1, QStringLiteral("Panel3"), QRect(304, 52, 217, 49), false);
     Button5 = makeButton(Panel3, QStringLiteral("Button5"), QRect(8, 8, 65, 33), QStringLiteral("&Prüfen"));
     Button2 = makeButton(Panel3, QStringLiteral("Button2"), QRect(81, 8, 57, 33), QStringLiteral("&Neu"));
     Button6 = makeButton(Panel3, QStringLiteral("Button6"), QRect(144, 8, 65, 33), QStringLiteral("&ESC"));
+    setAccessible(Button6, CaptionAsName, ClosesTheWindow);
+    nameFormulaRow(parabel::Info(mode_).layout);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -138,6 +173,7 @@ void TParabel::enter(Mode mode)
     if (steps.timer != Change::Keep)
         setTimerEnabled(steps.timer == Change::On);
     setWindowTitle(qtext(parabel::Info(mode).caption));
+    nameFormulaRow(parabel::Info(mode).layout);
     if (parabel::Info(mode).layout == Layout::Line)
         enterLineLayout();
     else
@@ -150,6 +186,17 @@ void TParabel::enter(Mode mode)
     if (steps.edit1)
         Edit1->setGeometry(*steps.edit1);
     apply(steps.label2, Label2);
+}
+
+void TParabel::nameFormulaRow(Layout layout)
+{
+    const RowNames &names = Names[static_cast<int>(layout)];
+    const std::pair<QWidget *, Accessible> controls[] = {
+        {Edit1, names.edit1}, {Edit2, names.edit2}, {Edit3, names.edit3},
+        {Edit4, names.edit4}, {Image1, names.image},
+    };
+    for (const auto &[control, text] : controls)
+        setAccessible(control, text.name, text.description);
 }
 
 void TParabel::NPPanel()

@@ -41,6 +41,9 @@ protected:
 
 private:
     void FormCreate();
+    // Names the boxes of the formula row and the picture for screen readers
+    // after what they are in the layout.
+    void nameFormulaRow(parabel::Layout layout);
     // Shows the boxes of the quadratic and power layouts (and Panel2) again
     // after the line layout had hidden them.
     void NPPanel();

@@ -26,14 +26,17 @@ Tqgleichung::Tqgleichung(QWidget *parent)
     Label5 = makeLabel(this, QStringLiteral("Label5"), {72, 80}, QStringLiteral("x  ="), &big);
     Label7 = makeLabel(this, QStringLiteral("Label7"), {85, 96}, QStringLiteral("1"));
     Edit1 = makeEdit(this, QStringLiteral("Edit1"), QRect(128, 78, 73, 28), &big);
+    setAccessible(Edit1, "Lösung x1", "Die kleinere Lösung");
     Label6 = makeLabel(this, QStringLiteral("Label6"), {72, 120}, QStringLiteral("x  ="), &big);
     Label8 = makeLabel(this, QStringLiteral("Label8"), {85, 136}, QStringLiteral("2"));
     Edit2 = makeEdit(this, QStringLiteral("Edit2"), QRect(128, 120, 73, 28), &big);
+    setAccessible(Edit2, "Lösung x2", "Die größere Lösung");
     Label9 = makeLabel(this, QStringLiteral("Label9"), {80, 176}, QString());
     Button1 = makeButton(this, QStringLiteral("Button1"), QRect(8, 212, 73, 27), QStringLiteral("&Prüfen"));
     Button2 = makeButton(this, QStringLiteral("Button2"), QRect(88, 212, 73, 27), QStringLiteral("&Neu"));
     CancelBtn = makeKindButton(this, QStringLiteral("CancelBtn"), QRect(168, 212, 97, 27),
                                ButtonKind::Cancel, QStringLiteral("&ESC"));
+    setAccessible(CancelBtn, CaptionAsName, ClosesTheWindow);
     HelpBtn = makeKindButton(this, QStringLiteral("HelpBtn"), QRect(272, 212, 77, 27), ButtonKind::Help,
                              QStringLiteral("&Hilfe"));
     Label10 = makeLabel(this, QStringLiteral("Label10"), {160, 24}, QString(), &big);

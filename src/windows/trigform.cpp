@@ -23,10 +23,18 @@ using trig::QuantityCount;
 constexpr int PanelWidth = 186;  // Panel2, along the right edge
 constexpr int PanelHeight = 42;  // Panel1, along the bottom
 
-// The rows of Panel2: tops of the name label, the box and the value label.
+// The rows of Panel2: tops of the name label, the box and the value label,
+// and what the box is for, as screen readers announce it.
 constexpr struct {
     int name, edit, value;
-} Rows[QuantityCount] = {{32, 26, 31}, {72, 65, 70}, {112, 107, 110}, {154, 149, 152}, {197, 191, 195}};
+    const char *boxName, *boxDescription;
+} Rows[QuantityCount] = {
+    {32, 26, 31, "Seite a", "Kathete BC in cm"},
+    {72, 65, 70, "Seite b", "Kathete AC in cm"},
+    {112, 107, 110, "Seite c", "Hypotenuse AB in cm"},
+    {154, 149, 152, "Winkel α", "Winkel bei A in Grad"},
+    {197, 191, 195, "Winkel β", "Winkel bei B in Grad"},
+};
 
 constexpr const char *Caption = "Berechnungen in rechtwinkligen Dreiecken";
 
@@ -56,18 +64,22 @@ TTrigForm::TTrigForm(QWidget *parent)
 
     Image1 = new ImageView(this, QStringLiteral("Image1"), QRect(0, 0, 648, 516));
     Image1->setStretch(true);
+    setAccessible(Image1, "Rechtwinkliges Dreieck ABC", "Der rechte Winkel liegt bei C");
 
     Panel1 = makePanel(this, QStringLiteral("Panel1"), QRect(0, 516, 834, PanelHeight), true);
     Button1 = makeButton(Panel1, QStringLiteral("Button1"), QRect(546, 1, 88, 40), QStringLiteral("&Prüfen"));
+    setAccessible(Button1, CaptionAsName, "Zeigt die richtigen Werte neben den Eingaben");
     Button2 = makeButton(Panel1, QStringLiteral("Button2"), QRect(634, 1, 80, 40), QStringLiteral("&Neu"));
     BitBtn2 = makeKindButton(Panel1, QStringLiteral("BitBtn2"), QRect(714, 1, 119, 40), ButtonKind::Cancel,
                              QStringLiteral("Abbrechen"));
+    setAccessible(BitBtn2, CaptionAsName, ClosesTheWindow);
 
     Panel2 = makePanel(this, QStringLiteral("Panel2"), QRect(648, 0, PanelWidth, 516), true);
     for (int i = 0; i < QuantityCount; ++i) {
         Names[i] = makeLabel(Panel2, QStringLiteral("Label%1").arg(i + 1), {8, Rows[i].name},
                              qtext(task_.nameText(quantity(i))));
         Edits[i] = makeEdit(Panel2, QStringLiteral("Edit%1").arg(i + 1), QRect(40, Rows[i].edit, 58, 21));
+        setAccessible(Edits[i], Rows[i].boxName, Rows[i].boxDescription);
         Values[i] = makeLabel(Panel2, QStringLiteral("Label%1").arg(i + 6), {126, Rows[i].value}, QString());
     }
 

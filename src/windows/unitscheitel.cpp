@@ -54,26 +54,35 @@ void TUnitscheitel::buildExercise()
     StaticText7 = makeStaticText(this, QStringLiteral("StaticText7"), {728, 63, 184, 25}, QStringLiteral("Scheitelpunktform:"));
     StaticText6 = makeStaticText(this, QStringLiteral("StaticText6"), {728, 100, 41, 25}, QStringLiteral("f(x)="));
     Edit1 = edit(this, "Edit1", {770, 96, 224, 28}, narrow16);
+    setAccessible(Edit1, "Scheitelpunktform", "Ohne f(x)=, z. B. -1,5(x-2)²+5");
     StaticText4 = makeStaticText(this, QStringLiteral("StaticText4"), {728, 143, 276, 25}, QString());
     StaticText5 = makeStaticText(this, QStringLiteral("StaticText5"), {728, 176, 41, 25}, QStringLiteral("f(x)="));
     StaticText2 = makeStaticText(this, QStringLiteral("StaticText2"), {776, 176, 267, 24}, QString());
     StaticText8 = makeStaticText(this, QStringLiteral("StaticText8"), {728, 224, 115, 27}, QStringLiteral("Scheitelpunkt:"));
     Edit2 = edit(this, "Edit2", {841, 219, 135, 28}, narrow16);
+    setAccessible(Edit2, "Scheitelpunkt", "Z. B. S(-3|5)");
     StaticText9 = makeStaticText(this, QStringLiteral("StaticText9"), {728, 264, 262, 24}, QString());
     StaticText3 = makeStaticText(this, QStringLiteral("StaticText3"), {728, 296, 65, 24}, QString());
     StaticText14 = makeStaticText(this, QStringLiteral("StaticText14"), {992, 320, 28, 25}, QStringLiteral("0"));
     StaticText14->hide();
     StaticText11 = makeStaticText(this, QStringLiteral("StaticText11"), {728, 344, 153, 19}, QStringLiteral("Streckfaktor:"));
     TrackBar1 = trackBar(this, "TrackBar1", {912, 344, 171, 46}, false);
+    setAccessible(TrackBar1, "Streckfaktor", "In halben Schritten: der Wert geteilt durch 2");
     StaticText12 = makeStaticText(this, QStringLiteral("StaticText12"), {728, 400, 153, 27}, QStringLiteral("x-Verschiebung:"));
     TrackBar2 = trackBar(this, "TrackBar2", {912, 400, 171, 46}, true);
+    setAccessible(TrackBar2, "x-Verschiebung", "x des Scheitelpunkts der gezeichneten Parabel");
     StaticText13 = makeStaticText(this, QStringLiteral("StaticText13"), {728, 462, 153, 24}, QStringLiteral("y-Verschiebung:"));
     TrackBar3 = trackBar(this, "TrackBar3", {912, 456, 171, 46}, true);
+    setAccessible(TrackBar3, "y-Verschiebung", "y des Scheitelpunkts der gezeichneten Parabel");
     StaticText10 = makeStaticText(this, QStringLiteral("StaticText10"), {728, 512, 270, 25}, QString());
     Button1 = makeButton(this, QStringLiteral("Button1"), {728, 560, 75, 25}, QStringLiteral("&Neu"));
     Button3 = makeButton(this, QStringLiteral("Button3"), {848, 560, 75, 25}, QStringLiteral("&Hilfe"));
+    setAccessible(Button3, CaptionAsName, "Öffnet das Arbeitsblatt zur quadratischen Ergänzung");
     Button2 = makeButton(this, QStringLiteral("Button2"), {968, 560, 91, 25}, QStringLiteral("&Prüfen"));
     BitBtn1 = makeKindButton(this, QStringLiteral("BitBtn1"), {968, 608, 115, 30}, ButtonKind::Close);
+    setAccessible(BitBtn1, CaptionAsName, ClosesTheWindow);
+    setAccessible(Image1, "Parabel im Koordinatensystem",
+                  "Die mit Streckfaktor, x- und y-Verschiebung eingestellte Parabel");
 
     connect(Button1, &QPushButton::clicked, this, &TUnitscheitel::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TUnitscheitel::Button2Click);
@@ -105,7 +114,9 @@ void TUnitscheitel::buildHilfePanel()
                               nullptr, QColor(0xFF0000));
     StaticText21 = makeStaticText(p, QStringLiteral("StaticText21"), {246, 54, 296, 30}, qtext(start[0]), &line);
     Edit9 = edit(p, "Edit9", {296, 52, 46, 33}, narrow21);
+    setAccessible(Edit9, "Faktor vor der Klammer", "Schritt 1: Faktor von x² ausklammern");
     Edit3 = edit(p, "Edit3", {377, 52, 50, 33}, narrow21);
+    setAccessible(Edit3, "Koeffizient von x in der Klammer", "Schritt 1: Faktor von x² ausklammern");
     StaticText16 = makeStaticText(p, QStringLiteral("StaticText16"), {8, 104, 220, 105},
                               QStringLiteral("Berechne die quadratische Ergänzung,\n"
                                              "addiere sie in der Klammer und ziehe\n"
@@ -115,27 +126,39 @@ void TUnitscheitel::buildHilfePanel()
                               nullptr, QColor(0xFDFD85));
     StaticText22 = makeStaticText(p, QStringLiteral("StaticText22"), {238, 112, 376, 96}, qtext(start[1]), &line);
     Edit5 = edit(p, "Edit5", {421, 135, 43, 31}, narrow19);
+    setAccessible(Edit5, "Addierte quadratische Ergänzung", "Schritt 2: quadratische Ergänzung");
     Edit10 = edit(p, "Edit10", {465, 135, 40, 31}, narrow19);
+    setAccessible(Edit10, "Abgezogene quadratische Ergänzung", "Schritt 2: quadratische Ergänzung");
     Edit4 = edit(p, "Edit4", {379, 186, 35, 26}, arial16);
+    setAccessible(Edit4, "Nebenrechnung zur quadratischen Ergänzung",
+                  "Schritt 2: Koeffizient von x, halbiert und quadriert");
     StaticText17 = makeStaticText(p, QStringLiteral("StaticText17"), {8, 216, 220, 42},
                               QStringLiteral("Wende auf die ersten drei Summanden\n"
                                              "die Binomische Formel an."),
                               nullptr, QColor(0xFBD783));
     StaticText23 = makeStaticText(p, QStringLiteral("StaticText23"), {238, 223, 376, 30}, qtext(start[2]), &line);
     Edit6 = edit(p, "Edit6", {379, 220, 35, 33}, narrow21);
+    setAccessible(Edit6, "Zahl in der quadrierten Klammer", "Schritt 3: Binomische Formel");
     Edit11 = edit(p, "Edit11", {459, 221, 42, 33}, narrow21);
+    setAccessible(Edit11, "Abgezogene quadratische Ergänzung hinter der Klammer",
+                  "Schritt 3: Binomische Formel");
     StaticText18 = makeStaticText(p, QStringLiteral("StaticText18"), {8, 272, 220, 30},
                               QStringLiteral("Löse die äußere Klammer wieder auf. "), nullptr,
                               QColor(0xFF9D74));
     StaticText24 = makeStaticText(p, QStringLiteral("StaticText24"), {238, 271, 376, 30}, qtext(start[3]), &line);
     Edit7 = edit(p, "Edit7", {414, 269, 67, 33}, narrow21);
+    setAccessible(Edit7, "Produkt aus Faktor und quadratischer Ergänzung",
+                  "Schritt 4: äußere Klammer auflösen");
     StaticText19 = makeStaticText(p, QStringLiteral("StaticText19"), {8, 312, 220, 30},
                               QStringLiteral("Verrechne die Konstanten."), nullptr, QColor(0xAAF4AA));
     StaticText25 = makeStaticText(p, QStringLiteral("StaticText25"), {238, 312, 304, 30}, qtext(start[4]), &line);
     Edit8 = edit(p, "Edit8", {406, 309, 48, 33}, narrow21);
+    setAccessible(Edit8, "Konstante", "Schritt 5: Konstanten verrechnen");
     Button4 = makeButton(p, QStringLiteral("Button4"), {360, 360, 104, 30}, QStringLiteral("&Kopieren"),
                          &narrow13);
+    setAccessible(Button4, CaptionAsName, "Übernimmt das Ergebnis in die Scheitelpunktform");
     BitBtn2 = makeButton(p, QStringLiteral("BitBtn2"), {496, 360, 107, 30}, QStringLiteral("Schließen"));
+    setAccessible(BitBtn2, CaptionAsName, "Schließt das Arbeitsblatt");
     BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     BitBtn2->setIconSize(QSize(16, 16));
 

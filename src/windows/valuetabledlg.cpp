@@ -47,12 +47,17 @@ TValueTableDlg::TValueTableDlg(const QString &name, const QString &caption,
                              QRect(CellLeft[i], 40, cellWidth(i), 28), &cell);
         YCells[i] = makeEdit(this, QStringLiteral("Edit%1").arg(i + 6),
                              QRect(CellLeft[i], 72, cellWidth(i), 28), &cell);
+        setAccessible(XCells[i], QStringLiteral("x-Wert, Spalte %1").arg(i + 1));
+        setAccessible(YCells[i], QStringLiteral("y-Wert, Spalte %1").arg(i + 1));
     }
 
     Label4 = makeLabel(this, QStringLiteral("Label4"), rule.labelPos, rule.text, &ruleFont);
     Edit11 = makeEdit(this, QStringLiteral("Edit11"), rule.slopeBox, &cell);
-    if (rule.interceptBox)
+    setAccessible(Edit11, rule.slopeName, "Funktionsvorschrift f (x)");
+    if (rule.interceptBox) {
         Edit16 = makeEdit(this, QStringLiteral("Edit16"), *rule.interceptBox, &cell);
+        setAccessible(Edit16, rule.interceptName, "Funktionsvorschrift f (x)");
+    }
 
     Button1 = makeButton(this, QStringLiteral("Button1"), QRect(76, 220, 89, 27),
                          QStringLiteral("&Prüfen"), &heading);
@@ -62,6 +67,7 @@ TValueTableDlg::TValueTableDlg(const QString &name, const QString &caption,
                              ButtonKind::Help, QStringLiteral("&Hilfe"), &kindFont);
     CancelBtn = makeKindButton(this, QStringLiteral("CancelBtn"), QRect(348, 220, 77, 27),
                                ButtonKind::Cancel, QStringLiteral("&Esc"), &kindFont);
+    setAccessible(CancelBtn, CaptionAsName, ClosesTheWindow);
     Label1 = makeLabel(this, QStringLiteral("Label1"), {16, 264}, QString(), &heading);
 
     // Tab order: the rule line, the buttons, the x row, the y row, then the

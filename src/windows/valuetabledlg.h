@@ -26,12 +26,15 @@ namespace quadrivo {
 class TValueTableDlg : public QDialog {
     Q_OBJECT
 public:
-    // The rule line "f (x) = … x …" with its boxes.
+    // The rule line "f (x) = … x …" with its boxes and what each box is
+    // for, as screen readers announce it.
     struct RuleLine {
         QString text;
         QPoint labelPos;
         QRect slopeBox;
+        const char *slopeName;
         std::optional<QRect> interceptBox; // the linear table's Edit16
+        const char *interceptName = nullptr;
     };
 
 protected:

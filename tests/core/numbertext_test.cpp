@@ -79,6 +79,18 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"2147483648", 0}, ReadCase{"-2147483649", 0},
                       ReadCase{"99999999999999999999", 0}));
 
+// Numbers at the edges of 32 and 64 bits: nothing wraps into range.
+INSTANTIATE_TEST_SUITE_P(
+    Limits, LenientIntTest,
+    ::testing::Values(ReadCase{"+2147483647", 2147483647},
+                      ReadCase{"  -2147483648", std::numeric_limits<std::int32_t>::min()},
+                      ReadCase{"-000000000002147483648", std::numeric_limits<std::int32_t>::min()},
+                      ReadCase{"0000000000000000000000042", 42}, ReadCase{"-0", 0},
+                      ReadCase{"4294967299", 0}, ReadCase{"-4294967293", 0},
+                      ReadCase{"9223372036854775807", 0}, ReadCase{"9223372036854775808", 0},
+                      ReadCase{"-9223372036854775808", 0}, ReadCase{"18446744073709551619", 0},
+                      ReadCase{"99999999999999999999999999999999999999", 0}));
+
 struct RoundCase {
     double value;
     std::int32_t rounded;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 using namespace quadrivo;
@@ -100,6 +102,35 @@ TEST(Scheitel, ParabolaIsJudgedByThePositionsAlone)
     EXPECT_EQ(ParabolaVerdict(t, -5, -8, -9), "Die Parabel ist falsch.");
     EXPECT_EQ(ParabolaVerdict(MakeTask(0.5, -3, 2), 1, 3, 2), "Die Parabel ist richtig.");
 }
+
+struct PositionCase {
+    int p1, p2, p3;
+    const char *verdict;
+    friend void PrintTo(const PositionCase &c, std::ostream *os)
+    {
+        *os << c.p1 << ", " << c.p2 << ", " << c.p3;
+    }
+};
+
+class ParabolaAtTheLimits : public ::testing::TestWithParam<PositionCase> {};
+
+// Positions anywhere in 32 bits are judged without overflow.
+TEST_P(ParabolaAtTheLimits, AreJudgedWithoutOverflow)
+{
+    const PositionCase &c = GetParam();
+    EXPECT_EQ(ParabolaVerdict(MakeTask(-2.5, 8, -10), c.p1, c.p2, c.p3), c.verdict);
+}
+
+constexpr int Min32 = std::numeric_limits<std::int32_t>::min();
+constexpr int Max32 = std::numeric_limits<std::int32_t>::max();
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParabolaAtTheLimits,
+    ::testing::Values(PositionCase{-5, Min32, -10, "Die Parabel ist falsch."},
+                      PositionCase{-5, Max32, -10, "Die Parabel ist falsch."},
+                      PositionCase{Min32, -8, -10, "Die Parabel ist falsch."},
+                      PositionCase{-5, -8, Min32, "Die Parabel ist falsch."},
+                      PositionCase{-5, -8, -10, "Die Parabel ist richtig."}));
 
 TEST(Scheitel, BeforeTheFirstTaskEmptyAnswersAndZeroPositionsAreRight)
 {

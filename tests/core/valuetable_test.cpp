@@ -113,6 +113,58 @@ TEST(ValueTable, ExitReadsTheBoxLeniently)
     EXPECT_EQ(lin.interceptExit("-5"), "cist falsch.");
 }
 
+struct ExitCase {
+    const char *name;
+    const ValueTableKind *kind;
+    std::vector<int> script;
+    bool intercept; // the intercept box instead of the slope box
+    const char *typed;
+    const char *message;
+};
+
+void PrintTo(const ExitCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ExitAtTheLimits : public ::testing::TestWithParam<ExitCase> {};
+
+// A number beyond 32 bits reads as 0; none wraps around to the task's value.
+TEST_P(ExitAtTheLimits, ReadsNumbersBeyondThirtyTwoBitsAsZero)
+{
+    const ExitCase &c = GetParam();
+    const ValueTable table = drawnTable(*c.kind, c.script);
+    EXPECT_EQ(c.intercept ? table.interceptExit(c.typed) : table.slopeExit(c.typed), c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ExitAtTheLimits,
+    ::testing::Values(
+        ExitCase{"Q0Int32MaxPlus1", &ProportionalTable, Prop0, false, "2147483648",
+                 "Der Proportionalitätsfaktor ist richtig."},
+        ExitCase{"Q0Int32MinMinus1", &ProportionalTable, Prop0, false, "-2147483649",
+                 "Der Proportionalitätsfaktor ist richtig."},
+        ExitCase{"Q0Int64Max", &ProportionalTable, Prop0, false, "9223372036854775807",
+                 "Der Proportionalitätsfaktor ist richtig."},
+        ExitCase{"Q0ThirtyEightNines", &ProportionalTable, Prop0, false,
+                 "99999999999999999999999999999999999999", "Der Proportionalitätsfaktor ist richtig."},
+        ExitCase{"Q0Int32Max", &ProportionalTable, Prop0, false, "2147483647",
+                 "Der Proportionalitätsfaktor ist falsch."},
+        ExitCase{"Q0Int32Min", &ProportionalTable, Prop0, false, "-2147483648",
+                 "Der Proportionalitätsfaktor ist falsch."},
+        ExitCase{"Q3LeadingZeros", &ProportionalTable, Prop3, false, "00000000000000000003",
+                 "Der Proportionalitätsfaktor ist richtig."},
+        ExitCase{"Q3TwoTo32Plus3", &ProportionalTable, Prop3, false, "4294967299",
+                 "Der Proportionalitätsfaktor ist falsch."},
+        ExitCase{"Q3TwoTo64Plus3", &ProportionalTable, Prop3, false, "18446744073709551619",
+                 "Der Proportionalitätsfaktor ist falsch."},
+        ExitCase{"MMinus2TwoTo32Minus2", &LinearTable, LinM2C4, false, "4294967294", "m ist falsch."},
+        ExitCase{"CMinus4MinusTwoTo32Minus4", &LinearTable, LinM2C4, true, "-4294967300",
+                 "cist falsch."},
+        ExitCase{"CMinus4TwoTo64Minus4", &LinearTable, LinM2C4, true, "18446744073709551612",
+                 "cist falsch."}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 struct CheckCase {
     const char *name;
     const ValueTableKind *kind;

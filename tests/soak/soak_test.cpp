@@ -21,8 +21,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <iostream>
 #include <malloc.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+// From the sanitizer's allocator (GCC ships no header for it).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 #include <random>
 
 using namespace quadrivo;
@@ -30,11 +36,17 @@ using namespace quadrivo::testing;
 
 namespace {
 
-// Resident memory in KiB, after the allocator has given back to the system
-// what it holds free (long texts come and go, and what they leave free is no
-// growth).
+// The memory the program holds, in KiB: the resident memory after the
+// allocator has given back to the system what it holds free (long texts
+// come and go, and what they leave free is no growth). Under the address
+// sanitizer, whose allocator keeps freed blocks in quarantine and never
+// gives them back, the bytes the program has allocated and not freed
+// instead.
 long residentKiB()
 {
+#if defined(__SANITIZE_ADDRESS__)
+    return long(__sanitizer_get_current_allocated_bytes() / 1024);
+#endif
     malloc_trim(0);
     std::ifstream status("/proc/self/status");
     std::string line;
@@ -269,6 +281,7 @@ TEST(Soak, RandomLearnerOverEveryWindow)
     Learner learner(seed);
     learner.driver().shell().Main->show();
     long baseline = 0;
+    std::map<std::string, unsigned> kinds; // actions by their first word
     QElapsedTimer clock;
     for (unsigned i = 1; i <= actions; ++i) {
         clock.start();
@@ -276,17 +289,20 @@ TEST(Soak, RandomLearnerOverEveryWindow)
         QApplication::processEvents();
         const qint64 ms = clock.elapsed();
         soak::Record(i, what);
+        ++kinds[what.substr(0, what.find(' '))];
         ASSERT_LE(ms, 1000) << "blocked for " << ms << " ms\n" << soak::Trail();
         ASSERT_TRUE(soak::Warnings().empty()) << soak::Warnings() << soak::Trail();
         const std::string lost = learner.unreachable();
         ASSERT_TRUE(lost.empty()) << lost << "\n" << soak::Trail();
         if (i == std::min(actions, 1000u))
             baseline = residentKiB();
-
     }
     const long end = residentKiB();
-    std::cout << "soak: seed " << seed << ", " << actions << " actions, resident " << baseline
-              << " KiB after the first thousand, " << end << " KiB at the end\n";
+    std::cout << "soak: seed " << seed << ", " << actions << " actions, memory " << baseline
+              << " KiB after the first thousand, " << end << " KiB at the end\nsoak: actions by kind:";
+    for (const auto &[kind, count] : kinds)
+        std::cout << " " << kind << " " << count;
+    std::cout << "\n";
     EXPECT_LE(end, baseline * 11 / 10) << soak::Trail();
 }
 

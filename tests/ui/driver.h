@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -145,6 +146,45 @@ public:
             return;
         EXPECT_TRUE(b->isVisible()) << button << " is not visible";
         QTest::mouseClick(b, Qt::LeftButton);
+    }
+
+    // Presses and releases a mouse button at a pixel of an image control.
+    // The pixel (0, 0) cannot be clicked: QTest takes it for the centre.
+    void clickAt(const char *image, QPoint pixel, Qt::MouseButton button = Qt::LeftButton)
+    {
+        if (ImageView *view = control<ImageView>(image))
+            QTest::mouseClick(view, button, Qt::NoModifier, pixel);
+    }
+
+    // The message box that a handler opened and that waits for an answer;
+    // nullptr when none is open.
+    static QMessageBox *messageBox()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible())
+                return box;
+        return nullptr;
+    }
+
+    // Answers the open message box with one of its buttons.
+    void answer(QMessageBox::StandardButton button)
+    {
+        QMessageBox *box = messageBox();
+        QAbstractButton *b = box ? box->button(button) : nullptr;
+        if (!b || !b->isVisible()) {
+            ADD_FAILURE() << "no message box with the button " << button;
+            return;
+        }
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+
+    // Closes the open message box as its close box does, choosing no button.
+    void dismiss()
+    {
+        if (QMessageBox *box = messageBox())
+            box->close();
+        else
+            ADD_FAILURE() << "no message box";
     }
 
     // Presses Alt + key in the current window, as the access key of a

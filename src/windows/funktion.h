@@ -1,0 +1,83 @@
+#pragma once
+// The point-coordinates window: a four-quadrant grid of 35 pixels per unit
+// fills the window above a panel; "Neuer Punkt" writes a point into the two
+// boxes, and a press of any mouse button on the grid is judged at once.
+// After every five points the next "Neuer Punkt" first asks whether the
+// assignment x -> y of those points is a function.
+//
+// The grid, the axes and the click marks are kept in a bitmap from which
+// the surface is painted, so they survive every repaint. When the window is
+// too low or too narrow for the grid, the surface scrolls.
+
+#include "core/geometry.h"
+#include "core/punkttask.h"
+
+#include <QDialog>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMessageBox;
+class QPushButton;
+class QScrollArea;
+
+namespace quadrivo {
+
+class ImageView;
+
+class TFunktion : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFunktion(QWidget *parent = nullptr);
+
+    // The kind of coordinate system; the menu sets 1, the four-quadrant
+    // grid, which is the only kind the window draws.
+    void setTyp(int typ) { Typ = typ; }
+    int typ() const { return Typ; }
+
+    // The current series of points.
+    const punkte::Series &series() const { return series_; }
+    // The last click in tenths of a unit (its pixel until it is judged).
+    Point lastClick() const { return {A, B}; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void Button1Click(); // "Neues Koordinatensystem"
+    void button2Click(); // "Neuer Punkt"
+    void Button3Click(); // "Prüfen": the click itself is the check
+    void CancelBtnClick();
+    void FormMouseDown(QPoint pixel);
+    void Pruefen();
+
+    // The question after a series of five, then its verdict; both boxes
+    // wait without blocking and the new point follows the verdict.
+    void askFunkt();
+    void showVerdict(const char *verdict);
+    // Steps of "Neuer Punkt" after the question: count, prompt, draw.
+    void givePoint();
+
+    QScrollArea *Bildlauf;      // scrolls the surface when the window is small
+    ImageView *Zeichenflaeche; // the drawing surface
+    QFrame *Panel1;             // all controls, along the bottom edge
+    QLabel *Label1;
+    QLabel *Label3; // "P(  ¦  )" framing the two boxes
+    QLineEdit *Edit1; // x of the point
+    QLineEdit *Edit2; // y of the point
+    QPushButton *Button3;
+    QPushButton *Button1;
+    QPushButton *button2;
+    QPushButton *HelpBtn;
+    QPushButton *CancelBtn;
+    QLabel *Label2; // message line
+
+    std::int32_t A = 0;
+    std::int32_t B = 0;
+    std::int32_t Typ = 0;
+    punkte::Series series_;
+    bool asking_ = false; // a message box of the question is open
+};
+
+} // namespace quadrivo
