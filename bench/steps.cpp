@@ -25,6 +25,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QSlider>
 #include <benchmark/benchmark.h>
@@ -253,6 +255,38 @@ void registerScheitel()
          });
 }
 
+void registerFunktion()
+{
+    // The question after five points and its verdict are message boxes;
+    // answering them gives the next point.
+    auto answerBoxes = [] {
+        for (bool open = true; open;) {
+            open = false;
+            for (QMessageBox *box : program->window("Funktion")->findChildren<QMessageBox *>())
+                if (box->isVisible()) {
+                    box->done(QMessageBox::Yes);
+                    open = true;
+                }
+        }
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    const Action opened = [] {
+        openAndNew("Koordinatensystem1", "Funktion", "Button1")();
+        program->click("Funktion", "button2");
+    };
+    step("Funktion/Neues Koordinatensystem", HandlerGoal, open("Koordinatensystem1"), click("Funktion", "Button1"));
+    // Every sixth one opens the question instead.
+    step("Funktion/Neuer Punkt", HandlerGoal, opened, click("Funktion", "button2"), answerBoxes);
+    // The click is the check: a mark on the grid and the verdict.
+    step("Funktion/Klick auf das Gitter (Prüfen)", HandlerGoal, opened, [] {
+        QWidget *grid = program->control("Funktion", "Zeichenflaeche");
+        const QPointF at(405, 305);
+        QMouseEvent press(QEvent::MouseButtonPress, at, grid->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(grid, &press);
+    });
+}
+
 void registerSchnParGer()
 {
     step("KoSchnParGer/Neu", HandlerGoal, open("SchnParGer"), click("KoSchnParGer", "Button1"));
@@ -302,6 +336,23 @@ void registerCanvasPair()
             }
             p.end();
             benchmark::DoNotOptimize(image.constBits());
+        }
+    })->Unit(benchmark::kMicrosecond)->MinTime(0.2);
+}
+
+// The worst flood fill of the inequalities picture: all of it.
+void registerFloodFill()
+{
+    goals.push_back({"Canvas/Flood fill of a whole 337 × 337 picture", HandlerGoal});
+    benchmark::RegisterBenchmark("Canvas/Flood fill of a whole 337 × 337 picture", [](benchmark::State &state) {
+        Canvas canvas(337, 337);
+        QRgb colours[] = {qRgb(0, 255, 255), qRgb(255, 255, 255)};
+        int i = 0;
+        for (auto _ : state) {
+            canvas.setBrushColor(colours[i]);
+            canvas.floodFill(168, 168, colours[1 - i]);
+            i = 1 - i;
+            benchmark::DoNotOptimize(canvas.image().constBits());
         }
     })->Unit(benchmark::kMicrosecond)->MinTime(0.2);
 }
@@ -386,11 +437,14 @@ int main(int argc, char **argv)
     program = &p;
     p.shell.Main->show();
 
+    // In the order of the window table.
     registerParabel();
     registerQGleichung();
+    registerFunktion();
     registerValueTables();
     registerGleichung();
     registerUngleichung();
+    registerFloodFill();
     registerTrig();
     registerScheitel();
     registerSchnParGer();

@@ -3,7 +3,8 @@
 # starts it (run), runs the test suite (test), builds and tests with
 # AddressSanitizer and UndefinedBehaviorSanitizer (sanitize), lets the
 # random learner run long on the sanitizer build (soak SEED [ACTIONS]),
-# measures the exercise steps (bench), builds and checks the Debian
+# measures the exercise steps (bench) or the start-up against a bare
+# window (startup [RUNS]), builds and checks the Debian
 # package quadrivo_<version>_<arch>.deb in this folder (package), or runs
 # each fuzz target of fuzz/ for SECONDS (fuzz [SECONDS [TARGET...]],
 # default 60).
@@ -22,6 +23,11 @@ else
     # To make and check the Debian package and the desktop files.
     if [ "$mode" != run ]; then
         packages+=(dpkg-dev file desktop-file-utils appstream lintian)
+    fi
+    # The start-up is measured on a display of its own; valgrind counts
+    # the instructions to the first paint.
+    if [ "$mode" = startup ]; then
+        packages+=(xvfb valgrind python3)
     fi
 fi
 
@@ -130,6 +136,9 @@ bench)
     QT_QPA_PLATFORM=offscreen ./build-bench/quadrivo_bench \
         --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
     ;;
+startup)
+    bench/startup.sh "${2:-20}"
+    ;;
 soak)
     seed=${2:-$RANDOM}
     actions=${3:-100000}
@@ -157,7 +166,7 @@ fuzz)
     fuzz_targets "$seconds" "$@"
     ;;
 *)
-    echo "usage: $0 [run|test|sanitize|soak SEED [ACTIONS]|bench|package|fuzz [SECONDS [TARGET...]]]" >&2
+    echo "usage: $0 [run|test|sanitize|soak SEED [ACTIONS]|bench|startup [RUNS]|package|fuzz [SECONDS [TARGET...]]]" >&2
     exit 2
     ;;
 esac
