@@ -55,9 +55,11 @@ def row(label, key, scale=1.0, goal=None):
     print(f"{label:30} {b:9.1f} {q:9.1f} {ratio:7.3f}  {verdict}")
 def block_row():
     b, q = med('bare', 'block_ms'), med('quadrivo', 'block_ms')
-    worst = max(r['block_ms'] for r in runs['quadrivo'])
+    waits = [r['block_ms'] for r in runs['quadrivo']]
+    over = sum(w > 10 for w in waits)
     print(f"{'longest blocked stretch (ms)':30} {b:9.1f} {q:9.1f} {'':7}  "
-          f"quadrivo <= 10  {'ok' if q <= 10 else 'MISSED'} (worst run {worst:.1f})")
+          f"quadrivo <= 10  {'ok' if q <= 10 else 'MISSED'} "
+          f"({over} of {len(waits)} runs over 10, worst {max(waits):.1f})")
 row('first paint (ms)', 'startup_ms', goal=1.05)
 row('memory at first paint (MiB)', 'rss_kb', 1 / 1024)
 row('all windows exist (ms)', 'ready_ms')

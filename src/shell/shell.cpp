@@ -151,6 +151,8 @@ int RunApplication(int argc, char **argv, const std::function<void(QWidget *)> &
     Randomize();
     Shell shell(Shell::Creation::AfterFirstPaint);
     shell.afterFirstPaint(SetApplicationIcon);
+    for (auto &step : PreloadSteps())
+        shell.afterFirstPaint(std::move(step));
     shell.Main->showMaximized();
     if (onShown)
         onShown(shell.Main);

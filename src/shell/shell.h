@@ -66,8 +66,8 @@ private:
 };
 
 // Start-up: fonts, the main window maximized, the message loop; after the
-// first paint the application icon and the windows. Returns when the main
-// window is closed.
+// first paint, one per idle turn, the application icon, the preloads of
+// widgets/form.h and the windows. Returns when the main window is closed.
 // onShown, if given, sees the main window right after it is shown.
 int RunApplication(int argc, char **argv, const std::function<void(QWidget *)> &onShown = {});
 

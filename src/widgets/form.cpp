@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,21 +26,29 @@ QFont uiFont(const QString &family, int pixelSize, bool bold)
     return f;
 }
 
+namespace {
+
+// The faces of the designs and the fonts that stand in for them.
+struct DesignFace {
+    const char *face;
+    const char *substitutes[2];
+};
+constexpr DesignFace DesignFaces[] = {
+    {"MS Sans Serif", {"Liberation Sans", "DejaVu Sans"}},
+    {"System", {"Liberation Sans", "DejaVu Sans"}},
+    {"Arial", {"Liberation Sans", "DejaVu Sans"}},
+    {"Arial Narrow", {"Liberation Sans Narrow", "DejaVu Sans Condensed"}},
+    {"Courier New", {"Liberation Mono", "DejaVu Sans Mono"}},
+    {"Courier", {"Liberation Mono", "DejaVu Sans Mono"}},
+};
+
+} // namespace
+
 void InstallFontSubstitutes()
 {
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("System"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Arial"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Arial Narrow"),
-                               {QStringLiteral("Liberation Sans Narrow"),
-                                QStringLiteral("DejaVu Sans Condensed")});
-    QFont::insertSubstitutions(QStringLiteral("Courier New"),
-                               {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
-    QFont::insertSubstitutions(QStringLiteral("Courier"),
-                               {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+    for (const DesignFace &f : DesignFaces)
+        QFont::insertSubstitutions(QString::fromLatin1(f.face), {QString::fromLatin1(f.substitutes[0]),
+                                                                 QString::fromLatin1(f.substitutes[1])});
 }
 
 QLabel *makeLabel(QWidget *parent, const QString &name, QPoint pos, const QString &text,
@@ -173,32 +182,56 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QRect &geome
     return button;
 }
 
+namespace {
+
+// A kind of button: its own caption and its glyph.
+struct Kind {
+    const char *caption;
+    QStyle::StandardPixmap glyph;
+};
+
+Kind kindOf(ButtonKind kind)
+{
+    switch (kind) {
+    case ButtonKind::Cancel:
+        return {"Cancel", QStyle::SP_DialogCancelButton};
+    case ButtonKind::Close:
+        return {"&Close", QStyle::SP_DialogCloseButton};
+    case ButtonKind::Help:
+        return {"&Help", QStyle::SP_DialogHelpButton};
+    case ButtonKind::Ignore:
+        return {"&Ignore", QStyle::SP_DialogDiscardButton};
+    }
+    return {"", QStyle::SP_DialogCancelButton};
+}
+
+constexpr ButtonKind AllKinds[] = {ButtonKind::Cancel, ButtonKind::Close, ButtonKind::Help, ButtonKind::Ignore};
+
+} // namespace
+
 QPushButton *makeKindButton(QWidget *parent, const QString &name, const QRect &geometry,
                             ButtonKind kind, const QString &caption, const QFont *font)
 {
-    QString standard;
-    QStyle::StandardPixmap glyph = QStyle::SP_DialogCancelButton;
-    switch (kind) {
-    case ButtonKind::Cancel:
-        standard = QStringLiteral("Cancel");
-        glyph = QStyle::SP_DialogCancelButton;
-        break;
-    case ButtonKind::Close:
-        standard = QStringLiteral("&Close");
-        glyph = QStyle::SP_DialogCloseButton;
-        break;
-    case ButtonKind::Help:
-        standard = QStringLiteral("&Help");
-        glyph = QStyle::SP_DialogHelpButton;
-        break;
-    case ButtonKind::Ignore:
-        standard = QStringLiteral("&Ignore");
-        glyph = QStyle::SP_DialogDiscardButton;
-        break;
-    }
-    auto *button = makeButton(parent, name, geometry, caption.isNull() ? standard : caption, font);
-    button->setIcon(QApplication::style()->standardIcon(glyph));
+    const Kind k = kindOf(kind);
+    auto *button = makeButton(parent, name, geometry, caption.isNull() ? QString::fromLatin1(k.caption) : caption,
+                              font);
+    button->setIcon(QApplication::style()->standardIcon(k.glyph));
     return button;
+}
+
+std::vector<std::function<void()>> PreloadSteps()
+{
+    std::vector<std::function<void()>> steps;
+    // The first glyph reads the icon theme; the style keeps what it found.
+    for (const ButtonKind kind : AllKinds)
+        steps.push_back([kind] { (void)QApplication::style()->standardIcon(kindOf(kind).glyph).isNull(); });
+    // A face is loaded at its first text; each weight is a font file of its own.
+    for (const DesignFace &f : DesignFaces)
+        steps.push_back([face = f.face] {
+            for (const bool bold : {false, true})
+                (void)QFontMetrics(uiFont(QString::fromLatin1(face), 13, bold)).horizontalAdvance(QStringLiteral("x"));
+        });
+    return steps;
 }
 
 namespace {

@@ -8,7 +8,9 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -49,6 +51,13 @@ enum class ButtonKind { Cancel, Close, Help, Ignore };
 QPushButton *makeKindButton(QWidget *parent, const QString &name, const QRect &geometry,
                             ButtonKind kind, const QString &caption = QString(),
                             const QFont *font = nullptr);
+
+// The one-time work that the first window with a kind button or with text
+// in a design face would do while it is created: reading the icon theme
+// for each kind's glyph, loading each design face in both weights. One step
+// per kind and per face, a few milliseconds each; the program runs them one
+// per idle turn after its first paint, before it creates the windows.
+std::vector<std::function<void()>> PreloadSteps();
 
 // A panel: raised bevel or no frame.
 QFrame *makePanel(QWidget *parent, const QString &name, const QRect &geometry, bool bevel);

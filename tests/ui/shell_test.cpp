@@ -12,6 +12,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace quadrivo;
 
 namespace {
@@ -147,6 +149,24 @@ TEST(Shell, ExerciseWindowsFollowOnceTheMainWindowIsPainted)
         ASSERT_NE(w, nullptr) << row.name;
         EXPECT_FALSE(w->isVisible()) << row.name;
     }
+}
+
+TEST(Shell, WorkThatWaitsForTheFirstPaintRunsBeforeTheWindowsOneStepAtATime)
+{
+    Shell shell(Shell::Creation::AfterFirstPaint);
+    std::vector<int> ran;
+    for (int step = 0; step < 3; ++step)
+        shell.afterFirstPaint([&, step] {
+            ran.push_back(step);
+            EXPECT_EQ(shell.window("Parabel"), nullptr) << step;
+            // What arrives during a step is handled before the next one.
+            QMetaObject::invokeMethod(shell.Main, [&ran, step] { ran.push_back(10 + step); }, Qt::QueuedConnection);
+        });
+    QApplication::processEvents();
+    EXPECT_TRUE(ran.empty());
+    shell.Main->show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shell.windowsCreated(); }, 5000));
+    EXPECT_EQ(ran, (std::vector<int>{0, 10, 1, 11, 2, 12}));
 }
 
 TEST(Shell, AMenuEntryChosenEarlyCreatesItsWindowFirst)
