@@ -31,7 +31,11 @@ std::string Reduced(std::int64_t num, std::int64_t den)
     den /= g;
     if (den == 1)
         return IntText(num);
-    return (num < 0 ? "-" : "") + IntText(std::abs(num)) + "/" + IntText(den);
+    std::string text = num < 0 ? "-" : "";
+    text += IntText(std::abs(num));
+    text += '/';
+    text += IntText(den);
+    return text;
 }
 
 bool OnTheGrid(std::int32_t v)

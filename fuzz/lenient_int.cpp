@@ -42,7 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string_view text(reinterpret_cast<const char *>(data), size);
     const std::int32_t read = LenientInt(text);
     FUZZ_CHECK(read == Reference(text));
-    FUZZ_CHECK(LenientInt(" " + std::string(text)) == read);
+    std::string blank(1, ' ');
+    blank += text;
+    FUZZ_CHECK(LenientInt(blank) == read);
 
     // The first four bytes as a number: its text reads back, also with
     // leading blanks and, when not negative, a plus sign.
