@@ -33,9 +33,16 @@ measure() { # name program -> one line of figures
     echo "$1 $(BENCH_LAUNCH_NS=$(date +%s%N) "$2" 2>/dev/null)" >>"$results"
 }
 
-for _ in $(seq "$runs"); do
-    measure bare build-bench/bare_window
-    measure quadrivo build-bench/quadrivo_startup
+# The two programs take turns going first, so that neither always finds the
+# caches as the other left them.
+for i in $(seq "$runs"); do
+    if [ $((i % 2)) -eq 1 ]; then
+        measure bare build-bench/bare_window
+        measure quadrivo build-bench/quadrivo_startup
+    else
+        measure quadrivo build-bench/quadrivo_startup
+        measure bare build-bench/bare_window
+    fi
 done
 
 python3 - "$QT_QPA_PLATFORM" "$results" <<'PY'
