@@ -112,6 +112,27 @@ public:
         return closeWindow(w);
     }
 
+    // Opens every window through each of its menu entries and presses each
+    // of its buttons once, so that what a window makes at its first use
+    // (its picture, its texts) exists before memory is first measured.
+    void warmUp()
+    {
+        for (const WindowRow &row : WindowTable()) {
+            for (const MenuEntry &entry : row.entries) {
+                d_.shell().Main->item(QString::fromLatin1(entry.item))->trigger();
+                QWidget *w = d_.shell().window(QString::fromLatin1(row.name));
+                for (QAbstractButton *b : visibleChildren<QAbstractButton>(w)) {
+                    if (b->isVisible() && w->isVisible())
+                        QTest::mouseClick(b, Qt::LeftButton);
+                    while (QMessageBox *box = openMessageBox())
+                        box->close();
+                }
+                w->close();
+                QApplication::processEvents();
+            }
+        }
+    }
+
     // Every visible window can be reached: a modal window in front is
     // visible, and every window lies on the screen.
     std::string unreachable() const
@@ -280,6 +301,7 @@ TEST(Soak, RandomLearnerOverEveryWindow)
     soak::Begin(seed);
     Learner learner(seed);
     learner.driver().shell().Main->show();
+    learner.warmUp();
     long baseline = 0;
     std::map<std::string, unsigned> kinds; // actions by their first word
     QElapsedTimer clock;
