@@ -138,22 +138,45 @@ namespace {
 
 // A box keeps every typed or pasted character as an undo step for as long
 // as it lives; a learner who pastes long texts again and again would fill
-// the memory. Leaving the box ends its undo history (its text stays, and no
-// change event is raised). Opening the box's context menu is no leaving.
-class ForgetUndoOnLeave : public QObject {
+// the memory. So a box forgets its undo history when the learner leaves it
+// (opening its context menu is no leaving), and keeps at most the steps of
+// its last UndoKeys key presses while the learner stays in it. Its text,
+// cursor and selection stay, and no change event is raised.
+class BoundedUndo : public QObject {
 public:
     using QObject::QObject;
 
+    static constexpr int UndoKeys = 50;
+
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        auto *edit = static_cast<QLineEdit *>(watched);
         if (event->type() == QEvent::FocusOut
             && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
-            auto *edit = static_cast<QLineEdit *>(watched);
-            if (edit->isUndoAvailable() || edit->isRedoAvailable())
-                edit->setText(edit->text());
+            forget(edit);
+        } else if (event->type() == QEvent::KeyPress && ++keys_ > UndoKeys) {
+            forget(edit);
         }
         return false;
     }
+
+private:
+    void forget(QLineEdit *edit)
+    {
+        keys_ = 0;
+        if (!edit->isUndoAvailable() && !edit->isRedoAvailable())
+            return;
+        const int cursor = edit->cursorPosition();
+        const int start = edit->selectionStart();
+        const int length = edit->selectionLength();
+        edit->setText(edit->text());
+        if (start >= 0)
+            edit->setSelection(cursor == start ? start + length : start, cursor == start ? -length : length);
+        else
+            edit->setCursorPosition(cursor);
+    }
+
+    int keys_ = 0;
 };
 
 } // namespace
@@ -162,7 +185,7 @@ QLineEdit *makeEdit(QWidget *parent, const QString &name, const QRect &geometry,
 {
     auto *edit = new QLineEdit(parent);
     edit->setMaxLength(MaxBoxLength);
-    edit->installEventFilter(new ForgetUndoOnLeave(edit));
+    edit->installEventFilter(new BoundedUndo(edit));
     edit->setObjectName(name);
     if (font)
         edit->setFont(*font);

@@ -38,7 +38,8 @@ QLabel *makeStaticText(QWidget *parent, const QString &name, const QRect &geomet
                        const QString &text, const QFont *font = nullptr,
                        const QColor &background = QColor());
 // An edit box. It holds at most MaxBoxLength characters (a longer paste is
-// cut there) and forgets its undo history when the learner leaves it.
+// cut there), forgets its undo history when the learner leaves it, and
+// keeps the undo steps of at most its last 50 key presses.
 constexpr int MaxBoxLength = 255;
 QLineEdit *makeEdit(QWidget *parent, const QString &name, const QRect &geometry,
                     const QFont *font = nullptr);

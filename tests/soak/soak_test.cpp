@@ -14,6 +14,8 @@
 #include "soak.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
+#include <QPixmapCache>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QScreen>
@@ -36,7 +38,10 @@ using namespace quadrivo::testing;
 
 namespace {
 
-// The memory the program holds, in KiB: the resident memory after the
+// The memory the program holds, in KiB, measured with every exercise
+// window closed (an open window holds a screen-sized backing store) and the
+// clipboard empty (the learner's last paste may be a megabyte): the
+// resident memory after the
 // allocator has given back to the system what it holds free (long texts
 // come and go, and what they leave free is no growth). Under the address
 // sanitizer, whose allocator keeps freed blocks in quarantine and never
@@ -44,6 +49,12 @@ namespace {
 // instead.
 long residentKiB()
 {
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() != QLatin1String("Main"))
+            w->close();
+    QApplication::clipboard()->clear();
+    QPixmapCache::clear();
+    QApplication::processEvents();
 #if defined(__SANITIZE_ADDRESS__)
     return long(__sanitizer_get_current_allocated_bytes() / 1024);
 #endif
@@ -230,13 +241,14 @@ private:
         const std::string name = e->objectName().toStdString();
         d_.use(w->objectName().toLatin1().constData());
         std::string what;
+        // Into the box as a learner does: click into it first.
+        e->setFocus(Qt::MouseFocusReason);
         if (pasted) {
             const QString text = chance(30) ? megabyte_ : texts_[pick(texts_.size())];
             d_.paste(name.c_str(), text);
             what = "paste " + std::to_string(text.size()) + " chars into " + where(w, e);
         } else {
             const QString text = texts_[pick(texts_.size())];
-            e->setFocus(Qt::MouseFocusReason);
             d_.type(name.c_str(), text);
             what = "type \"" + text.toStdString() + "\" into " + where(w, e);
         }
@@ -309,6 +321,9 @@ TEST(Soak, RandomLearnerOverEveryWindow)
         clock.start();
         const std::string what = learner.act();
         QApplication::processEvents();
+        // The event loop of the program deletes what was closed for good
+        // (message boxes); without that loop it is done here.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const qint64 ms = clock.elapsed();
         soak::Record(i, what);
         ++kinds[what.substr(0, what.find(' '))];

@@ -71,4 +71,26 @@ TEST(Memory, EmptyingABoxOrLeavingItEndsItsUndoHistory)
     EXPECT_EQ(d.text("Edit11"), "34");
 }
 
+TEST(Memory, ABoxKeepsTheUndoStepsOfItsLastFiftyKeys)
+{
+    Driver d;
+    d.open("ProportiohnaleFunktionen1");
+    auto *box = d.control<QLineEdit>("Edit11");
+    d.focus("Edit11");
+    d.append("Edit11", QString(80, QLatin1Char('7')));
+    for (int i = 0; i < 100; ++i)
+        d.key("Edit11", Qt::Key_Z, Qt::ControlModifier);
+    // The older steps are gone: undo stops with some of the text left.
+    EXPECT_FALSE(box->text().isEmpty());
+    EXPECT_LT(box->text().size(), 80);
+    // Forgetting keeps the cursor and the selection where they were.
+    d.type("Edit11", "12345");
+    box->setSelection(1, 2);
+    for (int i = 0; i < 60; ++i)
+        d.key("Edit11", Qt::Key_Shift);
+    EXPECT_EQ(box->selectedText(), "23");
+    d.key("Edit11", Qt::Key_9);
+    EXPECT_EQ(box->text(), "1945");
+}
+
 } // namespace
