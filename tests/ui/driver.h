@@ -260,6 +260,26 @@ public:
         }
     }
 
+    // The controls the Tab key visits from `first` on, by name: those that
+    // take the focus (with shownOnly, only those shown in their window), up
+    // to count of them, or once round the chain when count is 0.
+    QString tabOrder(const char *first, int count = 0, bool shownOnly = false) const
+    {
+        QWidget *start = control(first);
+        QStringList order;
+        QWidget *next = start;
+        for (int steps = 0; next && steps < 1000; ++steps) {
+            if ((next->focusPolicy() & Qt::TabFocus) && (!shownOnly || next->isVisibleTo(window_)))
+                order << next->objectName();
+            if (count > 0 && order.size() == count)
+                break;
+            next = next->nextInFocusChain();
+            if (count == 0 && next == start)
+                break;
+        }
+        return order.join(QLatin1Char(' '));
+    }
+
     // The text of a cell of a text table ("" for an empty cell).
     QString cell(const char *table, int row, int column) const
     {

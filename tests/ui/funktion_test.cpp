@@ -122,12 +122,7 @@ TEST_F(FunktionWindow, ControlsStandAtTheirDesignPlaces)
     EXPECT_EQ(d.control("Bildlauf")->geometry(), QRect(0, 0, w->width(), w->height() - 93));
 
     // Tab order.
-    QStringList order;
-    QWidget *next = d.control("Edit1");
-    for (int i = 0; i < 40 && order.size() < 7; ++i, next = next->nextInFocusChain())
-        if (next->focusPolicy() & Qt::TabFocus)
-            order << next->objectName();
-    EXPECT_EQ(order.join(' '), "Edit1 Edit2 Button1 button2 Button3 HelpBtn CancelBtn");
+    EXPECT_EQ(d.tabOrder("Edit1", 7), "Edit1 Edit2 Button1 button2 Button3 HelpBtn CancelBtn");
     // From the panel, where the focus starts, Tab goes to Edit1.
     d.key("Panel1", Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), d.control("Edit1"));

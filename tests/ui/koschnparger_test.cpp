@@ -187,17 +187,9 @@ TEST_F(SchnParGerWindow, ColumnsAndHintsCarryTheirColours)
 
 TEST_F(SchnParGerWindow, TabGoesThroughTheControlsInDesignOrder)
 {
-    auto chain = [&](QWidget *from, int count) {
-        QStringList order;
-        QWidget *next = from;
-        for (int i = 0; i < 100 && order.size() < count; ++i, next = next->nextInFocusChain())
-            if ((next->focusPolicy() & Qt::TabFocus) && next->isVisibleTo(w))
-                order << next->objectName();
-        return order.join(' ');
-    };
-    EXPECT_EQ(chain(c("Button1"), 9), "Button1 Button3 Button2 BitBtn1 Edit1 Edit2 Edit3 Edit4 Button1");
+    EXPECT_EQ(d.tabOrder("Button1", 9, true), "Button1 Button3 Button2 BitBtn1 Edit1 Edit2 Edit3 Edit4 Button1");
     click("Button3");
-    EXPECT_EQ(chain(c("BitBtn2"), 14),
+    EXPECT_EQ(d.tabOrder("BitBtn2", 14, true),
               "BitBtn2 Edit5 Edit6 Edit7 Edit14 Edit15 Edit8 Edit9 Edit10 Edit11 Edit12 Edit13 "
               "Edit16 Edit17");
 }

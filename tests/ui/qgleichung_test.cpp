@@ -95,15 +95,7 @@ TEST_F(QGleichungWindow, IsCreatedHiddenRightAfterTheFunctionGraphWindow)
 
 TEST_F(QGleichungWindow, TabGoesEscHilfeBoxesPruefenNeu)
 {
-    QWidget *first = d.control("CancelBtn");
-    QStringList order;
-    QWidget *next = first;
-    do {
-        if (next->focusPolicy() & Qt::TabFocus)
-            order << next->objectName();
-        next = next->nextInFocusChain();
-    } while (next != first && order.size() < 20);
-    EXPECT_EQ(order.join(' '), "CancelBtn HelpBtn Edit1 Edit2 Button1 Button2");
+    EXPECT_EQ(d.tabOrder("CancelBtn"), "CancelBtn HelpBtn Edit1 Edit2 Button1 Button2");
 }
 
 TEST_F(QGleichungWindow, ExerciseEntryShowsItModelessCentredWithTheFormLine)

@@ -133,15 +133,7 @@ TEST_F(TrigWindow, ControlsStandAtTheirDesignPlaces)
     EXPECT_FALSE(d.control<QPushButton>("BitBtn2")->icon().isNull());
 
     // Tab order round the window.
-    QStringList order;
-    QWidget *first = d.control("Button1");
-    QWidget *next = first;
-    do {
-        if (next->focusPolicy() & Qt::TabFocus)
-            order << next->objectName();
-        next = next->nextInFocusChain();
-    } while (next != first && order.size() < 20);
-    EXPECT_EQ(order.join(' '), "Button1 BitBtn2 Button2 Edit1 Edit2 Edit3 Edit4 Edit5");
+    EXPECT_EQ(d.tabOrder("Button1"), "Button1 BitBtn2 Button2 Edit1 Edit2 Edit3 Edit4 Edit5");
 }
 
 struct Task {

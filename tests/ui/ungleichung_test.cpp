@@ -89,15 +89,7 @@ TEST_F(UngleichungWindow, ControlsStandAtTheirDesignPlaces)
         EXPECT_FALSE(t->item(row, 0)->flags() & Qt::ItemIsSelectable) << row;
 
     // Tab order from the cancel button round the window.
-    QStringList order;
-    QWidget *f = d.control("CancelBtn");
-    do {
-        if (f->focusPolicy() & Qt::TabFocus)
-            order << f->objectName();
-        f = f->nextInFocusChain();
-    } while (f != d.control("CancelBtn"));
-    EXPECT_EQ(order, (QStringList{"CancelBtn", "HelpBtn", "Button1", "Button2", "Edit1", "Edit2", "Edit3",
-                                  "StringGrid1", "Button3"}));
+    EXPECT_EQ(d.tabOrder("CancelBtn"), "CancelBtn HelpBtn Button1 Button2 Edit1 Edit2 Edit3 StringGrid1 Button3");
 }
 
 TEST_F(UngleichungWindow, StartsWithAWhitePictureAndPruefenShowsOnlyTheColourNames)

@@ -203,23 +203,10 @@ TEST_F(ScheitelWindow, TabGoesThroughTheControlsInDesignOrder)
 {
     // The tab chain as the Tab key follows it: controls that take the focus
     // and are shown (the worksheet's controls join it while its panel is open).
-    QWidget *first = c<QPushButton>("Button1");
-    QStringList order;
-    QWidget *next = first;
-    do {
-        if ((next->focusPolicy() & Qt::TabFocus) && next->isVisibleTo(w))
-            order << next->objectName();
-        next = next->nextInFocusChain();
-    } while (next != first && order.size() < 40);
-    EXPECT_EQ(order.join(' '),
+    EXPECT_EQ(d.tabOrder("Button1", 0, true),
               "Button1 TrackBar1 TrackBar2 TrackBar3 Button2 BitBtn1 Edit1 Edit2 Button3");
     click("Button3");
-    order.clear();
-    next = c<QPushButton>("Button3")->nextInFocusChain();
-    for (int i = 0; i < 40 && order.size() < 11; ++i, next = next->nextInFocusChain())
-        if ((next->focusPolicy() & Qt::TabFocus) && next->isVisibleTo(w))
-            order << next->objectName();
-    EXPECT_EQ(order.join(' '),
+    EXPECT_EQ(d.tabOrder("BitBtn2", 11, true),
               "BitBtn2 Edit9 Edit3 Edit4 Edit5 Edit10 Edit6 Edit11 Edit7 Edit8 Button4");
 }
 

@@ -115,13 +115,6 @@ TEST(ValueTableLayout, BothTablesAtTheirDesignPlaces)
         EXPECT_EQ(child(w, "CancelBtn")->font().family(), "System");
 
         // Tab order from the rule line round the window.
-        QStringList order;
-        QWidget *f = child(w, "Edit11");
-        do {
-            if (f->focusPolicy() & Qt::TabFocus)
-                order << f->objectName();
-            f = f->nextInFocusChain();
-        } while (f != child(w, "Edit11"));
         QStringList expected{"Edit11", "Button1", "Button2", "HelpBtn", "CancelBtn"};
         for (int i = 1; i <= 10; ++i)
             expected << QStringLiteral("Edit%1").arg(i);
@@ -129,7 +122,8 @@ TEST(ValueTableLayout, BothTablesAtTheirDesignPlaces)
             expected << "Edit16";
             EXPECT_EQ(child(w, "Edit16")->geometry(), QRect(288, 128, 45, 28));
         }
-        EXPECT_EQ(order, expected);
+        d.use(e.name);
+        EXPECT_EQ(d.tabOrder("Edit11"), expected.join(' '));
     }
     EXPECT_EQ(d.use("BtnBottomDlg2")->findChild<QWidget *>("Edit16"), nullptr);
 }
