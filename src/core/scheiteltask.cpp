@@ -74,7 +74,7 @@ std::string VertexVerdict(const Task &task, const std::string &typed)
 
 std::string ParabolaVerdict(const Task &task, int p1, int p2, int p3)
 {
-    // d is small, so negating it cannot overflow; negating p2 could.
+    // BV is small, so negating it cannot overflow; negating p2 could.
     const bool right = p1 / 2.0 == task.AV && p2 == -task.BV && p3 == task.CV;
     return right ? "Die Parabel ist richtig." : "Die Parabel ist falsch.";
 }

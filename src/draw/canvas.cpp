@@ -46,7 +46,6 @@ QRgb Canvas::pixel(int x, int y) const
     return image_.pixel(x, y) | 0xff000000u;
 }
 
-
 void Canvas::moveTo(int x, int y)
 {
     pos_ = QPoint(x, y);

@@ -1,6 +1,5 @@
 #include "draw/largeplot.h"
 
-
 #include <functional>
 
 namespace quadrivo::largeplot {

@@ -73,6 +73,14 @@ QFrame *makePanel(QWidget *parent, const QString &name, const QRect &geometry, b
     return panel;
 }
 
+void fillWithFaceColour(QFrame *panel)
+{
+    QPalette pal = panel->palette();
+    pal.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
+    panel->setPalette(pal);
+    panel->setAutoFillBackground(true);
+}
+
 void setAccessible(QWidget *control, const QString &name, const QString &description)
 {
     // An empty name leaves Qt's own: a button's caption without its "&".

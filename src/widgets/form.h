@@ -62,6 +62,9 @@ std::vector<std::function<void()>> PreloadSteps();
 
 // A panel: raised bevel or no frame.
 QFrame *makePanel(QWidget *parent, const QString &name, const QRect &geometry, bool bevel);
+// Fills a panel with the colour of the buttons, so that it stands out from a
+// white window and covers what lies under it.
+void fillWithFaceColour(QFrame *panel);
 
 // What a screen reader announces for a control: its name, in German and in
 // the terms of the window's own texts (what the box is for, what the picture

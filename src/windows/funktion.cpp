@@ -5,7 +5,6 @@
 #include "widgets/form.h"
 #include "widgets/imageview.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -70,10 +69,7 @@ TFunktion::TFunktion(QWidget *parent)
     const QFont systemBold19 = uiFont(QStringLiteral("System"), 19, true);
 
     Panel1 = makePanel(this, QStringLiteral("Panel1"), QRect(0, 509 - PanelHeight, 760, PanelHeight), true);
-    QPalette face = Panel1->palette();
-    face.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
-    Panel1->setPalette(face);
-    Panel1->setAutoFillBackground(true);
+    fillWithFaceColour(Panel1);
 
     // The labels lie under the boxes and buttons, as a long verdict may
     // reach under "Hilfe" and "Abbruch".

@@ -3,7 +3,7 @@
 #include "draw/largeplot.h"
 #include "widgets/form.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QFrame>
 #include <QScreen>
 
@@ -41,10 +41,7 @@ void TKoForm::setUpWindow(const QString &name, const QString &caption, QSize siz
 QFrame *TKoForm::makeHilfePanel(const QRect &geometry)
 {
     QFrame *panel = makePanel(this, QStringLiteral("HilfePanel1"), geometry, true);
-    QPalette pal = panel->palette();
-    pal.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
-    panel->setPalette(pal);
-    panel->setAutoFillBackground(true);
+    fillWithFaceColour(panel);
     panel->hide();
     return panel;
 }

@@ -84,7 +84,7 @@ TEST_P(TrigExamples, NeuReachesTheTriangle)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Spec, TrigExamples,
+    Triangles, TrigExamples,
     ::testing::Values(
         Example{"AtMinus12Minus9", {2, 3, 1, 0, 1}, {-12, -9}, {-8, 5}, {84, 438}, {164, 158},
                 {327, 205}, 5.02, 8.61, 9.96, 30.2, 59.8, "au",

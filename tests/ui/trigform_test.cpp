@@ -188,7 +188,7 @@ TEST_P(TrigTasks, NeuDrawsTheTriangleAndPrufenRevealsTheThreeAskedValues)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Spec, TrigTasks,
+    Triangles, TrigTasks,
     ::testing::Values(
         Task{"AlphaAndA", {2, 3, 1, 0, 1}, {84, 438}, {164, 158}, {327, 205},
              {"a = 5,02 cm", "b = ", "c = ", "α = 30,2 °", "β = "},
