@@ -1,5 +1,6 @@
 #include "shell/commandline.h"
 
+#include "core/topics.h"
 #include "shell/appinfo.h"
 
 #include <QCommandLineParser>
@@ -61,7 +62,10 @@ std::optional<int> StartFromCommandLine(int argc, char **argv)
         QStringLiteral("Show every window <factor> times as large (1 to %1), for a projector.")
             .arg(MaxScale),
         QStringLiteral("factor"));
-    parser.addOptions({help, version, scale});
+    const QCommandLineOption listTopics(
+        QStringLiteral("list-topics"),
+        QStringLiteral("List the topic ids, each with its menu path (tab-separated), and exit."));
+    parser.addOptions({help, version, scale, listTopics});
     addQtOptions(parser);
 
     const auto fail = [&](const QString &message) {
@@ -79,6 +83,17 @@ std::optional<int> StartFromCommandLine(int argc, char **argv)
     }
     if (parser.isSet(version)) {
         print(stdout, QStringLiteral("Quadrivo %1\n").arg(QString::fromLatin1(AppVersion())));
+        return 0;
+    }
+    if (parser.isSet(listTopics)) {
+        QString list;
+        for (const Topic &topic : Topics())
+            list += QStringLiteral("%1\t%2\n")
+                        .arg(QString::fromUtf8(topic.id.data(), qsizetype(topic.id.size())),
+                             QString::fromStdString(MenuPath(topic)));
+        // Always UTF-8, whatever the locale: scripts read the ids.
+        std::fputs(list.toUtf8().constData(), stdout);
+        std::fflush(stdout);
         return 0;
     }
     if (parser.isSet(scale)) {

@@ -2,7 +2,8 @@
 // The command line, read before the application object exists:
 //   -h, --help, -v, --version  print to standard output and end the program;
 //   --scale N                  shows every window N times as large (N = 1 to
-//                              4) through Qt's own scaling, for a projector.
+//                              4) through Qt's own scaling, for a projector;
+//   --list-topics              prints the topic ids with their menu paths.
 // Qt's own options (-platform, -style, ...) pass through to Qt; anything
 // else is an error on standard error with exit status 1.
 

@@ -4,12 +4,15 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <span>
+
 namespace quadrivo {
 
-MenuIndex BuildMenu(QMenuBar *bar)
+namespace {
+
+void build(QMenuBar *bar, std::span<const MenuRow> tree, MenuIndex &index)
 {
-    MenuIndex index;
-    for (const MenuRow &row : MenuTree) {
+    for (const MenuRow &row : tree) {
         const QString name = QString::fromLatin1(row.name);
         const QString caption = QString::fromUtf8(row.caption);
         QMenu *parent = *row.parent ? index.menus.value(QString::fromLatin1(row.parent)) : nullptr;
@@ -32,6 +35,15 @@ MenuIndex BuildMenu(QMenuBar *bar)
         action->setObjectName(name);
         index.items.insert(name, action);
     }
+}
+
+} // namespace
+
+MenuIndex BuildMenu(QMenuBar *bar)
+{
+    MenuIndex index;
+    build(bar, MenuTree, index);
+    build(bar, ExtrasTree, index);
     return index;
 }
 

@@ -11,6 +11,9 @@
 // its window (and those before it) first. Tests create everything in the
 // constructor.
 
+#include "core/answer.h"
+
+#include <QObject>
 #include <QString>
 
 #include <cstddef>
@@ -26,7 +29,8 @@ namespace quadrivo {
 class TMain;
 struct MenuEntry;
 
-class Shell {
+class Shell : public QObject {
+    Q_OBJECT
 public:
     enum class Creation {
         Now,             // every window in the constructor
@@ -35,8 +39,6 @@ public:
 
     explicit Shell(Creation creation = Creation::Now);
     ~Shell();
-    Shell(const Shell &) = delete;
-    Shell &operator=(const Shell &) = delete;
 
     TMain *Main = nullptr;
 
@@ -50,6 +52,10 @@ public:
     // With AfterFirstPaint: work that can wait for the first paint too. It
     // runs in the first idle turn after that paint, before the windows.
     void afterFirstPaint(std::function<void()> step);
+
+signals:
+    // Every answer any exercise window judges and every solution it reveals.
+    void answered(const quadrivo::JudgedAnswer &answer);
 
 private:
     // Creates the windows of the table up to and including row `last`.

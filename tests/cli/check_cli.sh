@@ -42,5 +42,12 @@ for factor in 0 5 1.5 -2 zwei; do
     check 1 '' "^quadrivo: --scale takes a whole factor from 1 to 4, not '$factor'\.$" --scale "$factor"
 done
 
+# One topic a line: the id, a tab, the German menu path.
+check 0 "^klasse9\.normalparabel	Klasse 9 > Normalparabel\$" '' --list-topics
+check 0 "^klasse9\.demo\.normalparabeln	Klasse 9 > Demo > Normalparabeln\$" '' --list-topics
+check 0 "^klasse10\.rechtwinklige-dreiecke	Klasse 10 > Trigonometie > Berechnungen in rechtwinkligen Dreiecken\$" '' --list-topics
+lines=$("$program" --list-topics | wc -l)
+[ "$lines" -eq 19 ] || { echo "FAIL: --list-topics printed $lines lines, want 19"; failures=$((failures + 1)); }
+
 [ "$failures" -eq 0 ] && echo "command line: all cases pass"
 exit "$failures"

@@ -67,6 +67,9 @@ Auswertung|Auswertung1
   Anzeigen|Anzeigen1
   Löschen|Lschen1
   Drucken|Drucken1
+E&xtras|Extras
+  &Lernstand|ExtrasLernstand
+  &Arbeitsblatt…|ExtrasArbeitsblatt
 )";
 
 void describe(const QList<QAction *> &actions, int depth, QString &out)

@@ -1,0 +1,54 @@
+#include "core/answer.h"
+
+#include <chrono>
+
+namespace quadrivo {
+
+namespace {
+
+ScriptedClock *scripted = nullptr;
+
+} // namespace
+
+std::string_view OutcomeName(Outcome outcome)
+{
+    switch (outcome) {
+    case Outcome::Right:
+        return "right";
+    case Outcome::Wrong:
+        return "wrong";
+    case Outcome::Revealed:
+        return "revealed";
+    }
+    return "right";
+}
+
+bool OutcomeFromName(std::string_view name, Outcome &outcome)
+{
+    for (Outcome o : {Outcome::Right, Outcome::Wrong, Outcome::Revealed})
+        if (OutcomeName(o) == name) {
+            outcome = o;
+            return true;
+        }
+    return false;
+}
+
+std::int64_t TaskClockMillis()
+{
+    if (scripted)
+        return scripted->now();
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+ScriptedClock::ScriptedClock(std::int64_t startMillis) : now_(startMillis), previous_(scripted)
+{
+    scripted = this;
+}
+
+ScriptedClock::~ScriptedClock()
+{
+    scripted = previous_;
+}
+
+} // namespace quadrivo
