@@ -3,7 +3,8 @@
 
 int main(int argc, char **argv)
 {
-    if (const auto status = quadrivo::StartFromCommandLine(argc, argv))
+    bool record = true;
+    if (const auto status = quadrivo::StartFromCommandLine(argc, argv, &record))
         return *status;
-    return quadrivo::RunApplication(argc, argv);
+    return quadrivo::RunApplication(argc, argv, {}, record);
 }

@@ -41,7 +41,7 @@ void print(FILE *stream, const QString &text)
 
 } // namespace
 
-std::optional<int> StartFromCommandLine(int argc, char **argv)
+std::optional<int> StartFromCommandLine(int argc, char **argv, bool *record)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -65,7 +65,10 @@ std::optional<int> StartFromCommandLine(int argc, char **argv)
     const QCommandLineOption listTopics(
         QStringLiteral("list-topics"),
         QStringLiteral("List the topic ids, each with its menu path (tab-separated), and exit."));
-    parser.addOptions({help, version, scale, listTopics});
+    const QCommandLineOption noRecord(
+        QStringLiteral("no-record"),
+        QStringLiteral("Keep no record of the answers in this run (for tests and shared machines)."));
+    parser.addOptions({help, version, scale, listTopics, noRecord});
     addQtOptions(parser);
 
     const auto fail = [&](const QString &message) {
@@ -106,6 +109,8 @@ std::optional<int> StartFromCommandLine(int argc, char **argv)
         // Qt's own scaling, read when the application object is created.
         qputenv("QT_SCALE_FACTOR", QByteArray::number(factor));
     }
+    if (record)
+        *record = !parser.isSet(noRecord);
     return std::nullopt;
 }
 

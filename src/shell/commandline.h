@@ -3,7 +3,8 @@
 //   -h, --help, -v, --version  print to standard output and end the program;
 //   --scale N                  shows every window N times as large (N = 1 to
 //                              4) through Qt's own scaling, for a projector;
-//   --list-topics              prints the topic ids with their menu paths.
+//   --list-topics              prints the topic ids with their menu paths;
+//   --no-record                keeps no record of the learner's answers.
 // Qt's own options (-platform, -style, ...) pass through to Qt; anything
 // else is an error on standard error with exit status 1.
 
@@ -13,7 +14,8 @@ namespace quadrivo {
 
 // Acts on the command line: prints help, version or an error and returns
 // the exit status, or applies the scale factor and returns nothing, after
-// which the application object may be created.
-std::optional<int> StartFromCommandLine(int argc, char **argv);
+// which the application object may be created. *record, if given, tells
+// whether the learner's record is to be kept.
+std::optional<int> StartFromCommandLine(int argc, char **argv, bool *record = nullptr);
 
 } // namespace quadrivo

@@ -1,9 +1,12 @@
 #include "shell/shell.h"
 
 #include "core/random.h"
+#include "record/record.h"
 #include "shell/appinfo.h"
 #include "shell/mainwindow.h"
+#include "shell/recordlink.h"
 #include "shell/windowtable.h"
+#include "windows/lernstand.h"
 #include "widgets/form.h"
 
 #include <QAction>
@@ -44,6 +47,8 @@ Shell::Shell(Creation creation)
 {
     main_ = std::make_unique<TMain>();
     Main = main_.get();
+    record_ = std::make_unique<RecordLink>(Main);
+    QObject::connect(this, &Shell::answered, record_.get(), &RecordLink::answered);
     const auto table = WindowTable();
     for (std::size_t row = 0; row < table.size(); ++row) {
         for (const MenuEntry &entry : table[row].entries) {
@@ -68,12 +73,15 @@ Shell::Shell(Creation creation)
 Shell::~Shell()
 {
     // The exercise windows go before the main window, the last first.
+    record_.reset();
     while (!windows_.empty())
         windows_.pop_back();
 }
 
 QWidget *Shell::window(const QString &name) const
 {
+    if (QWidget *w = record_->window(); w && w->objectName() == name)
+        return w;
     for (const auto &w : windows_)
         if (w->objectName() == name)
             return w.get();
@@ -102,6 +110,15 @@ void Shell::createOneMore()
     const WindowRow &row = WindowTable()[windows_.size()];
     windows_.push_back(row.make());
     ReleaseBackingStoreWhenHidden(windows_.back().get());
+}
+
+void Shell::keepRecord(const QString &path)
+{
+    record_->keep(path);
+    if (idle_)
+        afterFirstPaint([this] { record_->open(); });
+    else
+        record_->open();
 }
 
 void Shell::afterFirstPaint(std::function<void()> step)
@@ -143,7 +160,8 @@ void SetUpApplication()
     SetApplicationIcon();
 }
 
-int RunApplication(int argc, char **argv, const std::function<void(QWidget *)> &onShown)
+int RunApplication(int argc, char **argv, const std::function<void(QWidget *)> &onShown,
+                   bool record)
 {
     QApplication app(argc, argv);
     InstallFontSubstitutes();
@@ -153,6 +171,7 @@ int RunApplication(int argc, char **argv, const std::function<void(QWidget *)> &
     shell.afterFirstPaint(SetApplicationIcon);
     for (auto &step : PreloadSteps())
         shell.afterFirstPaint(std::move(step));
+    shell.keepRecord(record ? Record::DefaultPath() : QString());
     shell.Main->showMaximized();
     if (onShown)
         onShown(shell.Main);

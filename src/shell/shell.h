@@ -26,6 +26,7 @@ class QWidget;
 
 namespace quadrivo {
 
+class RecordLink;
 class TMain;
 struct MenuEntry;
 
@@ -42,8 +43,15 @@ public:
 
     TMain *Main = nullptr;
 
-    // An exercise window by its objectName; nullptr while it does not exist.
+    // An exercise window, or the window «Lernstand», by its objectName;
+    // nullptr while it does not exist.
     QWidget *window(const QString &name) const;
+
+    // Keeps the learner's record in the file at `path` (empty: records
+    // nothing). With AfterFirstPaint the file is opened after the first
+    // paint, else at once.
+    void keepRecord(const QString &path);
+    RecordLink &record() const { return *record_; }
 
     // Creates the exercise windows that do not exist yet, in order.
     void createWindows();
@@ -66,6 +74,7 @@ private:
     void choose(std::size_t row, const MenuEntry &entry);
 
     std::unique_ptr<TMain> main_;
+    std::unique_ptr<RecordLink> record_;
     std::vector<std::unique_ptr<QWidget>> windows_; // the table's first rows
     std::vector<std::function<void()>> deferred_;  // before the windows, in order
     QTimer *idle_ = nullptr;                        // with AfterFirstPaint
@@ -73,9 +82,11 @@ private:
 
 // Start-up: fonts, the main window maximized, the message loop; after the
 // first paint, one per idle turn, the application icon, the preloads of
-// widgets/form.h and the windows. Returns when the main window is closed.
-// onShown, if given, sees the main window right after it is shown.
-int RunApplication(int argc, char **argv, const std::function<void(QWidget *)> &onShown = {});
+// widgets/form.h, the opening of the learner's record and the windows. Returns when the main window is closed.
+// onShown, if given, sees the main window right after it is shown. With
+// `record` the learner's record is kept in its usual place.
+int RunApplication(int argc, char **argv, const std::function<void(QWidget *)> &onShown = {},
+                   bool record = true);
 
 // Application-wide set-up for tests and benchmarks, all at once: the font
 // substitutes, the application's name and id, and its icon.

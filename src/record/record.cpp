@@ -1,0 +1,350 @@
+#include "record/record.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QVariant>
+
+#include <QTimeZone>
+
+#include <atomic>
+#include <cmath>
+
+namespace quadrivo {
+
+namespace {
+
+// SQLite's primary result codes, as Qt SQL reports them.
+constexpr int SqliteBusy = 5;
+constexpr int SqliteLocked = 6;
+constexpr int SqliteCorrupt = 11;
+constexpr int SqliteFull = 13;
+constexpr int SqliteNotADatabase = 26;
+
+// The steps from one schema version to the next: step n brings version n
+// to n + 1. Each runs in one transaction with the new version number.
+const char *const Migrations[][3] = {
+    // 0 -> 1: the answers, with the time in seconds since 1970 (UTC).
+    {"CREATE TABLE answers (id INTEGER PRIMARY KEY, at_utc INTEGER NOT NULL, "
+     "topic TEXT NOT NULL, outcome TEXT NOT NULL, seconds REAL NOT NULL)",
+     "CREATE INDEX answers_at ON answers (at_utc)", nullptr},
+};
+static_assert(std::size(Migrations) == Record::SchemaVersion);
+
+int codeOf(const QSqlError &error)
+{
+    return error.nativeErrorCode().toInt();
+}
+
+QString quoted(const QString &path)
+{
+    return QStringLiteral("„%1“").arg(QDir::toNativeSeparators(path));
+}
+
+} // namespace
+
+QString Record::DefaultPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+           + QStringLiteral("/lernstand.sqlite");
+}
+
+Record::Record(const QString &path) : path_(path)
+{
+    static std::atomic<int> serial{0};
+    connection_ = QStringLiteral("lernstand-%1").arg(++serial);
+}
+
+Record::~Record()
+{
+    close();
+}
+
+void Record::close()
+{
+    if (!QSqlDatabase::contains(connection_))
+        return;
+    QSqlDatabase::database(connection_, false).close();
+    QSqlDatabase::removeDatabase(connection_);
+    open_ = recording_ = false;
+}
+
+bool Record::openConnection()
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
+    db.setDatabaseName(path_);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
+    if (!db.open()) {
+        fail(db.lastError().nativeErrorCode());
+        return false;
+    }
+    return true;
+}
+
+bool Record::open()
+{
+    if (open_)
+        return recording_;
+    if (!fault_.isEmpty())
+        return false; // a fault stops the record for the run
+    const QFileInfo file(path_);
+    if (!QDir().mkpath(file.absolutePath())) {
+        fault_ = QStringLiteral("Die Datei %1 lässt sich nicht anlegen, darum speichert Quadrivo "
+                                "in diesem Lauf keinen Lernstand.")
+                     .arg(quoted(path_));
+        return false;
+    }
+    if (!openConnection())
+        return false;
+    QString renamed;
+    {
+        QSqlQuery probe(QSqlDatabase::database(connection_));
+        if (!probe.exec(QStringLiteral("PRAGMA user_version"))) {
+            const int code = codeOf(probe.lastError());
+            if (code != SqliteNotADatabase && code != SqliteCorrupt) {
+                probe.finish();
+                fail(probe.lastError().nativeErrorCode());
+                return false;
+            }
+            // Not a database: kept aside under a new name, never deleted.
+            probe.finish();
+            close();
+            QString aside = path_ + QStringLiteral(".defekt-")
+                            + QDate::currentDate().toString(Qt::ISODate);
+            for (int n = 2; QFileInfo::exists(aside); ++n)
+                aside = path_ + QStringLiteral(".defekt-")
+                        + QDate::currentDate().toString(Qt::ISODate) + QStringLiteral("-%1").arg(n);
+            if (!QFile::rename(path_, aside)) {
+                fault_ = QStringLiteral("Die Datei %1 ist kein lesbarer Lernstand und lässt sich "
+                                        "nicht umbenennen, darum speichert Quadrivo in diesem Lauf "
+                                        "keinen Lernstand.")
+                             .arg(quoted(path_));
+                return false;
+            }
+            for (const char *part : {"-wal", "-shm"})
+                QFile::rename(path_ + QLatin1String(part), aside + QLatin1String(part));
+            renamed = aside;
+            if (!openConnection())
+                return false;
+        }
+    }
+    {
+        QSqlQuery q(QSqlDatabase::database(connection_));
+        if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !q.next()
+            || q.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0
+            || !q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"))) {
+            // A file that cannot switch to WAL cannot be written either.
+            fail(q.lastError().isValid() ? q.lastError().nativeErrorCode() : QString());
+            return false;
+        }
+    }
+    if (!migrate()) {
+        close();
+        return false;
+    }
+    open_ = recording_ = true;
+    if (!renamed.isEmpty())
+        fault_ = QStringLiteral("Die Datei %1 war kein lesbarer Lernstand und heißt jetzt %2; "
+                                "ein neuer Lernstand beginnt.")
+                     .arg(quoted(path_), quoted(QFileInfo(renamed).fileName()));
+    return true;
+}
+
+bool Record::migrate()
+{
+    QSqlDatabase db = QSqlDatabase::database(connection_);
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) {
+        fail(q.lastError().nativeErrorCode());
+        return false;
+    }
+    const int version = q.value(0).toInt();
+    q.finish();
+    if (version > SchemaVersion) {
+        fault_ = QStringLiteral("Die Datei %1 stammt von einer neueren Version von Quadrivo, "
+                                "darum speichert dieses Programm in diesem Lauf keinen Lernstand.")
+                     .arg(quoted(path_));
+        return false;
+    }
+    for (int from = version; from < SchemaVersion; ++from) {
+        bool ok = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        for (const char *sql : Migrations[from])
+            if (ok && sql)
+                ok = q.exec(QString::fromUtf8(sql));
+        if (ok)
+            ok = q.exec(QStringLiteral("PRAGMA user_version = %1").arg(from + 1));
+        if (ok)
+            ok = q.exec(QStringLiteral("COMMIT"));
+        if (!ok) {
+            const QString code = q.lastError().nativeErrorCode();
+            q.exec(QStringLiteral("ROLLBACK"));
+            fail(code);
+            return false;
+        }
+    }
+    return true;
+}
+
+void Record::fail(const QString &sqliteCode)
+{
+    const int code = sqliteCode.toInt();
+    QString reason;
+    if (code == SqliteBusy || code == SqliteLocked)
+        reason = QStringLiteral("Die Datei %1 ist von einem anderen Programm gesperrt");
+    else if (code == SqliteFull)
+        reason = QStringLiteral("Auf dem Datenträger der Datei %1 ist kein Platz mehr");
+    else if (code == SqliteCorrupt || code == SqliteNotADatabase)
+        reason = QStringLiteral("Die Datei %1 ist beschädigt");
+    else
+        reason = QStringLiteral("Die Datei %1 lässt sich nicht beschreiben");
+    fault_ = reason.arg(quoted(path_))
+             + QStringLiteral(", darum speichert Quadrivo in diesem Lauf keinen Lernstand.");
+    recording_ = false;
+}
+
+bool Record::add(const JudgedAnswer &answer, const QDateTime &utc)
+{
+    if (!recording_ || !answer.topic)
+        return false;
+    QSqlQuery q(QSqlDatabase::database(connection_, false));
+    // One statement in autocommit mode: one transaction per answer.
+    q.prepare(QStringLiteral("INSERT INTO answers (at_utc, topic, outcome, seconds) "
+                             "VALUES (?, ?, ?, ?)"));
+    q.addBindValue(utc.toSecsSinceEpoch());
+    q.addBindValue(QString::fromUtf8(answer.topic->id.data(), qsizetype(answer.topic->id.size())));
+    const std::string_view outcome = OutcomeName(answer.outcome);
+    q.addBindValue(QString::fromLatin1(outcome.data(), qsizetype(outcome.size())));
+    q.addBindValue(std::isfinite(answer.seconds) ? answer.seconds : 0.0);
+    if (!q.exec()) {
+        fail(q.lastError().nativeErrorCode());
+        return false;
+    }
+    return true;
+}
+
+std::vector<TopicTally> Record::tallies() const
+{
+    std::vector<TopicTally> rows;
+    for (const Topic &t : Topics())
+        rows.push_back(TopicTally{&t});
+    if (!open_)
+        return rows;
+    QSqlQuery q(QSqlDatabase::database(connection_, false));
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral(
+            "SELECT topic, COUNT(*), SUM(outcome = 'right'), SUM(outcome = 'wrong'), "
+            "SUM(seconds), MAX(at_utc) FROM answers GROUP BY topic")))
+        return rows;
+    while (q.next()) {
+        const QByteArray id = q.value(0).toString().toUtf8();
+        const Topic *topic = TopicById(std::string_view(id.constData(), std::size_t(id.size())));
+        if (!topic)
+            continue; // a topic this program does not know
+        TopicTally &row = rows[std::size_t(topic - Topics().data())];
+        row.tasks = q.value(1).toInt();
+        row.right = q.value(2).toInt();
+        row.wrong = q.value(3).toInt();
+        row.seconds = q.value(4).toDouble();
+        row.last = q.value(5).toLongLong();
+    }
+    return rows;
+}
+
+std::vector<DayTally> Record::days(const QDate &today, std::string_view topicId) const
+{
+    std::vector<DayTally> days(ChartDays);
+    if (!open_)
+        return days;
+    const QDate first = today.addDays(1 - ChartDays);
+    QSqlQuery q(QSqlDatabase::database(connection_, false));
+    q.setForwardOnly(true);
+    // A day more on either side: which local day an answer falls on is
+    // decided here, with the program's own time zone rules.
+    QString sql = QStringLiteral("SELECT at_utc, outcome FROM answers WHERE at_utc >= ? AND at_utc < ?");
+    if (!topicId.empty())
+        sql += QStringLiteral(" AND topic = ?");
+    q.prepare(sql);
+    q.addBindValue(first.addDays(-1).startOfDay().toSecsSinceEpoch());
+    q.addBindValue(today.addDays(2).startOfDay().toSecsSinceEpoch());
+    if (!topicId.empty())
+        q.addBindValue(QString::fromUtf8(topicId.data(), qsizetype(topicId.size())));
+    if (!q.exec())
+        return days;
+    while (q.next()) {
+        const QDate day = QDateTime::fromSecsSinceEpoch(q.value(0).toLongLong()).date();
+        const qint64 index = first.daysTo(day);
+        if (index < 0 || index >= ChartDays)
+            continue;
+        const QString outcome = q.value(1).toString();
+        if (outcome == QLatin1String("right"))
+            ++days[std::size_t(index)].right;
+        else if (outcome == QLatin1String("wrong"))
+            ++days[std::size_t(index)].wrong;
+    }
+    return days;
+}
+
+bool Record::exportCsv(const QString &file, QString *error) const
+{
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly)) {
+        *error = out.errorString();
+        return false;
+    }
+    // The byte-order mark tells spreadsheet programs that the text is UTF-8.
+    std::string text = "\xEF\xBB\xBF" + CsvHeader();
+    if (open_) {
+        QSqlQuery q(QSqlDatabase::database(connection_, false));
+        q.setForwardOnly(true);
+        if (q.exec(QStringLiteral("SELECT at_utc, topic, outcome, seconds FROM answers ORDER BY id"))) {
+            while (q.next()) {
+                const QByteArray utc = QDateTime::fromSecsSinceEpoch(q.value(0).toLongLong(), Qt::UTC)
+                                           .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                                           .toUtf8();
+                const QByteArray id = q.value(1).toString().toUtf8();
+                const QByteArray name = q.value(2).toString().toUtf8();
+                Outcome outcome;
+                if (!OutcomeFromName(std::string_view(name.constData(), std::size_t(name.size())), outcome))
+                    continue;
+                const std::string_view idView(id.constData(), std::size_t(id.size()));
+                const Topic *known = TopicById(idView);
+                const Topic unknown{idView, "", false};
+                text += CsvLine(std::string_view(utc.constData(), std::size_t(utc.size())),
+                                known ? *known : unknown, outcome, q.value(3).toDouble());
+                if (text.size() > (1u << 20)) {
+                    out.write(text.data(), qint64(text.size()));
+                    text.clear();
+                }
+            }
+        } else {
+            *error = q.lastError().text();
+            out.cancelWriting();
+            return false;
+        }
+    }
+    out.write(text.data(), qint64(text.size()));
+    if (!out.commit()) {
+        *error = out.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool Record::reset()
+{
+    if (!recording_)
+        return false;
+    QSqlQuery q(QSqlDatabase::database(connection_, false));
+    if (!q.exec(QStringLiteral("DELETE FROM answers"))) {
+        fail(q.lastError().nativeErrorCode());
+        return false;
+    }
+    return true;
+}
+
+} // namespace quadrivo

@@ -1,0 +1,86 @@
+#pragma once
+// The learner's record: every judged answer (its time in UTC, topic id,
+// outcome and seconds) in an SQLite file, through Qt SQL.
+//
+// The file carries its schema version (PRAGMA user_version) and is brought
+// up to the current one step by step; it runs in WAL mode, each answer in a
+// transaction of its own, so that a crash loses no answer whose add() has
+// returned and two programs on the same file both record.
+//
+// Nothing here stops the program: when the file cannot be opened or written
+// (a read-only folder, a full disk, a lock held by another program beyond
+// the busy timeout, a schema newer than this program's), the record stops
+// recording for the rest of the run and fault() says why in one German
+// sentence that names the file. A file that is no database is renamed aside
+// (lernstand.sqlite.defekt-<date>) and a new record begins.
+
+#include "core/lernstand.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+#include <string_view>
+#include <vector>
+
+namespace quadrivo {
+
+class Record {
+public:
+    // The schema this program writes.
+    static constexpr int SchemaVersion = 1;
+    // How long a write waits for another program's lock.
+    static constexpr int BusyTimeoutMs = 200;
+
+    // The record's place: the application's data folder + "/lernstand.sqlite".
+    static QString DefaultPath();
+
+    // Opens nothing yet.
+    explicit Record(const QString &path);
+    ~Record();
+    Record(const Record &) = delete;
+    Record &operator=(const Record &) = delete;
+
+    const QString &path() const { return path_; }
+
+    // Opens the file, creating it and its folder if needed, and brings its
+    // schema up to date. False, with fault() set, when it cannot record.
+    bool open();
+    // Open and recording: no fault has stopped it.
+    bool recording() const { return recording_; }
+
+    // Records one answer in a transaction of its own. False when nothing was
+    // recorded (not open, or a fault now or before).
+    bool add(const JudgedAnswer &answer, const QDateTime &utc = QDateTime::currentDateTimeUtc());
+
+    // The counts of every topic of Topics() in their order (topics without
+    // answers included).
+    std::vector<TopicTally> tallies() const;
+    // The right and wrong answers of the ChartDays local days that end with
+    // `today`, oldest first; of one topic, or of all when topicId is empty.
+    std::vector<DayTally> days(const QDate &today, std::string_view topicId = {}) const;
+
+    // Writes every answer as CSV (core/lernstand.h) to `file`, replacing it
+    // only once the whole text is written. False with *error set on failure.
+    bool exportCsv(const QString &file, QString *error) const;
+    // Deletes every answer. False when the record is not recording.
+    bool reset();
+
+    // The sentence about the last fault, or about the damaged file that was
+    // renamed aside; empty when there was none.
+    const QString &fault() const { return fault_; }
+
+private:
+    bool openConnection();
+    bool migrate();
+    void fail(const QString &sqliteCode);
+    void close();
+
+    QString path_;
+    QString connection_; // the name of the Qt SQL connection
+    bool open_ = false;
+    bool recording_ = false;
+    QString fault_;
+};
+
+} // namespace quadrivo

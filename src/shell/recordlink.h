@@ -1,0 +1,59 @@
+#pragma once
+// Connects the learner's record with the rest of the program: every judged
+// answer goes into the record, "E&xtras > &Lernstand" shows the window
+// «Lernstand» with the record's counts, and the window's requests (export,
+// reset, another topic for the chart) reach the record. A fault of the
+// record is told once per run in the standard error box; the program goes
+// on without recording.
+
+#include "core/answer.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+namespace quadrivo {
+
+class Record;
+class TLernstand;
+class TMain;
+
+class RecordLink : public QObject {
+    Q_OBJECT
+public:
+    explicit RecordLink(TMain *main);
+    ~RecordLink();
+
+    // Records into the file at `path` from now on; an empty path records
+    // nothing (--no-record). The file is opened by open() or at the first
+    // answer or look at the window, whichever comes first.
+    void keep(const QString &path);
+    void open();
+
+    // The window «Lernstand», created when it is first shown.
+    TLernstand *window() const { return window_.get(); }
+    // The record, or nullptr while none is kept.
+    Record *record() const { return record_.get(); }
+
+    void answered(const JudgedAnswer &answer);
+    // Shows the window with the record's counts as they are now.
+    void showWindow();
+
+private:
+    void refresh();
+    void refreshDays();
+    void exportTo(const QString &file);
+    void reset();
+    // Tells a new fault of the record, once.
+    void tellFault();
+    QString note() const;
+
+    TMain *main_;
+    std::unique_ptr<Record> record_;
+    std::unique_ptr<TLernstand> window_;
+    bool opened_ = false;
+    QString told_;
+};
+
+} // namespace quadrivo

@@ -1,0 +1,388 @@
+// The learner's record against real SQLite files in temporary folders: what
+// it stores survives a restart, the schema is brought up to date, the export
+// gives back the counts, and every fault stops the recording with its
+// sentence while nothing already stored is lost.
+
+#include "record/record.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QVariant>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <sys/mount.h>
+
+using namespace quadrivo;
+
+// Failure messages show texts as text.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+namespace {
+
+JudgedAnswer answer(const char *topic, Outcome outcome = Outcome::Right, double seconds = 10)
+{
+    return JudgedAnswer{TopicById(topic), outcome, seconds};
+}
+
+// Noon of a local day, n days before today.
+QDateTime daysAgo(int n, int hour = 12)
+{
+    return QDateTime(QDate::currentDate().addDays(-n), QTime(hour, 0)).toUTC();
+}
+
+// A connection of its own to a record file, for looking into it.
+class Sql {
+public:
+    explicit Sql(const QString &path) : name_(QStringLiteral("look-%1").arg(++serial))
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
+        EXPECT_TRUE(db.open());
+    }
+    ~Sql()
+    {
+        QSqlDatabase::database(name_, false).close();
+        QSqlDatabase::removeDatabase(name_);
+    }
+    // The first value of the statement's first row.
+    QVariant value(const QString &sql) const
+    {
+        QSqlQuery q(QSqlDatabase::database(name_));
+        EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
+        return q.next() ? q.value(0) : QVariant();
+    }
+    bool exec(const QString &sql) const { return QSqlQuery(QSqlDatabase::database(name_)).exec(sql); }
+
+private:
+    static inline int serial = 0;
+    QString name_;
+};
+
+int total(const Record &record)
+{
+    int n = 0;
+    for (const TopicTally &t : record.tallies())
+        n += t.tasks;
+    return n;
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class RecordTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("lernstand.sqlite"));
+};
+
+} // namespace
+
+TEST_F(RecordTest, LivesInTheDataFolder)
+{
+    EXPECT_EQ(Record::DefaultPath(),
+              qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Quadrivo/lernstand.sqlite"));
+}
+
+TEST_F(RecordTest, CountsSurviveARestart)
+{
+    {
+        Record r(path);
+        ASSERT_TRUE(r.open());
+        EXPECT_TRUE(r.add(answer("klasse9.normalparabel", Outcome::Right, 12.5), daysAgo(40)));
+        EXPECT_TRUE(r.add(answer("klasse9.normalparabel", Outcome::Wrong, 30), daysAgo(3)));
+        EXPECT_TRUE(r.add(answer("klasse9.normalparabel", Outcome::Revealed, 7.5), daysAgo(0, 9)));
+        EXPECT_TRUE(r.add(answer("klasse8.geraden", Outcome::Right, 4), daysAgo(0, 10)));
+        EXPECT_TRUE(r.add(answer("klasse8.geraden", Outcome::Right, 4), daysAgo(27, 1)));
+        EXPECT_TRUE(r.add(answer("klasse8.geraden", Outcome::Wrong, 4), daysAgo(28, 23)));
+    }
+    Record again(path);
+    ASSERT_TRUE(again.open());
+    const auto tallies = again.tallies();
+    ASSERT_EQ(tallies.size(), Topics().size());
+    const TopicTally &parabel = tallies[std::size_t(TopicById("klasse9.normalparabel") - Topics().data())];
+    EXPECT_EQ(parabel.tasks, 3);
+    EXPECT_EQ(parabel.right, 1);
+    EXPECT_EQ(parabel.wrong, 1);
+    EXPECT_DOUBLE_EQ(parabel.seconds, 50);
+    EXPECT_EQ(parabel.last, daysAgo(0, 9).toSecsSinceEpoch());
+    EXPECT_EQ(total(again), 6);
+
+    // The chart's days: the oldest is 27 days ago, the last today.
+    const QDate today = QDate::currentDate();
+    const auto all = again.days(today);
+    ASSERT_EQ(all.size(), std::size_t(ChartDays));
+    EXPECT_EQ(all[0].right, 1);         // 27 days ago at one o'clock
+    EXPECT_EQ(all[ChartDays - 4].wrong, 1); // 3 days ago
+    EXPECT_EQ(all[ChartDays - 1].right, 1); // today; the revealed one counts neither way
+    EXPECT_EQ(all[ChartDays - 1].wrong, 0);
+    int shown = 0;
+    for (const DayTally &d : all)
+        shown += d.right + d.wrong;
+    EXPECT_EQ(shown, 3); // 28 and 40 days ago lie outside
+    const auto one = again.days(today, "klasse9.normalparabel");
+    EXPECT_EQ(one[ChartDays - 1].right, 0);
+    EXPECT_EQ(one[ChartDays - 4].wrong, 1);
+}
+
+TEST_F(RecordTest, NewFileGetsTheSchemaInWalMode)
+{
+    {
+        // An empty database of version 0, as an interrupted first start
+        // leaves it.
+        Sql(path).exec(QStringLiteral("PRAGMA user_version = 0"));
+    }
+    Record r(path);
+    ASSERT_TRUE(r.open());
+    ASSERT_TRUE(r.add(answer("klasse8.ungleichungen")));
+    Sql look(path);
+    EXPECT_EQ(look.value(QStringLiteral("PRAGMA user_version")).toInt(), Record::SchemaVersion);
+    EXPECT_EQ(look.value(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
+    EXPECT_EQ(look.value(QStringLiteral("SELECT topic FROM answers")).toString(),
+              QStringLiteral("klasse8.ungleichungen"));
+}
+
+TEST_F(RecordTest, ExportGivesBackTheCounts)
+{
+    Record r(path);
+    ASSERT_TRUE(r.open());
+    const char *ids[] = {"klasse8.koordinatensystem", "klasse9.scheitelpunktform",
+                         "klasse10.rechtwinklige-dreiecke"};
+    for (int i = 0; i < 30; ++i)
+        r.add(answer(ids[i % 3], Outcome(i % 5 % 3), 1.5 * i), daysAgo(i % 9));
+    const QString file = dir.filePath(QStringLiteral("export.csv"));
+    QString error;
+    ASSERT_TRUE(r.exportCsv(file, &error)) << error.toStdString();
+
+    QByteArray text = contents(file);
+    ASSERT_TRUE(text.startsWith("\xEF\xBB\xBF"));
+    const QStringList lines = QString::fromUtf8(text.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 31);
+    EXPECT_EQ(lines[0], QStringLiteral("Zeit (UTC);Thema-ID;Thema;Ergebnis;Sekunden"));
+    EXPECT_EQ(lines[2].section(QLatin1Char(';'), 1),
+              QStringLiteral("klasse9.scheitelpunktform;Klasse 9 > Scheitelpunktform;falsch;1,5"));
+    std::map<std::string, TopicTally> read;
+    for (const QString &line : lines.mid(1)) {
+        const QStringList f = line.split(QLatin1Char(';'));
+        ASSERT_EQ(f.size(), 5) << line.toStdString();
+        TopicTally &t = read[f[1].toStdString()];
+        ++t.tasks;
+        t.right += f[3] == QStringLiteral("richtig");
+        t.wrong += f[3] == QStringLiteral("falsch");
+        t.seconds += QString(f[4]).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    }
+    for (const TopicTally &t : r.tallies()) {
+        const TopicTally &back = read[std::string(t.topic->id)];
+        EXPECT_EQ(back.tasks, t.tasks) << t.topic->id;
+        EXPECT_EQ(back.right, t.right) << t.topic->id;
+        EXPECT_EQ(back.wrong, t.wrong) << t.topic->id;
+        EXPECT_DOUBLE_EQ(back.seconds, t.seconds) << t.topic->id;
+    }
+
+    // A folder that does not exist: an error, and no file.
+    const QString nowhere = dir.filePath(QStringLiteral("fehlt/export.csv"));
+    EXPECT_FALSE(r.exportCsv(nowhere, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(QFile::exists(nowhere));
+}
+
+TEST_F(RecordTest, ResetDeletesEveryAnswer)
+{
+    Record r(path);
+    ASSERT_TRUE(r.open());
+    for (int i = 0; i < 5; ++i)
+        r.add(answer("klasse9.potenzfunktionen"));
+    ASSERT_TRUE(r.reset());
+    EXPECT_EQ(total(r), 0);
+    EXPECT_TRUE(r.add(answer("klasse9.potenzfunktionen")));
+    EXPECT_EQ(total(Record(path)), 0) << "not opened: nothing read";
+    Record again(path);
+    again.open();
+    EXPECT_EQ(total(again), 1);
+}
+
+TEST_F(RecordTest, TwoRecordsOnOneFileBothRecord)
+{
+    Record a(path), b(path);
+    ASSERT_TRUE(a.open());
+    ASSERT_TRUE(b.open());
+    for (int i = 0; i < 50; ++i) {
+        EXPECT_TRUE(a.add(answer("klasse8.geraden")));
+        EXPECT_TRUE(b.add(answer("klasse9.normalparabel", Outcome::Wrong)));
+    }
+    EXPECT_EQ(total(a), 100);
+    EXPECT_EQ(total(b), 100);
+}
+
+namespace {
+
+// A file system of its own in a folder (tmpfs), which the test can make
+// full or read-only; only root may mount.
+class Tmpfs {
+public:
+    Tmpfs(const QString &dir, const char *options) : dir_(dir.toLocal8Bit())
+    {
+        mounted_ = ::mount("tmpfs", dir_.constData(), "tmpfs", 0, options) == 0;
+    }
+    ~Tmpfs()
+    {
+        if (mounted_)
+            ::umount2(dir_.constData(), MNT_DETACH);
+    }
+    bool mounted() const { return mounted_; }
+    bool remount(unsigned long flags, const char *options = nullptr)
+    {
+        return ::mount("tmpfs", dir_.constData(), "tmpfs", MS_REMOUNT | flags, options) == 0;
+    }
+
+private:
+    QByteArray dir_;
+    bool mounted_ = false;
+};
+
+struct Scene {
+    QString dir, path;
+    std::unique_ptr<Tmpfs> fs;
+    std::unique_ptr<Sql> other; // another program's connection
+};
+
+struct FaultCase {
+    const char *name;
+    bool mount;     // the record lies on a small file system of its own
+    bool reopen;    // the fault is met by a program that opens the file anew
+    std::function<void(Scene &)> cause, end;
+    const char *says;
+};
+
+} // namespace
+
+TEST(RecordFaults, StopRecordingWithTheirSentenceAndLoseNothing)
+{
+    const FaultCase cases[] = {
+        {"read-only folder", true, true,
+         [](Scene &s) { ASSERT_TRUE(s.fs->remount(MS_RDONLY)); },
+         [](Scene &s) { ASSERT_TRUE(s.fs->remount(0)); },
+         "lässt sich nicht beschreiben"},
+        {"full disk", true, false,
+         [](Scene &s) {
+             QFile filler(s.dir + QStringLiteral("/filler"));
+             ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+             const QByteArray block(4096, 'x');
+             while (filler.write(block) == block.size() && filler.flush()) {
+             }
+         },
+         [](Scene &s) { ASSERT_TRUE(QFile::remove(s.dir + QStringLiteral("/filler"))); },
+         "kein Platz mehr"},
+        {"locked by another program", false, false,
+         [](Scene &s) {
+             s.other = std::make_unique<Sql>(s.path);
+             ASSERT_TRUE(s.other->exec(QStringLiteral("BEGIN EXCLUSIVE")));
+             ASSERT_TRUE(s.other->exec(QStringLiteral("DELETE FROM answers")));
+         },
+         [](Scene &s) {
+             s.other->exec(QStringLiteral("ROLLBACK"));
+             s.other.reset();
+         },
+         "von einem anderen Programm gesperrt"},
+    };
+    for (const FaultCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir tmp;
+        Scene s;
+        s.dir = tmp.filePath(QStringLiteral("daten"));
+        ASSERT_TRUE(QDir().mkpath(s.dir));
+        if (c.mount) {
+            s.fs = std::make_unique<Tmpfs>(s.dir, "size=512k");
+            if (!s.fs->mounted())
+                GTEST_SKIP() << "mounting a file system needs root";
+        }
+        s.path = s.dir + QStringLiteral("/lernstand.sqlite");
+
+        auto first = std::make_unique<Record>(s.path);
+        ASSERT_TRUE(first->open());
+        for (int i = 0; i < 3; ++i)
+            ASSERT_TRUE(first->add(answer("klasse8.geraden")));
+        if (c.reopen)
+            first.reset();
+        c.cause(s);
+        std::unique_ptr<Record> second;
+        Record *r = first.get();
+        if (!r) {
+            second = std::make_unique<Record>(s.path);
+            second->open();
+            r = second.get();
+        }
+        int added = 0;
+        while (added < 20000 && r->add(answer("klasse9.normalparabel")))
+            ++added;
+        EXPECT_FALSE(r->recording());
+        EXPECT_FALSE(r->add(answer("klasse9.normalparabel"))) << "stopped for the run";
+        const QString fault = r->fault();
+        EXPECT_TRUE(fault.contains(QString::fromUtf8(c.says))) << fault.toStdString();
+        EXPECT_TRUE(fault.contains(QStringLiteral("„") + s.path + QStringLiteral("“")))
+            << fault.toStdString();
+        EXPECT_TRUE(fault.endsWith(QLatin1Char('.')) && fault.count(QLatin1Char('.')) == 1 + s.path.count(QLatin1Char('.')))
+            << "one sentence: " << fault.toStdString();
+        first.reset();
+        second.reset();
+        c.end(s);
+
+        Record check(s.path);
+        ASSERT_TRUE(check.open()) << check.fault().toStdString();
+        EXPECT_EQ(total(check), 3 + added);
+        EXPECT_EQ(Sql(s.path).value(QStringLiteral("PRAGMA integrity_check")).toString(),
+                  QStringLiteral("ok"));
+    }
+}
+
+TEST(RecordFaults, DamagedFileIsKeptAsideAndNewerSchemaLeftAlone)
+{
+    QTemporaryDir tmp;
+    const QString path = tmp.filePath(QStringLiteral("lernstand.sqlite"));
+
+    // Not a database: renamed aside with its bytes, and a new record begins.
+    const QByteArray junk = QByteArray("Das ist kein Lernstand.\n").repeated(300);
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(junk);
+    }
+    {
+        Record r(path);
+        ASSERT_TRUE(r.open());
+        const QString aside = path + QStringLiteral(".defekt-") + QDate::currentDate().toString(Qt::ISODate);
+        EXPECT_EQ(contents(aside), junk);
+        EXPECT_EQ(r.fault(), QStringLiteral("Die Datei „%1“ war kein lesbarer Lernstand und heißt "
+                                            "jetzt „%2“; ein neuer Lernstand beginnt.")
+                                 .arg(path, QFileInfo(aside).fileName()));
+        EXPECT_TRUE(r.add(answer("klasse8.ungleichungen")));
+        EXPECT_EQ(total(r), 1);
+    }
+
+    // A schema newer than this program's: not written, not changed.
+    Sql(path).exec(QStringLiteral("PRAGMA user_version = 7"));
+    const QByteArray before = contents(path);
+    Record newer(path);
+    EXPECT_FALSE(newer.open());
+    EXPECT_FALSE(newer.add(answer("klasse8.ungleichungen")));
+    EXPECT_EQ(newer.fault(), QStringLiteral("Die Datei „%1“ stammt von einer neueren Version von "
+                                            "Quadrivo, darum speichert dieses Programm in diesem "
+                                            "Lauf keinen Lernstand.")
+                                 .arg(path));
+    EXPECT_EQ(contents(path), before);
+}
