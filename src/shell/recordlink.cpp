@@ -47,16 +47,23 @@ void RecordLink::answered(const JudgedAnswer &answer)
         refresh();
 }
 
-void RecordLink::showWindow()
+TLernstand *RecordLink::createWindow()
 {
-    open();
     if (!window_) {
         window_ = std::make_unique<TLernstand>();
         ReleaseBackingStoreWhenHidden(window_.get());
         connect(window_.get(), &TLernstand::selectionChanged, this, &RecordLink::refreshDays);
         connect(window_.get(), &TLernstand::exportRequested, this, &RecordLink::exportTo);
         connect(window_.get(), &TLernstand::resetConfirmed, this, &RecordLink::reset);
+        refresh();
     }
+    return window_.get();
+}
+
+void RecordLink::showWindow()
+{
+    open();
+    createWindow();
     refresh();
     showModeless(window_.get());
 }

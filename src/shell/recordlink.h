@@ -31,8 +31,11 @@ public:
     void keep(const QString &path);
     void open();
 
-    // The window «Lernstand», created when it is first shown.
+    // The window «Lernstand», created when it is first shown; nullptr
+    // before.
     TLernstand *window() const { return window_.get(); }
+    // The window, created now if it does not exist yet.
+    TLernstand *createWindow();
     // The record, or nullptr while none is kept.
     Record *record() const { return record_.get(); }
 

@@ -76,9 +76,11 @@ TLernstand::TLernstand(QWidget *parent) : QWidget(parent, Qt::Window)
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
     Table->setSelectionMode(QAbstractItemView::SingleSelection);
-    Table->setColumnWidth(0, 286);
-    for (int c = 1; c < Table->columnCount(); ++c)
-        Table->setColumnWidth(c, c == 4 || c == 6 ? 96 : 70);
+    Table->verticalHeader()->setDefaultSectionSize(20);
+    const int widths[] = {276, 62, 56, 56, 90, 56};
+    for (int c = 0; c < int(std::size(widths)); ++c)
+        Table->setColumnWidth(c, widths[c]);
+    Table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Table->horizontalHeader()->setStretchLastSection(true);
     setAccessible(Table, "Lernstand je Thema",
                   "Aufgaben, richtige und falsche Antworten, Anteil richtig, Zeit und letzter Übungstag "

@@ -4,6 +4,8 @@
 // it.
 
 #include "driver.h"
+#include "shell/recordlink.h"
+#include "windows/lernstand.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -38,12 +40,14 @@ bool partOfAnother(const QWidget *w, const QWidget *window)
     return false;
 }
 
-// The main window and every window of the table, whichever rows it has.
+// The main window, every window of the table, whichever rows it has, and
+// the window «Lernstand».
 std::vector<QWidget *> allWindows(const Shell &shell)
 {
     std::vector<QWidget *> windows{shell.Main};
     for (const WindowRow &row : WindowTable())
         windows.push_back(shell.window(QString::fromLatin1(row.name)));
+    windows.push_back(shell.record().createWindow());
     return windows;
 }
 
