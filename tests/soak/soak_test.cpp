@@ -1,8 +1,8 @@
 // A seeded random learner: chooses menu entries, clicks buttons, moves track
 // bars, types and pastes texts of every kind into every box, clicks on
-// pictures, answers message boxes, closes windows and opens them again, over
-// every window of the window table. The run fails on any warning Qt or the
-// program prints, on an action that blocks the event loop for more than a
+// pictures, answers message boxes and file dialogs, closes windows and opens
+// them again, over every window of the window table and the window
+// «Lernstand». The run fails on any warning Qt or the program prints, on an action that blocks the event loop for more than a
 // second, on a window left where the learner cannot reach it, and on memory
 // that keeps growing; a crash or a sanitizer report ends it anyway.
 //
@@ -10,11 +10,13 @@
 // the last actions are printed when it fails, so that it can be replayed.
 
 #include "driver.h"
+#include "record/record.h"
 #include "shell/menutree.h"
 #include "soak.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QPixmapCache>
 #include <QElapsedTimer>
 #include <QMessageBox>
@@ -94,6 +96,7 @@ public:
         for (const MenuRow &row : MenuTree)
             if (row.kind == Entry::Item && qstrcmp(row.name, "Beenden1") != 0)
                 items_.push_back(row.name);
+        items_.push_back("ExtrasLernstand");
         megabyte_ = QString(1 << 20, QLatin1Char('9'));
     }
 
@@ -105,6 +108,10 @@ public:
         QApplication::processEvents();
         if (QMessageBox *box = openMessageBox(); box && chance(50))
             return answer(box);
+        // Only ever a file in the test's own folder: the dialog is answered
+        // at once, never clicked through.
+        if (QFileDialog *dialog = openFileDialog())
+            return chooseFile(dialog);
         const std::vector<QWidget *> scope = windowsInReach();
         const int roll = pick(100);
         if (roll < 10 || scope.empty())
@@ -135,13 +142,21 @@ public:
                 for (QAbstractButton *b : visibleChildren<QAbstractButton>(w)) {
                     if (b->isVisible() && w->isVisible())
                         QTest::mouseClick(b, Qt::LeftButton);
-                    while (QMessageBox *box = openMessageBox())
-                        box->close();
+                    closeQuestions();
                 }
                 w->close();
                 QApplication::processEvents();
             }
         }
+        d_.shell().Main->item(QStringLiteral("ExtrasLernstand"))->trigger();
+        QWidget *lernstand = d_.shell().window(QStringLiteral("Lernstand"));
+        for (QAbstractButton *b : visibleChildren<QAbstractButton>(lernstand)) {
+            if (b->isVisible() && lernstand->isVisible())
+                QTest::mouseClick(b, Qt::LeftButton);
+            closeQuestions();
+        }
+        lernstand->close();
+        QApplication::processEvents();
     }
 
     // Every visible window can be reached: a modal window in front is
@@ -164,6 +179,37 @@ private:
     std::size_t pick(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng_); }
     bool chance(int percent) { return int(pick(100)) < percent; }
 
+    static void closeQuestions()
+    {
+        while (QMessageBox *box = openMessageBox())
+            box->close();
+        while (QFileDialog *dialog = openFileDialog())
+            dialog->reject();
+    }
+
+    static QFileDialog *openFileDialog()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *dialog = qobject_cast<QFileDialog *>(w); dialog && dialog->isVisible())
+                return dialog;
+        return nullptr;
+    }
+
+    // A file dialog is cancelled, or chooses a file in the temporary data
+    // folder, never one that the dialog offers.
+    std::string chooseFile(QFileDialog *dialog)
+    {
+        if (chance(30)) {
+            dialog->reject();
+            return "file dialog cancelled";
+        }
+        const QString file = QFileInfo(Record::DefaultPath()).absolutePath()
+                             + QStringLiteral("/export-%1.csv").arg(pick(3));
+        dialog->selectFile(file);
+        static_cast<QDialog *>(dialog)->accept();
+        return "file dialog " + file.toStdString();
+    }
+
     static QMessageBox *openMessageBox()
     {
         for (QWidget *w : QApplication::topLevelWidgets())
@@ -182,6 +228,8 @@ private:
         for (const WindowRow &row : WindowTable())
             if (QWidget *w = d_.shell().window(QString::fromLatin1(row.name)); w && w->isVisible())
                 windows.push_back(w);
+        if (QWidget *w = d_.shell().window(QStringLiteral("Lernstand")); w && w->isVisible())
+            windows.push_back(w);
         return windows;
     }
 
@@ -312,6 +360,8 @@ TEST(Soak, RandomLearnerOverEveryWindow)
     const unsigned actions = envNumber("QUADRIVO_SOAK_ACTIONS", 3000);
     soak::Begin(seed);
     Learner learner(seed);
+    // The record in the temporary data folder of the test program.
+    learner.driver().shell().keepRecord(Record::DefaultPath());
     learner.driver().shell().Main->show();
     learner.warmUp();
     long baseline = 0;
