@@ -27,7 +27,11 @@ else
 fi
 
 results=$(mktemp)
-trap 'rm -f "$results"; [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null' EXIT
+# The program opens its record after the first paint: a fresh one in a
+# folder of its own, never the learner's.
+data=$(mktemp -d)
+export XDG_DATA_HOME=$data
+trap 'rm -rf "$results" "$data"; [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null' EXIT
 
 measure() { # name program -> one line of figures
     echo "$1 $(BENCH_LAUNCH_NS=$(date +%s%N) "$2" 2>/dev/null)" >>"$results"

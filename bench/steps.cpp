@@ -8,9 +8,9 @@
 //
 // The table shows the median of the wall-clock time and of the process's CPU
 // time per step and judges the goal on the CPU time: the steps never wait
-// for anything (no file, no socket, no other thread), so the two are equal
-// on an idle machine, and on a busy one the CPU time leaves out the time in
-// which other programs had the processor.
+// for anything (no socket, no other thread; only the record writes a file),
+// so the two are about equal on an idle machine, and on a busy one the CPU
+// time leaves out the time in which other programs had the processor.
 
 #include "core/random.h"
 #include "draw/canvas.h"
@@ -29,6 +29,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -357,6 +358,20 @@ void registerFloodFill()
     })->Unit(benchmark::kMicrosecond)->MinTime(0.2);
 }
 
+// One judged answer into the learner's record, as an exercise window reports
+// it: through the shell into a real SQLite file in a temporary folder.
+void registerRecord(const QString &folder)
+{
+    program->shell.keepRecord(folder + QStringLiteral("/lernstand.sqlite"));
+    const char *name = "Lernstand/Eine Antwort speichern";
+    goals.push_back({name, 0.3});
+    benchmark::RegisterBenchmark(name, [](benchmark::State &state) {
+        const JudgedAnswer answer{TopicById("klasse9.normalparabel"), Outcome::Right, 12.5};
+        for (auto _ : state)
+            emit program->shell.answered(answer);
+    })->Unit(benchmark::kMicrosecond)->MinTime(0.2);
+}
+
 // Keeps the medians of each benchmark for the table of goals: the median
 // aggregate of the repetitions, or the one run without repetitions.
 class GoalReporter : public benchmark::ConsoleReporter {
@@ -449,6 +464,8 @@ int main(int argc, char **argv)
     registerScheitel();
     registerSchnParGer();
     registerCanvasPair();
+    const QTemporaryDir recordFolder;
+    registerRecord(recordFolder.path());
 
     benchmark::Initialize(&argc, argv);
     GoalReporter reporter;
