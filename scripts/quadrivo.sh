@@ -17,9 +17,10 @@ if [ "$mode" = fuzz ]; then
     # clang with its libFuzzer runtime; the fuzz build leaves Qt out.
     packages=(cmake make clang libclang-rt-14-dev)
 else
-    # To build; rsvg-convert renders the icon's PNG sizes.
-    packages=(cmake make g++ pkg-config qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation
-              librsvg2-bin)
+    # To build; rsvg-convert renders the icon's PNG sizes; the SQLite driver
+    # of Qt SQL keeps the learner's record.
+    packages=(cmake make g++ pkg-config qt6-base-dev libqt6sql6-sqlite libgtest-dev libbenchmark-dev
+              fonts-liberation librsvg2-bin)
     # To make and check the Debian package and the desktop files.
     if [ "$mode" != run ]; then
         packages+=(dpkg-dev file desktop-file-utils appstream lintian)
