@@ -67,7 +67,7 @@ std::optional<int> StartFromCommandLine(int argc, char **argv, bool *record)
         QStringLiteral("List the topic ids, each with its menu path (tab-separated), and exit."));
     const QCommandLineOption noRecord(
         QStringLiteral("no-record"),
-        QStringLiteral("Keep no record of the answers in this run (for tests and shared machines)."));
+        QStringLiteral("Keep no record of the answers in this run (for exams and shared machines)."));
     parser.addOptions({help, version, scale, listTopics, noRecord});
     addQtOptions(parser);
 

@@ -33,6 +33,7 @@ check() {
 
 check 0 '^Usage: quadrivo \[options\]$' '' --help
 check 0 '--scale <factor> +Show every window' '' -h
+check 0 '--no-record +Keep no record of the answers' '' --help
 check 0 "^Quadrivo $version\$" '' --version
 check 0 "^Quadrivo $version\$" '' -platform offscreen -v
 check 1 '' "^quadrivo: Unknown option 'bogus'\.$" --bogus
