@@ -41,6 +41,13 @@ std::int64_t TaskClockMillis()
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+std::optional<JudgedAnswer> TaskTimer::judged(const Topic *topic, Outcome outcome) const
+{
+    if (!posed_ || !topic || topic->demo)
+        return std::nullopt;
+    return JudgedAnswer{topic, outcome, seconds()};
+}
+
 ScriptedClock::ScriptedClock(std::int64_t startMillis) : now_(startMillis), previous_(scripted)
 {
     scripted = this;

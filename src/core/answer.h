@@ -6,6 +6,7 @@
 #include "core/topics.h"
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace quadrivo {
@@ -51,11 +52,24 @@ private:
 // The time since a task was posed.
 class TaskTimer {
 public:
-    void start() { start_ = TaskClockMillis(); }
+    // A task is posed now.
+    void start()
+    {
+        start_ = TaskClockMillis();
+        posed_ = true;
+    }
+    bool posed() const { return posed_; }
     double seconds() const { return double(TaskClockMillis() - start_) / 1000.0; }
+
+    // What a window reports when it judges an answer to the task on display
+    // or reveals its solution. Nothing before the first task, and nothing
+    // for a demonstration (a null topic or one marked demo), which fills in
+    // its answers itself.
+    std::optional<JudgedAnswer> judged(const Topic *topic, Outcome outcome) const;
 
 private:
     std::int64_t start_ = TaskClockMillis();
+    bool posed_ = false;
 };
 
 } // namespace quadrivo

@@ -41,13 +41,23 @@ std::string MBer(Point P, Point Q, std::string &MNGK, std::string &C)
     return FractionText(m);
 }
 
-std::string Pruefen(Point P, Point Q, const std::string &edit1, const std::string &edit2)
+LineJudgement Judge(Point P, Point Q, const std::string &edit1, const std::string &edit2)
 {
     std::string MNGK, C;
     const std::string m = MBer(P, Q, MNGK, C);
-    std::string line = edit1 == m || edit1 == MNGK ? "m ist richtig" : "m ist falsch";
-    line += edit2 == C ? " c ist richtig" : " c ist falsch";
+    return {edit1 == m || edit1 == MNGK, edit2 == C};
+}
+
+std::string VerdictText(const LineJudgement &judgement)
+{
+    std::string line = judgement.m ? "m ist richtig" : "m ist falsch";
+    line += judgement.c ? " c ist richtig" : " c ist falsch";
     return line;
+}
+
+std::string Pruefen(Point P, Point Q, const std::string &edit1, const std::string &edit2)
+{
+    return VerdictText(Judge(P, Q, edit1, edit2));
 }
 
 } // namespace quadrivo::geraden

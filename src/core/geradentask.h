@@ -30,8 +30,20 @@ Point DrawGridPointBeside(Point P);
 // (0 divided by 0 before the first task).
 std::string MBer(Point P, Point Q, std::string &MNGK, std::string &C);
 
-// The message line after "&Prüfen": "m ist richtig"/"m ist falsch" followed
-// by " c ist richtig"/" c ist falsch". Throws FloatError like MBer.
+// Which of the two boxes are right: m whole, reduced or as the unreduced
+// quotient, c as its reduced text. Throws FloatError like MBer.
+struct LineJudgement {
+    bool m = false;
+    bool c = false;
+    bool right() const { return m && c; }
+};
+LineJudgement Judge(Point P, Point Q, const std::string &edit1, const std::string &edit2);
+
+// The message line of a judgement: "m ist richtig"/"m ist falsch" followed
+// by " c ist richtig"/" c ist falsch".
+std::string VerdictText(const LineJudgement &judgement);
+
+// The message line after "&Prüfen": VerdictText of Judge.
 std::string Pruefen(Point P, Point Q, const std::string &edit1, const std::string &edit2);
 
 } // namespace quadrivo::geraden

@@ -2,6 +2,7 @@
 
 #include "core/geradentask.h"
 #include "core/messages.h"
+#include "core/modetable.h"
 #include "core/numbertext.h"
 #include "core/random.h"
 
@@ -10,9 +11,10 @@ namespace quadrivo::gleichung {
 namespace {
 
 constexpr ModeInfo Modes[] = {
-    {"Schnittpunktberechnung aus Graphen", true},
-    {"Schnittpunktberechnung aus Funktionsgleichung", false},
+    {Mode::AusGraphen, "Schnittpunktberechnung aus Graphen", true},
+    {Mode::AusFunktionsgleichung, "Schnittpunktberechnung aus Funktionsgleichung", false},
 };
+static_assert(OneRowPerMode(Modes));
 
 // The nearest whole number, halves to the even neighbour.
 std::int64_t Nearest(const Fraction &value)
@@ -33,7 +35,7 @@ std::int64_t Nearest(const Fraction &value)
 
 const ModeInfo &Info(Mode mode)
 {
-    return Modes[static_cast<int>(mode)];
+    return RowOf(Modes, mode);
 }
 
 Line LineThrough(Point P, Point Q)
@@ -88,8 +90,11 @@ GraphCheck SchnittpunktTask::Pruefen(const std::array<std::string, 4> &edits) co
     // The lines are those of the straight-line tasks, so their check serves:
     // the slope whole or as the unreduced quotient ("-20/10"), the intercept
     // whole.
-    out.f = geraden::Pruefen(P, Q, edits[0], edits[1]);
-    out.g = geraden::Pruefen(P1, Q1, edits[2], edits[3]);
+    const geraden::LineJudgement jf = geraden::Judge(P, Q, edits[0], edits[1]);
+    const geraden::LineJudgement jg = geraden::Judge(P1, Q1, edits[2], edits[3]);
+    out.f = geraden::VerdictText(jf);
+    out.g = geraden::VerdictText(jg);
+    out.right = jf.right() && jg.right();
     const Line lf = f();
     const auto s = Intersection(lf, g());
     if (!s) {

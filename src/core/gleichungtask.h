@@ -25,6 +25,7 @@ enum class Mode {
 };
 
 struct ModeInfo {
+    Mode mode;
     const char *caption;
     bool fromGraph; // the lines are read off the plot, and "&Prüfen" judges
 };
@@ -62,6 +63,7 @@ struct GraphCheck {
     std::string f;                // message line of f (Label2)
     std::optional<std::string> g; // message line of g (Label6); none without a task
     std::optional<std::string> S; // the point behind "S anzeigen"; none without a task
+    bool right = false;           // both lines right
 };
 
 // The texts of the equation mode after "&Neu".

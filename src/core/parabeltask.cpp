@@ -1,6 +1,7 @@
 #include "core/parabeltask.h"
 
 #include "core/messages.h"
+#include "core/modetable.h"
 #include "core/numbertext.h"
 #include "core/random.h"
 #include "core/score.h"
@@ -10,15 +11,16 @@ namespace quadrivo::parabel {
 namespace {
 
 constexpr ModeInfo Modes[] = {
-    {"Normalparabeln", Layout::Quadratic, false},
-    {"Allgemeine Parabeln", Layout::Quadratic, false},
-    {"Potenzfunktionen", Layout::Power, false},
-    {"Demo - Normalparabeln", Layout::Quadratic, true},
-    {"Demo - Allgemeine Parabeln", Layout::Quadratic, true},
-    {"Potenzfunktionen", Layout::Power, true},
-    {"Exponentialfunktionen", Layout::Power, true},
-    {"Geraden", Layout::Line, false},
+    {Mode::Normalparabel, "Normalparabeln", Layout::Quadratic, false},
+    {Mode::AllgemeineParabel, "Allgemeine Parabeln", Layout::Quadratic, false},
+    {Mode::Potenzfunktion, "Potenzfunktionen", Layout::Power, false},
+    {Mode::DemoNormalparabel, "Demo - Normalparabeln", Layout::Quadratic, true},
+    {Mode::DemoAllgemeineParabel, "Demo - Allgemeine Parabeln", Layout::Quadratic, true},
+    {Mode::DemoPotenzfunktion, "Potenzfunktionen", Layout::Power, true},
+    {Mode::DemoExponentialfunktion, "Exponentialfunktionen", Layout::Power, true},
+    {Mode::Gerade, "Geraden", Layout::Line, false},
 };
+static_assert(OneRowPerMode(Modes));
 
 // The raised exponent of a power task as the learner reads it: "³".
 std::string Superscript(std::int32_t exponent)
@@ -34,7 +36,7 @@ std::string Superscript(std::int32_t exponent)
 
 const ModeInfo &Info(Mode mode)
 {
-    return Modes[static_cast<int>(mode)];
+    return RowOf(Modes, mode);
 }
 
 bool IsAllgemein(Mode mode)
@@ -135,6 +137,7 @@ CheckOutcome ParabelTask::Pruefen(Mode mode, const std::array<std::string, 4> &e
         out.fill = e;
         break;
     case Mode::AllgemeineParabel:
+        out.right = firstThree;
         if (firstThree) {
             out.message = messages::ErgebnisRichtig;
             score.rightAnswer();
@@ -144,6 +147,7 @@ CheckOutcome ParabelTask::Pruefen(Mode mode, const std::array<std::string, 4> &e
         }
         break;
     case Mode::Normalparabel:
+        out.right = firstThree;
         if (firstThree) {
             out.message = messages::ErgebnisRichtig;
             score.rightAnswer();
@@ -157,7 +161,8 @@ CheckOutcome ParabelTask::Pruefen(Mode mode, const std::array<std::string, 4> &e
     case Mode::DemoExponentialfunktion:
         // Power tasks are judged on all four boxes; they move no counter. A
         // wrong answer is followed by the function in the row's notation.
-        if (firstThree && edits[3] == e.S4)
+        out.right = firstThree && edits[3] == e.S4;
+        if (*out.right)
             out.message = messages::ErgebnisRichtig;
         else
             out.message = falsch + ": y=" + e.S1 + "(x+" + e.S2 + ")" + Superscript(EX) + "+" + e.S3;

@@ -37,6 +37,7 @@ enum class Mode {
 enum class Layout { Quadratic, Power, Line };
 
 struct ModeInfo {
+    Mode mode;
     const char *caption;
     Layout layout;
     bool Uebung; // demo: "&Neu" or "&Berechnung" fills in the solution
@@ -58,6 +59,8 @@ struct CheckOutcome {
     std::optional<std::string> message;
     // Demo modes: the texts that go into Edit1 .. Edit3.
     std::optional<Expected> fill;
+    // Modes that judge: whether the whole row is right.
+    std::optional<bool> right;
 };
 
 // A coefficient as the formula row writes it: a whole number, a fraction or

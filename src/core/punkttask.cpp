@@ -40,12 +40,17 @@ Point ClickTenths(const PlotFrame &frame, Point pixel)
     return {RoundHalfEven(m.x * 10), RoundHalfEven(m.y * 10)};
 }
 
-std::string Pruefen(Point tenths, std::string_view edit1, std::string_view edit2)
+bool Getroffen(Point tenths, std::string_view edit1, std::string_view edit2)
 {
     // Ten times a 32-bit value needs 64 bits.
     const std::int64_t x = std::int64_t{LenientInt(edit1)} * 10;
     const std::int64_t y = std::int64_t{LenientInt(edit2)} * 10;
-    if (tenths.X == x && tenths.Y == y)
+    return tenths.X == x && tenths.Y == y;
+}
+
+std::string Pruefen(Point tenths, std::string_view edit1, std::string_view edit2)
+{
+    if (Getroffen(tenths, edit1, edit2))
         return messages::ErgebnisRichtig;
     return std::string(messages::ErgebnisFalsch) + ", angeklickt wurde: P ( " + FloatText(tenths.X / 10.0)
            + " | " + FloatText(tenths.Y / 10.0) + " )";

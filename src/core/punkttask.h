@@ -64,6 +64,10 @@ private:
 // number of tenths, halves to the even neighbour.
 Point ClickTenths(const PlotFrame &frame, Point pixel);
 
+// Whether a click given in tenths hits the point in the boxes, each read as
+// a whole number leniently (anything else counts as 0).
+bool Getroffen(Point tenths, std::string_view edit1, std::string_view edit2);
+
 // The verdict on a click given in tenths. The target is the point in the
 // boxes, each read as a whole number leniently (anything else counts as 0).
 std::string Pruefen(Point tenths, std::string_view edit1, std::string_view edit2);

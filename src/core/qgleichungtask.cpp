@@ -31,7 +31,12 @@ std::string Task::Pruefen(const std::string &edit1, const std::string &edit2) co
 {
     if (!drawn_)
         return messages::ZuerstNeu;
-    return edit1 == E1Text && edit2 == E2Text ? messages::ErgebnisRichtig : messages::ErgebnisFalsch;
+    return Richtig(edit1, edit2) ? messages::ErgebnisRichtig : messages::ErgebnisFalsch;
+}
+
+bool Task::Richtig(const std::string &edit1, const std::string &edit2) const
+{
+    return edit1 == E1Text && edit2 == E2Text;
 }
 
 } // namespace quadrivo::qgleichung

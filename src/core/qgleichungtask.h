@@ -33,6 +33,8 @@ public:
     // exactly the expected texts, in order. Before the first task there is
     // nothing to judge, and the learner is asked to draw one.
     std::string Pruefen(const std::string &edit1, const std::string &edit2) const;
+    // Whether both boxes hold exactly the expected texts, in order.
+    bool Richtig(const std::string &edit1, const std::string &edit2) const;
 
 private:
     bool drawn_ = false;

@@ -61,6 +61,16 @@ std::string HalfText(int position)
     return FloatText(position / 2.0);
 }
 
+namespace {
+
+bool ParabolaRight(const Task &task, int p1, int p2, int p3)
+{
+    // BV is small, so negating it cannot overflow; negating p2 could.
+    return p1 / 2.0 == task.AV && p2 == -task.BV && p3 == task.CV;
+}
+
+} // namespace
+
 std::string VertexFormVerdict(const Task &task, const std::string &typed)
 {
     return typed == task.VertexForm ? "Die Scheitelpunktform ist richtig."
@@ -74,9 +84,13 @@ std::string VertexVerdict(const Task &task, const std::string &typed)
 
 std::string ParabolaVerdict(const Task &task, int p1, int p2, int p3)
 {
-    // BV is small, so negating it cannot overflow; negating p2 could.
-    const bool right = p1 / 2.0 == task.AV && p2 == -task.BV && p3 == task.CV;
-    return right ? "Die Parabel ist richtig." : "Die Parabel ist falsch.";
+    return ParabolaRight(task, p1, p2, p3) ? "Die Parabel ist richtig." : "Die Parabel ist falsch.";
+}
+
+bool AllRight(const Task &task, const std::string &vertexForm, const std::string &vertex, int p1, int p2,
+              int p3)
+{
+    return vertexForm == task.VertexForm && vertex == task.Vertex && ParabolaRight(task, p1, p2, p3);
 }
 
 } // namespace quadrivo::scheitel

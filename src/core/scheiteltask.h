@@ -39,5 +39,8 @@ std::string VertexVerdict(const Task &task, const std::string &typed);
 // p1 counts the stretch factor in halves, p2 is the x of the vertex
 // (that is -d), p3 its y.
 std::string ParabolaVerdict(const Task &task, int p1, int p2, int p3);
+// Whether all three are right.
+bool AllRight(const Task &task, const std::string &vertexForm, const std::string &vertex, int p1, int p2,
+              int p3);
 
 } // namespace quadrivo::scheitel

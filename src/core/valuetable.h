@@ -45,6 +45,8 @@ struct ValueTableVerdict {
     bool ruleRight = false;
     std::vector<int> wrongColumns; // 1 .. 5, increasing
     std::string message;
+    // The whole task right: the rule line and every y cell.
+    bool right() const { return judged && ruleRight && wrongColumns.empty(); }
 };
 
 class ValueTable {

@@ -51,10 +51,10 @@ Shell::Shell(Creation creation)
     QObject::connect(this, &Shell::answered, record_.get(), &RecordLink::answered);
     const auto table = WindowTable();
     for (std::size_t row = 0; row < table.size(); ++row) {
-        for (const MenuEntry &entry : table[row].entries) {
-            QAction *action = Main->item(QString::fromLatin1(entry.item));
-            QObject::connect(action, &QAction::triggered, Main,
-                             [this, row, &entry] { choose(row, entry); });
+        const auto entries = table[row].entries;
+        for (std::size_t entry = 0; entry < entries.size(); ++entry) {
+            QAction *action = Main->item(QString::fromLatin1(entries[entry].item));
+            QObject::connect(action, &QAction::triggered, Main, [this, row, entry] { choose(row, entry); });
         }
     }
     if (creation == Creation::Now) {
@@ -83,8 +83,8 @@ QWidget *Shell::window(const QString &name) const
     if (QWidget *w = record_->window(); w && w->objectName() == name)
         return w;
     for (const auto &w : windows_)
-        if (w->objectName() == name)
-            return w.get();
+        if (w->widget()->objectName() == name)
+            return w->widget();
     return nullptr;
 }
 
@@ -108,8 +108,8 @@ void Shell::createUpTo(std::size_t last)
 void Shell::createOneMore()
 {
     const WindowRow &row = WindowTable()[windows_.size()];
-    windows_.push_back(row.make());
-    ReleaseBackingStoreWhenHidden(windows_.back().get());
+    windows_.push_back(row.make([this](const JudgedAnswer &answer) { emit answered(answer); }));
+    ReleaseBackingStoreWhenHidden(windows_.back()->widget());
 }
 
 void Shell::keepRecord(const QString &path)
@@ -139,14 +139,15 @@ void Shell::idleStep()
         idle_->stop();
 }
 
-void Shell::choose(std::size_t row, const MenuEntry &entry)
+void Shell::choose(std::size_t row, std::size_t entry)
 {
     createUpTo(row);
-    QWidget *w = windows_[row].get();
-    if (entry.reseed)
+    TableWindow &window = *windows_[row];
+    // The menu entries that pose a fresh exercise start from a new seed.
+    if (WindowTable()[row].entries[entry].reseed)
         Randomize();
-    if (entry.steps)
-        entry.steps(w);
+    window.applyEntry(entry);
+    QWidget *w = window.widget();
     if (WindowTable()[row].showing == Showing::Modal)
         showModal(w);
     else

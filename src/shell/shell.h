@@ -28,7 +28,7 @@ namespace quadrivo {
 
 class RecordLink;
 class TMain;
-struct MenuEntry;
+class TableWindow;
 
 class Shell : public QObject {
     Q_OBJECT
@@ -62,7 +62,8 @@ public:
     void afterFirstPaint(std::function<void()> step);
 
 signals:
-    // Every answer any exercise window judges and every solution it reveals.
+    // Every answer any exercise window judges and every solution it
+    // reveals, as the window reports it.
     void answered(const quadrivo::JudgedAnswer &answer);
 
 private:
@@ -71,11 +72,11 @@ private:
     void createOneMore();
     // One step in an idle turn: the next deferred step or the next window.
     void idleStep();
-    void choose(std::size_t row, const MenuEntry &entry);
+    void choose(std::size_t row, std::size_t entry);
 
     std::unique_ptr<TMain> main_;
     std::unique_ptr<RecordLink> record_;
-    std::vector<std::unique_ptr<QWidget>> windows_; // the table's first rows
+    std::vector<std::unique_ptr<TableWindow>> windows_; // the table's first rows
     std::vector<std::function<void()>> deferred_;  // before the windows, in order
     QTimer *idle_ = nullptr;                        // with AfterFirstPaint
 };

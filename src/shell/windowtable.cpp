@@ -1,8 +1,5 @@
 #include "shell/windowtable.h"
 
-#include "core/gleichungtask.h"
-#include "core/parabeltask.h"
-#include "core/qgleichungtask.h"
 #include "core/score.h"
 #include "windows/btnbottomdlg.h"
 #include "windows/btnbottomdlg1.h"
@@ -18,77 +15,125 @@
 
 #include <QWidget>
 
+#include <array>
+#include <concepts>
+
 namespace quadrivo {
 
 namespace {
 
-template <class Window> std::unique_ptr<QWidget> make()
+// A menu entry of a window of type Window: its item, whether it re-seeds,
+// and its steps on the window.
+template <class Window> struct Entry {
+    const char *item;
+    bool reseed;
+    void (*steps)(Window &window);
+};
+
+// The steps of an entry that puts an exercise window into one of its modes.
+template <class Window, auto mode> void enter(Window &window)
 {
-    return std::make_unique<Window>();
+    window.enter(mode);
 }
 
-// An entry that puts its window into one of the window's modes.
-template <class Window, auto mode> void enterMode(QWidget *window)
+void showScore(TBtnBottomDlg &window)
 {
-    static_cast<Window *>(window)->enter(mode);
+    window.showScore(TheScore());
 }
 
-void koordinatensystem(QWidget *window)
-{
-    static_cast<TFunktion *>(window)->setTyp(1);
-}
+// An exercise window says what it judged through its answered signal.
+template <class Window>
+concept Exercise = requires(Window &w, const JudgedAnswer &a) { w.answered(a); };
 
-void trigCaption(QWidget *window)
-{
-    static_cast<TTrigForm *>(window)->enter();
-}
+// The row of a window of type Window with the menu entries Entries.
+template <class Window, const auto &Entries> struct Typed {
+    static constexpr auto menu = [] {
+        std::array<MenuEntry, std::size(Entries)> items{};
+        for (std::size_t i = 0; i < items.size(); ++i)
+            items[i] = {Entries[i].item, Entries[i].reseed};
+        return items;
+    }();
 
-void showScore(QWidget *window)
+    class Made final : public TableWindow {
+    public:
+        explicit Made(const AnswerSink &sink)
+        {
+            if constexpr (Exercise<Window>)
+                QObject::connect(&window_, &Window::answered, &window_, sink);
+        }
+        QWidget *widget() override { return &window_; }
+        void applyEntry(std::size_t entry) override { Entries[entry].steps(window_); }
+
+    private:
+        Window window_;
+    };
+
+    static std::unique_ptr<TableWindow> make(const AnswerSink &sink)
+    {
+        return std::make_unique<Made>(sink);
+    }
+};
+
+template <class Window, const auto &Entries> constexpr WindowRow Row(const char *name, Showing showing)
 {
-    static_cast<TBtnBottomDlg *>(window)->showScore(TheScore());
+    return {name, &Typed<Window, Entries>::make, showing, Typed<Window, Entries>::menu};
 }
 
 using parabel::Mode;
 
-constexpr MenuEntry ParabelEntries[] = {
-    {"Normalparabel", true, enterMode<TParabel, Mode::Normalparabel>},
-    {"AllgemeineParabeln", true, enterMode<TParabel, Mode::AllgemeineParabel>},
-    {"Potenzfunktionen1", true, enterMode<TParabel, Mode::Potenzfunktion>},
-    {"Normalparabeln1", true, enterMode<TParabel, Mode::DemoNormalparabel>},
-    {"MenuItem6", true, enterMode<TParabel, Mode::DemoAllgemeineParabel>},
-    {"Potenzfunktionen3", true, enterMode<TParabel, Mode::DemoPotenzfunktion>},
-    {"Exponentialfunktionen1", true, enterMode<TParabel, Mode::DemoExponentialfunktion>},
-    {"Geraden1", true, enterMode<TParabel, Mode::Gerade>},
+constexpr Entry<TParabel> ParabelEntries[] = {
+    {"Normalparabel", true, enter<TParabel, Mode::Normalparabel>},
+    {"AllgemeineParabeln", true, enter<TParabel, Mode::AllgemeineParabel>},
+    {"Potenzfunktionen1", true, enter<TParabel, Mode::Potenzfunktion>},
+    {"Normalparabeln1", true, enter<TParabel, Mode::DemoNormalparabel>},
+    {"MenuItem6", true, enter<TParabel, Mode::DemoAllgemeineParabel>},
+    {"Potenzfunktionen3", true, enter<TParabel, Mode::DemoPotenzfunktion>},
+    {"Exponentialfunktionen1", true, enter<TParabel, Mode::DemoExponentialfunktion>},
+    {"Geraden1", true, enter<TParabel, Mode::Gerade>},
 };
-constexpr MenuEntry QGleichungEntries[] = {
-    {"QuadratischeGleichung2", true, enterMode<Tqgleichung, qgleichung::Mode::Aufgabe>},
-    {"QuadratischeGleichung3", true, enterMode<Tqgleichung, qgleichung::Mode::Demo>},
+constexpr Entry<Tqgleichung> QGleichungEntries[] = {
+    {"QuadratischeGleichung2", true, enter<Tqgleichung, qgleichung::Mode::Aufgabe>},
+    {"QuadratischeGleichung3", true, enter<Tqgleichung, qgleichung::Mode::Demo>},
 };
-constexpr MenuEntry EvaluationEntries[] = {{"Anzeigen1", false, showScore}};
-constexpr MenuEntry FunktionEntries[] = {{"Koordinatensystem1", false, koordinatensystem}};
-constexpr MenuEntry ProportionalEntries[] = {{"ProportiohnaleFunktionen1", false, nullptr}};
-constexpr MenuEntry LinearEntries[] = {{"Funktionen1", false, nullptr}};
-constexpr MenuEntry GleichungEntries[] = {
-    {"MenuSPausGr", true, enterMode<Tgleichung, gleichung::Mode::AusGraphen>},
-    {"MenuSPausFgl", true, enterMode<Tgleichung, gleichung::Mode::AusFunktionsgleichung>},
+constexpr Entry<TBtnBottomDlg> EvaluationEntries[] = {{"Anzeigen1", false, showScore}};
+constexpr Entry<TFunktion> FunktionEntries[] = {
+    {"Koordinatensystem1", false, enter<TFunktion, TFunktion::Mode::Koordinatensystem>},
 };
-constexpr MenuEntry TrigEntries[] = {{"MenuItem5", true, trigCaption}};
-constexpr MenuEntry UngleichungEntries[] = {{"Ungleichungen1", false, nullptr}};
-constexpr MenuEntry ScheitelEntries[] = {{"MenuItem7", false, nullptr}};
-constexpr MenuEntry SchnParGerEntries[] = {{"SchnParGer", false, nullptr}};
+constexpr Entry<TBtnBottomDlg2> ProportionalEntries[] = {
+    {"ProportiohnaleFunktionen1", false, enter<TBtnBottomDlg2, TBtnBottomDlg2::Mode::ProportionaleFunktionen>},
+};
+constexpr Entry<TBtnBottomDlg3> LinearEntries[] = {
+    {"Funktionen1", false, enter<TBtnBottomDlg3, TBtnBottomDlg3::Mode::LineareFunktionen>},
+};
+constexpr Entry<Tgleichung> GleichungEntries[] = {
+    {"MenuSPausGr", true, enter<Tgleichung, gleichung::Mode::AusGraphen>},
+    {"MenuSPausFgl", true, enter<Tgleichung, gleichung::Mode::AusFunktionsgleichung>},
+};
+constexpr Entry<TTrigForm> TrigEntries[] = {
+    {"MenuItem5", true, enter<TTrigForm, TTrigForm::Mode::RechtwinkligeDreiecke>},
+};
+constexpr Entry<TBtnBottomDlg1> UngleichungEntries[] = {
+    {"Ungleichungen1", false, enter<TBtnBottomDlg1, TBtnBottomDlg1::Mode::Ungleichungen>},
+};
+constexpr Entry<TUnitscheitel> ScheitelEntries[] = {
+    {"MenuItem7", false, enter<TUnitscheitel, TUnitscheitel::Mode::Scheitelpunktform>},
+};
+constexpr Entry<TKoSchnParGer> SchnParGerEntries[] = {
+    {"SchnParGer", false, enter<TKoSchnParGer, TKoSchnParGer::Mode::SchnittpunkteParabelGerade>},
+};
 
-const WindowRow Windows[] = {
-    {"Parabel", make<TParabel>, Showing::Modeless, ParabelEntries},
-    {"qgleichung", make<Tqgleichung>, Showing::Modeless, QGleichungEntries},
-    {"BtnBottomDlg", make<TBtnBottomDlg>, Showing::Modeless, EvaluationEntries},
-    {"Funktion", make<TFunktion>, Showing::Modal, FunktionEntries},
-    {"BtnBottomDlg2", make<TBtnBottomDlg2>, Showing::Modal, ProportionalEntries},
-    {"BtnBottomDlg3", make<TBtnBottomDlg3>, Showing::Modal, LinearEntries},
-    {"gleichung", make<Tgleichung>, Showing::Modeless, GleichungEntries},
-    {"BtnBottomDlg1", make<TBtnBottomDlg1>, Showing::Modal, UngleichungEntries},
-    {"TrigForm", make<TTrigForm>, Showing::Modal, TrigEntries},
-    {"Unitscheitel", make<TUnitscheitel>, Showing::Modal, ScheitelEntries},
-    {"KoSchnParGer", make<TKoSchnParGer>, Showing::Modal, SchnParGerEntries},
+constexpr WindowRow Windows[] = {
+    Row<TParabel, ParabelEntries>("Parabel", Showing::Modeless),
+    Row<Tqgleichung, QGleichungEntries>("qgleichung", Showing::Modeless),
+    Row<TBtnBottomDlg, EvaluationEntries>("BtnBottomDlg", Showing::Modeless),
+    Row<TFunktion, FunktionEntries>("Funktion", Showing::Modal),
+    Row<TBtnBottomDlg2, ProportionalEntries>("BtnBottomDlg2", Showing::Modal),
+    Row<TBtnBottomDlg3, LinearEntries>("BtnBottomDlg3", Showing::Modal),
+    Row<Tgleichung, GleichungEntries>("gleichung", Showing::Modeless),
+    Row<TBtnBottomDlg1, UngleichungEntries>("BtnBottomDlg1", Showing::Modal),
+    Row<TTrigForm, TrigEntries>("TrigForm", Showing::Modal),
+    Row<TUnitscheitel, ScheitelEntries>("Unitscheitel", Showing::Modal),
+    Row<TKoSchnParGer, SchnParGerEntries>("KoSchnParGer", Showing::Modal),
 };
 
 } // namespace

@@ -4,9 +4,13 @@
 // the menu entries that open it.
 //
 // A menu entry re-seeds the random generator if its row says so, applies
-// its steps to the window (a mode, a caption, fields), and shows the window.
-// Adding a window is its own files plus one row here.
+// its steps to the window (for an exercise window: enter(Mode)), and shows
+// the window. Adding a window is its own files plus one row here.
 
+#include "core/answer.h"
+
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -20,14 +24,27 @@ enum class Showing {
 };
 
 struct MenuEntry {
-    const char *item;             // the menu item's name
-    bool reseed;                  // re-seeds the generator first
-    void (*steps)(QWidget *window); // puts the window into its mode; may be null
+    const char *item; // the menu item's name
+    bool reseed;      // re-seeds the generator first
+};
+
+// Where a window's judged answers go.
+using AnswerSink = std::function<void(const JudgedAnswer &)>;
+
+// A window as its row made it: the widget and the typed steps of the row's
+// menu entries.
+class TableWindow {
+public:
+    virtual ~TableWindow() = default;
+    virtual QWidget *widget() = 0;
+    // Applies the steps of the row's menu entry number `entry`.
+    virtual void applyEntry(std::size_t entry) = 0;
 };
 
 struct WindowRow {
     const char *name; // the window's objectName
-    std::unique_ptr<QWidget> (*make)();
+    // Creates the window; an exercise window's answered signal goes to sink.
+    std::unique_ptr<TableWindow> (*make)(const AnswerSink &sink);
     Showing showing;
     std::span<const MenuEntry> entries;
 };

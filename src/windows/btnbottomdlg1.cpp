@@ -1,6 +1,8 @@
 #include "windows/btnbottomdlg1.h"
 
+#include "core/modetable.h"
 #include "draw/smallplot.h"
+#include "widgets/exercise.h"
 #include "widgets/form.h"
 #include "widgets/imageview.h"
 
@@ -16,6 +18,15 @@
 namespace quadrivo {
 
 namespace {
+
+struct ModeRow {
+    TBtnBottomDlg1::Mode mode;
+    const char *topic;
+};
+constexpr ModeRow Modes[] = {
+    {TBtnBottomDlg1::Mode::Ungleichungen, "klasse8.ungleichungen"},
+};
+static_assert(OneRowPerMode(Modes));
 
 constexpr QRgb White = 0xffffff;
 constexpr QRgb Black = 0x000000;
@@ -132,11 +143,22 @@ void TBtnBottomDlg1::GeradeZeichnen(Point P, Point Q)
     smallplot::GeradeZeichnen(Image1->canvas(), P, Q);
 }
 
+void TBtnBottomDlg1::enter(Mode mode)
+{
+    mode_ = mode;
+}
+
 void TBtnBottomDlg1::Button1Click()
+{
+    newTask();
+}
+
+void TBtnBottomDlg1::newTask()
 {
     StringGrid1->hide();
     Bildaufbau();
     task_.Neu();
+    timer_.start();
     Canvas &canvas = Image1->canvas();
     for (int line = 0; line < ungleichung::Lines; ++line) {
         canvas.setPenColor(Pens[line]);
@@ -152,7 +174,13 @@ void TBtnBottomDlg1::Button1Click()
 
 void TBtnBottomDlg1::Button2Click()
 {
+    reveal();
+}
+
+void TBtnBottomDlg1::reveal()
+{
     StringGrid1->show();
+    Report(*this, timer_, RowOf(Modes, mode_).topic, Outcome::Revealed);
 }
 
 void TBtnBottomDlg1::Button3Click()

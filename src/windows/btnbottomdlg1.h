@@ -7,6 +7,7 @@
 //
 // The window keeps its picture, table and boxes between openings.
 
+#include "core/answer.h"
 #include "core/geometry.h"
 #include "core/ungleichungtask.h"
 
@@ -25,12 +26,24 @@ class ImageView;
 class TBtnBottomDlg1 : public QDialog {
     Q_OBJECT
 public:
+    // The window's one exercise.
+    enum class Mode { Ungleichungen };
+
     TBtnBottomDlg1();
+    void enter(Mode mode);
 
     // The task on display.
     const ungleichung::UngleichungTask &task() const { return task_; }
 
+signals:
+    // Each "&Prüfen" of a task: the equations revealed.
+    void answered(const quadrivo::JudgedAnswer &answer);
+
 private:
+    void newTask();
+    // Shows the table of the three equations.
+    void reveal();
+
     void FormCreate();
     // Writes the colour names into the table and starts again at its first
     // row.
@@ -62,6 +75,8 @@ private:
 
     ungleichung::UngleichungTask task_;
     int I = 0; // the table row of the next equation
+    Mode mode_ = Mode::Ungleichungen;
+    TaskTimer timer_;
 };
 
 } // namespace quadrivo

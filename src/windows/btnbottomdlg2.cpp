@@ -1,6 +1,21 @@
 #include "windows/btnbottomdlg2.h"
 
+#include "core/modetable.h"
+
 namespace quadrivo {
+
+namespace {
+
+struct ModeRow {
+    TBtnBottomDlg2::Mode mode;
+    const char *topic;
+};
+constexpr ModeRow Modes[] = {
+    {TBtnBottomDlg2::Mode::ProportionaleFunktionen, "klasse8.proportionale-funktionen"},
+};
+static_assert(OneRowPerMode(Modes));
+
+} // namespace
 
 TBtnBottomDlg2::TBtnBottomDlg2()
     : TValueTableDlg(QStringLiteral("BtnBottomDlg2"),
@@ -9,6 +24,12 @@ TBtnBottomDlg2::TBtnBottomDlg2()
                      {QStringLiteral("f (x) =          x "), QPoint(168, 125),
                       QRect(240, 125, 35, 28), "Proportionalitätsfaktor vor x", std::nullopt})
 {
+    enter(Mode::ProportionaleFunktionen);
+}
+
+void TBtnBottomDlg2::enter(Mode mode)
+{
+    setTopic(RowOf(Modes, mode).topic);
 }
 
 } // namespace quadrivo

@@ -8,7 +8,12 @@ namespace quadrivo {
 class TBtnBottomDlg2 : public TValueTableDlg {
     Q_OBJECT
 public:
+    // The window's one exercise.
+    enum class Mode { ProportionaleFunktionen };
+
     TBtnBottomDlg2();
+
+    void enter(Mode mode);
 };
 
 } // namespace quadrivo

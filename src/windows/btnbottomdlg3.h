@@ -9,7 +9,12 @@ namespace quadrivo {
 class TBtnBottomDlg3 : public TValueTableDlg {
     Q_OBJECT
 public:
+    // The window's one exercise.
+    enum class Mode { LineareFunktionen };
+
     TBtnBottomDlg3();
+
+    void enter(Mode mode);
 
 private:
     void Edit16Exit();

@@ -1,7 +1,9 @@
 #include "windows/funktion.h"
 
+#include "core/modetable.h"
 #include "core/numbertext.h"
 #include "draw/largeplot.h"
+#include "widgets/exercise.h"
 #include "widgets/form.h"
 #include "widgets/imageview.h"
 
@@ -33,6 +35,15 @@ constexpr PlotFrame Frame = largeplot::FrameFor(punkte::Abst);
 // row 730; the surface is never smaller, so all of it can be scrolled to.
 constexpr QSize DrawingSize(780, 740);
 constexpr int PanelHeight = 93;
+
+struct ModeRow {
+    TFunktion::Mode mode;
+    const char *topic;
+};
+constexpr ModeRow Modes[] = {
+    {TFunktion::Mode::Koordinatensystem, "klasse8.koordinatensystem"},
+};
+static_assert(OneRowPerMode(Modes));
 
 } // namespace
 
@@ -109,6 +120,16 @@ void TFunktion::resizeEvent(QResizeEvent *event)
     Bildlauf->setGeometry(0, 0, width(), std::max(0, height() - PanelHeight));
 }
 
+void TFunktion::enter(Mode mode)
+{
+    mode_ = mode;
+}
+
+void TFunktion::report(Outcome outcome)
+{
+    Report(*this, timer_, RowOf(Modes, mode_).topic, outcome);
+}
+
 bool TFunktion::eventFilter(QObject *watched, QEvent *event)
 {
     // Every press of a mouse button counts, the second one of a double
@@ -139,12 +160,13 @@ void TFunktion::button2Click()
     if (series_.questionDue())
         askFunkt();
     else
-        givePoint();
+        newTask();
 }
 
 void TFunktion::askFunkt()
 {
     asking_ = true;
+    timer_.start();
     auto *box = new QMessageBox(QMessageBox::Question, windowTitle(), qtext(punkte::Frage),
                                 QMessageBox::Yes | QMessageBox::No, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
@@ -157,7 +179,9 @@ void TFunktion::askFunkt()
         const punkte::Answer answer = chosen == QMessageBox::Yes  ? punkte::Answer::Yes
                                       : chosen == QMessageBox::No ? punkte::Answer::No
                                                                   : punkte::Answer::None;
-        showVerdict(series_.answer(answer));
+        const char *verdict = series_.answer(answer);
+        report(verdict == punkte::AntwortRichtig ? Outcome::Right : Outcome::Wrong);
+        showVerdict(verdict);
     });
     box->open();
 }
@@ -169,17 +193,18 @@ void TFunktion::showVerdict(const char *verdict)
     box->setAttribute(Qt::WA_DeleteOnClose);
     connect(box, &QDialog::finished, this, [this] {
         asking_ = false;
-        givePoint();
+        newTask();
     });
     box->open();
 }
 
-void TFunktion::givePoint()
+void TFunktion::newTask()
 {
     setLabelText(Label2, qtext(punkte::Anleitung));
     emptyEdit(Edit1);
     emptyEdit(Edit2);
     const Point p = series_.newPoint();
+    timer_.start();
     Edit1->setText(qtext(IntText(p.X)));
     Edit2->setText(qtext(IntText(p.Y)));
 }
@@ -196,16 +221,18 @@ void TFunktion::FormMouseDown(QPoint pixel)
     A = pixel.x();
     B = pixel.y();
     Zeichenflaeche->canvas().textOut(A - 4, B - 9, QStringLiteral("x"));
-    Pruefen();
+    check();
 }
 
-// Judges the click in A, B against the point in the two boxes.
-void TFunktion::Pruefen()
+void TFunktion::check()
 {
     const Point tenths = punkte::ClickTenths(Frame, {A, B});
     A = tenths.X;
     B = tenths.Y;
-    setLabelText(Label2, qtext(punkte::Pruefen(tenths, textOf(Edit1), textOf(Edit2))));
+    const std::string x = textOf(Edit1);
+    const std::string y = textOf(Edit2);
+    setLabelText(Label2, qtext(punkte::Pruefen(tenths, x, y)));
+    report(punkte::Getroffen(tenths, x, y) ? Outcome::Right : Outcome::Wrong);
 }
 
 } // namespace quadrivo

@@ -9,6 +9,7 @@
 // the surface is painted, so they survive every repaint. When the window is
 // too low or too narrow for the grid, the surface scrolls.
 
+#include "core/answer.h"
 #include "core/geometry.h"
 #include "core/punkttask.h"
 
@@ -28,17 +29,21 @@ class ImageView;
 class TFunktion : public QDialog {
     Q_OBJECT
 public:
+    // The window's one exercise.
+    enum class Mode { Koordinatensystem };
+
     explicit TFunktion(QWidget *parent = nullptr);
 
-    // The kind of coordinate system; the menu sets 1, the four-quadrant
-    // grid, which is the only kind the window draws.
-    void setTyp(int typ) { Typ = typ; }
-    int typ() const { return Typ; }
+    void enter(Mode mode);
 
     // The current series of points.
     const punkte::Series &series() const { return series_; }
     // The last click in tenths of a unit (its pixel until it is judged).
     Point lastClick() const { return {A, B}; }
+
+signals:
+    // Each judged click and each judged answer to the question.
+    void answered(const quadrivo::JudgedAnswer &answer);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -50,14 +55,16 @@ private:
     void Button3Click(); // "Prüfen": the click itself is the check
     void CancelBtnClick();
     void FormMouseDown(QPoint pixel);
-    void Pruefen();
+    // Judges the click in A, B against the point in the two boxes.
+    void check();
 
     // The question after a series of five, then its verdict; both boxes
     // wait without blocking and the new point follows the verdict.
     void askFunkt();
     void showVerdict(const char *verdict);
     // Steps of "Neuer Punkt" after the question: count, prompt, draw.
-    void givePoint();
+    void newTask();
+    void report(Outcome outcome);
 
     QScrollArea *Bildlauf;      // scrolls the surface when the window is small
     ImageView *Zeichenflaeche; // the drawing surface
@@ -75,9 +82,10 @@ private:
 
     std::int32_t A = 0;
     std::int32_t B = 0;
-    std::int32_t Typ = 0;
     punkte::Series series_;
     bool asking_ = false; // a message box of the question is open
+    Mode mode_ = Mode::Koordinatensystem;
+    TaskTimer timer_; // since the point or the question was posed
 };
 
 } // namespace quadrivo

@@ -1,6 +1,8 @@
 #include "windows/gleichung.h"
 
 #include "core/geradentask.h"
+#include "core/modetable.h"
+#include "widgets/exercise.h"
 #include "draw/smallplot.h"
 #include "widgets/form.h"
 #include "widgets/imageview.h"
@@ -21,16 +23,17 @@ constexpr int PanelHeight = 108;
 // What entering a mode shows and hides besides the controls both modes show.
 struct ModeSteps {
     Mode mode;
+    const char *topic;
     bool plot;            // Image1
     bool graphButtons;    // Button5 and Button2 on Panel3
     bool equationButtons; // Button9 and Button8 over Panel3
 };
 
-// One row per mode, in the order of gleichung::Mode.
-const ModeSteps Steps[] = {
-    {Mode::AusGraphen, true, true, false},
-    {Mode::AusFunktionsgleichung, false, false, true},
+constexpr ModeSteps Steps[] = {
+    {Mode::AusGraphen, "klasse8.schnittpunkt-aus-graphen", true, true, false},
+    {Mode::AusFunktionsgleichung, "klasse8.schnittpunkt-aus-funktionsgleichung", false, false, true},
 };
+static_assert(OneRowPerMode(Steps));
 
 // This window's plot: the axes through the centre, the x-axis label "1"
 // under the tick of x = 1.
@@ -130,7 +133,7 @@ void Tgleichung::FormCreate()
 
 void Tgleichung::enter(Mode mode)
 {
-    const ModeSteps &steps = Steps[static_cast<int>(mode)];
+    const ModeSteps &steps = RowOf(Steps, mode);
     mode_ = mode;
     setWindowTitle(qtext(gleichung::Info(mode).caption));
     Image1->setVisible(steps.plot);
@@ -166,11 +169,37 @@ void Tgleichung::drawLines()
 
 void Tgleichung::Button2Click()
 {
-    task_.Neu(Mode::AusGraphen);
+    newTask(Mode::AusGraphen);
+}
+
+void Tgleichung::newTask(Mode mode)
+{
+    const bool fromGraph = gleichung::Info(mode).fromGraph;
+    if (!fromGraph) {
+        emptyEdit(Edit5);
+        emptyEdit(Edit6);
+    }
+    task_.Neu(mode);
+    timer_.start();
     showNewTask();
+    if (fromGraph)
+        return;
+    setLabelText(Label2, qtext(gleichung::HinweisGleichung));
+    Label2->show();
+    Image1->hide();
+    const gleichung::Equations equations = task_.Gleichungen();
+    QLineEdit *const rows[] = {Edit1, Edit2, Edit3, Edit4};
+    for (int i = 0; i < 4; ++i)
+        rows[i]->setText(qtext(equations.edits[i]));
+    setLabelText(Label9, qtext(equations.S));
 }
 
 void Tgleichung::Button5Click()
+{
+    check();
+}
+
+void Tgleichung::check()
 {
     const gleichung::GraphCheck check =
         task_.Pruefen({textOf(Edit1), textOf(Edit2), textOf(Edit3), textOf(Edit4)});
@@ -183,35 +212,37 @@ void Tgleichung::Button5Click()
     }
     if (check.S)
         setLabelText(Label9, qtext(*check.S));
+    if (task_.drawn())
+        report(Mode::AusGraphen, check.right ? Outcome::Right : Outcome::Wrong);
 }
 
 void Tgleichung::Button7Click()
 {
-    Label9->show();
+    reveal(Mode::AusGraphen);
 }
 
 void Tgleichung::Button8Click()
 {
-    emptyEdit(Edit5);
-    emptyEdit(Edit6);
-    task_.Neu(Mode::AusFunktionsgleichung);
-    showNewTask();
-    setLabelText(Label2, qtext(gleichung::HinweisGleichung));
-    Label2->show();
-    Image1->hide();
-    const gleichung::Equations equations = task_.Gleichungen();
-    QLineEdit *const rows[] = {Edit1, Edit2, Edit3, Edit4};
-    for (int i = 0; i < 4; ++i)
-        rows[i]->setText(qtext(equations.edits[i]));
-    setLabelText(Label9, qtext(equations.S));
+    newTask(Mode::AusFunktionsgleichung);
 }
 
 void Tgleichung::Button9Click()
 {
-    if (gleichung::PointEntered(textOf(Edit5), textOf(Edit6))) {
+    if (gleichung::PointEntered(textOf(Edit5), textOf(Edit6)))
+        reveal(Mode::AusFunktionsgleichung);
+}
+
+void Tgleichung::reveal(Mode mode)
+{
+    if (!gleichung::Info(mode).fromGraph)
         Image1->show();
-        Label9->show();
-    }
+    Label9->show();
+    report(mode, Outcome::Revealed);
+}
+
+void Tgleichung::report(Mode mode, Outcome outcome)
+{
+    Report(*this, timer_, RowOf(Steps, mode).topic, outcome);
 }
 
 void Tgleichung::Button4Click()

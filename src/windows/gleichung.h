@@ -8,6 +8,7 @@
 // the equations and reveal plot and S once the learner has entered a point.
 // The task itself lives in gleichung::SchnittpunktTask.
 
+#include "core/answer.h"
 #include "core/gleichungtask.h"
 
 #include <QWidget>
@@ -24,20 +25,35 @@ class ImageView;
 class Tgleichung : public QWidget {
     Q_OBJECT
 public:
+    using Mode = gleichung::Mode;
+
     explicit Tgleichung(QWidget *parent = nullptr);
 
     // Applies a mode's steps; the task, the texts and the picture stay until
     // the next "&Neu".
-    void enter(gleichung::Mode mode);
-    gleichung::Mode mode() const { return mode_; }
+    void enter(Mode mode);
+    Mode mode() const { return mode_; }
     // The task on display.
     const gleichung::SchnittpunktTask &task() const { return task_; }
+
+signals:
+    // Each judged answer and each revealed S, as the topic of the mode
+    // whose buttons did it.
+    void answered(const quadrivo::JudgedAnswer &answer);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     void FormCreate();
+    // "&Neu" of a mode: draws a task and shows it; the equation mode gives
+    // the equations and hides the plot.
+    void newTask(Mode mode);
+    // "&Prüfen" from graphs: judges both lines as one answer.
+    void check();
+    // Shows S, and in the equation mode the plot.
+    void reveal(Mode mode);
+    void report(Mode mode, Outcome outcome);
     // What "&Neu" of both modes does with the drawn task: empties the
     // equation rows, hides the results and draws the plot.
     void showNewTask();
@@ -82,6 +98,7 @@ private:
 
     gleichung::Mode mode_ = gleichung::Mode::AusGraphen;
     gleichung::SchnittpunktTask task_;
+    TaskTimer timer_;
 };
 
 } // namespace quadrivo

@@ -1,6 +1,8 @@
 #include "windows/koschnparger.h"
 
+#include "core/modetable.h"
 #include "core/random.h"
+#include "widgets/exercise.h"
 #include "widgets/form.h"
 
 #include <QFrame>
@@ -11,6 +13,15 @@
 namespace quadrivo {
 
 namespace {
+
+struct ModeRow {
+    TKoSchnParGer::Mode mode;
+    const char *topic;
+};
+constexpr ModeRow Modes[] = {
+    {TKoSchnParGer::Mode::SchnittpunkteParabelGerade, "klasse9.schnittpunkte-parabel-gerade"},
+};
+static_assert(OneRowPerMode(Modes));
 
 const QColor LineBlue(0x0000FF);
 const QColor ParabolaGreen(0x1CB31C);
@@ -169,7 +180,17 @@ void TKoSchnParGer::chainTabOrder()
 
 // "Neu": a new parabola and line. The learner's answers and the later
 // worksheet boxes keep their texts.
+void TKoSchnParGer::enter(Mode mode)
+{
+    mode_ = mode;
+}
+
 void TKoSchnParGer::Button1Click()
+{
+    newTask();
+}
+
+void TKoSchnParGer::newTask()
 {
     KSDraw(1, true);
     for (QLabel *l : {StaticText5, StaticText6, StaticText7, StaticText8})
@@ -177,6 +198,7 @@ void TKoSchnParGer::Button1Click()
     for (QLineEdit *e : {Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11, Edit12, Edit13})
         emptyEdit(e);
     task_ = parabelgerade::DrawTask();
+    timer_.start();
     Parabel_zeichnen(task_.A, task_.B, task_.C);
     Gerade_zeichnen(task_.M.toDouble(), task_.N.toDouble());
 }
@@ -184,11 +206,17 @@ void TKoSchnParGer::Button1Click()
 // "Prüfen": reveals both equations and both points; judges nothing.
 void TKoSchnParGer::Button2Click()
 {
+    reveal();
+}
+
+void TKoSchnParGer::reveal()
+{
     const parabelgerade::Solution s = parabelgerade::Loesung(task_);
     StaticText7->setText(qtext(s.S1));
     StaticText8->setText(qtext(s.S2));
     StaticText5->setText(qtext(s.Line));
     StaticText6->setText(qtext(s.Parabola));
+    Report(*this, timer_, RowOf(Modes, mode_).topic, Outcome::Revealed);
 }
 
 void TKoSchnParGer::Button3Click()

@@ -4,6 +4,7 @@
 // "Prüfen" reveals them beside the entries. "Hilfe" opens a worksheet for
 // the way through the p-q formula, which nothing reads.
 
+#include "core/answer.h"
 #include "core/parabelgerade.h"
 #include "windows/koform.h"
 
@@ -18,12 +19,24 @@ class TKoSchnParGer : public TKoForm {
     Q_OBJECT
 public:
     // Re-seeds the random generator.
+    // The window's one exercise.
+    enum class Mode { SchnittpunkteParabelGerade };
+
     explicit TKoSchnParGer(QWidget *parent = nullptr);
+    void enter(Mode mode);
 
     // The task on display (all zero before the first "Neu").
     const parabelgerade::Task &task() const { return task_; }
 
+signals:
+    // Each "Prüfen" of a task: the solution revealed.
+    void answered(const quadrivo::JudgedAnswer &answer);
+
 private:
+    void newTask();
+    // Shows both equations and both points beside the entries.
+    void reveal();
+
     void Button1Click(); // "Neu"
     void Button2Click(); // "Prüfen"
     void Button3Click(); // "Hilfe"
@@ -52,6 +65,8 @@ private:
     QPushButton *BitBtn2;
 
     parabelgerade::Task task_;
+    Mode mode_ = Mode::SchnittpunkteParabelGerade;
+    TaskTimer timer_;
 };
 
 } // namespace quadrivo

@@ -2,9 +2,11 @@
 
 #include "core/floaterror.h"
 #include "core/geradentask.h"
+#include "core/modetable.h"
 #include "core/score.h"
 #include "draw/smallplot.h"
 #include "widgets/errorbox.h"
+#include "widgets/exercise.h"
 #include "widgets/form.h"
 #include "widgets/imageview.h"
 
@@ -30,6 +32,7 @@ enum class Change { Keep, Off, On };
 // What entering a mode does beyond its caption and layout.
 struct ModeSteps {
     Mode mode;
+    const char *topic;
     Change timer;
     Change button1;               // Panel2's "&Prüfen" / "&Berechnung"
     const char *button1Caption;   // nullptr: unchanged
@@ -38,19 +41,27 @@ struct ModeSteps {
     Change label2;                // the message line
 };
 
-// One row per mode, in the order of parabel::Mode.
-const ModeSteps Steps[] = {
-    {Mode::Normalparabel, Change::On, Change::Off, "&Prüfen", true, QRect(71, 24, 15, 24), Change::Off},
-    {Mode::AllgemeineParabel, Change::On, Change::Off, "&Prüfen", true, QRect(51, 24, 45, 24), Change::Off},
-    {Mode::Potenzfunktion, Change::Keep, Change::On, nullptr, false, std::nullopt, Change::Keep},
-    {Mode::DemoNormalparabel, Change::Off, Change::Off, "&Berechnung", false, std::nullopt, Change::Off},
-    {Mode::DemoAllgemeineParabel, Change::Off, Change::Off, "&Berechnung", true, QRect(51, 24, 45, 24),
-     Change::Off},
-    {Mode::DemoPotenzfunktion, Change::Keep, Change::Off, nullptr, false, std::nullopt, Change::Keep},
-    {Mode::DemoExponentialfunktion, Change::Keep, Change::Off, nullptr, false, std::nullopt, Change::Off},
+// One row per mode.
+constexpr ModeSteps Steps[] = {
+    {Mode::Normalparabel, "klasse9.normalparabel", Change::On, Change::Off, "&Prüfen", true,
+     QRect(71, 24, 15, 24), Change::Off},
+    {Mode::AllgemeineParabel, "klasse9.allgemeine-parabel", Change::On, Change::Off, "&Prüfen", true,
+     QRect(51, 24, 45, 24), Change::Off},
+    {Mode::Potenzfunktion, "klasse9.potenzfunktionen", Change::Keep, Change::On, nullptr, false,
+     std::nullopt, Change::Keep},
+    {Mode::DemoNormalparabel, "klasse9.demo.normalparabeln", Change::Off, Change::Off, "&Berechnung",
+     false, std::nullopt, Change::Off},
+    {Mode::DemoAllgemeineParabel, "klasse9.demo.allgemeine-parabel", Change::Off, Change::Off,
+     "&Berechnung", true, QRect(51, 24, 45, 24), Change::Off},
+    {Mode::DemoPotenzfunktion, "klasse9.demo.potenzfunktionen", Change::Keep, Change::Off, nullptr,
+     false, std::nullopt, Change::Keep},
+    {Mode::DemoExponentialfunktion, "klasse9.demo.exponentialfunktionen", Change::Keep, Change::Off,
+     nullptr, false, std::nullopt, Change::Off},
     // The line layout shows its hint in the message line.
-    {Mode::Gerade, Change::Keep, Change::Keep, nullptr, false, QRect(51, 24, 39, 24), Change::On},
+    {Mode::Gerade, "klasse8.geraden", Change::Keep, Change::Keep, nullptr, false, QRect(51, 24, 39, 24),
+     Change::On},
 };
+static_assert(OneRowPerMode(Steps));
 
 // What the boxes of the formula row and the picture are for, as screen
 // readers announce them; one row per layout, in the order of
@@ -168,7 +179,7 @@ void TParabel::FormCreate()
 
 void TParabel::enter(Mode mode)
 {
-    const ModeSteps &steps = Steps[static_cast<int>(mode)];
+    const ModeSteps &steps = RowOf(Steps, mode);
     mode_ = mode;
     if (steps.timer != Change::Keep)
         setTimerEnabled(steps.timer == Change::On);
@@ -232,6 +243,11 @@ void TParabel::setTimerEnabled(bool enabled)
 
 void TParabel::Button3Click()
 {
+    newTask();
+}
+
+void TParabel::newTask()
+{
     Button1->show();
     Label2->clear();
     for (QLineEdit *e : {Edit1, Edit2, Edit3, Edit4})
@@ -247,6 +263,7 @@ void TParabel::Button3Click()
         Edit4->show();
     }
     task_.Neu(mode_);
+    timer_.start();
     Canvas &canvas = Image1->canvas();
     smallplot::Koordinatensystem(canvas, 20 + 30 * task_.VX, 20 + 30 * task_.VY);
     smallplot::TraceCurve(canvas, [this](double x) { return task_.Kurve(x, mode_); });
@@ -261,6 +278,11 @@ void TParabel::Button3Click()
 
 void TParabel::Button1Click()
 {
+    check();
+}
+
+void TParabel::check()
+{
     Label2->show();
     const auto outcome = task_.Pruefen(
         mode_, {textOf(Edit1), textOf(Edit2), textOf(Edit3), textOf(Edit4)}, TheScore());
@@ -272,6 +294,8 @@ void TParabel::Button1Click()
     if (outcome.message)
         setLabelText(Label2, qtext(*outcome.message));
     Button1->hide();
+    if (outcome.right)
+        Report(*this, timer_, RowOf(Steps, mode_).topic, *outcome.right ? Outcome::Right : Outcome::Wrong);
 }
 
 void TParabel::Edit4Change()
@@ -280,6 +304,11 @@ void TParabel::Edit4Change()
 }
 
 void TParabel::Button2Click()
+{
+    newLineTask();
+}
+
+void TParabel::newLineTask()
 {
     emptyEdit(Edit1);
     emptyEdit(Edit2);
@@ -291,20 +320,27 @@ void TParabel::Button2Click()
     const geraden::LinePoints points = geraden::DrawLinePoints();
     P = points.P;
     Q = points.Q;
+    timer_.start();
     smallplot::GeradeZeichnen(canvas, P, Q);
 }
 
 void TParabel::Button5Click()
 {
-    std::string line;
+    checkLine();
+}
+
+void TParabel::checkLine()
+{
+    geraden::LineJudgement judgement;
     try {
-        line = geraden::Pruefen(P, Q, textOf(Edit1), textOf(Edit2));
+        judgement = geraden::Judge(P, Q, textOf(Edit1), textOf(Edit2));
     } catch (const FloatError &error) {
         ReportError(this, QString::fromUtf8(error.what()));
         return;
     }
-    setLabelText(Label2, qtext(line));
+    setLabelText(Label2, qtext(geraden::VerdictText(judgement)));
     Label2->show();
+    Report(*this, timer_, RowOf(Steps, mode_).topic, judgement.right() ? Outcome::Right : Outcome::Wrong);
 }
 
 void TParabel::Button4Click()

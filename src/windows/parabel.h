@@ -8,6 +8,7 @@
 // the solution; the line mode has its own "&Neu" and "&Prüfen" in Panel3.
 // The task itself lives in parabel::ParabelTask.
 
+#include "core/answer.h"
 #include "core/geometry.h"
 #include "core/parabeltask.h"
 
@@ -26,14 +27,20 @@ class ImageView;
 class TParabel : public QWidget {
     Q_OBJECT
 public:
+    using Mode = parabel::Mode;
+
     explicit TParabel(QWidget *parent = nullptr);
 
     // Applies a mode's steps; everything a mode does not name keeps the
     // state the window's previous use left.
-    void enter(parabel::Mode mode);
-    parabel::Mode mode() const { return mode_; }
+    void enter(Mode mode);
+    Mode mode() const { return mode_; }
     // The task on display.
     const parabel::ParabelTask &task() const { return task_; }
+
+signals:
+    // Each judged answer; the demonstrations report nothing.
+    void answered(const quadrivo::JudgedAnswer &answer);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -52,6 +59,14 @@ private:
     // its rhythm.
     void setTimerEnabled(bool enabled);
     bool VI5() const { return parabel::Info(mode_).layout == parabel::Layout::Quadratic; }
+
+    // The steps of a parabola or power task: "&Neu" and "&Prüfen" (which
+    // fills in the solution in a demonstration).
+    void newTask();
+    void check();
+    // The steps of a line task, on the buttons of Panel3.
+    void newLineTask();
+    void checkLine();
 
     void Button1Click(); // "&Prüfen" / "&Berechnung"
     void Button2Click(); // "&Neu" of a line task
@@ -85,6 +100,7 @@ private:
     parabel::Mode mode_ = parabel::Mode::Normalparabel;
     parabel::ParabelTask task_;
     Point P, Q; // the two grid points of the line task
+    TaskTimer timer_;
 };
 
 } // namespace quadrivo

@@ -1,5 +1,7 @@
 #include "windows/qgleichung.h"
 
+#include "core/modetable.h"
+#include "widgets/exercise.h"
 #include "widgets/form.h"
 
 #include <QLabel>
@@ -7,6 +9,24 @@
 #include <QPushButton>
 
 namespace quadrivo {
+
+namespace {
+
+using qgleichung::Mode;
+
+struct ModeRow {
+    Mode mode;
+    const char *topic;
+    bool pruefen; // shows "Prüfen"; the demonstration has none
+};
+
+constexpr ModeRow Modes[] = {
+    {Mode::Aufgabe, "klasse9.quadratische-gleichung", true},
+    {Mode::Demo, "klasse9.demo.quadratische-gleichung", false},
+};
+static_assert(OneRowPerMode(Modes));
+
+} // namespace
 
 Tqgleichung::Tqgleichung(QWidget *parent)
     : QDialog(parent)
@@ -49,9 +69,10 @@ Tqgleichung::Tqgleichung(QWidget *parent)
     connect(CancelBtn, &QPushButton::clicked, this, &Tqgleichung::CancelBtnClick);
 }
 
-void Tqgleichung::enter(qgleichung::Mode mode)
+void Tqgleichung::enter(Mode mode)
 {
-    const bool aufgabe = mode == qgleichung::Mode::Aufgabe;
+    mode_ = mode;
+    const bool aufgabe = RowOf(Modes, mode).pruefen;
     Button1->setVisible(aufgabe);
     emptyEdit(Edit1);
     emptyEdit(Edit2);
@@ -60,16 +81,30 @@ void Tqgleichung::enter(qgleichung::Mode mode)
 
 void Tqgleichung::Button2Click()
 {
+    newTask();
+}
+
+void Tqgleichung::newTask()
+{
     emptyEdit(Edit1);
     emptyEdit(Edit2);
     setLabelText(Label9, QString());
     task_.Neu();
+    timer_.start();
     setLabelText(Label1, qtext(task_.Gleichung));
 }
 
 void Tqgleichung::Button1Click()
 {
-    setLabelText(Label9, qtext(task_.Pruefen(textOf(Edit1), textOf(Edit2))));
+    check();
+}
+
+void Tqgleichung::check()
+{
+    const std::string x1 = textOf(Edit1);
+    const std::string x2 = textOf(Edit2);
+    setLabelText(Label9, qtext(task_.Pruefen(x1, x2)));
+    Report(*this, timer_, RowOf(Modes, mode_).topic, task_.Richtig(x1, x2) ? Outcome::Right : Outcome::Wrong);
 }
 
 void Tqgleichung::CancelBtnClick()

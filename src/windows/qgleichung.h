@@ -4,6 +4,7 @@
 // judges the two boxes; the demonstration entry hides "Prüfen". The window
 // draws nothing and keeps no score; the task lives in qgleichung::Task.
 
+#include "core/answer.h"
 #include "core/qgleichungtask.h"
 
 #include <QDialog>
@@ -17,17 +18,28 @@ namespace quadrivo {
 class Tqgleichung : public QDialog {
     Q_OBJECT
 public:
+    using Mode = qgleichung::Mode;
+
     explicit Tqgleichung(QWidget *parent = nullptr);
 
     // The steps of a menu entry: shows or hides "Prüfen" and empties both
     // boxes; the exercise empties the message line, the demonstration
     // Label10. The task and the equation line stay.
-    void enter(qgleichung::Mode mode);
+    void enter(Mode mode);
+    Mode mode() const { return mode_; }
 
     // The task on display.
     const qgleichung::Task &task() const { return task_; }
 
+signals:
+    // Each judged answer.
+    void answered(const quadrivo::JudgedAnswer &answer);
+
 private:
+    void newTask();
+    // Judges both boxes as one answer.
+    void check();
+
     void Button1Click(); // "Prüfen"
     void Button2Click(); // "Neu"
     void CancelBtnClick();
@@ -46,7 +58,9 @@ private:
     QPushButton *HelpBtn;
     QLabel *Label10; // emptied by the demonstration entry, never written
 
+    Mode mode_ = Mode::Aufgabe;
     qgleichung::Task task_;
+    TaskTimer timer_;
 };
 
 } // namespace quadrivo

@@ -1,6 +1,8 @@
 #include "windows/trigform.h"
 
+#include "core/modetable.h"
 #include "core/random.h"
+#include "widgets/exercise.h"
 #include "widgets/form.h"
 #include "widgets/imageview.h"
 
@@ -16,6 +18,16 @@
 namespace quadrivo {
 
 namespace {
+
+struct ModeRow {
+    TTrigForm::Mode mode;
+    const char *topic;
+    const char *caption;
+};
+constexpr ModeRow Modes[] = {
+    {TTrigForm::Mode::RechtwinkligeDreiecke, "klasse10.rechtwinklige-dreiecke", "Berechnungen in rechtwinkligen Dreiecken"},
+};
+static_assert(OneRowPerMode(Modes));
 
 using trig::Quantity;
 using trig::QuantityCount;
@@ -36,7 +48,6 @@ constexpr struct {
     {197, 191, 195, "Winkel β", "Winkel bei B in Grad"},
 };
 
-constexpr const char *Caption = "Berechnungen in rechtwinkligen Dreiecken";
 
 Quantity quantity(int row)
 {
@@ -100,9 +111,10 @@ TTrigForm::TTrigForm(QWidget *parent)
     Randomize();
 }
 
-void TTrigForm::enter()
+void TTrigForm::enter(Mode mode)
 {
-    setWindowTitle(qtext(Caption));
+    mode_ = mode;
+    setWindowTitle(qtext(RowOf(Modes, mode).caption));
 }
 
 void TTrigForm::resizeEvent(QResizeEvent *event)
@@ -129,11 +141,17 @@ void TTrigForm::FormReset()
 
 void TTrigForm::Button2Click()
 {
+    newTask();
+}
+
+void TTrigForm::newTask()
+{
     FormReset();
     // The bitmap keeps the size of its first drawing and is shown stretched,
     // so the triangle is placed on the bitmap's own centre.
     Canvas &canvas = Image1->canvas();
     task_.newTask(trig::FrameOf(0, 0, canvas.width(), canvas.height()));
+    timer_.start();
     for (int i = 0; i < QuantityCount; ++i) {
         Edits[i]->setVisible(task_.asked(quantity(i)));
         setLabelText(Names[i], qtext(task_.nameText(quantity(i))));
@@ -158,9 +176,15 @@ void TTrigForm::drawTriangle()
 
 void TTrigForm::Button1Click()
 {
+    reveal();
+}
+
+void TTrigForm::reveal()
+{
     for (int i = 0; i < QuantityCount; ++i)
         if (task_.asked(quantity(i)))
             setLabelText(Values[i], qtext(task_.valueText(quantity(i))));
+    Report(*this, timer_, RowOf(Modes, mode_).topic, Outcome::Revealed);
 }
 
 } // namespace quadrivo

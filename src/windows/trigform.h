@@ -4,6 +4,7 @@
 // works out the other three, and "Prüfen" shows them beside the boxes
 // without reading what was typed. The task lives in trig::TrigTask.
 
+#include "core/answer.h"
 #include "core/trigtask.h"
 
 #include <QDialog>
@@ -22,17 +23,28 @@ class ImageView;
 class TTrigForm : public QDialog {
     Q_OBJECT
 public:
-    explicit TTrigForm(QWidget *parent = nullptr);
+    // The window's one exercise.
+    enum class Mode { RechtwinkligeDreiecke };
 
+    explicit TTrigForm(QWidget *parent = nullptr);
     // The menu entry's step: the window's caption.
-    void enter();
+    void enter(Mode mode);
+
     // The task on display (all zero before the first "Neu").
     const trig::TrigTask &task() const { return task_; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
+signals:
+    // Each "Prüfen" of a task: the values revealed.
+    void answered(const quadrivo::JudgedAnswer &answer);
+
 private:
+    void newTask();
+    // Shows the asked values beside their boxes.
+    void reveal();
+
     // Empties the panel: every box shown and empty, the bare names, no values.
     void FormReset();
     void Button1Click(); // "Prüfen"
@@ -53,6 +65,8 @@ private:
     std::array<QLabel *, trig::QuantityCount> Values;
 
     trig::TrigTask task_;
+    Mode mode_ = Mode::RechtwinkligeDreiecke;
+    TaskTimer timer_;
 };
 
 } // namespace quadrivo

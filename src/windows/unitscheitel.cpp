@@ -1,6 +1,8 @@
 #include "windows/unitscheitel.h"
 
+#include "core/modetable.h"
 #include "core/scheitelhilfe.h"
+#include "widgets/exercise.h"
 #include "widgets/form.h"
 
 #include <QFrame>
@@ -13,6 +15,15 @@
 namespace quadrivo {
 
 namespace {
+
+struct ModeRow {
+    TUnitscheitel::Mode mode;
+    const char *topic;
+};
+constexpr ModeRow Modes[] = {
+    {TUnitscheitel::Mode::Scheitelpunktform, "klasse9.scheitelpunktform"},
+};
+static_assert(OneRowPerMode(Modes));
 
 QSlider *trackBar(QWidget *parent, const char *name, const QRect &geometry, bool ticks)
 {
@@ -185,10 +196,21 @@ void TUnitscheitel::chainTabOrder()
 }
 
 // "Neu": a new task; answers, verdicts, track bars and worksheet start over.
+void TUnitscheitel::enter(Mode mode)
+{
+    mode_ = mode;
+}
+
 void TUnitscheitel::Button1Click()
+{
+    newTask();
+}
+
+void TUnitscheitel::newTask()
 {
     KSDraw(1, true);
     task_ = scheitel::DrawTask();
+    timer_.start();
     StaticText2->setText(qtext(task_.VertexForm));
     StaticText1->setText(qtext(task_.TaskText));
     StaticText3->setText(qtext(task_.Vertex));
@@ -234,12 +256,21 @@ void TUnitscheitel::TrackBar3Change()
 // "Prüfen": reveals the solution and judges the three answers separately.
 void TUnitscheitel::Button2Click()
 {
+    check();
+}
+
+void TUnitscheitel::check()
+{
+    const std::string form = textOf(Edit1);
+    const std::string vertex = textOf(Edit2);
+    const int p1 = TrackBar1->value(), p2 = TrackBar2->value(), p3 = TrackBar3->value();
     StaticText2->show();
     StaticText3->show();
-    StaticText4->setText(qtext(scheitel::VertexFormVerdict(task_, textOf(Edit1))));
-    StaticText9->setText(qtext(scheitel::VertexVerdict(task_, textOf(Edit2))));
-    StaticText10->setText(qtext(scheitel::ParabolaVerdict(task_, TrackBar1->value(), TrackBar2->value(),
-                                                      TrackBar3->value())));
+    StaticText4->setText(qtext(scheitel::VertexFormVerdict(task_, form)));
+    StaticText9->setText(qtext(scheitel::VertexVerdict(task_, vertex)));
+    StaticText10->setText(qtext(scheitel::ParabolaVerdict(task_, p1, p2, p3)));
+    Report(*this, timer_, RowOf(Modes, mode_).topic,
+           scheitel::AllRight(task_, form, vertex, p1, p2, p3) ? Outcome::Right : Outcome::Wrong);
 }
 
 void TUnitscheitel::Button3Click()

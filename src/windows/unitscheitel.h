@@ -4,6 +4,7 @@
 // parabola on the large plot, and a completing-the-square worksheet on a
 // panel that "Hilfe" opens.
 
+#include "core/answer.h"
 #include "core/scheiteltask.h"
 #include "windows/koform.h"
 
@@ -18,12 +19,24 @@ namespace quadrivo {
 class TUnitscheitel : public TKoForm {
     Q_OBJECT
 public:
+    // The window's one exercise.
+    enum class Mode { Scheitelpunktform };
+
     explicit TUnitscheitel(QWidget *parent = nullptr);
+    void enter(Mode mode);
 
     // The task on display (all zero and empty before the first "Neu").
     const scheitel::Task &task() const { return task_; }
 
+signals:
+    // Each "Prüfen" of a task: vertex form, vertex and parabola as one answer.
+    void answered(const quadrivo::JudgedAnswer &answer);
+
 private:
+    void newTask();
+    // Judges the vertex form, the vertex and the learner's parabola.
+    void check();
+
     void Button1Click(); // "Neu"
     void Button2Click(); // "Prüfen"
     void TrackBar1Change();
@@ -62,6 +75,8 @@ private:
     QPushButton *Button4, *BitBtn2;
 
     scheitel::Task task_;
+    Mode mode_ = Mode::Scheitelpunktform;
+    TaskTimer timer_;
 };
 
 } // namespace quadrivo

@@ -1,5 +1,6 @@
 #include "windows/valuetabledlg.h"
 
+#include "widgets/exercise.h"
 #include "widgets/form.h"
 
 #include <QEvent>
@@ -131,9 +132,15 @@ void TValueTableDlg::Fill(int P, int W)
 
 void TValueTableDlg::Button2Click()
 {
+    newTask();
+}
+
+void TValueTableDlg::newTask()
+{
     Reset();
     showMessage("Bitte alle Werte eingeben");
     task_.newTask();
+    timer_.start();
     for (int i = 1; i <= ValueTable::Columns; ++i)
         XCells[i - 1]->setText(qtext(task_.xText(i)));
     for (int column : task_.givenColumns())
@@ -149,11 +156,19 @@ void TValueTableDlg::Edit11Exit()
 
 void TValueTableDlg::Button1Click()
 {
+    check();
+}
+
+void TValueTableDlg::check()
+{
     std::array<std::string, ValueTable::Columns> y;
     for (int i = 0; i < ValueTable::Columns; ++i)
         y[i] = textOf(YCells[i]);
     const std::string intercept = Edit16 ? textOf(Edit16) : std::string();
-    showMessage(task_.check(textOf(Edit11), intercept, y).message);
+    const ValueTableVerdict verdict = task_.check(textOf(Edit11), intercept, y);
+    showMessage(verdict.message);
+    if (verdict.judged)
+        Report(*this, timer_, topic_ ? topic_ : "", verdict.right() ? Outcome::Right : Outcome::Wrong);
 }
 
 void TValueTableDlg::CancelBtnClick()

@@ -5,6 +5,7 @@
 // Leaving an answer box of the rule line judges it at once; "Prüfen" judges
 // the rule line and every y cell.
 
+#include "core/answer.h"
 #include "core/valuetable.h"
 
 #include <QDialog>
@@ -37,9 +38,18 @@ public:
         const char *interceptName = nullptr;
     };
 
+signals:
+    // Each judged "Prüfen": the rule line and every y cell as one answer.
+    // Leaving a box of the rule line gives a hint on that box only and
+    // reports nothing.
+    void answered(const quadrivo::JudgedAnswer &answer);
+
 protected:
     TValueTableDlg(const QString &name, const QString &caption, const ValueTableKind &kind,
                    const RuleLine &rule);
+
+    // The id of the topic the window's mode stands for.
+    void setTopic(const char *topic) { topic_ = topic; }
 
     ValueTable &task() { return task_; }
     // Calls handler whenever the focus leaves box for another control of the
@@ -56,6 +66,9 @@ private:
     void Reset();
     // Writes W into the y cell of column P (1 .. 5).
     void Fill(int P, int W);
+
+    void newTask();
+    void check();
 
     void Button1Click(); // "Prüfen"
     void Button2Click(); // "Neu"
@@ -76,6 +89,8 @@ private:
     QPushButton *CancelBtn;
 
     ValueTable task_;
+    TaskTimer timer_;
+    const char *topic_ = nullptr;
     QHash<QObject *, std::function<void()>> exits_;
 };
 

@@ -63,16 +63,14 @@ TEST(FunktionStartUp, CreatedHiddenBetweenTheEvaluationAndTheValueTables)
     auto *w = static_cast<TFunktion *>(d.use("Funktion"));
     ASSERT_NE(w, nullptr);
     EXPECT_FALSE(w->isVisible());
-    EXPECT_EQ(w->typ(), 0);
     EXPECT_FALSE(d.control<ImageView>(Surface)->hasPicture());
 }
 
-TEST_F(FunktionWindow, MenuEntrySetsTypAndShowsItModalAndMaximized)
+TEST_F(FunktionWindow, MenuEntryShowsItModalAndMaximized)
 {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->objectName(), "Funktion");
     EXPECT_EQ(w->windowTitle(), "Koordinatensystem");
-    EXPECT_EQ(w->typ(), 1);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowModality(), Qt::ApplicationModal);
     EXPECT_TRUE(w->isMaximized());

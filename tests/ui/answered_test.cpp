@@ -1,0 +1,260 @@
+// Every exercise topic, opened by its menu entry: a right and a wrong
+// answer (or a revealed solution) and the event each one sends through
+// Shell::answered, with the seconds since the task was posed taken from a
+// scripted clock. Demonstrations send nothing.
+
+#include "core/answer.h"
+#include "core/topics.h"
+#include "driver.h"
+#include "../valuetable_scripts.h"
+#include "windows/parabel.h"
+#include "windows/qgleichung.h"
+#include "windows/unitscheitel.h"
+
+#include <QSlider>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace quadrivo;
+using namespace quadrivo::testing;
+
+namespace {
+
+using Action = std::function<void(Driver &)>;
+
+// A new task is posed, or the last one kept, and after a while answered;
+// the outcomes the answer sends.
+struct Attempt {
+    Action answer;
+    std::vector<Outcome> events;
+    bool sameTask = false;
+};
+
+struct Case {
+    const char *topic;
+    const char *item; // the menu entry that opens the topic
+    Action pose;
+    std::vector<Attempt> attempts;
+    friend void PrintTo(const Case &c, std::ostream *os) { *os << c.topic; }
+};
+
+Action click(const char *button)
+{
+    return [button](Driver &d) { d.click(button); };
+}
+
+Action withDraws(const char *button, std::vector<int> draws)
+{
+    return [button, draws](Driver &d) { d.clickWithDraws(button, draws); };
+}
+
+// Types the texts into the boxes, then clicks the button.
+Action typeAndClick(std::vector<std::pair<const char *, const char *>> boxes, const char *button)
+{
+    return [boxes, button](Driver &d) {
+        for (const auto &[box, text] : boxes)
+            d.type(box, text);
+        if (button)
+            d.click(button);
+    };
+}
+
+// The expected formula row of the function-graph window's task, typed into
+// Edit1 .. Edit3 (and Edit4 in the power layout); `spoil` replaces Edit2.
+Action parabelRow(parabel::Mode mode, const char *spoil = nullptr)
+{
+    return [mode, spoil](Driver &d) {
+        const auto *w = static_cast<TParabel *>(d.window());
+        const parabel::Expected e = w->task().Erwartet(mode);
+        d.type("Edit1", QString::fromStdString(e.S1));
+        d.type("Edit2", spoil ? QString::fromUtf8(spoil) : QString::fromStdString(e.S2));
+        d.type("Edit3", QString::fromStdString(e.S3));
+        if (parabel::Info(mode).layout == parabel::Layout::Power)
+            d.type("Edit4", QString::fromStdString(e.S4));
+        d.click("Button1");
+    };
+}
+
+Action qgleichungAnswer(bool right, const char *button)
+{
+    return [right, button](Driver &d) {
+        const auto &task = static_cast<Tqgleichung *>(d.window())->task();
+        d.type("Edit1", QString::fromStdString(task.E1Text));
+        d.type("Edit2", QString::fromStdString(right ? task.E2Text : task.E1Text + "0"));
+        if (button)
+            d.click(button);
+    };
+}
+
+Action scheitelAnswer(bool right)
+{
+    return [right](Driver &d) {
+        const auto &task = static_cast<TUnitscheitel *>(d.window())->task();
+        d.type("Edit1", QString::fromStdString(task.VertexForm));
+        d.type("Edit2", right ? QString::fromStdString(task.Vertex) : QStringLiteral("S(0|0)"));
+        d.control<QSlider>("TrackBar1")->setValue(int(task.AV * 2));
+        d.control<QSlider>("TrackBar2")->setValue(-task.BV);
+        d.control<QSlider>("TrackBar3")->setValue(task.CV);
+        d.click("Button2");
+    };
+}
+
+// The pixel of the grid point (x, y) of the point-coordinates window.
+QPoint gridPixel(int x, int y)
+{
+    return {400 + 35 * x, 370 - 35 * y};
+}
+
+const Outcome Right = Outcome::Right;
+const Outcome Wrong = Outcome::Wrong;
+const Outcome Revealed = Outcome::Revealed;
+
+const Case Cases[] = {
+    {"klasse8.koordinatensystem", "Koordinatensystem1", withDraws("button2", {13, 12}), // P(3|2)
+     {{[](Driver &d) { d.clickAt("Zeichenflaeche", gridPixel(3, 2)); }, {Right}},
+      {[](Driver &d) { d.clickAt("Zeichenflaeche", gridPixel(2, 3)); }, {Wrong}}}},
+    {"klasse8.proportionale-funktionen", "ProportiohnaleFunktionen1", withDraws("Button2", Prop3),
+     {{typeAndClick({{"Edit11", "3"}, {"Edit6", "-9"}, {"Edit8", "69"}, {"Edit9", "108"}, {"Edit10", "150"}},
+                    "Button1"),
+       {Right}},
+      // The rule line right, one y cell wrong: the task is wrong.
+      {typeAndClick({{"Edit11", "3"}, {"Edit6", "-9"}, {"Edit8", "69"}, {"Edit9", "108"}, {"Edit10", "15"}},
+                    "Button1"),
+       {Wrong}}}},
+    {"klasse8.lineare-funktionen", "Funktionen1", withDraws("Button2", LinM2C4),
+     {{typeAndClick({{"Edit11", "-2"}, {"Edit6", "18"}, {"Edit7", "-4"}, {"Edit9", "-84"}}, "Button1"), {Right}},
+      {typeAndClick({{"Edit11", "2"}, {"Edit6", "18"}, {"Edit7", "-4"}, {"Edit9", "-84"}}, "Button1"), {Wrong}}}},
+    {"klasse8.geraden", "Geraden1", withDraws("Button2", {5, 5, 7, 7}), // through (0|0) and (2|2)
+     {{typeAndClick({{"Edit1", "1"}, {"Edit2", "0"}}, "Button5"), {Right}},
+      {typeAndClick({{"Edit1", "1"}, {"Edit2", "2"}}, "Button5"), {Wrong}}}},
+    {"klasse8.schnittpunkt-aus-graphen", "MenuSPausGr", withDraws("Button2", {7, 6, 9, 4}), // x + 2, -x + 4
+     {{typeAndClick({{"Edit1", "1"}, {"Edit2", "2"}, {"Edit3", "-1"}, {"Edit4", "4"}}, "Button5"), {Right}},
+      {typeAndClick({{"Edit1", "1"}, {"Edit2", "2"}, {"Edit3", "1"}, {"Edit4", "4"}}, "Button5"), {Wrong}},
+      // "S anzeigen" after a check reveals S.
+      {click("Button7"), {Revealed}, true}}},
+    {"klasse8.schnittpunkt-aus-funktionsgleichung", "MenuSPausFgl",
+     withDraws("Button8", {7, 6, 9, 4}), // x + 2, -x + 4
+     {{typeAndClick({{"Edit5", "1"}, {"Edit6", "3"}}, "Button9"), {Revealed}},
+      // Without both coordinates nothing is revealed.
+      {typeAndClick({{"Edit5", "1"}}, "Button9"), {}}}},
+    {"klasse8.ungleichungen", "Ungleichungen1", click("Button1"), {{click("Button2"), {Revealed}}}},
+    {"klasse9.quadratische-gleichung", "QuadratischeGleichung2", click("Button2"),
+     {{qgleichungAnswer(true, "Button1"), {Right}}, {qgleichungAnswer(false, "Button1"), {Wrong}}}},
+    {"klasse9.normalparabel", "Normalparabel", click("Button3"),
+     {{parabelRow(parabel::Mode::Normalparabel), {Right}},
+      {parabelRow(parabel::Mode::Normalparabel, "x"), {Wrong}}}},
+    {"klasse9.allgemeine-parabel", "AllgemeineParabeln", click("Button3"),
+     {{parabelRow(parabel::Mode::AllgemeineParabel), {Right}},
+      {parabelRow(parabel::Mode::AllgemeineParabel, "x"), {Wrong}}}},
+    {"klasse9.scheitelpunktform", "MenuItem7", click("Button1"),
+     {{scheitelAnswer(true), {Right}}, {scheitelAnswer(false), {Wrong}}}},
+    {"klasse9.schnittpunkte-parabel-gerade", "SchnParGer", click("Button1"), {{click("Button2"), {Revealed}}}},
+    {"klasse9.potenzfunktionen", "Potenzfunktionen1", click("Button3"),
+     {{parabelRow(parabel::Mode::Potenzfunktion), {Right}},
+      {parabelRow(parabel::Mode::Potenzfunktion, "x"), {Wrong}}}},
+    // The demonstrations fill in the answer themselves and report nothing,
+    // not even where "Prüfen" judges what they filled in.
+    {"klasse9.demo.normalparabeln", "Normalparabeln1", click("Button3"), {{click("Button1"), {}}}},
+    {"klasse9.demo.allgemeine-parabel", "MenuItem6", click("Button3"), {{click("Button1"), {}}}},
+    {"klasse9.demo.quadratische-gleichung", "QuadratischeGleichung3", click("Button2"),
+     {{qgleichungAnswer(true, nullptr), {}}}},
+    {"klasse9.demo.potenzfunktionen", "Potenzfunktionen3", click("Button3"), {{click("Button1"), {}}}},
+    {"klasse9.demo.exponentialfunktionen", "Exponentialfunktionen1", click("Button3"), {{click("Button1"), {}}}},
+    {"klasse10.rechtwinklige-dreiecke", "MenuItem5", click("Button2"), {{click("Button1"), {Revealed}}}},
+};
+
+class TopicEvents : public ::testing::TestWithParam<Case> {};
+
+TEST_P(TopicEvents, EachJudgedAnswerSendsOneEventWithItsTopicOutcomeAndSeconds)
+{
+    const Case &c = GetParam();
+    const Topic *topic = TopicById(c.topic);
+    ASSERT_NE(topic, nullptr) << c.topic;
+    EXPECT_STREQ(std::string(topic->item).c_str(), c.item);
+
+    ScriptedClock clock(1'000'000);
+    Driver d;
+    std::vector<JudgedAnswer> events;
+    QObject::connect(&d.shell(), &Shell::answered, [&](const JudgedAnswer &a) { events.push_back(a); });
+    ASSERT_NE(d.open(c.item), nullptr);
+
+    std::int64_t wait = 1500;
+    std::int64_t sincePosed = 0;
+    for (const Attempt &attempt : c.attempts) {
+        if (!attempt.sameTask) {
+            c.pose(d);
+            sincePosed = 0;
+        }
+        clock.advance(wait);
+        sincePosed += wait;
+        events.clear();
+        attempt.answer(d);
+        ASSERT_EQ(events.size(), attempt.events.size()) << c.topic << " after " << sincePosed << " ms";
+        for (std::size_t i = 0; i < events.size(); ++i) {
+            EXPECT_EQ(events[i].topic, topic);
+            EXPECT_EQ(events[i].outcome, attempt.events[i]);
+            EXPECT_DOUBLE_EQ(events[i].seconds, sincePosed / 1000.0);
+        }
+        wait += 2250;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTopic, TopicEvents, ::testing::ValuesIn(Cases));
+
+TEST(TopicEvents, TheTableCoversEveryTopicOnce)
+{
+    std::multiset<std::string> table;
+    for (const Case &c : Cases)
+        table.insert(c.topic);
+    std::multiset<std::string> topics;
+    for (const Topic &t : Topics())
+        topics.insert(std::string(t.id));
+    EXPECT_EQ(table, topics);
+}
+
+// A check before the first task has no task to time and reports nothing.
+TEST(TopicEvents, NothingIsReportedBeforeTheFirstTask)
+{
+    Driver d;
+    int events = 0;
+    QObject::connect(&d.shell(), &Shell::answered, [&] { ++events; });
+    d.open("QuadratischeGleichung2");
+    d.click("Button1");
+    d.open("ProportiohnaleFunktionen1");
+    d.click("Button1");
+    d.open("Koordinatensystem1");
+    d.clickAt("Zeichenflaeche", gridPixel(1, 1));
+    EXPECT_EQ(events, 0);
+}
+
+// The question after five points is an answer of its own, timed from the
+// moment it is asked.
+TEST(TopicEvents, TheAnswerToTheFunctionQuestionIsJudged)
+{
+    for (const auto &[way, outcome] : {std::pair{QMessageBox::Yes, Right}, std::pair{QMessageBox::No, Wrong}}) {
+        ScriptedClock clock;
+        Driver d;
+        std::vector<JudgedAnswer> events;
+        QObject::connect(&d.shell(), &Shell::answered, [&](const JudgedAnswer &a) { events.push_back(a); });
+        d.open("Koordinatensystem1");
+        for (int x = 0; x < 5; ++x)
+            d.clickWithDraws("button2", {x, 10}); // five points with different x: a function
+        clock.advance(60'000);
+        d.clickWithDraws("button2", {});
+        clock.advance(7'000);
+        events.clear();
+        d.answer(way);
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].topic, TopicById("klasse8.koordinatensystem"));
+        EXPECT_EQ(events[0].outcome, outcome);
+        EXPECT_DOUBLE_EQ(events[0].seconds, 7.0);
+        d.dismiss();
+    }
+}
+
+} // namespace
