@@ -9,6 +9,8 @@
 #include "shell/recordlink.h"
 #include "widgets/errorbox.h"
 #include "windows/lernstand.h"
+#include "windows/parabel.h"
+#include "windows/qgleichung.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,7 +61,7 @@ int pixelsOfDay(const QImage &chart, int day, QRgb colour)
     const double slot = double(right - left) / ChartDays;
     int n = 0;
     for (int x = left + int(day * slot) + 1; x < left + int((day + 1) * slot); ++x)
-        for (int y = chart.height() / 4; y < chart.height(); ++y)
+        for (int y = 24; y < chart.height(); ++y)
             n += (chart.pixel(x, y) | 0xff000000u) == (colour | 0xff000000u);
     return n;
 }
@@ -133,6 +135,45 @@ TEST_F(LernstandWindow, ShowsTheCountsAndTodaysBarsAfterARestart)
 
     d.click("Schliessen");
     EXPECT_FALSE(d.window()->isVisible());
+}
+
+TEST_F(LernstandWindow, AnswersInTwoWindowsShowAfterARestart)
+{
+    {
+        Driver d;
+        d.shell().keepRecord(path);
+        // The quadratic-equation drill: one right, one wrong.
+        d.open("QuadratischeGleichung2");
+        for (bool right : {true, false}) {
+            d.click("Button2");
+            const auto &task = static_cast<Tqgleichung *>(d.window())->task();
+            d.type("Edit1", QString::fromStdString(task.E1Text));
+            d.type("Edit2", QString::fromStdString(right ? task.E2Text : task.E1Text + "0"));
+            d.click("Button1");
+        }
+        // The normal parabola: one right.
+        d.open("Normalparabel");
+        d.click("Button3");
+        const parabel::Expected e = static_cast<TParabel *>(d.window())->task().Erwartet(parabel::Mode::Normalparabel);
+        d.type("Edit1", QString::fromStdString(e.S1));
+        d.type("Edit2", QString::fromStdString(e.S2));
+        d.type("Edit3", QString::fromStdString(e.S3));
+        d.click("Button1");
+    }
+    Driver d;
+    d.shell().keepRecord(path);
+    openLernstand(d);
+    const int drill = rowOf(d, "Quadratische Gleichung"), parabel = rowOf(d, "Normalparabel");
+    EXPECT_EQ(d.cell("Table", drill, 1), QStringLiteral("2"));
+    EXPECT_EQ(d.cell("Table", drill, 2), QStringLiteral("1"));
+    EXPECT_EQ(d.cell("Table", drill, 3), QStringLiteral("1"));
+    EXPECT_EQ(d.cell("Table", parabel, 2), QStringLiteral("1"));
+    EXPECT_EQ(d.cell("Table", parabel, 6), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    // Today: two right and one wrong, the right bar twice as high.
+    const QImage chart = d.picture("Chart");
+    const int wrong = pixelsOfDay(chart, ChartDays - 1, WrongBar);
+    EXPECT_GT(wrong, 0);
+    EXPECT_NEAR(pixelsOfDay(chart, ChartDays - 1, RightBar), 2 * wrong, wrong / 10);
 }
 
 TEST_F(LernstandWindow, ChartShowsTheDaysOfTheAnswers)
