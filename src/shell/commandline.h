@@ -3,7 +3,9 @@
 //   -h, --help, -v, --version  print to standard output and end the program;
 //   --scale N                  shows every window N times as large (N = 1 to
 //                              4) through Qt's own scaling, for a projector;
-//   --list-topics              prints the topic ids with their menu paths.
+//   --list-topics              prints the topic ids with their menu paths;
+//   --worksheet IDS --output FILE [--count N] [--seed S] [--title TEXT]
+//   [--no-key]                 writes a worksheet as a PDF without a window.
 // Qt's own options (-platform, -style, ...) pass through to Qt; anything
 // else is an error on standard error with exit status 1.
 
