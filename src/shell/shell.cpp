@@ -4,6 +4,7 @@
 #include "shell/appinfo.h"
 #include "shell/mainwindow.h"
 #include "shell/windowtable.h"
+#include "windows/arbeitsblatt.h"
 #include "widgets/form.h"
 
 #include <QAction>
@@ -52,6 +53,11 @@ Shell::Shell(Creation creation)
                              [this, row, &entry] { choose(row, entry); });
         }
     }
+    QObject::connect(Main->item(QStringLiteral("ExtrasArbeitsblatt")), &QAction::triggered, Main, [this] {
+        if (!worksheet_)
+            worksheet_ = std::make_unique<TArbeitsblatt>();
+        showModeless(worksheet_.get());
+    });
     if (creation == Creation::Now) {
         createWindows();
         return;
@@ -68,6 +74,7 @@ Shell::Shell(Creation creation)
 Shell::~Shell()
 {
     // The exercise windows go before the main window, the last first.
+    worksheet_.reset();
     while (!windows_.empty())
         windows_.pop_back();
 }

@@ -312,7 +312,7 @@ std::vector<PaperTask> MakeTasks(const SheetOptions &options)
     return tasks;
 }
 
-void PaintSheet(QPagedPaintDevice &device, const SheetOptions &options, const std::vector<PaperTask> &tasks)
+bool PaintSheet(QPagedPaintDevice &device, const SheetOptions &options, const std::vector<PaperTask> &tasks)
 {
     const QPageLayout layout = device.pageLayout();
     const QRectF area = layout.paintRect(QPageLayout::Millimeter);
@@ -337,6 +337,8 @@ void PaintSheet(QPagedPaintDevice &device, const SheetOptions &options, const st
                                   : sheetPages;
 
     QPainter painter(&device);
+    if (!painter.isActive())
+        return false;
     const Pen pen(device, &painter);
     int page = 0;
     const auto footer = [&] {
@@ -364,6 +366,7 @@ void PaintSheet(QPagedPaintDevice &device, const SheetOptions &options, const st
         }
     }
     footer();
+    return painter.end();
 }
 
 bool WritePdf(const SheetOptions &options, const QString &path, QString *error)
@@ -380,7 +383,11 @@ bool WritePdf(const SheetOptions &options, const QString &path, QString *error)
         writer.setResolution(600);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(Margin, Margin, Margin, Margin), QPageLayout::Millimeter));
-        PaintSheet(writer, options, MakeTasks(options));
+        if (!PaintSheet(writer, options, MakeTasks(options))) {
+            file.cancelWriting();
+            *error = QStringLiteral("Cannot write '%1'.").arg(path);
+            return false;
+        }
     }
     if (!file.commit()) {
         *error = QStringLiteral("Cannot write '%1': %2.").arg(path, file.errorString());

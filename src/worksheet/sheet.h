@@ -45,8 +45,8 @@ std::uint64_t ClockSeed();
 std::vector<PaperTask> MakeTasks(const SheetOptions &options);
 
 // Lays the sheet out on the device's pages (A4 portrait, which the caller
-// sets) and paints it.
-void PaintSheet(QPagedPaintDevice &device, const SheetOptions &options,
+// sets) and paints it. False when the device takes no painting.
+bool PaintSheet(QPagedPaintDevice &device, const SheetOptions &options,
                 const std::vector<PaperTask> &tasks);
 
 // Writes the sheet as a PDF to path: to a temporary file first, which takes
