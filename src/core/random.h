@@ -57,7 +57,7 @@ private:
 // seeded with the given number; Randomize() is ignored. The generator
 // (SplitMix64) and its mapping to 0 .. n - 1 are written here, not taken
 // from the standard library, whose distributions differ between versions:
-// a seed gives the same draws everywhere. A ScriptedDraws made later takes
+// a seed gives the same draws everywhere. A ScriptedDraws takes
 // precedence while it lives.
 class SeededDraws {
 public:
