@@ -86,13 +86,13 @@ int MakeWorksheet(const QCommandLineParser &parser, const WorksheetOptions &o, c
             return fail(QStringLiteral("--count takes a whole number of tasks from %1 to %2, not '%3'.")
                             .arg(worksheet::MinCount)
                             .arg(worksheet::MaxCount)
-                            .arg(parser.value(o.count).left(40)));
+                            .arg(worksheet::Quoted(parser.value(o.count))));
     }
     if (parser.isSet(o.seed)) {
         const auto seed = worksheet::SeedFromText(parser.value(o.seed));
         if (!seed)
             return fail(QStringLiteral("--seed takes a whole number from 0 to 18446744073709551615, not '%1'.")
-                            .arg(parser.value(o.seed).left(40)));
+                            .arg(worksheet::Quoted(parser.value(o.seed))));
         options.seed = *seed;
     } else {
         options.seed = worksheet::ClockSeed();

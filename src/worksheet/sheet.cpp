@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QTextLayout>
 
 #include <chrono>
 
@@ -57,12 +58,28 @@ public:
     {
         return mm(QFontMetricsF(font, &device_).horizontalAdvance(text));
     }
-    // The height of a paragraph wrapped to width mm.
-    double paragraphHeight(const QFont &font, const QString &text, double width) const
+    // A paragraph wrapped to width mm, at word boundaries or, for a word
+    // longer than a line, inside it; returns its height in mm and paints
+    // it when there is a painter.
+    double paragraph(const QFont &font, const QString &text, double left, double top, double width) const
     {
-        return mm(QFontMetricsF(font, &device_)
-                      .boundingRect(QRectF(0, 0, px(width), px(1000)), Qt::TextWordWrap, text)
-                      .height());
+        QTextLayout layout(text, font, &device_);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        double height = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(px(width));
+            line.setPosition(QPointF(0, height));
+            height += line.height();
+        }
+        layout.endLayout();
+        if (painter_) {
+            painter_->setPen(Qt::black);
+            layout.draw(painter_, QPointF(px(left), px(top)));
+        }
+        return mm(height);
     }
 
     void text(const QFont &font, const QRectF &mmRect, int flags, const QString &text) const
@@ -187,9 +204,7 @@ double PaintTask(const Pen &pen, const PaperTask &task, int number, double top, 
     double h = 0;
     if (!key) {
         for (const QString &paragraph : task.given) {
-            const double ph = pen.paragraphHeight(BodyFont(), paragraph, columnWidth);
-            pen.text(BodyFont(), QRectF(column, y + h, columnWidth, ph), Qt::TextWordWrap, paragraph);
-            h += ph + 1.5;
+            h += pen.paragraph(BodyFont(), paragraph, column, y + h, columnWidth) + 1.5;
         }
     }
     if (!task.table.empty() && (!key || task.answersInKey))
@@ -200,9 +215,7 @@ double PaintTask(const Pen &pen, const PaperTask &task, int number, double top, 
                 h += PaintRow(pen, row, column, y + h, columnWidth, key);
     } else {
         for (const QString &line : task.revealed) {
-            const double ph = pen.paragraphHeight(BodyFont(), line, columnWidth);
-            pen.text(BodyFont(), QRectF(column, y + h, columnWidth, ph), Qt::TextWordWrap, line);
-            h += ph + 1.5;
+            h += pen.paragraph(BodyFont(), line, column, y + h, columnWidth) + 1.5;
         }
     }
     return HeadingHeight + 1 + std::max(h, pictureHeight) + (key ? Gap / 2 : Gap);
@@ -214,9 +227,7 @@ double PaintHeader(const Pen &pen, const QString &title, double width, bool key)
 {
     static const QFont titleFont = SheetFont(16, true);
     const QString text = key ? QStringLiteral("Lösungen: %1").arg(title) : title;
-    const double th = pen.paragraphHeight(titleFont, text, width);
-    pen.text(titleFont, QRectF(0, 0, width, th), Qt::TextWordWrap, text);
-    double y = th + 4;
+    double y = pen.paragraph(titleFont, text, 0, 0, width) + 4;
     if (!key) {
         const double nameWidth = pen.width(BodyFont(), QStringLiteral("Name:")) + 2;
         const double dateLeft = width * 0.62;
@@ -257,6 +268,24 @@ std::vector<Placement> Paginate(const std::vector<double> &heights, double first
 
 } // namespace
 
+QString SheetTitle(const QString &title)
+{
+    QString t = title.left(MaxTitleLength);
+    for (QChar &c : t)
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = u' ';
+    return t;
+}
+
+QString Quoted(const QString &text, int length)
+{
+    QString t = text.left(length);
+    for (QChar &c : t)
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = u'?';
+    return text.size() > length ? t + QStringLiteral("…") : t;
+}
+
 std::optional<std::vector<const Topic *>> TopicsFromIds(const QString &ids, QString *error)
 {
     std::vector<const Topic *> topics;
@@ -267,13 +296,13 @@ std::optional<std::vector<const Topic *>> TopicsFromIds(const QString &ids, QStr
         const QByteArray utf8 = id.toUtf8();
         const Topic *topic = TopicById(std::string_view(utf8.constData(), std::size_t(utf8.size())));
         if (!topic) {
-            *error = QStringLiteral("Unknown topic '%1'; --list-topics tells the ids.").arg(id.left(80));
+            *error = QStringLiteral("Unknown topic '%1'; --list-topics tells the ids.").arg(Quoted(id));
             return std::nullopt;
         }
         if (!OnPaper(*topic)) {
             *error = QStringLiteral("The demonstration '%1' fills in its own answers and has no "
                                     "worksheet; choose an exercise topic.")
-                         .arg(id);
+                         .arg(Quoted(id));
             return std::nullopt;
         }
         topics.push_back(topic);
@@ -321,8 +350,9 @@ bool PaintSheet(QPagedPaintDevice &device, const SheetOptions &options, const st
 
     // First measure, then paint: the footer tells the number of pages.
     const Pen measure(device, nullptr);
-    const double headerHeight = PaintHeader(measure, options.title, width, false);
-    const double keyHeaderHeight = PaintHeader(measure, options.title, width, true);
+    const QString title = SheetTitle(options.title);
+    const double headerHeight = PaintHeader(measure, title, width, false);
+    const double keyHeaderHeight = PaintHeader(measure, title, width, true);
     std::vector<double> sheetHeights, keyHeights;
     for (std::size_t i = 0; i < tasks.size(); ++i) {
         sheetHeights.push_back(PaintTask(measure, tasks[i], int(i) + 1, 0, width, false));
@@ -352,14 +382,14 @@ bool PaintSheet(QPagedPaintDevice &device, const SheetOptions &options, const st
             ++page;
         }
     };
-    PaintHeader(pen, options.title, width, false);
+    PaintHeader(pen, title, width, false);
     for (std::size_t i = 0; i < tasks.size(); ++i) {
         toPage(sheet[i].page);
         PaintTask(pen, tasks[i], int(i) + 1, sheet[i].top, width, false);
     }
     if (options.key) {
         toPage(sheetPages);
-        PaintHeader(pen, options.title, width, true);
+        PaintHeader(pen, title, width, true);
         for (std::size_t i = 0; i < tasks.size(); ++i) {
             toPage(keyPlaces[i].page);
             PaintTask(pen, tasks[i], int(i) + 1, keyPlaces[i].top, width, true);
@@ -373,24 +403,24 @@ bool WritePdf(const SheetOptions &options, const QString &path, QString *error)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        *error = QStringLiteral("Cannot write '%1': %2.").arg(path, file.errorString());
+        *error = QStringLiteral("Cannot write '%1': %2.").arg(Quoted(path, 400), file.errorString());
         return false;
     }
     {
         QPdfWriter writer(&file);
-        writer.setTitle(options.title);
+        writer.setTitle(SheetTitle(options.title));
         writer.setCreator(QStringLiteral("Quadrivo"));
         writer.setResolution(600);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(Margin, Margin, Margin, Margin), QPageLayout::Millimeter));
         if (!PaintSheet(writer, options, MakeTasks(options))) {
             file.cancelWriting();
-            *error = QStringLiteral("Cannot write '%1'.").arg(path);
+            *error = QStringLiteral("Cannot write '%1'.").arg(Quoted(path, 400));
             return false;
         }
     }
     if (!file.commit()) {
-        *error = QStringLiteral("Cannot write '%1': %2.").arg(path, file.errorString());
+        *error = QStringLiteral("Cannot write '%1': %2.").arg(Quoted(path, 400), file.errorString());
         return false;
     }
     return true;

@@ -31,6 +31,14 @@ struct SheetOptions {
     bool key = true;
 };
 
+// At most 200 characters of a title, every control character a blank.
+inline constexpr int MaxTitleLength = 200;
+QString SheetTitle(const QString &title);
+
+// A text quoted back in a one-line message: at most length characters,
+// control characters shown as "?".
+QString Quoted(const QString &text, int length = 40);
+
 // The topics of a comma-separated list of ids, or nullopt with a one-line
 // message: an unknown id, a demonstration, an empty list.
 std::optional<std::vector<const Topic *>> TopicsFromIds(const QString &ids, QString *error);

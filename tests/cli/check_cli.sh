@@ -84,6 +84,8 @@ for count in 0 41 -3 1.5 zehn ''; do
     sheet_fails "^quadrivo: --count takes a whole number of tasks from 1 to 40, not '$count'\.\$" "$out" \
         --worksheet klasse8.geraden --count "$count" --output "$out"
 done
+sheet_fails "^quadrivo: --count takes a whole number of tasks from 1 to 40, not '1\?0'\.\$" "$out" \
+    --worksheet klasse8.geraden --count "$(printf '1\n0')" --output "$out"
 for seed in -1 x 18446744073709551616; do
     sheet_fails "^quadrivo: --seed takes a whole number from 0 to 18446744073709551615, not '$seed'\.\$" "$out" \
         --worksheet klasse8.geraden --seed "$seed" --output "$out"

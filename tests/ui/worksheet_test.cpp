@@ -217,6 +217,7 @@ TEST(Worksheet, TopicListsNameTheirFault)
         {"klasse9.demo.normalparabeln", "demonstration"},
         {"", "No topic given"},
         {",,", "No topic given"},
+        {"klasse9.normal\nparabel", "Unknown topic 'klasse9.normal?parabel';"},
     };
     for (const Case &c : cases) {
         QString error;
@@ -226,6 +227,18 @@ TEST(Worksheet, TopicListsNameTheirFault)
             EXPECT_TRUE(error.contains(QString::fromUtf8(c.message))) << error.toStdString();
         }
     }
+}
+
+TEST(Worksheet, ATitleIsCutTo200CharactersWithoutControlCharacters)
+{
+    QTemporaryDir dir;
+    auto o = Sheet({"klasse9.quadratische-gleichung"}, 1, 1);
+    o.title = QStringLiteral("Ü\t\r\n") + QString(1 << 20, u'W');
+    const QString path = Write(dir, "title.pdf", o);
+    const QString first = Squeezed(path, 1, 1);
+    EXPECT_TRUE(first.startsWith(QStringLiteral("Ü") + QString(worksheet::MaxTitleLength - 4, u'W') + QStringLiteral("Name:")))
+        << first.left(300).toStdString();
+    EXPECT_EQ(Info(path, QStringLiteral("Pages")).toInt(), 2);
 }
 
 TEST(Worksheet, AnUnwritablePathLeavesNoFileAndNamesThePath)
