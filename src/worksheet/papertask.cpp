@@ -54,7 +54,10 @@ void Label(Canvas &canvas, Point p, bool rising, const QString &name, QRgb colou
 constexpr double SmallPlotWidth = 70;
 constexpr double LargePlotWidth = 100;
 constexpr double SketchGridWidth = 75;
-constexpr double TriangleWidth = 95;
+// The triangle at 0.2 mm a pixel (its corner letters stay readable), at
+// most 100 mm wide.
+constexpr double TriangleScale = 0.2;
+constexpr double TriangleMaxWidth = 100;
 
 QString q(const std::string &text)
 {
@@ -347,12 +350,12 @@ PaperTask Dreieck()
     canvas.lineTo(B.X, B.Y);
     canvas.lineTo(TA.X, TA.Y);
     // The triangle fills only a part of the window's picture: the sheet
-    // shows that part, on the same scale.
+    // shows that part.
     const QRect used = QRect(QPoint(std::min({TA.X, TC.X, B.X}) - 24, std::min({TA.Y, TC.Y, B.Y}) - 24),
                              QPoint(std::max({TA.X, TC.X, B.X}) + 24, std::max({TA.Y, TC.Y, B.Y}) + 24))
                            .intersected(QRect(0, 0, canvas.width(), canvas.height()));
     t.picture = canvas.image().copy(used);
-    t.pictureWidth = TriangleWidth * used.width() / canvas.width();
+    t.pictureWidth = std::min(TriangleScale * used.width(), TriangleMaxWidth);
     t.given << QStringLiteral("Der rechte Winkel liegt bei C");
     for (int i = 0; i < trig::QuantityCount; ++i) {
         const auto quantity = Quantity(i);
