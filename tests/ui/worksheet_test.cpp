@@ -13,6 +13,7 @@
 #include "driver.h"
 #include "worksheet/sheet.h"
 
+#include <QAccessible>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QListWidget>
@@ -278,6 +279,16 @@ TEST(Worksheet, TheDialogSavesTheSheetItsControlsDescribe)
     auto *message = dialog->findChild<QLabel *>(QStringLiteral("MessageLabel"));
     ASSERT_TRUE(list && count && seed && title && save && message);
     EXPECT_FALSE(seed->text().isEmpty()) << "the seed is shown";
+    // A screen reader names every control.
+    for (QWidget *w : dialog->findChildren<QWidget *>()) {
+        if (!qobject_cast<QLineEdit *>(w) && !qobject_cast<QAbstractButton *>(w)
+            && !qobject_cast<QAbstractSpinBox *>(w) && !qobject_cast<QListWidget *>(w))
+            continue;
+        if (qobject_cast<QAbstractSpinBox *>(w->parentWidget()))
+            continue; // the spin box's own edit
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(w);
+        EXPECT_TRUE(face && !face->text(QAccessible::Name).trimmed().isEmpty()) << w->objectName().toStdString();
+    }
     // The demonstrations are not offered.
     EXPECT_EQ(list->count(), 14);
     EXPECT_TRUE(list->findItems(QStringLiteral("Demo"), Qt::MatchContains).isEmpty());
