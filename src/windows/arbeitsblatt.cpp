@@ -40,7 +40,7 @@ TArbeitsblatt::TArbeitsblatt()
         auto *item = new QListWidgetItem(qtext(MenuPath(topic)), TopicList);
         item->setData(IdRole, QString::fromLatin1(topic.id.data(), qsizetype(topic.id.size())));
     }
-    TopicList->setMinimumSize(380, 300);
+    TopicList->setMinimumSize(520, 300);
 
     CountBox = new QSpinBox(this);
     CountBox->setObjectName(QStringLiteral("CountBox"));
@@ -82,7 +82,9 @@ TArbeitsblatt::TArbeitsblatt()
     seedRow->addWidget(NewSeedButton);
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("&Anzahl der Aufgaben:"), CountBox);
-    form->addRow(QStringLiteral("&Startwert:"), seedRow);
+    auto *seedLabel = new QLabel(QStringLiteral("&Startwert:"), this);
+    seedLabel->setBuddy(SeedEdit);
+    form->addRow(seedLabel, seedRow);
     form->addRow(QStringLiteral("T&itel:"), TitleEdit);
     form->addRow(QString(), KeyBox);
     auto *buttons = new QHBoxLayout;

@@ -17,6 +17,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -260,7 +262,7 @@ TEST(Worksheet, AnUnwritablePathLeavesNoFileAndNamesThePath)
               QStringList{QStringLiteral("plain")});
 }
 
-TEST(Worksheet, TheDialogSavesTheSheetItsControlsDescribe)
+TEST(Worksheet, TheDialogSavesAndPrintsTheSheetItsControlsDescribe)
 {
     Driver driver;
     driver.shell().Main->show();
@@ -328,6 +330,19 @@ TEST(Worksheet, TheDialogSavesTheSheetItsControlsDescribe)
     auto o = Sheet({"klasse8.geraden", "klasse9.quadratische-gleichung"}, 5, 31415);
     o.title = QStringLiteral("Wiederholung");
     EXPECT_EQ(Squeezed(path), Squeezed(Write(dir, "same.pdf", o)));
+
+    // Printing paints the same pages; here the printer writes them to a file.
+    QTest::mouseClick(dialog->findChild<QAbstractButton *>(QStringLiteral("PrintButton")), Qt::LeftButton);
+    auto *print = dialog->findChild<QPrintDialog *>(QStringLiteral("PrintDialog"));
+    ASSERT_NE(print, nullptr);
+    const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
+    print->printer()->setOutputFormat(QPrinter::PdfFormat);
+    print->printer()->setOutputFileName(printed);
+    print->done(QDialog::Accepted);
+    QApplication::processEvents();
+    EXPECT_EQ(message->text(), QStringLiteral("Gedruckt."));
+    EXPECT_TRUE(Info(printed, QStringLiteral("Page size")).endsWith(QStringLiteral("(A4)")));
+    EXPECT_EQ(Squeezed(printed), Squeezed(path));
 
     saveAs(dir.filePath(QStringLiteral("missing/sheet.pdf")));
     EXPECT_TRUE(message->text().startsWith(QStringLiteral("Nicht gespeichert:")));
