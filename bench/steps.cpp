@@ -18,6 +18,7 @@
 #include "shell/mainwindow.h"
 #include "shell/shell.h"
 #include "shell/windowtable.h"
+#include "worksheet/sheet.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -372,6 +373,29 @@ void registerRecord(const QString &folder)
     })->Unit(benchmark::kMicrosecond)->MinTime(0.2);
 }
 
+// A worksheet of 20 tasks, every topic on paper in turn, with its key:
+// drawing the tasks, laying out the pages and writing the PDF.
+void registerWorksheet()
+{
+    const std::string name = "Worksheet/20 tasks with key to PDF";
+    goals.push_back({name, 300});
+    benchmark::RegisterBenchmark(name.c_str(), [](benchmark::State &state) {
+        worksheet::SheetOptions options;
+        for (const Topic &topic : Topics())
+            if (worksheet::OnPaper(topic))
+                options.topics.push_back(&topic);
+        options.count = 20;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("sheet.pdf"));
+        QString error;
+        for (auto _ : state) {
+            ++options.seed;
+            if (!worksheet::WritePdf(options, path, &error))
+                state.SkipWithError(error.toStdString().c_str());
+        }
+    })->Unit(benchmark::kMicrosecond)->MinTime(0.2);
+}
+
 // Keeps the medians of each benchmark for the table of goals: the median
 // aggregate of the repetitions, or the one run without repetitions.
 class GoalReporter : public benchmark::ConsoleReporter {
@@ -466,6 +490,7 @@ int main(int argc, char **argv)
     registerCanvasPair();
     const QTemporaryDir recordFolder;
     registerRecord(recordFolder.path());
+    registerWorksheet();
 
     benchmark::Initialize(&argc, argv);
     GoalReporter reporter;

@@ -21,9 +21,10 @@ else
     # of Qt SQL keeps the learner's record.
     packages=(cmake make g++ pkg-config qt6-base-dev libqt6sql6-sqlite libgtest-dev libbenchmark-dev
               fonts-liberation librsvg2-bin)
-    # To make and check the Debian package and the desktop files.
+    # To make and check the Debian package and the desktop files; pdfinfo
+    # and pdftotext read the worksheets back.
     if [ "$mode" != run ]; then
-        packages+=(dpkg-dev file desktop-file-utils appstream lintian)
+        packages+=(dpkg-dev file desktop-file-utils appstream lintian poppler-utils)
     fi
     # The start-up is measured on a display of its own; valgrind counts
     # the instructions to the first paint.

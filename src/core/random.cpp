@@ -14,6 +14,7 @@ std::mt19937 &generator()
 }
 
 ScriptedDraws *g_script = nullptr;
+SeededDraws *g_seeded = nullptr;
 
 } // namespace
 
@@ -21,6 +22,8 @@ int Random(int n)
 {
     if (g_script)
         return g_script->draw(n);
+    if (g_seeded)
+        return g_seeded->draw(n);
     if (n <= 0)
         return 0;
     std::uniform_int_distribution<int> dist(0, n - 1);
@@ -38,7 +41,7 @@ int NonZeroDraw(int n, int shift)
 
 void Randomize()
 {
-    if (g_script)
+    if (g_script || g_seeded)
         return;
     const auto now = std::chrono::system_clock::now().time_since_epoch().count()
                      ^ std::chrono::steady_clock::now().time_since_epoch().count();
@@ -94,6 +97,40 @@ int ScriptedDraws::draw(int n)
         return 0;
     }
     return v;
+}
+
+SeededDraws::SeededDraws(std::uint64_t seed)
+    : state_(seed), previous_(g_seeded)
+{
+    g_seeded = this;
+}
+
+SeededDraws::~SeededDraws()
+{
+    g_seeded = previous_;
+}
+
+std::uint64_t SeededDraws::next()
+{
+    std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ULL);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+}
+
+int SeededDraws::draw(int n)
+{
+    if (n <= 0)
+        return 0;
+    // Multiply-shift on the upper 32 bits, drawing again in the few cases
+    // that would favour the low values: every value is equally likely.
+    const auto range = static_cast<std::uint32_t>(n);
+    const std::uint32_t threshold = (0u - range) % range;
+    for (;;) {
+        const std::uint64_t product = (next() >> 32) * range;
+        if (static_cast<std::uint32_t>(product) >= threshold)
+            return static_cast<int>(product >> 32);
+    }
 }
 
 } // namespace quadrivo

@@ -3,7 +3,9 @@
 //
 // Every task draws through Random(n); Randomize() re-seeds from the clock.
 // Tests replace the generator with a script of exact draws (ScriptedDraws),
-// so that a task can be reached value by value.
+// so that a task can be reached value by value. A worksheet draws from a
+// seeded source of its own (SeededDraws), so that a seed makes the same
+// sheet on every machine.
 
 #include <cstdint>
 #include <initializer_list>
@@ -49,6 +51,29 @@ private:
     bool faulted_ = false;
     std::vector<int> ranges_;
     ScriptedDraws *previous_;
+};
+
+// While an instance lives, Random(n) draws from a generator of its own,
+// seeded with the given number; Randomize() is ignored. The generator
+// (SplitMix64) and its mapping to 0 .. n - 1 are written here, not taken
+// from the standard library, whose distributions differ between versions:
+// a seed gives the same draws everywhere. A ScriptedDraws takes
+// precedence while it lives.
+class SeededDraws {
+public:
+    explicit SeededDraws(std::uint64_t seed);
+    ~SeededDraws();
+    SeededDraws(const SeededDraws &) = delete;
+    SeededDraws &operator=(const SeededDraws &) = delete;
+
+    // A uniform whole number from 0 to n - 1 (0 when n <= 0).
+    int draw(int n);
+
+private:
+    std::uint64_t next();
+
+    std::uint64_t state_;
+    SeededDraws *previous_;
 };
 
 } // namespace quadrivo

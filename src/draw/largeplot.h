@@ -4,6 +4,7 @@
 // +-5 and +-10, and the parabola and line plotters.
 
 #include "core/geometry.h"
+#include "core/punkttask.h"
 #include "draw/canvas.h"
 
 namespace quadrivo::largeplot {
@@ -26,6 +27,17 @@ struct GridStyle {
     QPoint arrowOffset{-3, 3};  // "^": column offset from the y-axis, row
     int yAxisTop = 7;           // first row of the y-axis
     QPoint yLetterOffset{6, 2}; // "y": column offset from the y-axis, row
+};
+
+// The four-quadrant grid of the point-coordinates exercise: 35 pixels per
+// unit, red lines without half-unit lines, the arrow and letter of the
+// y-axis a little higher than on the large plot.
+inline const GridStyle PointGrid{
+    .abst = punkte::Abst,
+    .unitColor = 0xff0000,
+    .arrowOffset = {-2, 2},
+    .yAxisTop = 4,
+    .yLetterOffset = {5, 0},
 };
 
 constexpr QRgb HalfLineColor = 0xcccccf;

@@ -2,9 +2,11 @@
 
 #include "core/topics.h"
 #include "shell/appinfo.h"
+#include "worksheet/sheet.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QStringList>
 #include <cstdio>
 
@@ -39,6 +41,82 @@ void print(FILE *stream, const QString &text)
     std::fflush(stream);
 }
 
+// The options of a worksheet made from the command line.
+struct WorksheetOptions {
+    QCommandLineOption worksheet{QStringLiteral("worksheet"),
+                                 QStringLiteral("Write a worksheet of the topics <ids> (comma-separated, "
+                                                "see --list-topics) to the PDF file of --output, "
+                                                "without a window, and exit."),
+                                 QStringLiteral("ids")};
+    QCommandLineOption count{QStringLiteral("count"),
+                             QStringLiteral("Tasks on the worksheet (%1 to %2, default %3).")
+                                 .arg(worksheet::MinCount)
+                                 .arg(worksheet::MaxCount)
+                                 .arg(worksheet::DefaultCount),
+                             QStringLiteral("n")};
+    QCommandLineOption seed{QStringLiteral("seed"),
+                            QStringLiteral("The worksheet's seed: the same topics, count and seed "
+                                           "give the same tasks (default: from the clock)."),
+                            QStringLiteral("s")};
+    QCommandLineOption title{QStringLiteral("title"), QStringLiteral("The worksheet's title."),
+                             QStringLiteral("text")};
+    QCommandLineOption noKey{QStringLiteral("no-key"), QStringLiteral("Leave out the answer key.")};
+    QCommandLineOption output{QStringLiteral("output"), QStringLiteral("The worksheet's PDF file."),
+                              QStringLiteral("file")};
+};
+
+// Writes the worksheet the options ask for and returns the exit status; an
+// error is one line on standard error.
+int MakeWorksheet(const QCommandLineParser &parser, const WorksheetOptions &o, const QString &program)
+{
+    const auto fail = [&](const QString &message) {
+        print(stderr, QStringLiteral("%1: %2\n").arg(program, message));
+        return 1;
+    };
+    worksheet::SheetOptions options;
+    QString error;
+    const auto topics = worksheet::TopicsFromIds(parser.value(o.worksheet), &error);
+    if (!topics)
+        return fail(error);
+    options.topics = *topics;
+    if (parser.isSet(o.count)) {
+        bool ok = false;
+        options.count = parser.value(o.count).toInt(&ok);
+        if (!ok || options.count < worksheet::MinCount || options.count > worksheet::MaxCount)
+            return fail(QStringLiteral("--count takes a whole number of tasks from %1 to %2, not '%3'.")
+                            .arg(worksheet::MinCount)
+                            .arg(worksheet::MaxCount)
+                            .arg(worksheet::Quoted(parser.value(o.count))));
+    }
+    if (parser.isSet(o.seed)) {
+        const auto seed = worksheet::SeedFromText(parser.value(o.seed));
+        if (!seed)
+            return fail(QStringLiteral("--seed takes a whole number from 0 to 18446744073709551615, not '%1'.")
+                            .arg(worksheet::Quoted(parser.value(o.seed))));
+        options.seed = *seed;
+    } else {
+        options.seed = worksheet::ClockSeed();
+    }
+    if (parser.isSet(o.title))
+        options.title = parser.value(o.title);
+    options.key = !parser.isSet(o.noKey);
+    if (!parser.isSet(o.output) || parser.value(o.output).isEmpty())
+        return fail(QStringLiteral("--worksheet needs --output FILE.pdf."));
+
+    // No window is shown: the offscreen platform serves without a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char name[] = "quadrivo";
+    char *argv[] = {name, nullptr};
+    // Qt's own notes (such as a missing runtime folder) are not the
+    // program's answer: the one line of an error is.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    QGuiApplication application(argc, argv);
+    if (!worksheet::WritePdf(options, parser.value(o.output), &error))
+        return fail(error);
+    return 0;
+}
+
 } // namespace
 
 std::optional<int> StartFromCommandLine(int argc, char **argv, bool *record)
@@ -68,7 +146,9 @@ std::optional<int> StartFromCommandLine(int argc, char **argv, bool *record)
     const QCommandLineOption noRecord(
         QStringLiteral("no-record"),
         QStringLiteral("Keep no record of the answers in this run (for exams and shared machines)."));
-    parser.addOptions({help, version, scale, listTopics, noRecord});
+    const WorksheetOptions sheet;
+    parser.addOptions({help, version, scale, listTopics, noRecord, sheet.worksheet, sheet.count,
+                       sheet.seed, sheet.title, sheet.noKey, sheet.output});
     addQtOptions(parser);
 
     const auto fail = [&](const QString &message) {
@@ -99,6 +179,12 @@ std::optional<int> StartFromCommandLine(int argc, char **argv, bool *record)
         std::fflush(stdout);
         return 0;
     }
+    if (parser.isSet(sheet.worksheet))
+        return MakeWorksheet(parser, sheet, program);
+    for (const QCommandLineOption *option :
+         {&sheet.count, &sheet.seed, &sheet.title, &sheet.noKey, &sheet.output})
+        if (parser.isSet(*option))
+            return fail(QStringLiteral("--%1 belongs to --worksheet.").arg(option->names().first()));
     if (parser.isSet(scale)) {
         bool ok = false;
         const int factor = parser.value(scale).toInt(&ok);

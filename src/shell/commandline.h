@@ -4,7 +4,9 @@
 //   --scale N                  shows every window N times as large (N = 1 to
 //                              4) through Qt's own scaling, for a projector;
 //   --list-topics              prints the topic ids with their menu paths;
-//   --no-record                keeps no record of the learner's answers.
+//   --no-record                keeps no record of the learner's answers;
+//   --worksheet IDS --output FILE [--count N] [--seed S] [--title TEXT]
+//   [--no-key]                 writes a worksheet as a PDF without a window.
 // Qt's own options (-platform, -style, ...) pass through to Qt; anything
 // else is an error on standard error with exit status 1.
 

@@ -6,6 +6,7 @@
 #include "shell/mainwindow.h"
 #include "shell/recordlink.h"
 #include "shell/windowtable.h"
+#include "windows/arbeitsblatt.h"
 #include "windows/lernstand.h"
 #include "widgets/form.h"
 
@@ -57,6 +58,11 @@ Shell::Shell(Creation creation)
             QObject::connect(action, &QAction::triggered, Main, [this, row, entry] { choose(row, entry); });
         }
     }
+    QObject::connect(Main->item(QStringLiteral("ExtrasArbeitsblatt")), &QAction::triggered, Main, [this] {
+        if (!worksheet_)
+            worksheet_ = std::make_unique<TArbeitsblatt>();
+        showModeless(worksheet_.get());
+    });
     if (creation == Creation::Now) {
         createWindows();
         return;
@@ -73,6 +79,7 @@ Shell::Shell(Creation creation)
 Shell::~Shell()
 {
     // The exercise windows go before the main window, the last first.
+    worksheet_.reset();
     record_.reset();
     while (!windows_.empty())
         windows_.pop_back();

@@ -79,6 +79,7 @@ private:
     std::vector<std::unique_ptr<TableWindow>> windows_; // the table's first rows
     std::vector<std::function<void()>> deferred_;  // before the windows, in order
     QTimer *idle_ = nullptr;                        // with AfterFirstPaint
+    std::unique_ptr<QWidget> worksheet_;            // «Arbeitsblatt», made when first chosen
 };
 
 // Start-up: fonts, the main window maximized, the message loop; after the

@@ -19,16 +19,7 @@ namespace quadrivo {
 
 namespace {
 
-// The four-quadrant grid of this window: 35 pixels per unit, red lines
-// without half-unit lines, the arrow and letter of the y-axis a little
-// higher than on the large plot.
-const largeplot::GridStyle Gitter{
-    .abst = punkte::Abst,
-    .unitColor = 0xff0000,
-    .arrowOffset = {-2, 2},
-    .yAxisTop = 4,
-    .yLetterOffset = {5, 0},
-};
+const largeplot::GridStyle &Gitter = largeplot::PointGrid;
 constexpr PlotFrame Frame = largeplot::FrameFor(punkte::Abst);
 
 // The drawing reaches column 765 with the "x" of the x-axis after it, and

@@ -10,7 +10,8 @@ unset DISPLAY WAYLAND_DISPLAY
 
 failures=0
 errfile=$(mktemp)
-trap 'rm -f "$errfile"' EXIT
+sheets=$(mktemp -d)
+trap 'rm -f "$errfile"; rm -rf "$sheets"' EXIT
 
 # matches TEXT PATTERN: an empty pattern wants an empty text.
 matches() {
@@ -49,6 +50,54 @@ check 0 "^klasse9\.demo\.normalparabeln	Klasse 9 > Demo > Normalparabeln\$" '' -
 check 0 "^klasse10\.rechtwinklige-dreiecke	Klasse 10 > Trigonometie > Berechnungen in rechtwinkligen Dreiecken\$" '' --list-topics
 lines=$("$program" --list-topics | wc -l)
 [ "$lines" -eq 19 ] || { echo "FAIL: --list-topics printed $lines lines, want 19"; failures=$((failures + 1)); }
+
+# Worksheets, without a display (QT_QPA_PLATFORM names one that cannot
+# start): a good one writes its PDF and says nothing.
+check 0 '' '' --worksheet klasse9.normalparabel,klasse8.geraden --count 2 --seed 4 \
+    --title 'Üben' --output "$sheets/ok.pdf"
+pages=$(pdfinfo "$sheets/ok.pdf" 2>/dev/null | sed -n 's/^Pages: *//p')
+[ "$pages" = 2 ] || { echo "FAIL: the 2-task worksheet has '$pages' pages, want 2"; failures=$((failures + 1)); }
+check 0 '' '' --worksheet klasse9.normalparabel --count 1 --no-key --output "$sheets/bare.pdf"
+pages=$(pdfinfo "$sheets/bare.pdf" 2>/dev/null | sed -n 's/^Pages: *//p')
+[ "$pages" = 1 ] || { echo "FAIL: the worksheet without key has '$pages' pages, want 1"; failures=$((failures + 1)); }
+
+# sheet_fails STDERR-PATTERN OUTPUT ARGUMENTS...: status 1, exactly one line
+# on standard error, and nothing at OUTPUT.
+sheet_fails() {
+    want_err=$1 output=$2
+    shift 2
+    check 1 '' "$want_err" "$@"
+    lines=$(wc -l <"$errfile")
+    if [ "$lines" -ne 1 ] || [ -e "$output" ]; then
+        printf 'FAIL: quadrivo %s\n  %s lines on stderr (want 1); output left: %s\n' "$*" "$lines" \
+            "$([ -e "$output" ] && echo yes || echo no)"
+        failures=$((failures + 1))
+    fi
+}
+out=$sheets/bad.pdf
+: >"$sheets/plain"
+sheet_fails "^quadrivo: Unknown topic 'klasse7\.brueche'; --list-topics tells the ids\.\$" "$out" \
+    --worksheet klasse9.normalparabel,klasse7.brueche --output "$out"
+sheet_fails "^quadrivo: The demonstration 'klasse9\.demo\.normalparabeln' fills in its own answers" "$out" \
+    --worksheet klasse9.demo.normalparabeln --output "$out"
+sheet_fails "^quadrivo: No topic given; --list-topics tells the ids\.\$" "$out" --worksheet , --output "$out"
+for count in 0 41 -3 1.5 zehn ''; do
+    sheet_fails "^quadrivo: --count takes a whole number of tasks from 1 to 40, not '$count'\.\$" "$out" \
+        --worksheet klasse8.geraden --count "$count" --output "$out"
+done
+sheet_fails "^quadrivo: --count takes a whole number of tasks from 1 to 40, not '1\?0'\.\$" "$out" \
+    --worksheet klasse8.geraden --count "$(printf '1\n0')" --output "$out"
+for seed in -1 x 18446744073709551616; do
+    sheet_fails "^quadrivo: --seed takes a whole number from 0 to 18446744073709551615, not '$seed'\.\$" "$out" \
+        --worksheet klasse8.geraden --seed "$seed" --output "$out"
+done
+sheet_fails "^quadrivo: --worksheet needs --output FILE\.pdf\.\$" "$out" --worksheet klasse8.geraden
+for path in "$sheets/missing/bad.pdf" "$sheets/plain/bad.pdf" "$sheets"; do
+    sheet_fails "^quadrivo: Cannot write '$path'" "$sheets/missing" --worksheet klasse8.geraden --output "$path"
+done
+[ "$(ls "$sheets")" = "$(printf 'bare.pdf\nok.pdf\nplain')" ] || {
+    echo "FAIL: files left behind: $(ls "$sheets" | tr '\n' ' ')"; failures=$((failures + 1)); }
+check 1 '' "^quadrivo: --count belongs to --worksheet\.\$" --count 3
 
 [ "$failures" -eq 0 ] && echo "command line: all cases pass"
 exit "$failures"

@@ -1,0 +1,447 @@
+#include "worksheet/papertask.h"
+
+#include "core/geradentask.h"
+#include "core/gleichungtask.h"
+#include "core/numbertext.h"
+#include "core/parabelgerade.h"
+#include "core/parabeltask.h"
+#include "core/punkttask.h"
+#include "core/qgleichungtask.h"
+#include "core/scheiteltask.h"
+#include "core/trigtask.h"
+#include "core/ungleichungtask.h"
+#include "core/valuetable.h"
+#include "draw/canvas.h"
+#include "draw/largeplot.h"
+#include "draw/smallplot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+namespace quadrivo::worksheet {
+
+namespace {
+
+constexpr QRgb White = 0xffffff;
+constexpr QRgb Black = 0x000000;
+constexpr QRgb Blue = 0x0000ff;
+constexpr QRgb Green = 0x008000;
+constexpr QRgb Cyan = 0x00ffff;
+constexpr QRgb LinePens[ungleichung::Lines] = {0x800080, 0x0000ff, 0x008000};
+
+QFont LabelFont()
+{
+    QFont f = Canvas::defaultFont();
+    f.setPixelSize(15);
+    f.setBold(true);
+    return f;
+}
+
+// A name beside the pixel p of a curve: below right of it for a rising
+// curve, above right for a falling one.
+void Label(Canvas &canvas, Point p, bool rising, const QString &name, QRgb colour)
+{
+    QFont font = canvas.font();
+    canvas.setFont(LabelFont());
+    canvas.setPenColor(colour);
+    canvas.setBrushColor(White);
+    canvas.textOut(p.X + 7, rising ? p.Y + 3 : p.Y - 19, name);
+    canvas.setFont(font);
+}
+
+// Printed widths of the pictures, in mm.
+constexpr double SmallPlotWidth = 70;
+constexpr double LargePlotWidth = 100;
+constexpr double SketchGridWidth = 75;
+// The triangle at 0.2 mm a pixel (its corner letters stay readable), at
+// most 100 mm wide.
+constexpr double TriangleScale = 0.2;
+constexpr double TriangleMaxWidth = 100;
+
+QString q(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+// A name written beside a line of a plot, so that the lines can be told
+// apart without colours: at the first of the candidate x whose point lies
+// well inside the plot, on the side of the line that it leaves free.
+void LabelLine(Canvas &canvas, const PlotFrame &frame, double limit, double m, double c,
+               std::initializer_list<double> xs, const QString &name, QRgb colour)
+{
+    for (double x : xs) {
+        const double y = m * x + c;
+        if (std::abs(y) > limit)
+            continue;
+        Label(canvas, frame.toPixel(x, y), m > 0, name, colour);
+        return;
+    }
+}
+
+// The small plot of the function-graph and line windows.
+Canvas SmallPlot()
+{
+    return Canvas(353, 321);
+}
+
+PaperTask Parabel(parabel::Mode mode)
+{
+    using parabel::Layout;
+    PaperTask t;
+    parabel::ParabelTask task;
+    task.Neu(mode);
+    Canvas canvas = SmallPlot();
+    smallplot::Koordinatensystem(canvas, 20 + 30 * task.VX, 20 + 30 * task.VY);
+    smallplot::TraceCurve(canvas, [&](double x) { return task.Kurve(x, mode); });
+    t.picture = canvas.image();
+    t.pictureWidth = SmallPlotWidth;
+    const parabel::Expected e = task.Erwartet(mode);
+    if (parabel::Info(mode).layout == Layout::Power) {
+        t.rows.push_back({Text(QStringLiteral("f(x) =")), Answer(q(e.S1), 12),
+                          Text(QStringLiteral("(x +")), Answer(q(e.S2), 12), Text(QStringLiteral(")")),
+                          Exponent(q(e.S4)), Text(QStringLiteral("+")), Answer(q(e.S3), 12)});
+    } else {
+        if (parabel::IsAllgemein(mode))
+            t.given << QStringLiteral("Brüche als gemischte Zahl, z. B. 1_1/2");
+        t.rows.push_back({Text(QStringLiteral("f(x) =")), Answer(q(e.S1), 12),
+                          Text(QStringLiteral("x² +")), Answer(q(e.S2)), Text(QStringLiteral("x +")),
+                          Answer(q(e.S3))});
+    }
+    return t;
+}
+
+PaperTask Gerade()
+{
+    PaperTask t;
+    Canvas canvas = SmallPlot();
+    smallplot::Koordinatensystem(canvas, 170, 170);
+    const geraden::LinePoints points = geraden::DrawLinePoints();
+    smallplot::GeradeZeichnen(canvas, points.P, points.Q);
+    t.picture = canvas.image();
+    t.pictureWidth = SmallPlotWidth;
+    t.given << q(geraden::Hinweis);
+    std::string unreduced, c;
+    const std::string m = geraden::MBer(points.P, points.Q, unreduced, c);
+    t.rows.push_back({Text(QStringLiteral("f(x) =")), Answer(q(m)), Text(QStringLiteral("x +")),
+                      Answer(q(c))});
+    return t;
+}
+
+// The coordinates of a point text "S( 1 | 3 )" or "S(-0.67| 1.66)", trimmed.
+std::pair<QString, QString> Coordinates(const std::string &point)
+{
+    const QString text = q(point);
+    const qsizetype open = text.indexOf(u'('), bar = text.indexOf(u'|'), close = text.lastIndexOf(u')');
+    if (open < 0 || bar < open || close < bar)
+        return {};
+    return {text.mid(open + 1, bar - open - 1).trimmed(), text.mid(bar + 1, close - bar - 1).trimmed()};
+}
+
+Row PointRow(const QString &name, const std::pair<QString, QString> &s)
+{
+    return {Text(name + QStringLiteral("(")), Answer(s.first), Text(QStringLiteral("|")),
+            Answer(s.second), Text(QStringLiteral(")"))};
+}
+
+PaperTask SchnittpunktAusGraphen()
+{
+    PaperTask t;
+    gleichung::SchnittpunktTask task;
+    task.Neu(gleichung::Mode::AusGraphen);
+    t.heading = q(gleichung::Info(gleichung::Mode::AusGraphen).caption);
+    Canvas canvas = SmallPlot();
+    smallplot::Koordinatensystem(canvas, smallplot::Centre, smallplot::Centre,
+                                 {.clear = true, .xUnitLabelColumn = 197});
+    canvas.setPenColor(Blue);
+    smallplot::GeradeZeichnen(canvas, task.P, task.Q);
+    canvas.setPenColor(Green);
+    smallplot::GeradeZeichnen(canvas, task.P1, task.Q1);
+    const gleichung::Line f = task.f(), g = task.g();
+    LabelLine(canvas, smallplot::Frame, 4.3, f.m.toDouble(), f.c.toDouble(), {-3.5, -1.5, 2.5, 4.5},
+              QStringLiteral("f"), Blue);
+    LabelLine(canvas, smallplot::Frame, 4.3, g.m.toDouble(), g.c.toDouble(), {3.5, 1.5, -2.5, -4.5},
+              QStringLiteral("g"), Green);
+    t.picture = canvas.image();
+    t.pictureWidth = SmallPlotWidth;
+    std::string unreduced, fc, gc;
+    const std::string fm = geraden::MBer(task.P, task.Q, unreduced, fc);
+    const std::string gm = geraden::MBer(task.P1, task.Q1, unreduced, gc);
+    const gleichung::GraphCheck check = task.Pruefen({fm, fc, gm, gc});
+    t.rows.push_back({Text(QStringLiteral("f(x) =")), Answer(q(fm)), Text(QStringLiteral("x  +")),
+                      Answer(q(fc))});
+    t.rows.push_back({Text(QStringLiteral("g(x) =")), Answer(q(gm)), Text(QStringLiteral("x  +")),
+                      Answer(q(gc))});
+    t.rows.push_back(PointRow(QStringLiteral("S"), Coordinates(check.S.value_or(""))));
+    return t;
+}
+
+PaperTask SchnittpunktAusGleichung()
+{
+    PaperTask t;
+    gleichung::SchnittpunktTask task;
+    task.Neu(gleichung::Mode::AusFunktionsgleichung);
+    t.heading = q(gleichung::Info(gleichung::Mode::AusFunktionsgleichung).caption);
+    const gleichung::Equations eq = task.Gleichungen();
+    t.rows.push_back({Text(QStringLiteral("f(x) =")), Given(q(eq.edits[0])), Text(QStringLiteral("x  +")),
+                      Given(q(eq.edits[1]))});
+    t.rows.push_back({Text(QStringLiteral("g(x) =")), Given(q(eq.edits[2])), Text(QStringLiteral("x  +")),
+                      Given(q(eq.edits[3]))});
+    t.rows.push_back(PointRow(QStringLiteral("S"), Coordinates(eq.S)));
+    t.answersInKey = false;
+    t.revealed << q(eq.S);
+    return t;
+}
+
+PaperTask Ungleichungen()
+{
+    PaperTask t;
+    ungleichung::UngleichungTask task;
+    task.Neu();
+    Canvas canvas(337, 337);
+    smallplot::Bildaufbau(canvas);
+    for (int line = 0; line < ungleichung::Lines; ++line) {
+        canvas.setPenColor(LinePens[line]);
+        smallplot::GeradeZeichnen(canvas, task.first(line), task.second(line));
+    }
+    const Point seed = smallplot::Frame.toPixel(task.seed());
+    canvas.setBrushColor(Cyan);
+    canvas.floodFill(seed.X, seed.Y, White);
+    canvas.setBrushColor(White);
+    canvas.setPenColor(Black);
+    smallplot::Koordinatensystem(canvas, smallplot::Centre, smallplot::Centre,
+                                 {.clear = false, .xUnitLabelColumn = 197});
+    for (int line = 0; line < ungleichung::Lines; ++line) {
+        const Point P = task.first(line), Q = task.second(line);
+        if (P.X == Q.X)
+            continue;
+        const double m = double(Q.Y - P.Y) / double(Q.X - P.X);
+        const QString name = q(ungleichung::Farben[line]).left(1);
+        LabelLine(canvas, smallplot::Frame, 4.3, m, P.Y - P.X * m,
+                  {-4.0 + 3 * line, 3.5 - 3 * line, 0.5, -2.5, 2.5}, name, LinePens[line]);
+    }
+    t.picture = canvas.image();
+    t.pictureWidth = SmallPlotWidth;
+    t.answersInKey = false;
+    for (int line = 0; line < ungleichung::Lines; ++line) {
+        const QString colour = q(ungleichung::Farben[line]);
+        t.rows.push_back({Text(colour), Answer(QString(), 50)});
+        t.revealed << colour + QStringLiteral("  ")
+                          + q(ungleichung::Gleichung(task.first(line), task.second(line)));
+    }
+    return t;
+}
+
+PaperTask QuadratischeGleichung()
+{
+    PaperTask t;
+    qgleichung::Task task;
+    task.Neu();
+    t.given << q(task.Gleichung);
+    t.rows.push_back({Text(QStringLiteral("x₁ =")), Answer(q(task.E1Text)), Text(QStringLiteral("x₂ =")),
+                      Answer(q(task.E2Text))});
+    return t;
+}
+
+PaperTask Punktkoordinaten()
+{
+    PaperTask t;
+    punkte::Series series;
+    Canvas canvas(780, 740);
+    largeplot::RasterVoll(canvas, false, largeplot::PointGrid);
+    largeplot::KoordinatensystemVoll(canvas, largeplot::PointGrid);
+    t.picture = canvas.image();
+    t.pictureWidth = LargePlotWidth;
+    // Clicking becomes marking: each point is marked with an "x", as the
+    // window marks a click.
+    QStringList points;
+    for (int k = 1; k <= punkte::SeriesLength; ++k) {
+        const Point p = series.newPoint();
+        points << QStringLiteral("P%1(%2 ¦ %3)").arg(k).arg(q(IntText(p.X)), q(IntText(p.Y)));
+    }
+    t.given << QStringLiteral("Markiere die Punkte mit einem x.") << points.join(QStringLiteral("   "));
+    const bool function = series.Funkt();
+    t.rows.push_back({Text(q(punkte::Frage)), Answer(function ? QStringLiteral("Ja") : QStringLiteral("Nein"), 20)});
+    return t;
+}
+
+PaperTask Wertetabelle(const ValueTableKind &kind)
+{
+    PaperTask t;
+    ValueTable table(kind);
+    table.newTask();
+    Row x{Text(QStringLiteral("x"))}, y{Text(QStringLiteral("y"))};
+    const std::vector<int> given = table.givenColumns();
+    for (int column = 1; column <= ValueTable::Columns; ++column) {
+        x.push_back(Given(q(table.xText(column)), 18));
+        const bool isGiven = std::find(given.begin(), given.end(), column) != given.end();
+        y.push_back(isGiven ? Given(q(table.yText(column)), 18) : Answer(q(table.yText(column)), 18));
+    }
+    t.table = {x, y};
+    Row rule{Text(QStringLiteral("f (x) =")), Answer(q(table.slopeText())), Text(QStringLiteral("x"))};
+    if (kind.intercept) {
+        rule.back().text = QStringLiteral("x +");
+        rule.push_back(Answer(q(table.interceptText())));
+    }
+    t.rows.push_back(rule);
+    return t;
+}
+
+PaperTask Scheitelpunktform()
+{
+    PaperTask t;
+    const scheitel::Task task = scheitel::DrawTask();
+    Canvas canvas(710, 700);
+    largeplot::KSDraw(canvas, 1, true);
+    t.picture = canvas.image();
+    t.pictureWidth = SketchGridWidth;
+    t.given << q(task.TaskText);
+    t.rows.push_back({Text(QStringLiteral("Scheitelpunktform:"))});
+    t.rows.push_back({Text(QStringLiteral("f(x)=")), Answer(q(task.VertexForm), 45)});
+    t.rows.push_back({Text(QStringLiteral("Scheitelpunkt:")), Answer(q(task.Vertex), 30)});
+    return t;
+}
+
+PaperTask ParabelGerade()
+{
+    PaperTask t;
+    const parabelgerade::Task task = parabelgerade::DrawTask();
+    Canvas canvas(710, 700);
+    largeplot::KSDraw(canvas, 1, true);
+    largeplot::Parabel_zeichnen(canvas, task.A, task.B, task.C);
+    largeplot::Gerade_zeichnen(canvas, task.M.toDouble(), task.N.toDouble());
+    LabelLine(canvas, largeplot::Frame, 9, task.M.toDouble(), task.N.toDouble(), {-8.5, 7.5, -5.5, 4.5, 0.5},
+              QStringLiteral("g"), largeplot::LineColor);
+    for (double dx : {2.0, -2.0, 1.0, -1.0}) {
+        const double x = task.B + dx, y = parabelgerade::ParabelY(task.A, task.B, task.C, x);
+        if (std::abs(y) < 9 && std::abs(x) < 9) {
+            // Beside the parabola, away from its axis.
+            const Point p = largeplot::Frame.toPixel(x, y);
+            Label(canvas, dx > 0 ? p : Point{p.X - 24, p.Y}, (task.A > 0) == (dx > 0),
+                  QStringLiteral("f"), largeplot::ParabolaColor);
+            break;
+        }
+    }
+    t.picture = canvas.image();
+    t.pictureWidth = LargePlotWidth;
+    const parabelgerade::Solution s = parabelgerade::Loesung(task);
+    t.answersInKey = false;
+    t.rows.push_back({Text(QStringLiteral("Parabelgleichung f:")), Answer(QString(), 42)});
+    t.rows.push_back({Text(QStringLiteral("Geradengleichung g:")), Answer(QString(), 42)});
+    t.rows.push_back({Text(QStringLiteral("S1:")), Answer(QString(), 30)});
+    t.rows.push_back({Text(QStringLiteral("S2:")), Answer(QString(), 30)});
+    t.revealed << q(s.Parabola) << q(s.Line) << q(s.S1) << q(s.S2);
+    return t;
+}
+
+PaperTask Dreieck()
+{
+    using trig::Quantity;
+    PaperTask t;
+    Canvas canvas(648, 516);
+    trig::TrigTask task;
+    task.newTask(trig::FrameOf(0, 0, canvas.width(), canvas.height()));
+    const Point TA = task.TA(), TC = task.TC(), B = task.triangle().B;
+    canvas.textOut(TA.X - 12, TA.Y + 2, QStringLiteral("A"));
+    canvas.textOut(TC.X, TC.Y - 18, QStringLiteral("C"));
+    canvas.textOut(B.X + 4, B.Y + 2, QStringLiteral("B"));
+    canvas.moveTo(TA.X, TA.Y);
+    canvas.lineTo(TC.X, TC.Y);
+    canvas.lineTo(B.X, B.Y);
+    canvas.lineTo(TA.X, TA.Y);
+    // The triangle fills only a part of the window's picture: the sheet
+    // shows that part.
+    const QRect used = QRect(QPoint(std::min({TA.X, TC.X, B.X}) - 24, std::min({TA.Y, TC.Y, B.Y}) - 24),
+                             QPoint(std::max({TA.X, TC.X, B.X}) + 24, std::max({TA.Y, TC.Y, B.Y}) + 24))
+                           .intersected(QRect(0, 0, canvas.width(), canvas.height()));
+    t.picture = canvas.image().copy(used);
+    t.pictureWidth = std::min(TriangleScale * used.width(), TriangleMaxWidth);
+    t.given << QStringLiteral("Der rechte Winkel liegt bei C");
+    for (int i = 0; i < trig::QuantityCount; ++i) {
+        const auto quantity = Quantity(i);
+        if (task.asked(quantity))
+            t.rows.push_back({Text(q(task.nameText(quantity))), Answer(q(task.valueText(quantity)), 25)});
+        else
+            t.given << q(task.nameText(quantity));
+    }
+    t.answersInKey = false;
+    for (int i = 0; i < trig::QuantityCount; ++i)
+        if (task.asked(Quantity(i)))
+            t.revealed << q(task.nameText(Quantity(i))) + q(task.valueText(Quantity(i)));
+    return t;
+}
+
+} // namespace
+
+Piece Text(const QString &text)
+{
+    return {Piece::Kind::Text, text, 0, false};
+}
+
+Piece Answer(const QString &expected, double width)
+{
+    return {Piece::Kind::Answer, expected, width, false};
+}
+
+Piece Given(const QString &value, double width)
+{
+    return {Piece::Kind::Given, value, width, false};
+}
+
+Piece Exponent(const QString &expected)
+{
+    return {Piece::Kind::Answer, expected, 8, true};
+}
+
+namespace {
+
+struct Maker {
+    std::string_view id;
+    PaperTask (*make)();
+};
+
+// The topics on paper, by id.
+constexpr Maker Makers[] = {
+    {"klasse8.koordinatensystem", Punktkoordinaten},
+    {"klasse8.proportionale-funktionen", [] { return Wertetabelle(ProportionalTable); }},
+    {"klasse8.lineare-funktionen", [] { return Wertetabelle(LinearTable); }},
+    {"klasse8.geraden", Gerade},
+    {"klasse8.schnittpunkt-aus-graphen", SchnittpunktAusGraphen},
+    {"klasse8.schnittpunkt-aus-funktionsgleichung", SchnittpunktAusGleichung},
+    {"klasse8.ungleichungen", Ungleichungen},
+    {"klasse9.quadratische-gleichung", QuadratischeGleichung},
+    {"klasse9.normalparabel", [] { return Parabel(parabel::Mode::Normalparabel); }},
+    {"klasse9.allgemeine-parabel", [] { return Parabel(parabel::Mode::AllgemeineParabel); }},
+    {"klasse9.scheitelpunktform", Scheitelpunktform},
+    {"klasse9.schnittpunkte-parabel-gerade", ParabelGerade},
+    {"klasse9.potenzfunktionen", [] { return Parabel(parabel::Mode::Potenzfunktion); }},
+    {"klasse10.rechtwinklige-dreiecke", Dreieck},
+};
+
+const Maker *MakerOf(const Topic &topic)
+{
+    if (topic.demo)
+        return nullptr;
+    for (const Maker &m : Makers)
+        if (m.id == topic.id)
+            return &m;
+    return nullptr;
+}
+
+} // namespace
+
+bool OnPaper(const Topic &topic)
+{
+    return MakerOf(topic) != nullptr;
+}
+
+PaperTask MakePaperTask(const Topic &topic)
+{
+    const Maker *maker = MakerOf(topic);
+    PaperTask t = maker ? maker->make() : PaperTask{};
+    if (t.heading.isEmpty())
+        t.heading = q(MenuCaption(topic));
+    return t;
+}
+
+} // namespace quadrivo::worksheet

@@ -1,0 +1,54 @@
+#pragma once
+// One exercise on paper: what the window shows (its picture, drawn by the
+// same plot routines, and its given texts), the rows in which the pupil
+// writes the answers into boxes, and what the answer key shows.
+
+#include "core/topics.h"
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace quadrivo::worksheet {
+
+// One piece of a row: a text, a box for an answer, or a box that shows a
+// given value (as the window shows it in a box).
+struct Piece {
+    enum class Kind { Text, Answer, Given };
+    Kind kind = Kind::Text;
+    QString text;       // the text, the expected answer, or the given value
+    double width = 0;   // of a box, in mm
+    bool raised = false; // a small box raised like an exponent
+};
+using Row = std::vector<Piece>;
+
+Piece Text(const QString &text);
+Piece Answer(const QString &expected, double width = 16);
+Piece Given(const QString &value, double width = 16);
+Piece Exponent(const QString &expected);
+
+struct PaperTask {
+    QString heading;    // the window's caption or the topic's menu caption
+    QStringList given;  // given texts and hints, one paragraph each
+    QImage picture;     // drawn by the plot routines; null without a picture
+    double pictureWidth = 0; // printed width in mm
+    // A table of value cells (the value tables); answer cells are empty on
+    // the sheet and filled in the key.
+    std::vector<Row> table;
+    std::vector<Row> rows; // the answer rows
+    // The key: the answer rows with their boxes filled, or, for topics whose
+    // window reveals a solution instead of judging, the revealed lines.
+    bool answersInKey = true;
+    QStringList revealed;
+};
+
+// The topics that make sense on paper: every one but the demonstrations.
+bool OnPaper(const Topic &topic);
+
+// Draws one task of the topic from the current random source. The topic
+// must be one OnPaper accepts.
+PaperTask MakePaperTask(const Topic &topic);
+
+} // namespace quadrivo::worksheet
