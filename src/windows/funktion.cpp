@@ -38,11 +38,7 @@ constexpr PlotFrame Frame = largeplot::FrameFor(punkte::Abst);
 constexpr QSize DrawingSize(780, 740);
 constexpr int PanelHeight = 93;
 
-struct ModeRow {
-    TFunktion::Mode mode;
-    const char *topic;
-};
-constexpr ModeRow Modes[] = {
+constexpr TopicRow<TFunktion::Mode> Modes[] = {
     {TFunktion::Mode::Koordinatensystem, "klasse8.koordinatensystem"},
 };
 static_assert(OneRowPerMode(Modes));

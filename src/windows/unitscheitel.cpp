@@ -16,11 +16,7 @@ namespace quadrivo {
 
 namespace {
 
-struct ModeRow {
-    TUnitscheitel::Mode mode;
-    const char *topic;
-};
-constexpr ModeRow Modes[] = {
+constexpr TopicRow<TUnitscheitel::Mode> Modes[] = {
     {TUnitscheitel::Mode::Scheitelpunktform, "klasse9.scheitelpunktform"},
 };
 static_assert(OneRowPerMode(Modes));
