@@ -49,11 +49,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const bool parabolaRight = p1 == 2 * task.AV && p2 == -task.BV && p3 == task.CV;
     FUZZ_CHECK(ParabolaVerdict(task, p1, p2, p3)
                == (parabolaRight ? "Die Parabel ist richtig." : "Die Parabel ist falsch."));
-    FUZZ_CHECK(ParabolaVerdict(task, static_cast<int>(2 * task.AV), -task.BV, task.CV)
+    FUZZ_CHECK(ParabolaVerdict(task, static_cast<int>((2 * task.AV).num()), -task.BV, task.CV)
                == "Die Parabel ist richtig.");
 
     // The worksheet route: factor (empty for a = 1), d and e with their signs.
-    const std::string factor = task.AV == 1 ? "" : FloatText(task.AV);
+    const std::string factor = task.AV == 1 ? "" : FloatText(task.AV.toDouble());
     const std::string d = PlusSign(task.BV) + IntText(task.BV);
     const std::string e = PlusSign(task.CV) + IntText(task.CV);
     const std::string copied = hilfe::Kopieren(hilfe::Step5Line(task.FStr, factor, d), e);

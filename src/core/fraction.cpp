@@ -103,6 +103,20 @@ bool operator<(const Fraction &a, const Fraction &b)
     return __int128{a.num_} * b.den_ < __int128{b.num_} * a.den_;
 }
 
+std::int64_t RoundHalfEven(const Fraction &value)
+{
+    std::int64_t whole = value.num() / value.den();
+    std::int64_t rest = value.num() % value.den();
+    if (rest < 0) { // round down instead of toward zero
+        whole -= 1;
+        rest += value.den();
+    }
+    const std::int64_t above = value.den() - rest; // distance to the next whole number
+    if (rest > above || (rest == above && whole % 2 != 0))
+        whole += 1;
+    return whole;
+}
+
 std::string FractionText(const Fraction &value)
 {
     std::string text = value.num() < 0 ? "-" : "";

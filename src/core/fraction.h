@@ -44,6 +44,10 @@ private:
     std::int64_t den_ = 1;
 };
 
+// The nearest whole number, halves to the even neighbour: 5/2 -> 2,
+// 7/2 -> 4, -5/2 -> -2, -7/3 -> -2.
+std::int64_t RoundHalfEven(const Fraction &value);
+
 // Reduced: "-8/3", "1/2", "2", "0".
 std::string FractionText(const Fraction &value);
 

@@ -16,21 +16,6 @@ constexpr ModeInfo Modes[] = {
 };
 static_assert(OneRowPerMode(Modes));
 
-// The nearest whole number, halves to the even neighbour.
-std::int64_t Nearest(const Fraction &value)
-{
-    std::int64_t whole = value.num() / value.den();
-    std::int64_t rest = value.num() % value.den();
-    if (rest < 0) { // round down instead of toward zero
-        whole -= 1;
-        rest += value.den();
-    }
-    const std::int64_t above = value.den() - rest; // distance to the next whole number
-    if (rest > above || (rest == above && whole % 2 != 0))
-        whole += 1;
-    return whole;
-}
-
 } // namespace
 
 const ModeInfo &Info(Mode mode)
@@ -56,8 +41,8 @@ std::string GraphCoordinate(Fraction &value)
 {
     const Fraction near(1, 10000);
     if (value.isWhole() || (-near < value && value < near))
-        return IntText(Nearest(value));
-    value = Fraction(Nearest(value * 100), 100);
+        return IntText(RoundHalfEven(value));
+    value = Fraction(RoundHalfEven(value * 100), 100);
     return Fixed2Text(value.toDouble());
 }
 

@@ -27,7 +27,6 @@ Point Series::newPoint()
     if (Zaehler_ >= SeriesLength) // never past the end of a series
         Zaehler_ = 0;
     ++Zaehler_;
-    Randomize();
     const std::int32_t x = Random(21) - 10;
     const std::int32_t y = Random(21) - 10;
     BU_[Zaehler_ - 1] = 30 * x + 50;

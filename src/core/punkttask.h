@@ -50,9 +50,8 @@ public:
     // Returns AntwortRichtig or AntwortFalsch.
     const char *answer(Answer a);
 
-    // Counts the next point of the series, re-seeds the generator and draws
-    // the point: x, then y, each in -10 .. 10. Call answer() first when the
-    // question is due.
+    // Counts the next point of the series and draws the point: x, then y,
+    // each in -10 .. 10. Call answer() first when the question is due.
     Point newPoint();
 
 private:

@@ -7,10 +7,10 @@
 
 namespace quadrivo::scheitel {
 
-std::string FStrFor(double AV)
+std::string FStrFor(const Fraction &AV)
 {
-    std::string s = IsWhole(AV) ? "  " : "";
-    if (AV > 0) {
+    std::string s = AV.isWhole() ? "  " : "";
+    if (AV.sign() > 0) {
         s += " ";
         s.resize(std::min<std::size_t>(s.size(), 2));
     }
@@ -19,7 +19,7 @@ std::string FStrFor(double AV)
     return s;
 }
 
-Task MakeTask(double AV, int BV, int CV)
+Task MakeTask(const Fraction &AV, int BV, int CV)
 {
     Task t;
     t.AV = AV;
@@ -30,27 +30,30 @@ Task MakeTask(double AV, int BV, int CV)
     const std::string CVStr = PlusSign(CV);
 
     const std::string bracket = "(x" + BVStr + IntText(BV) + ")²" + CVStr + IntText(CV);
-    t.VertexForm = AV == 1 ? bracket : FloatText(AV) + bracket;
+    // Halves are exact as doubles: their texts are those of the decimals.
+    const std::string AVText = FloatText(AV.toDouble());
+    t.VertexForm = AV == 1 ? bracket : AVText + bracket;
 
     t.BP = AV * 2 * BV;
-    t.CP = BV * AV * BV + CV;
-    const std::string BPStr = PlusSign(t.BP);
-    t.CPStr = PlusSign(t.CP);
+    t.CP = AV * BV * BV + CV;
+    const std::string BPText = FloatText(t.BP.toDouble());
+    const std::string CPText = FloatText(t.CP.toDouble());
+    const std::string BPStr = PlusSign(t.BP.toDouble());
+    t.CPStr = PlusSign(t.CP.toDouble());
 
     if (AV == 1)
-        t.TaskText = "f(x)=x²" + BPStr + FloatText(t.BP) + " x" + t.CPStr + FloatText(t.CP);
+        t.TaskText = "f(x)=x²" + BPStr + BPText + " x" + t.CPStr + CPText;
     else
-        t.TaskText = "f(x)=" + FloatText(AV) + "x²" + BPStr + FloatText(t.BP) + "x" + t.CPStr
-                     + FloatText(t.CP);
+        t.TaskText = "f(x)=" + AVText + "x²" + BPStr + BPText + "x" + t.CPStr + CPText;
 
-    t.Vertex = "S(" + FloatText(-t.BP / (2 * AV)) + "|" + IntText(CV) + ")";
+    t.Vertex = "S(" + FloatText((-t.BP / (2 * AV)).toDouble()) + "|" + IntText(CV) + ")";
     return t;
 }
 
 Task DrawTask()
 {
     // The stretch factor in halves from -2.5 to 2.
-    const double AV = NonZeroDraw(10, 5) / 2.0;
+    const Fraction AV(NonZeroDraw(10, 5), 2);
     const int BV = NonZeroDraw(18, 9);
     const int CV = NonZeroDraw(20, 10);
     return MakeTask(AV, BV, CV);
@@ -66,7 +69,7 @@ namespace {
 bool ParabolaRight(const Task &task, int p1, int p2, int p3)
 {
     // BV is small, so negating it cannot overflow; negating p2 could.
-    return p1 / 2.0 == task.AV && p2 == -task.BV && p3 == task.CV;
+    return Fraction(p1, 2) == task.AV && p2 == -task.BV && p3 == task.CV;
 }
 
 } // namespace

@@ -3,16 +3,18 @@
 // its general form; the learner answers with the vertex form a(x + d)² + e,
 // the vertex, and a parabola set with three track bars.
 
+#include "core/fraction.h"
+
 #include <string>
 
 namespace quadrivo::scheitel {
 
 struct Task {
-    double AV = 0;     // stretch factor a: -2.5 .. 2 in halves, never 0
+    Fraction AV;       // stretch factor a: -5/2 .. 2 in halves, never 0
     int BV = 0;        // d in a(x + d)² + e: -9 .. 8, never 0
     int CV = 0;        // e: -10 .. 9, never 0
-    double BP = 0;     // b of the general form, 2 a d
-    double CP = 0;     // c of the general form, a d² + e
+    Fraction BP;       // b of the general form, 2 a d (whole)
+    Fraction CP;       // c of the general form, a d² + e (in halves)
     std::string FStr;  // blanks beside the factor in the worksheet lines
     std::string CPStr; // "+" before a c >= 0, else empty
     std::string TaskText;   // "f(x)=..." in the general form
@@ -22,10 +24,10 @@ struct Task {
 
 // Blanks beside the factor: two for a whole factor, one for a positive
 // factor that is not whole, none for a negative one that is not whole.
-std::string FStrFor(double AV);
+std::string FStrFor(const Fraction &AV);
 
 // The task with its texts for given a, d and e.
-Task MakeTask(double AV, int BV, int CV);
+Task MakeTask(const Fraction &AV, int BV, int CV);
 
 // Draws a, then d, then e (each redrawn while 0) and builds the task.
 Task DrawTask();

@@ -46,7 +46,6 @@ ValueTable::ValueTable(const ValueTableKind &kind)
 
 void ValueTable::newTask()
 {
-    Randomize();
     Q_ = drawn(kind_->slope);
     C_ = kind_->intercept ? drawn(*kind_->intercept) : 0;
     NVis_ = Random(kind_->givenColumns) + 1;

@@ -57,7 +57,7 @@ public:
 
     const ValueTableKind &kind() const { return *kind_; }
 
-    // Re-seeds the random source and draws a new task.
+    // Draws a new task.
     void newTask();
     bool hasTask() const { return hasTask_; }
 

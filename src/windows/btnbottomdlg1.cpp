@@ -19,11 +19,7 @@ namespace quadrivo {
 
 namespace {
 
-struct ModeRow {
-    TBtnBottomDlg1::Mode mode;
-    const char *topic;
-};
-constexpr ModeRow Modes[] = {
+constexpr TopicRow<TBtnBottomDlg1::Mode> Modes[] = {
     {TBtnBottomDlg1::Mode::Ungleichungen, "klasse8.ungleichungen"},
 };
 static_assert(OneRowPerMode(Modes));

@@ -6,11 +6,7 @@ namespace quadrivo {
 
 namespace {
 
-struct ModeRow {
-    TBtnBottomDlg2::Mode mode;
-    const char *topic;
-};
-constexpr ModeRow Modes[] = {
+constexpr TopicRow<TBtnBottomDlg2::Mode> Modes[] = {
     {TBtnBottomDlg2::Mode::ProportionaleFunktionen, "klasse8.proportionale-funktionen"},
 };
 static_assert(OneRowPerMode(Modes));

@@ -9,11 +9,7 @@ namespace quadrivo {
 
 namespace {
 
-struct ModeRow {
-    TBtnBottomDlg3::Mode mode;
-    const char *topic;
-};
-constexpr ModeRow Modes[] = {
+constexpr TopicRow<TBtnBottomDlg3::Mode> Modes[] = {
     {TBtnBottomDlg3::Mode::LineareFunktionen, "klasse8.lineare-funktionen"},
 };
 static_assert(OneRowPerMode(Modes));

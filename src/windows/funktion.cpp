@@ -2,10 +2,12 @@
 
 #include "core/modetable.h"
 #include "core/numbertext.h"
+#include "core/random.h"
 #include "draw/largeplot.h"
 #include "widgets/exercise.h"
 #include "widgets/form.h"
 #include "widgets/imageview.h"
+#include "widgets/windowsetup.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -27,11 +29,7 @@ constexpr PlotFrame Frame = largeplot::FrameFor(punkte::Abst);
 constexpr QSize DrawingSize(780, 740);
 constexpr int PanelHeight = 93;
 
-struct ModeRow {
-    TFunktion::Mode mode;
-    const char *topic;
-};
-constexpr ModeRow Modes[] = {
+constexpr TopicRow<TFunktion::Mode> Modes[] = {
     {TFunktion::Mode::Koordinatensystem, "klasse8.koordinatensystem"},
 };
 static_assert(OneRowPerMode(Modes));
@@ -41,13 +39,8 @@ static_assert(OneRowPerMode(Modes));
 TFunktion::TFunktion(QWidget *parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("Funktion"));
-    setWindowTitle(QStringLiteral("Koordinatensystem"));
+    setUpWhiteWindow(this, QStringLiteral("Funktion"), QStringLiteral("Koordinatensystem"));
     setFont(uiFont(QStringLiteral("System"), 13));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
-    setAutoFillBackground(true);
     // The buttons stay whole however small the window is made.
     setMinimumSize(633, PanelHeight + 60);
     resize(760, 509);
@@ -194,6 +187,8 @@ void TFunktion::newTask()
     setLabelText(Label2, qtext(punkte::Anleitung));
     emptyEdit(Edit1);
     emptyEdit(Edit2);
+    // Every point starts from a new seed.
+    Randomize();
     const Point p = series_.newPoint();
     timer_.start();
     Edit1->setText(qtext(IntText(p.X)));

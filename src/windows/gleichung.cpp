@@ -6,6 +6,7 @@
 #include "draw/smallplot.h"
 #include "widgets/form.h"
 #include "widgets/imageview.h"
+#include "widgets/windowsetup.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -47,13 +48,8 @@ constexpr QRgb Black = 0x000000;
 Tgleichung::Tgleichung(QWidget *parent)
     : QWidget(parent)
 {
-    setObjectName(QStringLiteral("gleichung"));
-    setWindowTitle(qtext(gleichung::Titel));
+    setUpWhiteWindow(this, QStringLiteral("gleichung"), qtext(gleichung::Titel));
     setFont(uiFont(QStringLiteral("System"), 13));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
     resize(760, 509);
     setWindowState(Qt::WindowMaximized);
 

@@ -2,12 +2,9 @@
 
 #include "draw/largeplot.h"
 #include "widgets/form.h"
+#include "widgets/windowsetup.h"
 
-#include <QGuiApplication>
 #include <QFrame>
-#include <QScreen>
-
-#include <algorithm>
 
 namespace quadrivo {
 
@@ -22,20 +19,8 @@ TKoForm::TKoForm(QWidget *parent)
 
 void TKoForm::setUpWindow(const QString &name, const QString &caption, QSize size)
 {
-    setObjectName(name);
-    setWindowTitle(caption);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
-    setAutoFillBackground(true);
-
-    QRect frame({0, 0}, size);
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect desk = screen->availableGeometry();
-        frame.moveCenter(desk.center());
-        frame.moveTopLeft({std::max(frame.left(), desk.left()), std::max(frame.top(), desk.top())});
-    }
-    setGeometry(frame);
+    setUpWhiteWindow(this, name, caption);
+    setGeometry(CentredOnDesktop(size));
 }
 
 QFrame *TKoForm::makeHilfePanel(const QRect &geometry)

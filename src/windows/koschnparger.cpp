@@ -14,11 +14,7 @@ namespace quadrivo {
 
 namespace {
 
-struct ModeRow {
-    TKoSchnParGer::Mode mode;
-    const char *topic;
-};
-constexpr ModeRow Modes[] = {
+constexpr TopicRow<TKoSchnParGer::Mode> Modes[] = {
     {TKoSchnParGer::Mode::SchnittpunkteParabelGerade, "klasse9.schnittpunkte-parabel-gerade"},
 };
 static_assert(OneRowPerMode(Modes));

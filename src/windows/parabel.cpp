@@ -9,6 +9,7 @@
 #include "widgets/exercise.h"
 #include "widgets/form.h"
 #include "widgets/imageview.h"
+#include "widgets/windowsetup.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -105,13 +106,8 @@ void apply(Change change, QWidget *widget)
 TParabel::TParabel(QWidget *parent)
     : QWidget(parent)
 {
-    setObjectName(QStringLiteral("Parabel"));
-    setWindowTitle(qtext(parabel::Info(mode_).caption));
+    setUpWhiteWindow(this, QStringLiteral("Parabel"), qtext(parabel::Info(mode_).caption));
     setFont(uiFont(QStringLiteral("System"), 13));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
     resize(728, 509);
     setWindowState(Qt::WindowMaximized);
 

@@ -5,15 +5,12 @@
 #include "widgets/exercise.h"
 #include "widgets/form.h"
 #include "widgets/imageview.h"
+#include "widgets/windowsetup.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
-
-#include <algorithm>
 
 namespace quadrivo {
 
@@ -54,17 +51,6 @@ Quantity quantity(int row)
     return static_cast<Quantity>(row);
 }
 
-// The design place, moved up and left as far as needed to keep the window
-// on a smaller desktop.
-QRect onDesktop(QRect frame)
-{
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect desk = screen->availableGeometry();
-        frame.moveLeft(std::max(desk.left(), std::min(frame.left(), desk.right() + 1 - frame.width())));
-        frame.moveTop(std::max(desk.top(), std::min(frame.top(), desk.bottom() + 1 - frame.height())));
-    }
-    return frame;
-}
 
 } // namespace
 
@@ -100,7 +86,7 @@ TTrigForm::TTrigForm(QWidget *parent)
 
     // The picture needs the design size; the window may grow.
     setMinimumSize(834, 558);
-    setGeometry(onDesktop(QRect(295, 577, 834, 558)));
+    setGeometry(OnDesktop(QRect(295, 577, 834, 558)));
 
     connect(Button1, &QPushButton::clicked, this, &TTrigForm::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TTrigForm::Button2Click);

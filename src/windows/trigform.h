@@ -26,6 +26,7 @@ public:
     // The window's one exercise.
     enum class Mode { RechtwinkligeDreiecke };
 
+    // Re-seeds the random generator.
     explicit TTrigForm(QWidget *parent = nullptr);
     // The menu entry's step: the window's caption.
     void enter(Mode mode);

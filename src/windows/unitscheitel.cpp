@@ -16,11 +16,7 @@ namespace quadrivo {
 
 namespace {
 
-struct ModeRow {
-    TUnitscheitel::Mode mode;
-    const char *topic;
-};
-constexpr ModeRow Modes[] = {
+constexpr TopicRow<TUnitscheitel::Mode> Modes[] = {
     {TUnitscheitel::Mode::Scheitelpunktform, "klasse9.scheitelpunktform"},
 };
 static_assert(OneRowPerMode(Modes));
@@ -278,7 +274,7 @@ void TUnitscheitel::Button3Click()
     HilfePanel1->show();
     HilfePanel1->raise();
     StaticText20->setText(StaticText1->text());
-    StaticText21->setText(qtext(hilfe::Step1Line(task_.CPStr, task_.CP)));
+    StaticText21->setText(qtext(hilfe::Step1Line(task_.CPStr, task_.CP.toDouble())));
 }
 
 void TUnitscheitel::BitBtn2Click()
@@ -289,7 +285,8 @@ void TUnitscheitel::BitBtn2Click()
 void TUnitscheitel::Edit9Change()
 {
     StaticText22->setText(
-        qtext(hilfe::Step2Line(task_.FStr, textOf(Edit9), textOf(Edit3), task_.CPStr, task_.CP)));
+        qtext(hilfe::Step2Line(task_.FStr, textOf(Edit9), textOf(Edit3), task_.CPStr,
+                               task_.CP.toDouble())));
 }
 
 void TUnitscheitel::Edit3Change()
@@ -299,13 +296,15 @@ void TUnitscheitel::Edit3Change()
 
 void TUnitscheitel::Edit10Change()
 {
-    StaticText23->setText(qtext(hilfe::Step3Line(task_.FStr, textOf(Edit9), task_.CPStr, task_.CP)));
+    StaticText23->setText(
+        qtext(hilfe::Step3Line(task_.FStr, textOf(Edit9), task_.CPStr, task_.CP.toDouble())));
 }
 
 void TUnitscheitel::Edit11Change()
 {
     StaticText24->setText(
-        qtext(hilfe::Step4Line(task_.FStr, textOf(Edit9), textOf(Edit6), task_.CPStr, task_.CP)));
+        qtext(hilfe::Step4Line(task_.FStr, textOf(Edit9), textOf(Edit6), task_.CPStr,
+                               task_.CP.toDouble())));
 }
 
 void TUnitscheitel::Edit7Change()

@@ -1,5 +1,6 @@
 #include "windows/valuetabledlg.h"
 
+#include "core/random.h"
 #include "widgets/exercise.h"
 #include "widgets/form.h"
 
@@ -139,6 +140,8 @@ void TValueTableDlg::newTask()
 {
     Reset();
     showMessage("Bitte alle Werte eingeben");
+    // Every task starts from a new seed.
+    Randomize();
     task_.newTask();
     timer_.start();
     for (int i = 1; i <= ValueTable::Columns; ++i)

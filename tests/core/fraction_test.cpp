@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <utility>
 
 using namespace quadrivo;
 
@@ -79,6 +80,17 @@ TEST(FractionArithmetic, ZeroDenominatorAndOverflowAreErrors)
     EXPECT_THROW(Fraction(Max) + 1, FractionOverflow);
     EXPECT_THROW(Fraction(Max) * 2, FractionOverflow);
     EXPECT_THROW(Fraction(1, Max) / Fraction(Max), FractionOverflow);
+}
+
+TEST(FractionRounding, NearestWholeNumberWithHalvesToEven)
+{
+    const std::pair<Fraction, std::int64_t> cases[] = {
+        {Fraction(5, 2), 2},   {Fraction(7, 2), 4},   {Fraction(-5, 2), -2}, {Fraction(-7, 2), -4},
+        {Fraction(-7, 3), -2}, {Fraction(-8, 3), -3}, {Fraction(2, 3), 1},   {Fraction(-1, 3), 0},
+        {Fraction(Max), Max},  {Fraction(Min + 1), Min + 1},
+    };
+    for (const auto &[value, nearest] : cases)
+        EXPECT_EQ(RoundHalfEven(value), nearest) << FractionText(value);
 }
 
 } // namespace

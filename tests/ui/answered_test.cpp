@@ -97,7 +97,7 @@ Action scheitelAnswer(bool right)
         const auto &task = static_cast<TUnitscheitel *>(d.window())->task();
         d.type("Edit1", QString::fromStdString(task.VertexForm));
         d.type("Edit2", right ? QString::fromStdString(task.Vertex) : QStringLiteral("S(0|0)"));
-        d.control<QSlider>("TrackBar1")->setValue(int(task.AV * 2));
+        d.control<QSlider>("TrackBar1")->setValue(int((task.AV * 2).num()));
         d.control<QSlider>("TrackBar2")->setValue(-task.BV);
         d.control<QSlider>("TrackBar3")->setValue(task.CV);
         d.click("Button2");

@@ -35,18 +35,19 @@ TEST_F(Evaluation, DialogHasItsDesign)
     EXPECT_EQ(dlg->size(), QSize(317, 214));
     EXPECT_FALSE(dlg->isVisible());
     EXPECT_EQ(d.text("Label1"), "Richtig:");
-    EXPECT_EQ(d.control("Label2")->pos(), QPoint(24, 56));
     EXPECT_EQ(d.text("Label3"), "Punkte/Zeit:");
     EXPECT_EQ(d.text("Label4"), "Fehler:");
-    EXPECT_EQ(d.control("Label7")->pos(), QPoint(152, 104));
-    EXPECT_EQ(d.control("Label8")->pos(), QPoint(150, 136));
     EXPECT_EQ(d.control("Label1")->font().pixelSize(), 19);
-    EXPECT_EQ(d.text("Button1"), "Löschen");
-    EXPECT_EQ(d.control("Button1")->geometry(), QRect(56, 180, 81, 25));
-    EXPECT_EQ(d.text("CancelBtn"), "Cancel");
-    EXPECT_EQ(d.control("CancelBtn")->geometry(), QRect(148, 180, 77, 27));
-    EXPECT_EQ(d.text("HelpBtn"), "&Help");
-    EXPECT_EQ(d.control("HelpBtn")->geometry(), QRect(232, 180, 77, 27));
+    // Labels size themselves: only their place counts (width 0).
+    const LayoutRow table[] = {
+        {"Label2", {24, 56, 0, 0}, nullptr},
+        {"Label7", {152, 104, 0, 0}, nullptr},
+        {"Label8", {150, 136, 0, 0}, nullptr},
+        {"Button1", {56, 180, 81, 25}, "Löschen"},
+        {"CancelBtn", {148, 180, 77, 27}, "Cancel"},
+        {"HelpBtn", {232, 180, 77, 27}, "&Help"},
+    };
+    d.expectLayout(table);
 }
 
 TEST_F(Evaluation, AtStartShowsZeros)

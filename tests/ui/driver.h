@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -35,13 +36,17 @@ inline void PrintTo(const QString &text, std::ostream *os)
 namespace quadrivo::testing {
 
 // One row of a window's layout table: a control, its place and size in its
-// parent, its caption or text (nullptr: not checked) and its font's pixel
-// size (0: not checked).
+// parent, its caption or text (nullptr: not checked), its font's pixel size
+// (0: not checked), family (nullptr: not checked) and weight (unset: not
+// checked), and the objectName of its parent (nullptr: not checked).
 struct LayoutRow {
     const char *name;
     QRect geometry;
     const char *caption;
     int fontPixels = 0;
+    const char *fontFamily = nullptr;
+    std::optional<bool> bold = std::nullopt;
+    const char *parent = nullptr;
 };
 
 class Driver {
@@ -252,10 +257,20 @@ public:
     {
         for (const LayoutRow &row : rows) {
             expectPlace(row.name, row.geometry, row.caption);
+            QWidget *c = control(row.name);
+            if (!c)
+                continue;
             if (row.fontPixels) {
-                if (QWidget *c = control(row.name)) {
-                    EXPECT_EQ(c->font().pixelSize(), row.fontPixels) << row.name;
-                }
+                EXPECT_EQ(c->font().pixelSize(), row.fontPixels) << row.name;
+            }
+            if (row.fontFamily) {
+                EXPECT_EQ(c->font().family(), QString::fromUtf8(row.fontFamily)) << row.name;
+            }
+            if (row.bold) {
+                EXPECT_EQ(c->font().bold(), *row.bold) << row.name;
+            }
+            if (row.parent) {
+                EXPECT_EQ(c->parentWidget()->objectName(), QString::fromUtf8(row.parent)) << row.name;
             }
         }
     }

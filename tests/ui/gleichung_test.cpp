@@ -50,72 +50,40 @@ protected:
     QImage image() const { return d.picture(); }
 };
 
-struct Place {
-    const char *name;
-    const char *parent;
-    QRect geometry; // width 0: an auto-sized label, only its place counts
-    const char *caption;
-    const char *family;
-    int pixels;
-    bool bold;
-    friend void PrintTo(const Place &p, std::ostream *os) { *os << p.name; }
-};
-
-class GleichungLayout : public GleichungWindow, public ::testing::WithParamInterface<Place> {};
-
-TEST_P(GleichungLayout, ControlStandsAtItsDesignPlace)
+TEST_F(GleichungWindow, ControlsStandAtTheirDesignPlaces)
 {
-    const Place &p = GetParam();
-    auto *c = w->findChild<QWidget *>(QString::fromLatin1(p.name));
-    ASSERT_NE(c, nullptr);
-    EXPECT_EQ(c->parentWidget()->objectName(), p.parent);
-    if (p.geometry.width() > 0)
-        EXPECT_EQ(c->geometry(), p.geometry);
-    else
-        EXPECT_EQ(c->pos(), p.geometry.topLeft());
-    QString caption;
-    if (auto *l = qobject_cast<QLabel *>(c))
-        caption = l->text();
-    else if (auto *e = qobject_cast<QLineEdit *>(c))
-        caption = e->text();
-    else if (auto *b = qobject_cast<QPushButton *>(c))
-        caption = b->text();
-    EXPECT_EQ(caption, QString::fromUtf8(p.caption));
-    EXPECT_EQ(c->font().family(), p.family);
-    EXPECT_EQ(c->font().pixelSize(), p.pixels);
-    EXPECT_EQ(c->font().bold(), p.bold);
+    // An auto-sized label has width 0: only its place counts.
+    const LayoutRow table[] = {
+        {"Image1", {8, 0, 353, 321}, "", 13, "System", false, "gleichung"},
+        {"Panel1", {0, 401, 760, 108}, "", 13, "System", false, "gleichung"},
+        {"Label1", {8, 10, 0, 0}, "f(x) =          x  +", 19, "Arial", false, "Panel1"},
+        {"Edit1", {55, 10, 39, 24}, "", 13, "System", false, "Panel1"},
+        {"Edit2", {138, 10, 39, 24}, "", 13, "System", true, "Panel1"},
+        {"Label5", {189, 16, 0, 0}, "blau", 13, "System", false, "Panel1"},
+        {"Label4", {4, 40, 0, 0}, "g(x) =          x  +", 19, "Arial", false, "Panel1"},
+        {"Edit3", {55, 40, 40, 24}, "", 13, "System", false, "Panel1"},
+        {"Edit4", {138, 40, 40, 24}, "", 13, "System", false, "Panel1"},
+        {"Label7", {189, 43, 0, 0}, "grün", 13, "System", false, "Panel1"},
+        {"Label3", {242, 40, 0, 0}, "S(         |         )", 19, "Arial", false, "Panel1"},
+        {"Edit5", {265, 42, 40, 24}, "", 13, "System", false, "Panel1"},
+        {"Edit6", {313, 42, 40, 24}, "", 13, "System", false, "Panel1"},
+        {"Label9", {378, 42, 0, 0}, "S(         |         )", 19, "Arial", false, "Panel1"},
+        {"Label2", {8, 69, 0, 0}, "m und c sind als gekürzte ungemischte Brüche anzugeben.", 19, "System", true,
+         "Panel1"},
+        {"Label6", {9, 86, 0, 0}, "", 13, "System", false, "Panel1"},
+        {"Button7", {231, 4, 89, 33}, "&S anzeigen", 13, "System", false, "Panel1"},
+        {"Panel3", {328, 4, 217, 37}, "", 13, "System", false, "Panel1"},
+        {"Button5", {2, 0, 65, 33}, "&Prüfen", 13, "System", false, "Panel3"},
+        {"Button2", {69, 0, 57, 33}, "&Neu", 13, "System", false, "Panel3"},
+        {"Button6", {144, 0, 65, 33}, "&ESC", 13, "System", false, "Panel3"},
+        {"Button9", {336, 4, 65, 33}, "&Prüfen", 13, "System", false, "Panel1"},
+        {"Button8", {408, 4, 57, 33}, "&Neu", 13, "System", false, "Panel1"},
+        {"Button1", {2, 0, 65, 33}, "&Prüfen", 13, "System", false, "Panel2"},
+        {"Button3", {69, 0, 57, 33}, "&Neu", 13, "System", false, "Panel2"},
+        {"Button4", {144, 0, 65, 33}, "&ESC", 13, "System", false, "Panel2"},
+    };
+    d.expectLayout(table);
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Controls, GleichungLayout,
-    ::testing::Values(
-        Place{"Image1", "gleichung", {8, 0, 353, 321}, "", "System", 13, false},
-        Place{"Panel1", "gleichung", {0, 401, 760, 108}, "", "System", 13, false},
-        Place{"Label1", "Panel1", {8, 10, 0, 0}, "f(x) =          x  +", "Arial", 19, false},
-        Place{"Edit1", "Panel1", {55, 10, 39, 24}, "", "System", 13, false},
-        Place{"Edit2", "Panel1", {138, 10, 39, 24}, "", "System", 13, true},
-        Place{"Label5", "Panel1", {189, 16, 0, 0}, "blau", "System", 13, false},
-        Place{"Label4", "Panel1", {4, 40, 0, 0}, "g(x) =          x  +", "Arial", 19, false},
-        Place{"Edit3", "Panel1", {55, 40, 40, 24}, "", "System", 13, false},
-        Place{"Edit4", "Panel1", {138, 40, 40, 24}, "", "System", 13, false},
-        Place{"Label7", "Panel1", {189, 43, 0, 0}, "grün", "System", 13, false},
-        Place{"Label3", "Panel1", {242, 40, 0, 0}, "S(         |         )", "Arial", 19, false},
-        Place{"Edit5", "Panel1", {265, 42, 40, 24}, "", "System", 13, false},
-        Place{"Edit6", "Panel1", {313, 42, 40, 24}, "", "System", 13, false},
-        Place{"Label9", "Panel1", {378, 42, 0, 0}, "S(         |         )", "Arial", 19, false},
-        Place{"Label2", "Panel1", {8, 69, 0, 0}, "m und c sind als gekürzte ungemischte Brüche anzugeben.",
-              "System", 19, true},
-        Place{"Label6", "Panel1", {9, 86, 0, 0}, "", "System", 13, false},
-        Place{"Button7", "Panel1", {231, 4, 89, 33}, "&S anzeigen", "System", 13, false},
-        Place{"Panel3", "Panel1", {328, 4, 217, 37}, "", "System", 13, false},
-        Place{"Button5", "Panel3", {2, 0, 65, 33}, "&Prüfen", "System", 13, false},
-        Place{"Button2", "Panel3", {69, 0, 57, 33}, "&Neu", "System", 13, false},
-        Place{"Button6", "Panel3", {144, 0, 65, 33}, "&ESC", "System", 13, false},
-        Place{"Button9", "Panel1", {336, 4, 65, 33}, "&Prüfen", "System", 13, false},
-        Place{"Button8", "Panel1", {408, 4, 57, 33}, "&Neu", "System", 13, false},
-        Place{"Button1", "Panel2", {2, 0, 65, 33}, "&Prüfen", "System", 13, false},
-        Place{"Button3", "Panel2", {69, 0, 57, 33}, "&Neu", "System", 13, false},
-        Place{"Button4", "Panel2", {144, 0, 65, 33}, "&ESC", "System", 13, false}));
 
 TEST_F(GleichungWindow, IsCreatedHiddenWithItsDesignState)
 {

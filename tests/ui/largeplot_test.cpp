@@ -83,6 +83,11 @@ TEST(LargePlot, AxesTicksAndLabels)
         EXPECT_TRUE(hasInk(img, QRect(at, QSize(14, 12)), 0xcccccf)) << at.x() << "," << at.y();
     EXPECT_FALSE(hasInk(img, QRect(QPoint(352, 122), QSize(12, 10)), 0xcccccf));
     EXPECT_TRUE(hasInk(img, QRect(367, 3, 6, 8)));
+    // The axis letters exactly where they belong, in the canvas font of a
+    // first drawing.
+    const QFont font = Canvas(1, 1).font();
+    expectTextAt(img, {370 + 6, 2}, QStringLiteral("y"), font);
+    expectTextAt(img, {20 * 32 + 64, 340 + 5}, QStringLiteral("x"), font);
 }
 
 TEST(LargePlot, SecondDrawingDiffersOnlyInTheAxisLetters)

@@ -41,35 +41,32 @@ protected:
     QTimer *timer() const { return d.control<QTimer>("Timer1"); }
 };
 
-struct Place {
-    const char *name;
-    QRect geometry;
-    const char *text;
-    friend void PrintTo(const Place &p, std::ostream *os) { *os << p.name; }
-};
-
-class ParabelLayout : public ParabelWindow, public ::testing::WithParamInterface<Place> {};
-
-TEST_P(ParabelLayout, ControlStandsAtItsDesignPlace)
+TEST_F(ParabelWindow, ControlsStandAtTheirDesignPlaces)
 {
-    const Place &p = GetParam();
-    d.expectPlace(p.name, p.geometry, p.text);
+    // Labels size themselves: only their place counts (width 0).
+    const LayoutRow table[] = {
+        {"Image1", {8, 0, 353, 321}, ""},
+        {"Panel1", {0, 400, 728, 109}, ""},
+        {"Label1", {6, 26, 0, 0}, "f(x) ="},
+        {"Edit1", {56, 24, 30, 24}, ""},
+        {"Label3", {104, 24, 0, 0}, "x +"},
+        {"Label5", {115, 16, 0, 0}, "2"},
+        {"Edit2", {152, 26, 48, 24}, ""},
+        {"Label4", {208, 26, 0, 0}, "x +"},
+        {"Edit4", {216, 7, 17, 24}, ""},
+        {"Edit3", {248, 26, 53, 24}, ""},
+        {"Label2", {24, 72, 0, 0}, "m und c sind als gekürzte ungemischte Brüche anzugeben."},
+        {"Panel2", {344, 16, 296, 49}, ""},
+        {"Button1", {32, 4, 105, 33}, "&Prüfen"},
+        {"Button3", {152, 4, 57, 33}, "&Neu"},
+        {"Button4", {224, 4, 65, 33}, "&ESC"},
+        {"Panel3", {304, 52, 217, 49}, ""},
+        {"Button5", {8, 8, 65, 33}, "&Prüfen"},
+        {"Button2", {81, 8, 57, 33}, "&Neu"},
+        {"Button6", {144, 8, 65, 33}, "&ESC"},
+    };
+    d.expectLayout(table);
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Controls, ParabelLayout,
-    ::testing::Values(Place{"Image1", {8, 0, 353, 321}, ""}, Place{"Panel1", {0, 400, 728, 109}, ""},
-                      Place{"Label1", {6, 26, 0, 0}, "f(x) ="}, Place{"Edit1", {56, 24, 30, 24}, ""},
-                      Place{"Label3", {104, 24, 0, 0}, "x +"}, Place{"Label5", {115, 16, 0, 0}, "2"},
-                      Place{"Edit2", {152, 26, 48, 24}, ""}, Place{"Label4", {208, 26, 0, 0}, "x +"},
-                      Place{"Edit4", {216, 7, 17, 24}, ""}, Place{"Edit3", {248, 26, 53, 24}, ""},
-                      Place{"Label2", {24, 72, 0, 0}, "m und c sind als gekürzte ungemischte Brüche anzugeben."},
-                      Place{"Panel2", {344, 16, 296, 49}, ""},
-                      Place{"Button1", {32, 4, 105, 33}, "&Prüfen"},
-                      Place{"Button3", {152, 4, 57, 33}, "&Neu"},
-                      Place{"Button4", {224, 4, 65, 33}, "&ESC"}, Place{"Panel3", {304, 52, 217, 49}, ""},
-                      Place{"Button5", {8, 8, 65, 33}, "&Prüfen"}, Place{"Button2", {81, 8, 57, 33}, "&Neu"},
-                      Place{"Button6", {144, 8, 65, 33}, "&ESC"}));
 
 TEST_F(ParabelWindow, StartsHiddenWithItsDesignState)
 {

@@ -3,9 +3,11 @@
 
 #include "draw/canvas.h"
 
+#include <QFont>
 #include <QImage>
 #include <QRect>
 #include <QtGui/qrgb.h>
+#include <gtest/gtest.h>
 
 namespace quadrivo::testing {
 
@@ -41,6 +43,30 @@ inline bool hasInk(const QImage &image, const QRect &area, QRgb background = Whi
                 return true;
         }
     return false;
+}
+
+// Checks that a text stands exactly where Canvas::textOut at `at` in `font`
+// writes it on white: every pixel that the text, written so on a white
+// canvas, inks has the same colour in the picture. A letter moved by a
+// pixel fails.
+inline void expectTextAt(const QImage &picture, QPoint at, const QString &text, const QFont &font)
+{
+    Canvas reference(picture.width(), picture.height());
+    reference.setFont(font);
+    reference.setBrushColor(0xffffff);
+    reference.textOut(at.x(), at.y(), text);
+    int glyph = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (const QRgb ink = px(reference.image(), x, y); ink != White) {
+                ++glyph;
+                if (px(picture, x, y) != ink) {
+                    ADD_FAILURE() << "\"" << text.toStdString() << "\" written at (" << at.x() << ", "
+                                  << at.y() << ") lacks its pixel (" << x << ", " << y << ")";
+                    return;
+                }
+            }
+    EXPECT_GT(glyph, 0) << text.toStdString();
 }
 
 } // namespace quadrivo::testing

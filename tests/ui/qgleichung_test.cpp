@@ -38,40 +38,26 @@ protected:
     QString message() const { return d.text("Label9"); }
 };
 
-// Labels are sized to their text: only their place is checked (width 0).
-struct Place {
-    const char *name;
-    QRect geometry;
-    const char *text;
-    int pixelSize;
-    friend void PrintTo(const Place &p, std::ostream *os) { *os << p.name; }
-};
-
-class QGleichungLayout : public QGleichungWindow, public ::testing::WithParamInterface<Place> {};
-
-TEST_P(QGleichungLayout, ControlStandsAtItsDesignPlace)
+TEST_F(QGleichungWindow, ControlsStandAtTheirDesignPlacesInBoldMsSansSerif)
 {
-    const Place &p = GetParam();
-    QWidget *c = d.control(p.name);
-    ASSERT_NE(c, nullptr);
-    d.expectPlace(p.name, p.geometry, p.text);
-    EXPECT_EQ(c->font().family(), "MS Sans Serif");
-    EXPECT_EQ(c->font().pixelSize(), p.pixelSize);
-    EXPECT_TRUE(c->font().bold());
+    // Labels are sized to their text: only their place is checked (width 0).
+    const LayoutRow table[] = {
+        {"Label1", {72, 24, 0, 0}, "x²          x           =  0", 19, "MS Sans Serif", true},
+        {"Label5", {72, 80, 0, 0}, "x  =", 19, "MS Sans Serif", true},
+        {"Label7", {85, 96, 0, 0}, "1", 16, "MS Sans Serif", true},
+        {"Edit1", {128, 78, 73, 28}, "", 19, "MS Sans Serif", true},
+        {"Label6", {72, 120, 0, 0}, "x  =", 19, "MS Sans Serif", true},
+        {"Label8", {85, 136, 0, 0}, "2", 16, "MS Sans Serif", true},
+        {"Edit2", {128, 120, 73, 28}, "", 19, "MS Sans Serif", true},
+        {"Label9", {80, 176, 0, 0}, "", 16, "MS Sans Serif", true},
+        {"Button1", {8, 212, 73, 27}, "&Prüfen", 16, "MS Sans Serif", true},
+        {"Button2", {88, 212, 73, 27}, "&Neu", 16, "MS Sans Serif", true},
+        {"CancelBtn", {168, 212, 97, 27}, "&ESC", 16, "MS Sans Serif", true},
+        {"HelpBtn", {272, 212, 77, 27}, "&Hilfe", 16, "MS Sans Serif", true},
+        {"Label10", {160, 24, 0, 0}, "", 19, "MS Sans Serif", true},
+    };
+    d.expectLayout(table);
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Controls, QGleichungLayout,
-    ::testing::Values(Place{"Label1", {72, 24, 0, 0}, "x²          x           =  0", 19},
-                      Place{"Label5", {72, 80, 0, 0}, "x  =", 19}, Place{"Label7", {85, 96, 0, 0}, "1", 16},
-                      Place{"Edit1", {128, 78, 73, 28}, "", 19}, Place{"Label6", {72, 120, 0, 0}, "x  =", 19},
-                      Place{"Label8", {85, 136, 0, 0}, "2", 16}, Place{"Edit2", {128, 120, 73, 28}, "", 19},
-                      Place{"Label9", {80, 176, 0, 0}, "", 16},
-                      Place{"Button1", {8, 212, 73, 27}, "&Prüfen", 16},
-                      Place{"Button2", {88, 212, 73, 27}, "&Neu", 16},
-                      Place{"CancelBtn", {168, 212, 97, 27}, "&ESC", 16},
-                      Place{"HelpBtn", {272, 212, 77, 27}, "&Hilfe", 16},
-                      Place{"Label10", {160, 24, 0, 0}, "", 19}));
 
 TEST_F(QGleichungWindow, IsCreatedHiddenRightAfterTheFunctionGraphWindow)
 {

@@ -85,12 +85,8 @@ TEST_F(TrigWindow, MenuEntryShowsItModalWithItsCaptionAndAnEmptyPanel)
 
 TEST_F(TrigWindow, ControlsStandAtTheirDesignPlaces)
 {
-    // Labels size themselves: only their place counts (an empty size).
-    const struct {
-        const char *name;
-        QRect geometry;
-        const char *caption;
-    } table[] = {
+    // Labels size themselves: only their place counts (width 0).
+    const LayoutRow table[] = {
         {"Image1", {0, 0, 648, 516}, nullptr},
         {"Panel1", {0, 516, 834, 42}, nullptr},
         {"Button1", {546, 1, 88, 40}, "&Prüfen"},
@@ -113,19 +109,12 @@ TEST_F(TrigWindow, ControlsStandAtTheirDesignPlaces)
         {"Edit5", {40, 191, 58, 21}, ""},
         {"Label10", {126, 195, 0, 0}, ""},
     };
-    for (const auto &row : table) {
+    d.expectLayout(table);
+    // The platform's default font throughout.
+    for (const LayoutRow &row : table) {
         QWidget *c = d.control(row.name);
         ASSERT_NE(c, nullptr) << row.name;
-        if (row.geometry.isEmpty()) {
-            EXPECT_EQ(c->pos(), row.geometry.topLeft()) << row.name;
-        } else {
-            EXPECT_EQ(c->geometry(), row.geometry) << row.name;
-        }
-        // The platform's default font throughout.
         EXPECT_EQ(c->font(), QApplication::font()) << row.name;
-        if (row.caption) {
-            EXPECT_EQ(text(row.name), QString::fromUtf8(row.caption)) << row.name;
-        }
     }
     for (const char *name : {"Label6", "Edit1", "Label1"})
         EXPECT_EQ(d.control(name)->parentWidget(), d.control("Panel2")) << name;
@@ -169,6 +158,11 @@ TEST_P(TrigTasks, NeuDrawsTheTriangleAndPrufenRevealsTheThreeAskedValues)
     EXPECT_TRUE(hasInk(img, QRect(t.TA + QPoint(-12, 2), QSize(10, 14))));
     EXPECT_TRUE(hasInk(img, QRect(t.TC + QPoint(0, -18), QSize(10, 14))));
     EXPECT_TRUE(hasInk(img, QRect(t.B + QPoint(4, 2), QSize(10, 14))));
+    // Each letter exactly at its corner.
+    const QFont font = d.control<ImageView>("Image1")->canvas().font();
+    expectTextAt(img, t.TA + QPoint(-12, 2), QStringLiteral("A"), font);
+    expectTextAt(img, t.TC + QPoint(0, -18), QStringLiteral("C"), font);
+    expectTextAt(img, t.B + QPoint(4, 2), QStringLiteral("B"), font);
     // Nothing else is drawn: every black pixel inside the frame lies on the
     // triangle's box or its letters.
     const QRect inner = img.rect().adjusted(1, 1, -1, -1);

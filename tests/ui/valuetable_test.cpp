@@ -91,28 +91,23 @@ TEST(ValueTableLayout, BothTablesAtTheirDesignPlaces)
         EXPECT_EQ(w->windowTitle(), e.caption);
         EXPECT_EQ(w->minimumSize(), QSize(491, 296));
         EXPECT_EQ(w->maximumSize(), QSize(491, 296));
-        EXPECT_EQ(text(w, "Label4"), e.rule);
-        EXPECT_EQ(child(w, "Label4")->pos(), e.rulePos);
-        EXPECT_EQ(child(w, "Label4")->font().pixelSize(), 19);
-        EXPECT_EQ(child(w, "Edit11")->geometry(), e.slopeBox);
-        EXPECT_EQ(child(w, "Edit5")->geometry(), QRect(328, 40, 50, 28));
-        EXPECT_EQ(child(w, "Edit7")->geometry(), QRect(184, 72, 45, 28));
-        EXPECT_TRUE(child(w, "Edit7")->font().bold());
-        EXPECT_EQ(child(w, "Edit7")->font().pixelSize(), 16);
-        EXPECT_EQ(child(w, "Bevel1")->geometry(), QRect(78, 8, 345, 209));
-        EXPECT_EQ(child(w, "Label2")->pos(), QPoint(104, 48));
         EXPECT_EQ(text(w, "Label3"), "y");
-        EXPECT_EQ(child(w, "Label1")->pos(), QPoint(16, 264));
-        EXPECT_EQ(text(w, "Label1"), "");
-        for (auto [name, caption, geometry] :
-             {std::tuple{"Button1", "&Prüfen", QRect(76, 220, 89, 27)},
-              std::tuple{"Button2", "&Neu", QRect(168, 220, 89, 27)},
-              std::tuple{"HelpBtn", "&Hilfe", QRect(264, 220, 77, 27)},
-              std::tuple{"CancelBtn", "&Esc", QRect(348, 220, 77, 27)}}) {
-            EXPECT_EQ(child<QPushButton>(w, name)->text(), QString::fromUtf8(caption));
-            EXPECT_EQ(child(w, name)->geometry(), geometry);
-        }
-        EXPECT_EQ(child(w, "CancelBtn")->font().family(), "System");
+        // Labels size themselves: only their place counts (width 0).
+        const LayoutRow table[] = {
+            {"Label4", {e.rulePos.x(), e.rulePos.y(), 0, 0}, e.rule, 19},
+            {"Edit11", e.slopeBox, nullptr},
+            {"Edit5", {328, 40, 50, 28}, nullptr},
+            {"Edit7", {184, 72, 45, 28}, nullptr, 16, nullptr, true},
+            {"Bevel1", {78, 8, 345, 209}, nullptr},
+            {"Label2", {104, 48, 0, 0}, nullptr},
+            {"Label1", {16, 264, 0, 0}, ""},
+            {"Button1", {76, 220, 89, 27}, "&Prüfen"},
+            {"Button2", {168, 220, 89, 27}, "&Neu"},
+            {"HelpBtn", {264, 220, 77, 27}, "&Hilfe"},
+            {"CancelBtn", {348, 220, 77, 27}, "&Esc", 0, "System"},
+        };
+        d.use(e.name);
+        d.expectLayout(table);
 
         // Tab order from the rule line round the window.
         QStringList expected{"Edit11", "Button1", "Button2", "HelpBtn", "CancelBtn"};

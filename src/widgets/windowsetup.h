@@ -1,0 +1,22 @@
+#pragma once
+// The set-up that the white exercise windows share, and the rule that keeps
+// a window on the desktop.
+
+#include <QRect>
+#include <QString>
+
+class QWidget;
+
+namespace quadrivo {
+
+// Names a window, sets its caption and fills its background white.
+void setUpWhiteWindow(QWidget *window, const QString &name, const QString &caption);
+
+// The frame moved up and left as far as needed to fit the available area of
+// the primary screen; a frame larger than that area keeps its top left on it.
+QRect OnDesktop(QRect frame);
+
+// A frame of the given size at the centre of the desktop, kept on it.
+QRect CentredOnDesktop(QSize size);
+
+} // namespace quadrivo
