@@ -2,6 +2,7 @@
 
 #include "core/numbertext.h"
 #include "draw/largeplot.h"
+#include "widgets/fitting.h"
 #include "widgets/form.h"
 #include "widgets/imageview.h"
 
@@ -105,8 +106,9 @@ void TFunktion::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
     // Panel1 is aligned to the bottom edge; the surface fills the rest.
-    Panel1->setGeometry(0, height() - PanelHeight, width(), PanelHeight);
-    Bildlauf->setGeometry(0, 0, width(), std::max(0, height() - PanelHeight));
+    const QSize area = surfaceSize(this);
+    Panel1->setGeometry(0, area.height() - PanelHeight, area.width(), PanelHeight);
+    Bildlauf->setGeometry(0, 0, area.width(), std::max(0, area.height() - PanelHeight));
 }
 
 bool TFunktion::eventFilter(QObject *watched, QEvent *event)

@@ -2,6 +2,7 @@
 
 #include "core/geradentask.h"
 #include "draw/smallplot.h"
+#include "widgets/fitting.h"
 #include "widgets/form.h"
 #include "widgets/imageview.h"
 
@@ -228,7 +229,8 @@ void Tgleichung::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     // Panel1 is aligned to the bottom edge.
-    Panel1->setGeometry(0, height() - PanelHeight, width(), PanelHeight);
+    const QSize area = surfaceSize(this);
+    Panel1->setGeometry(0, area.height() - PanelHeight, area.width(), PanelHeight);
 }
 
 } // namespace quadrivo

@@ -5,6 +5,7 @@
 #include "windows/funktion.h"
 
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -415,7 +416,13 @@ TEST_F(FunktionWindow, AnyTextInTheBoxesGivesAVerdict)
 
 TEST_F(FunktionWindow, OnALowScreenTheSurfaceScrollsAndEveryControlStaysInView)
 {
-    // The offscreen screen is lower than the 730 rows of the grid.
+    // The second offscreen screen is lower than the 730 rows of the grid.
+    w->hide();
+    QScreen *low = QGuiApplication::screens().value(1);
+    w->setScreen(low);
+    w->setGeometry(QRect(low->geometry().topLeft(), QSize(760, 509)));
+    w->setWindowState(Qt::WindowMaximized);
+    open();
     const QRect screen = w->screen()->availableGeometry();
     ASSERT_LT(screen.height(), 730 + 93);
     EXPECT_TRUE(w->isMaximized());
