@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -100,12 +101,19 @@ public:
         surface_->installEventFilter(this);
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
             if (now && surface_->isAncestorOf(now))
-                scroll_->ensureWidgetVisible(now, 8, 8);
+                bringIntoView(now);
         });
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (watched == window_ && (event->type() == QEvent::Show || event->type() == QEvent::Resize)) {
+            // Once the surface has its size, the focus is in view.
+            QTimer::singleShot(0, this, [this] {
+                if (QWidget *focused = window_->focusWidget(); focused && surface_->isAncestorOf(focused))
+                    bringIntoView(focused);
+            });
+        }
         if (event->type() != QEvent::Resize)
             return false;
         if (watched == window_) {
@@ -117,6 +125,17 @@ public:
             QCoreApplication::sendEvent(window_, &again);
         }
         return false;
+    }
+
+    // Scrolls the whole control into view (Qt's own ensureWidgetVisible
+    // shows only the text cursor of an edit), its top left first where
+    // it is larger than the view.
+    void bringIntoView(QWidget *control)
+    {
+        const QRect r(control->mapTo(surface_, QPoint(0, 0)), control->size());
+        constexpr int Margin = 8;
+        scroll_->ensureVisible(r.right(), r.bottom(), Margin, Margin);
+        scroll_->ensureVisible(r.left(), r.top(), Margin, Margin);
     }
 
 private:
