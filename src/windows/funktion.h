@@ -50,6 +50,13 @@ private:
     void Button3Click(); // "Prüfen": the click itself is the check
     void CancelBtnClick();
     void FormMouseDown(QPoint pixel);
+    // The keyboard pointer: the arrow keys move it one grid point, Home
+    // puts it on the origin, Enter and Space click its grid point. Returns
+    // whether the key was one of these.
+    bool pointerKey(int key);
+    // Puts the pointer on a grid point (kept on the grid) and names it for
+    // screen readers ("Punkt -3 | 2").
+    void pointAt(Point grid);
     void Pruefen();
 
     // The question after a series of five, then its verdict; both boxes
@@ -58,6 +65,9 @@ private:
     void showVerdict(const char *verdict);
     // Steps of "Neuer Punkt" after the question: count, prompt, draw.
     void givePoint();
+    // Writes the message line, at its place or, when it is too long for
+    // the room left of the buttons, in two lines below the boxes.
+    void showMessage(const QString &text);
 
     QScrollArea *Bildlauf;      // scrolls the surface when the window is small
     ImageView *Zeichenflaeche; // the drawing surface
@@ -72,12 +82,14 @@ private:
     QPushButton *HelpBtn;
     QPushButton *CancelBtn;
     QLabel *Label2; // message line
+    QWidget *crossHair_; // the keyboard pointer's cross-hair on the surface
 
     std::int32_t A = 0;
     std::int32_t B = 0;
     std::int32_t Typ = 0;
     punkte::Series series_;
     bool asking_ = false; // a message box of the question is open
+    Point pointer_{0, 0};  // the grid point of the keyboard pointer
 };
 
 } // namespace quadrivo
