@@ -611,3 +611,22 @@ TEST_F(FunktionKeyboard, AWholeSeriesOfFivePointsAndTheQuestionWithoutAMouse)
     EXPECT_EQ(w->series().Zaehler(), 1);
     EXPECT_EQ(d.text("Edit1"), "0");
 }
+
+TEST_F(FunktionWindow, AVerdictTooLongForItsPlaceBreaksBelowTheBoxesAShortOneKeepsItsPlace)
+{
+    auto *label = d.control<QLabel>("Label2");
+    clickAt(gridPixel(0, 0));
+    EXPECT_EQ(message(), "Das Ergebnis ist richtig");
+    EXPECT_EQ(label->pos(), QPoint(19, 59));
+
+    clickAt(gridPixel(-10, -10) + QPoint(3, 17));
+    ASSERT_TRUE(message().startsWith(Wrong + "-9,9 | -10,5 )")) << message().toStdString();
+    // Whole within the panel, below the boxes and buttons, left of "Hilfe",
+    // with the clicked point on a line of its own.
+    EXPECT_TRUE(d.control("Panel1")->rect().contains(label->geometry()));
+    EXPECT_GT(label->y(), d.control("Button3")->geometry().bottom());
+    EXPECT_LT(label->geometry().right(), d.control("HelpBtn")->x());
+    const QFontMetrics metrics(label->font());
+    EXPECT_EQ(label->height(), 2 * metrics.lineSpacing());
+    EXPECT_LT(label->width(), metrics.horizontalAdvance(message()));
+}
