@@ -143,9 +143,14 @@ TEST(EveryScreen, EveryWindowFitsAndEveryControlComesIntoView)
 
 int main(int argc, char **argv)
 {
+    // "WIDTHxHEIGHT" as the platform gives the screen's size, with "@RATIO"
+    // for a high-resolution screen that the desktop scales itself (the
+    // offscreen platform keeps the size and draws RATIO pixels for each).
     const QByteArray screen = qgetenv("QUADRIVO_TEST_SCREEN");
-    const QList<QByteArray> size = (screen.isEmpty() ? QByteArray("1920x1080") : screen).split('x');
-    UseOffscreenScreens({QSize(size.value(0).toInt(), size.value(1).toInt())});
+    const QList<QByteArray> parts = (screen.isEmpty() ? QByteArray("1920x1080") : screen).split('@');
+    const QList<QByteArray> size = parts.value(0).split('x');
+    const double ratio = parts.size() > 1 ? parts[1].toDouble() : 1.0;
+    UseOffscreenScreens({QSize(size.value(0).toInt(), size.value(1).toInt())}, ratio);
     QByteArray factor = qgetenv("QUADRIVO_TEST_SCALE");
     if (factor.isEmpty())
         factor = "1";

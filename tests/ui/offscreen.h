@@ -16,7 +16,9 @@
 
 namespace quadrivo::testing {
 
-inline void UseOffscreenScreens(std::initializer_list<QSize> sizes)
+// devicePixelRatio is the desktop's own scale of every screen (2 for a
+// high-resolution screen scaled to double size).
+inline void UseOffscreenScreens(std::initializer_list<QSize> sizes, double devicePixelRatio = 1)
 {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (!platform.isEmpty() && platform != "offscreen")
@@ -30,11 +32,12 @@ inline void UseOffscreenScreens(std::initializer_list<QSize> sizes)
     int x = 0;
     for (const QSize size : sizes) {
         screens << QStringLiteral(R"({"name": "screen%1", "x": %2, "y": 0, "width": %3, "height": %4,)"
-                                  R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1})")
+                                  R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": %5})")
                        .arg(screens.size() + 1)
                        .arg(x)
                        .arg(size.width())
-                       .arg(size.height());
+                       .arg(size.height())
+                       .arg(devicePixelRatio);
         x += size.width();
     }
     file.write(QStringLiteral(R"({"screens": [%1]})").arg(screens.join(QLatin1Char(','))).toUtf8());
