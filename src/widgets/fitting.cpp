@@ -175,6 +175,18 @@ void fitToScreen(QWidget *window)
     window->setWindowState(window->windowState() | Qt::WindowMaximized);
 }
 
+void scrollIntoView(QWidget *control, int margin)
+{
+    for (QWidget *w = control->parentWidget(); w && !w->isWindow(); w = w->parentWidget()) {
+        auto *area = qobject_cast<QScrollArea *>(w);
+        if (!area || !area->widget() || !area->widget()->isAncestorOf(control))
+            continue;
+        const QRect r(control->mapTo(area->widget(), QPoint(0, 0)), control->size());
+        area->ensureVisible(r.right(), r.bottom(), margin, margin);
+        area->ensureVisible(r.left(), r.top(), margin, margin);
+    }
+}
+
 QSize surfaceSize(const QWidget *window)
 {
     if (const auto *scroll = window->findChild<QScrollArea *>(ScrollAreaName, Qt::FindDirectChildrenOnly))

@@ -22,6 +22,10 @@ namespace quadrivo {
 // its controls.
 void fitToScreen(QWidget *window);
 
+// Scrolls every scroll area that holds the control so that the control,
+// with a margin around it, is in view: the innermost first.
+void scrollIntoView(QWidget *control, int margin);
+
 // The size of the area a window's controls lie on: the window's own size,
 // or the size of the scrolling surface of a window larger than its screen.
 // A window that places its controls by its size places them by this size.

@@ -214,7 +214,7 @@ void TFunktion::pointAt(Point grid)
     const Point pixel = Frame.toPixel(pointer_.X, pointer_.Y);
     static_cast<CrossHair *>(crossHair_)->standOn({pixel.X, pixel.Y});
     crossHair_->show();
-    Bildlauf->ensureVisible(pixel.X, pixel.Y, 2 * Frame.unit(), 2 * Frame.unit());
+    scrollIntoView(crossHair_, Frame.unit());
     Zeichenflaeche->setAccessibleName(
         QStringLiteral("Punkt %1 | %2").arg(qtext(IntText(pointer_.X)), qtext(IntText(pointer_.Y))));
 }

@@ -103,6 +103,20 @@ void expectFits(QWidget *window)
             break;
     }
 
+    // The keyboard pointer of a picture stays in view on its way to a far
+    // corner.
+    if (QWidget *cross = window->findChild<QWidget *>(QStringLiteral("CrossHair"))) {
+        QWidget *picture = cross->parentWidget();
+        picture->setFocus(Qt::TabFocusReason);
+        for (const Qt::Key k : {Qt::Key_Right, Qt::Key_Down}) {
+            for (int i = 0; i < 10; ++i) {
+                QTest::keyClick(picture, k);
+                QApplication::processEvents();
+                expectInView(cross, window, "pointer");
+            }
+        }
+    }
+
     // Every shown control can be scrolled into view.
     for (QWidget *c : window->findChildren<QWidget *>()) {
         if (!isControl(c) || !c->isVisible() || c->window() != window)
