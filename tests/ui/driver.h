@@ -321,6 +321,10 @@ public:
         return picture(image).pixel(x, y) | 0xff000000u;
     }
 
+    // Whether each step checks the messages (expectMessagesShownWhole); on
+    // unless turned off.
+    void setCheckMessages(bool check) { checkMessages_ = check; }
+
     // A message is a label whose text differs from the one it had when the
     // driver first met its window. No character of a shown message runs
     // under or over a shown control beside it (a button, box, track bar,
@@ -330,7 +334,7 @@ public:
     // checks this.
     void expectMessagesShownWhole() const
     {
-        if (!window_ || !window_->isVisible())
+        if (!checkMessages_ || !window_ || !window_->isVisible())
             return;
         for (QLabel *label : window_->findChildren<QLabel *>()) {
             const auto design = designTexts_.find(label);
@@ -435,6 +439,7 @@ private:
     std::unique_ptr<Shell> shell_;
     QWidget *window_ = nullptr;
     std::map<const QLabel *, QString> designTexts_;
+    bool checkMessages_ = true;
 };
 
 } // namespace quadrivo::testing
