@@ -26,6 +26,11 @@ else
     if [ "$mode" != run ]; then
         packages+=(dpkg-dev file desktop-file-utils appstream lintian poppler-utils)
     fi
+    # The screen-reader test: a D-Bus session with the AT-SPI bus, an X
+    # server without a screen, and AT-SPI's Python binding to read it.
+    if [ "$mode" = test ] || [ "$mode" = sanitize ]; then
+        packages+=(xvfb x11-utils dbus-daemon dbus-bin at-spi2-core python3-pyatspi)
+    fi
     # The start-up is measured on a display of its own; valgrind counts
     # the instructions to the first paint.
     if [ "$mode" = startup ]; then

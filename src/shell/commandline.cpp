@@ -137,7 +137,10 @@ std::optional<int> StartFromCommandLine(int argc, char **argv, bool *record)
                                      QStringLiteral("Show the version and exit."));
     const QCommandLineOption scale(
         QStringLiteral("scale"),
-        QStringLiteral("Show every window <factor> times as large (1 to %1), for a projector.")
+        QStringLiteral("Show every window <factor> times as large (1 to %1), for a projector. "
+                       "A window larger than the screen opens at the screen's size and scrolls; "
+                       "the main window always fills the screen, and menus that do not fit "
+                       "its menu bar are reached through the bar's \u00bb button.")
             .arg(MaxScale),
         QStringLiteral("factor"));
     const QCommandLineOption listTopics(

@@ -1,5 +1,7 @@
 #include "widgets/form.h"
 
+#include "widgets/fitting.h"
+
 #include <QApplication>
 #include <QBackingStore>
 #include <QFocusEvent>
@@ -294,6 +296,7 @@ void ReleaseBackingStoreWhenHidden(QWidget *window)
 
 void showModeless(QWidget *window)
 {
+    fitToScreen(window);
     window->show();
     window->raise();
     window->activateWindow();

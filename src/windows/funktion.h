@@ -57,6 +57,13 @@ private:
     void FormMouseDown(QPoint pixel);
     // Judges the click in A, B against the point in the two boxes.
     void check();
+    // The keyboard pointer: the arrow keys move it one grid point, Home
+    // puts it on the origin, Enter and Space click its grid point. Returns
+    // whether the key was one of these.
+    bool pointerKey(int key);
+    // Puts the pointer on a grid point (kept on the grid) and names it for
+    // screen readers ("Punkt -3 | 2").
+    void pointAt(Point grid);
 
     // The question after a series of five, then its verdict; both boxes
     // wait without blocking and the new point follows the verdict.
@@ -65,6 +72,9 @@ private:
     // Steps of "Neuer Punkt" after the question: count, prompt, draw.
     void newTask();
     void report(Outcome outcome);
+    // Writes the message line, at its place or, when it is too long for
+    // the room left of the buttons, in two lines below the boxes.
+    void showMessage(const QString &text);
 
     QScrollArea *Bildlauf;      // scrolls the surface when the window is small
     ImageView *Zeichenflaeche; // the drawing surface
@@ -79,6 +89,7 @@ private:
     QPushButton *HelpBtn;
     QPushButton *CancelBtn;
     QLabel *Label2; // message line
+    QWidget *crossHair_; // the keyboard pointer's cross-hair on the surface
 
     std::int32_t A = 0;
     std::int32_t B = 0;
@@ -86,6 +97,7 @@ private:
     bool asking_ = false; // a message box of the question is open
     Mode mode_ = Mode::Koordinatensystem;
     TaskTimer timer_; // since the point or the question was posed
+    Point pointer_{0, 0};  // the grid point of the keyboard pointer
 };
 
 } // namespace quadrivo

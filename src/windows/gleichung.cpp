@@ -4,6 +4,7 @@
 #include "core/modetable.h"
 #include "widgets/exercise.h"
 #include "draw/smallplot.h"
+#include "widgets/fitting.h"
 #include "widgets/form.h"
 #include "widgets/imageview.h"
 #include "widgets/windowsetup.h"
@@ -255,7 +256,8 @@ void Tgleichung::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     // Panel1 is aligned to the bottom edge.
-    Panel1->setGeometry(0, height() - PanelHeight, width(), PanelHeight);
+    const QSize area = surfaceSize(this);
+    Panel1->setGeometry(0, area.height() - PanelHeight, area.width(), PanelHeight);
 }
 
 } // namespace quadrivo

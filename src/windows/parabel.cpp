@@ -7,6 +7,7 @@
 #include "draw/smallplot.h"
 #include "widgets/errorbox.h"
 #include "widgets/exercise.h"
+#include "widgets/fitting.h"
 #include "widgets/form.h"
 #include "widgets/imageview.h"
 #include "widgets/windowsetup.h"
@@ -361,7 +362,8 @@ void TParabel::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     // Panel1 is aligned to the bottom edge.
-    Panel1->setGeometry(0, height() - 109, width(), 109);
+    const QSize area = surfaceSize(this);
+    Panel1->setGeometry(0, area.height() - 109, area.width(), 109);
 }
 
 } // namespace quadrivo

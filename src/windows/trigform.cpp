@@ -3,6 +3,7 @@
 #include "core/modetable.h"
 #include "core/random.h"
 #include "widgets/exercise.h"
+#include "widgets/fitting.h"
 #include "widgets/form.h"
 #include "widgets/imageview.h"
 #include "widgets/windowsetup.h"
@@ -107,7 +108,8 @@ void TTrigForm::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
     // The picture fills what the panels leave; the buttons keep to the right.
-    const int w = width(), h = height();
+    const QSize area = surfaceSize(this);
+    const int w = area.width(), h = area.height();
     Image1->setGeometry(0, 0, w - PanelWidth, h - PanelHeight);
     Panel1->setGeometry(0, h - PanelHeight, w, PanelHeight);
     Panel2->setGeometry(w - PanelWidth, 0, PanelWidth, h - PanelHeight);

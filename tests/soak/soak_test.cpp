@@ -93,6 +93,9 @@ class Learner {
 public:
     explicit Learner(unsigned seed) : rng_(seed), texts_(Texts())
     {
+        // Where a message stands is for the window tests; the learner's
+        // texts here are of any length.
+        d_.setCheckMessages(false);
         for (const MenuRow &row : MenuTree)
             if (row.kind == Entry::Item && qstrcmp(row.name, "Beenden1") != 0)
                 items_.push_back(row.name);

@@ -11,6 +11,8 @@
 #include "widgets/imageview.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -19,9 +21,11 @@
 #include <QMessageBox>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -70,6 +74,7 @@ public:
         action->trigger();
         window_ = shell_->window(QString::fromLatin1(windowOf(item)));
         EXPECT_NE(window_, nullptr) << item;
+        rememberDesignTexts();
         if (window_ && window_->isVisible() && !window_->isActiveWindow()) {
             EXPECT_TRUE(QTest::qWaitForWindowActive(window_, 2000)) << item;
         }
@@ -81,6 +86,7 @@ public:
     {
         window_ = shell_->window(QString::fromLatin1(name));
         EXPECT_NE(window_, nullptr) << name;
+        rememberDesignTexts();
         return window_;
     }
 
@@ -107,6 +113,7 @@ public:
         }
         for (const char32_t c : text.toUcs4())
             keyChar(e, c);
+        expectMessagesShownWhole();
     }
     void type(const char *edit, const char *utf8) { type(edit, QString::fromUtf8(utf8)); }
 
@@ -118,6 +125,7 @@ public:
             for (const char32_t c : text.toUcs4())
                 keyChar(e, c);
         }
+        expectMessagesShownWhole();
     }
 
     // Replaces the text of an edit box by pasting from the clipboard.
@@ -129,12 +137,14 @@ public:
         QApplication::clipboard()->setText(text);
         QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+        expectMessagesShownWhole();
     }
 
     void key(const char *name, Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         if (QWidget *c = control(name))
             QTest::keyClick(c, k, modifiers);
+        expectMessagesShownWhole();
     }
 
     // Moves the focus into a control, as a click into it would.
@@ -151,6 +161,7 @@ public:
             return;
         EXPECT_TRUE(b->isVisible()) << button << " is not visible";
         QTest::mouseClick(b, Qt::LeftButton);
+        expectMessagesShownWhole();
     }
 
     // Presses and releases a mouse button at a pixel of an image control.
@@ -159,6 +170,7 @@ public:
     {
         if (ImageView *view = control<ImageView>(image))
             QTest::mouseClick(view, button, Qt::NoModifier, pixel);
+        expectMessagesShownWhole();
     }
 
     // The message box that a handler opened and that waits for an answer;
@@ -181,6 +193,7 @@ public:
             return;
         }
         QTest::mouseClick(b, Qt::LeftButton);
+        expectMessagesShownWhole();
     }
 
     // Closes the open message box as its close box does, choosing no button.
@@ -190,6 +203,7 @@ public:
             box->close();
         else
             ADD_FAILURE() << "no message box";
+        expectMessagesShownWhole();
     }
 
     // Presses Alt + key in the current window, as the access key of a
@@ -209,6 +223,7 @@ public:
             },
             2000))
             << "a button stays down";
+        expectMessagesShownWhole();
     }
 
     // Clicks a button while the random generator gives exactly these draws;
@@ -321,7 +336,99 @@ public:
         return picture(image).pixel(x, y) | 0xff000000u;
     }
 
+    // Whether each step checks the messages (expectMessagesShownWhole); on
+    // unless turned off.
+    void setCheckMessages(bool check) { checkMessages_ = check; }
+
+    // A message is a label whose text differs from the one it had when the
+    // driver first met its window. No character of a shown message runs
+    // under or over a shown control beside it (a button, box, track bar,
+    // table or picture with the same parent) so far that the control covers
+    // the middle of its ink. A formula line that leaves gaps of blanks for
+    // the boxes set into it is no message. Each step of a window test
+    // checks this.
+    void expectMessagesShownWhole() const
+    {
+        if (!checkMessages_ || !window_ || !window_->isVisible())
+            return;
+        for (QLabel *label : window_->findChildren<QLabel *>()) {
+            const auto design = designTexts_.find(label);
+            if (!label->isVisible() || label->text().isEmpty()
+                || (design != designTexts_.end() && design->second == label->text())
+                || label->text().contains(QLatin1String("  ")))
+                continue;
+            QList<QWidget *> controls;
+            for (QObject *o : label->parentWidget()->children()) {
+                auto *c = qobject_cast<QWidget *>(o);
+                if (c && c != label && !c->isWindow() && c->isVisible()
+                    && (qobject_cast<QAbstractButton *>(c) || qobject_cast<QLineEdit *>(c)
+                        || qobject_cast<QAbstractSlider *>(c) || qobject_cast<QAbstractItemView *>(c)
+                        || qobject_cast<ImageView *>(c)))
+                    controls << c;
+            }
+            for (const QRect &ink : glyphs(label))
+                for (QWidget *c : controls)
+                    if (c->geometry().contains(ink.center())) {
+                        ADD_FAILURE() << "the message \"" << label->text().toStdString() << "\" of "
+                                      << label->objectName().toStdString() << " runs under "
+                                      << c->objectName().toStdString();
+                        return;
+                    }
+        }
+    }
+
 private:
+    // The ink of each character of a label that is not blank, as the label
+    // lays it out, in its parent's coordinates.
+    static QList<QRect> glyphs(const QLabel *label)
+    {
+        QList<QRect> result;
+        const QRect area = label->contentsRect();
+        const QFontMetrics metrics(label->font());
+        int lineTop = 0;
+        for (const QString &paragraph : label->text().split(QLatin1Char('\n'))) {
+            QTextLayout layout(paragraph, label->font());
+            QTextOption option;
+            option.setWrapMode(label->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(area.width());
+                line.setPosition(QPointF(0, lineTop));
+                lineTop += metrics.lineSpacing();
+            }
+            layout.endLayout();
+            for (int i = 0; i < layout.lineCount(); ++i) {
+                const QTextLine line = layout.lineAt(i);
+                for (int k = line.textStart(); k < line.textStart() + line.textLength(); ++k) {
+                    if (paragraph.at(k).isSpace())
+                        continue;
+                    const int x = qRound(line.cursorToX(k));
+                    const int baseline = qRound(line.y() + line.ascent());
+                    result << metrics.boundingRect(paragraph.at(k)).translated(x, baseline);
+                }
+            }
+        }
+        // Vertically the block stands where the label's alignment puts it.
+        int top = area.top();
+        if (label->alignment() & Qt::AlignVCenter)
+            top += (area.height() - lineTop) / 2;
+        else if (label->alignment() & Qt::AlignBottom)
+            top += area.height() - lineTop;
+        for (QRect &r : result)
+            r = r.translated(area.left(), top).intersected(label->rect()).translated(label->pos());
+        result.removeIf([](const QRect &r) { return r.isEmpty(); });
+        return result;
+    }
+
+    void rememberDesignTexts()
+    {
+        if (!window_)
+            return;
+        for (QLabel *label : window_->findChildren<QLabel *>())
+            designTexts_.try_emplace(label, label->text());
+    }
+
     // The window whose row lists the menu item.
     static const char *windowOf(const char *item)
     {
@@ -346,6 +453,8 @@ private:
 
     std::unique_ptr<Shell> shell_;
     QWidget *window_ = nullptr;
+    std::map<const QLabel *, QString> designTexts_;
+    bool checkMessages_ = true;
 };
 
 } // namespace quadrivo::testing

@@ -5,6 +5,7 @@
 #include "windows/funktion.h"
 
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -413,7 +414,13 @@ TEST_F(FunktionWindow, AnyTextInTheBoxesGivesAVerdict)
 
 TEST_F(FunktionWindow, OnALowScreenTheSurfaceScrollsAndEveryControlStaysInView)
 {
-    // The offscreen screen is lower than the 730 rows of the grid.
+    // The second offscreen screen is lower than the 730 rows of the grid.
+    w->hide();
+    QScreen *low = QGuiApplication::screens().value(1);
+    w->setScreen(low);
+    w->setGeometry(QRect(low->geometry().topLeft(), QSize(760, 509)));
+    w->setWindowState(Qt::WindowMaximized);
+    open();
     const QRect screen = w->screen()->availableGeometry();
     ASSERT_LT(screen.height(), 730 + 93);
     EXPECT_TRUE(w->isMaximized());
@@ -459,3 +466,165 @@ TEST_F(FunktionWindow, SurfaceBitmapGrowsWithTheWindowAndKeepsThePicture)
 }
 
 } // namespace
+
+// The keyboard alone: Tab, the arrow keys, Home, Enter and Space.
+class FunktionKeyboard : public FunktionWindow {
+protected:
+    // A key as the keyboard sends it: to the control with the focus.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget *focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        QTest::keyClick(focused, key, modifiers);
+    }
+    void tabTo(const char *name)
+    {
+        for (int i = 0; i < 20 && QApplication::focusWidget() != d.control(name); ++i)
+            press(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), d.control(name));
+    }
+    QString pointerName() const { return d.control(Surface)->accessibleName(); }
+    // A box that opens takes the keyboard, as the desktop gives it the focus.
+    static void activate(QWidget *box)
+    {
+        box->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([box] { return QApplication::activeWindow() == box; }, 2000));
+    }
+    // The middle of the cross-hair on the surface.
+    QPoint crossHair() const
+    {
+        const QWidget *cross = d.control(Surface)->findChild<QWidget *>("CrossHair");
+        return cross && cross->isVisible() ? cross->geometry().center() : QPoint(-1, -1);
+    }
+};
+
+TEST_F(FunktionKeyboard, TheSurfaceFollowsTheDesignedControlsInTheTabChain)
+{
+    EXPECT_EQ(d.tabOrder("Edit1", 9), "Edit1 Edit2 Button1 button2 Button3 HelpBtn CancelBtn Zeichenflaeche Edit1");
+    EXPECT_EQ(crossHair(), QPoint(-1, -1));
+    tabTo(Surface);
+    EXPECT_EQ(crossHair(), gridPixel(0, 0));
+    EXPECT_EQ(pointerName(), "Punkt 0 | 0");
+    // The cross-hair shows on the screen, not in the judged picture.
+    d.accessKey(Qt::Key_K);
+    tabTo(Surface);
+    const QImage shown = d.control(Surface)->grab().toImage();
+    const QRgb blue = qRgb(0, 0, 255);
+    EXPECT_EQ(px(shown, gridPixel(0, 0).x() + 6, gridPixel(0, 0).y()), blue);
+    EXPECT_NE(px(picture(), gridPixel(0, 0).x() + 6, gridPixel(0, 0).y()), blue);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(crossHair(), QPoint(-1, -1));
+}
+
+TEST_F(FunktionKeyboard, ArrowsMoveOneGridPointHomeReturnsAndTheGridEdgeHolds)
+{
+    struct Case {
+        std::vector<Qt::Key> keys;
+        QPoint point;
+    };
+    const Case cases[] = {
+        {{Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Up, Qt::Key_Up}, {-3, 2}},
+        {{Qt::Key_Right, Qt::Key_Down}, {1, -1}},
+        {{Qt::Key_Right, Qt::Key_Right, Qt::Key_Home}, {0, 0}},
+        {std::vector<Qt::Key>(12, Qt::Key_Up), {0, 10}},
+        {std::vector<Qt::Key>(12, Qt::Key_Left), {-10, 0}},
+    };
+    tabTo(Surface);
+    for (const Case &c : cases) {
+        press(Qt::Key_Home);
+        for (const Qt::Key k : c.keys)
+            press(k);
+        EXPECT_EQ(crossHair(), gridPixel(c.point.x(), c.point.y())) << c.point.x() << "," << c.point.y();
+        EXPECT_EQ(pointerName(), QStringLiteral("Punkt %1 | %2").arg(c.point.x()).arg(c.point.y()));
+    }
+    // The focus stays on the surface: the arrows moved no other control.
+    EXPECT_EQ(QApplication::focusWidget(), d.control(Surface));
+}
+
+TEST_F(FunktionKeyboard, EnterAndSpaceClickExactlyTheGridPoint)
+{
+    d.accessKey(Qt::Key_K);
+    tabTo("button2");
+    {
+        ScriptedDraws draws{10 + 2, 10 - 3};
+        press(Qt::Key_Space);
+    }
+    tabTo(Surface);
+    press(Qt::Key_Home);
+    press(Qt::Key_Right);
+    press(Qt::Key_Right);
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    press(Qt::Key_Space);
+    // A wrong point: the verdict names exactly the grid point.
+    EXPECT_EQ(message(), Wrong + "2 | -2 )");
+    EXPECT_EQ(w->lastClick(), (Point{20, -20}));
+    press(Qt::Key_Down);
+    const QPoint at = gridPixel(2, -3);
+    const QRect mark(at - QPoint(4, 9), QSize(10, 18));
+    const QImage before = picture().copy(mark);
+    press(Qt::Key_Return);
+    EXPECT_EQ(message(), "Das Ergebnis ist richtig");
+    // Like a mouse click, it leaves an x on the surface.
+    EXPECT_NE(picture().copy(mark), before);
+}
+
+TEST_F(FunktionKeyboard, AWholeSeriesOfFivePointsAndTheQuestionWithoutAMouse)
+{
+    d.accessKey(Qt::Key_K);
+    const QPoint points[] = {{-3, 2}, {0, 0}, {10, -10}, {-10, 10}, {4, -7}};
+    for (const QPoint p : points) {
+        tabTo("button2");
+        {
+            ScriptedDraws draws{p.x() + 10, p.y() + 10};
+            press(Qt::Key_Space);
+            EXPECT_EQ(draws.remaining(), 0u);
+        }
+        tabTo(Surface);
+        press(Qt::Key_Home);
+        for (int i = 0; i < std::abs(p.x()); ++i)
+            press(p.x() < 0 ? Qt::Key_Left : Qt::Key_Right);
+        for (int i = 0; i < std::abs(p.y()); ++i)
+            press(p.y() < 0 ? Qt::Key_Down : Qt::Key_Up);
+        press(Qt::Key_Return);
+        EXPECT_EQ(message(), "Das Ergebnis ist richtig") << p.x() << "," << p.y();
+    }
+    EXPECT_TRUE(w->series().questionDue());
+
+    // No two points share their x: "Ja" (Y) is right.
+    tabTo("button2");
+    press(Qt::Key_Space);
+    QMessageBox *question = Driver::messageBox();
+    ASSERT_NE(question, nullptr);
+    activate(question);
+    press(Qt::Key_Y, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Driver::messageBox() && Driver::messageBox() != question; }, 2000));
+    EXPECT_EQ(Driver::messageBox()->text(), "Die Antwort ist richtig");
+    activate(Driver::messageBox());
+    {
+        ScriptedDraws draws{10, 10};
+        press(Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([] { return Driver::messageBox() == nullptr; }, 2000));
+    }
+    EXPECT_EQ(w->series().Zaehler(), 1);
+    EXPECT_EQ(d.text("Edit1"), "0");
+}
+
+TEST_F(FunktionWindow, AVerdictTooLongForItsPlaceBreaksBelowTheBoxesAShortOneKeepsItsPlace)
+{
+    auto *label = d.control<QLabel>("Label2");
+    clickAt(gridPixel(0, 0));
+    EXPECT_EQ(message(), "Das Ergebnis ist richtig");
+    EXPECT_EQ(label->pos(), QPoint(19, 59));
+
+    clickAt(gridPixel(-10, -10) + QPoint(3, 17));
+    ASSERT_TRUE(message().startsWith(Wrong + "-9,9 | -10,5 )")) << message().toStdString();
+    // Whole within the panel, below the boxes and buttons, left of "Hilfe",
+    // with the clicked point on a line of its own.
+    EXPECT_TRUE(d.control("Panel1")->rect().contains(label->geometry()));
+    EXPECT_GT(label->y(), d.control("Button3")->geometry().bottom());
+    EXPECT_LT(label->geometry().right(), d.control("HelpBtn")->x());
+    const QFontMetrics metrics(label->font());
+    EXPECT_EQ(label->height(), 2 * metrics.lineSpacing());
+    EXPECT_LT(label->width(), metrics.horizontalAdvance(message()));
+}

@@ -1,4 +1,7 @@
-// Runs the widget tests headless on the offscreen platform.
+// Runs the widget tests headless on the offscreen platform: the windows open
+// on a primary screen of 1920 x 1080 pixels; a second one of 800 x 600 to
+// its right is for the tests of a small screen.
+#include "offscreen.h"
 #include "shell/shell.h"
 
 #include <QApplication>
@@ -11,8 +14,7 @@ int main(int argc, char **argv)
     // home of the machine.
     QTemporaryDir home;
     qputenv("XDG_DATA_HOME", home.path().toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    quadrivo::testing::UseOffscreenScreens({{1920, 1080}, {800, 600}});
     QApplication app(argc, argv);
     quadrivo::SetUpApplication();
     ::testing::InitGoogleTest(&argc, argv);
