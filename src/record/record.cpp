@@ -74,84 +74,114 @@ void Record::close()
     open_ = recording_ = false;
 }
 
-bool Record::openConnection()
+void Record::addConnection()
 {
+    // The first connection loads the driver plug-in and SQLite itself.
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
     db.setDatabaseName(path_);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
-    if (!db.open()) {
-        fail(db.lastError().nativeErrorCode());
-        return false;
-    }
-    return true;
 }
 
 bool Record::open()
 {
-    if (open_)
-        return recording_;
-    if (!fault_.isEmpty())
-        return false; // a fault stops the record for the run
-    const QFileInfo file(path_);
-    if (!QDir().mkpath(file.absolutePath())) {
-        fault_ = QStringLiteral("Die Datei %1 lässt sich nicht anlegen, darum speichert Quadrivo "
-                                "in diesem Lauf keinen Lernstand.")
-                     .arg(quoted(path_));
-        return false;
+    while (openStep()) {
     }
-    if (!openConnection())
-        return false;
-    QString renamed;
-    {
-        QSqlQuery probe(QSqlDatabase::database(connection_));
-        if (!probe.exec(QStringLiteral("PRAGMA user_version"))) {
-            const int code = codeOf(probe.lastError());
-            if (code != SqliteNotADatabase && code != SqliteCorrupt) {
-                probe.finish();
-                fail(probe.lastError().nativeErrorCode());
-                return false;
-            }
-            // Not a database: kept aside under a new name, never deleted.
-            probe.finish();
-            close();
-            QString aside = path_ + QStringLiteral(".defekt-")
-                            + QDate::currentDate().toString(Qt::ISODate);
-            for (int n = 2; QFileInfo::exists(aside); ++n)
-                aside = path_ + QStringLiteral(".defekt-")
-                        + QDate::currentDate().toString(Qt::ISODate) + QStringLiteral("-%1").arg(n);
-            if (!QFile::rename(path_, aside)) {
-                fault_ = QStringLiteral("Die Datei %1 ist kein lesbarer Lernstand und lässt sich "
-                                        "nicht umbenennen, darum speichert Quadrivo in diesem Lauf "
-                                        "keinen Lernstand.")
-                             .arg(quoted(path_));
-                return false;
-            }
-            for (const char *part : {"-wal", "-shm"})
-                QFile::rename(path_ + QLatin1String(part), aside + QLatin1String(part));
-            renamed = aside;
-            if (!openConnection())
-                return false;
+    return recording_;
+}
+
+bool Record::openStep()
+{
+    switch (phase_) {
+    case Phase::Driver:
+        phase_ = Phase::Done;
+        if (!QDir().mkpath(QFileInfo(path_).absolutePath())) {
+            fault_ = QStringLiteral("Die Datei %1 lässt sich nicht anlegen, darum speichert "
+                                    "Quadrivo in diesem Lauf keinen Lernstand.")
+                         .arg(quoted(path_));
+            return false;
         }
+        addConnection();
+        phase_ = Phase::File;
+        return true;
+    case Phase::File:
+        phase_ = openFile() ? Phase::Schema : Phase::Done;
+        return phase_ != Phase::Done;
+    case Phase::Schema:
+        phase_ = Phase::Done;
+        if (!migrate()) {
+            close();
+            return false;
+        }
+        if (fresh_)
+            QSqlQuery(QSqlDatabase::database(connection_)).exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+        open_ = recording_ = true;
+        if (!renamed_.isEmpty())
+            fault_ = QStringLiteral("Die Datei %1 war kein lesbarer Lernstand und heißt jetzt %2; "
+                                    "ein neuer Lernstand beginnt.")
+                         .arg(quoted(path_), quoted(QFileInfo(renamed_).fileName()));
+        return false;
+    case Phase::Done:
+        return false;
     }
+    return false;
+}
+
+bool Record::openFile()
+{
+    const QFileInfo file(path_);
+    fresh_ = !file.exists() || file.size() == 0;
+    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    if (!db.open()) {
+        fail(db.lastError().nativeErrorCode());
+        return false;
+    }
+    QSqlError error;
     {
-        QSqlQuery q(QSqlDatabase::database(connection_));
-        if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !q.next()
-            || q.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0
-            || !q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"))) {
-            // A file that cannot switch to WAL cannot be written either.
-            fail(q.lastError().isValid() ? q.lastError().nativeErrorCode() : QString());
+        QSqlQuery probe(db);
+        if (!probe.exec(QStringLiteral("PRAGMA user_version")))
+            error = probe.lastError();
+    }
+    if (error.isValid()) {
+        if (codeOf(error) != SqliteNotADatabase && codeOf(error) != SqliteCorrupt) {
+            fail(error.nativeErrorCode());
+            return false;
+        }
+        // Not a database: kept aside under a new name, never deleted.
+        const QString stem = path_ + QStringLiteral(".defekt-")
+                             + QDate::currentDate().toString(Qt::ISODate);
+        QString aside = stem;
+        for (int n = 2; QFileInfo::exists(aside); ++n)
+            aside = stem + QStringLiteral("-%1").arg(n);
+        db = QSqlDatabase();
+        close();
+        if (!QFile::rename(path_, aside)) {
+            fault_ = QStringLiteral("Die Datei %1 ist kein lesbarer Lernstand und lässt sich "
+                                    "nicht umbenennen, darum speichert Quadrivo in diesem Lauf "
+                                    "keinen Lernstand.")
+                         .arg(quoted(path_));
+            return false;
+        }
+        for (const char *part : {"-wal", "-shm"})
+            QFile::rename(path_ + QLatin1String(part), aside + QLatin1String(part));
+        renamed_ = aside;
+        fresh_ = true;
+        addConnection();
+        db = QSqlDatabase::database(connection_, false);
+        if (!db.open()) {
+            fail(db.lastError().nativeErrorCode());
             return false;
         }
     }
-    if (!migrate()) {
-        close();
+    QSqlQuery q(db);
+    // A new file is created without waiting for the disk; from then on
+    // each answer is safe from a crash of the program once it is written.
+    if (!q.exec(fresh_ ? QStringLiteral("PRAGMA synchronous=OFF") : QStringLiteral("PRAGMA synchronous=NORMAL"))
+        || !q.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !q.next()
+        || q.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0) {
+        // A file that cannot switch to WAL cannot be written either.
+        fail(q.lastError().isValid() ? q.lastError().nativeErrorCode() : QString());
         return false;
     }
-    open_ = recording_ = true;
-    if (!renamed.isEmpty())
-        fault_ = QStringLiteral("Die Datei %1 war kein lesbarer Lernstand und heißt jetzt %2; "
-                                "ein neuer Lernstand beginnt.")
-                     .arg(quoted(path_), quoted(QFileInfo(renamed).fileName()));
     return true;
 }
 

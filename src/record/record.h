@@ -46,6 +46,10 @@ public:
     // Opens the file, creating it and its folder if needed, and brings its
     // schema up to date. False, with fault() set, when it cannot record.
     bool open();
+    // The same in steps of a few milliseconds each, for the idle turns after
+    // the first paint: loading the SQLite driver, opening the file in WAL
+    // mode, bringing the schema up to date. True while steps remain.
+    bool openStep();
     // Open and recording: no fault has stopped it.
     bool recording() const { return recording_; }
 
@@ -71,13 +75,19 @@ public:
     const QString &fault() const { return fault_; }
 
 private:
-    bool openConnection();
+    enum class Phase { Driver, File, Schema, Done };
+
+    void addConnection();
+    bool openFile();
     bool migrate();
     void fail(const QString &sqliteCode);
     void close();
 
     QString path_;
     QString connection_; // the name of the Qt SQL connection
+    Phase phase_ = Phase::Driver;
+    bool fresh_ = false; // the file is new: created without waiting for the disk
+    QString renamed_;    // where a damaged file was put
     bool open_ = false;
     bool recording_ = false;
     QString fault_;

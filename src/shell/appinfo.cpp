@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QIcon>
 
+#include <memory>
+
 namespace quadrivo {
 
 const char *AppVersion()
@@ -23,15 +25,23 @@ void SetApplicationInfo()
     QGuiApplication::setDesktopFileName(QString::fromLatin1(AppId()));
 }
 
-void SetApplicationIcon()
+std::vector<std::function<void()>> ApplicationIconSteps()
 {
     // Every size rendered from the icon's SVG, so that task bars and window
-    // titles pick the one that fits.
-    QIcon icon;
+    // titles pick the one that fits; the steps share the icon they build.
+    auto icon = std::make_shared<QIcon>();
+    std::vector<std::function<void()>> steps;
     QDirIterator files(QStringLiteral(":/icons"), QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext())
-        icon.addFile(files.next());
-    QGuiApplication::setWindowIcon(icon);
+        steps.push_back([icon, file = files.next()] { icon->addFile(file); });
+    steps.push_back([icon] { QGuiApplication::setWindowIcon(*icon); });
+    return steps;
+}
+
+void SetApplicationIcon()
+{
+    for (const auto &step : ApplicationIconSteps())
+        step();
 }
 
 } // namespace quadrivo

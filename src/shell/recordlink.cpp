@@ -27,11 +27,18 @@ void RecordLink::keep(const QString &path)
 
 void RecordLink::open()
 {
+    while (record_ && !opened_)
+        openStep();
+}
+
+void RecordLink::openStep()
+{
     if (!record_ || opened_)
         return;
-    opened_ = true;
-    record_->open();
-    tellFault();
+    if (!record_->openStep()) {
+        opened_ = true;
+        tellFault();
+    }
 }
 
 void RecordLink::answered(const JudgedAnswer &answer)

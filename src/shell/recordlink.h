@@ -30,6 +30,8 @@ public:
     // answer or look at the window, whichever comes first.
     void keep(const QString &path);
     void open();
+    // One step of the opening (see Record::openStep); nothing once open.
+    void openStep();
 
     // The window «Lernstand», created when it is first shown; nullptr
     // before.

@@ -122,10 +122,13 @@ void Shell::createOneMore()
 void Shell::keepRecord(const QString &path)
 {
     record_->keep(path);
-    if (idle_)
-        afterFirstPaint([this] { record_->open(); });
-    else
+    if (idle_) {
+        // Loading the driver, opening the file, the schema: one step each.
+        for (int step = 0; step < 3; ++step)
+            afterFirstPaint([this] { record_->openStep(); });
+    } else {
         record_->open();
+    }
 }
 
 void Shell::afterFirstPaint(std::function<void()> step)
@@ -176,7 +179,8 @@ int RunApplication(int argc, char **argv, const std::function<void(QWidget *)> &
     SetApplicationInfo();
     Randomize();
     Shell shell(Shell::Creation::AfterFirstPaint);
-    shell.afterFirstPaint(SetApplicationIcon);
+    for (auto &step : ApplicationIconSteps())
+        shell.afterFirstPaint(std::move(step));
     for (auto &step : PreloadSteps())
         shell.afterFirstPaint(std::move(step));
     shell.keepRecord(record ? Record::DefaultPath() : QString());

@@ -7,6 +7,7 @@
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -240,6 +241,27 @@ Kind kindOf(ButtonKind kind)
 
 constexpr ButtonKind AllKinds[] = {ButtonKind::Cancel, ButtonKind::Close, ButtonKind::Help, ButtonKind::Ignore};
 
+// The glyph of each kind, made once and shared by every button of the kind:
+// the style makes a new icon at every call and decodes its pictures anew,
+// which took most of the time of making a window with such a button. Freed
+// with the application object.
+QIcon *glyphs = nullptr;
+
+QIcon kindGlyph(ButtonKind kind)
+{
+    if (!glyphs) {
+        glyphs = new QIcon[std::size(AllKinds)];
+        qAddPostRoutine([] {
+            delete[] glyphs;
+            glyphs = nullptr;
+        });
+    }
+    QIcon &glyph = glyphs[int(kind)];
+    if (glyph.isNull())
+        glyph = QApplication::style()->standardIcon(kindOf(kind).glyph);
+    return glyph;
+}
+
 } // namespace
 
 QPushButton *makeKindButton(QWidget *parent, const QString &name, const QRect &geometry,
@@ -248,16 +270,16 @@ QPushButton *makeKindButton(QWidget *parent, const QString &name, const QRect &g
     const Kind k = kindOf(kind);
     auto *button = makeButton(parent, name, geometry, caption.isNull() ? QString::fromLatin1(k.caption) : caption,
                               font);
-    button->setIcon(QApplication::style()->standardIcon(k.glyph));
+    button->setIcon(kindGlyph(kind));
     return button;
 }
 
 std::vector<std::function<void()>> PreloadSteps()
 {
     std::vector<std::function<void()>> steps;
-    // The first glyph reads the icon theme; the style keeps what it found.
+    // The first glyph reads the icon theme; each glyph is made once.
     for (const ButtonKind kind : AllKinds)
-        steps.push_back([kind] { (void)QApplication::style()->standardIcon(kindOf(kind).glyph).isNull(); });
+        steps.push_back([kind] { (void)kindGlyph(kind).isNull(); });
     // A face is loaded at its first text; each weight is a font file of its own.
     for (const DesignFace &f : DesignFaces)
         steps.push_back([face = f.face] {

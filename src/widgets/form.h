@@ -54,8 +54,9 @@ QPushButton *makeKindButton(QWidget *parent, const QString &name, const QRect &g
                             const QFont *font = nullptr);
 
 // The one-time work that the first window with a kind button or with text
-// in a design face would do while it is created: reading the icon theme
-// for each kind's glyph, loading each design face in both weights. One step
+// in a design face would do while it is created: making each kind's glyph
+// (with the icon theme; every button of the kind shares it), loading each
+// design face in both weights. One step
 // per kind and per face, a few milliseconds each; the program runs them one
 // per idle turn after its first paint, before it creates the windows.
 std::vector<std::function<void()>> PreloadSteps();

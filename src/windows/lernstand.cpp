@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTableWidget>
 
@@ -67,6 +69,13 @@ TLernstand::TLernstand(QWidget *parent) : QWidget(parent, Qt::Window)
     setWindowTitle(QStringLiteral("Lernstand"));
     setFont(uiFont(QStringLiteral("MS Sans Serif"), 11));
     setFixedSize(760, 600);
+    // Centred on the screen, like the exercise windows.
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(), size());
+        frame.moveCenter(screen->availableGeometry().center());
+        const QRect desk = screen->availableGeometry();
+        move(std::max(frame.left(), desk.left()), std::max(frame.top(), desk.top()));
+    }
 
     Table = new QTableWidget(0, int(Columns.size()), this);
     Table->setObjectName(QStringLiteral("Table"));

@@ -176,6 +176,22 @@ TEST_F(LernstandWindow, AnswersInTwoWindowsShowAfterARestart)
     EXPECT_NEAR(pixelsOfDay(chart, ChartDays - 1, RightBar), 2 * wrong, wrong / 10);
 }
 
+TEST_F(LernstandWindow, TheRecordOpensAfterTheFirstPaint)
+{
+    Shell shell(Shell::Creation::AfterFirstPaint);
+    shell.keepRecord(path);
+    QApplication::processEvents();
+    EXPECT_FALSE(QFile::exists(path)) << "opened on the start-up path";
+    shell.Main->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shell.windowsCreated(); }, 5000));
+    ASSERT_NE(shell.record().record(), nullptr);
+    EXPECT_TRUE(shell.record().record()->recording());
+    answer(shell, "klasse8.geraden", Outcome::Right);
+    Record look(path);
+    ASSERT_TRUE(look.open());
+    EXPECT_EQ(look.tallies()[std::size_t(TopicById("klasse8.geraden") - Topics().data())].right, 1);
+}
+
 TEST_F(LernstandWindow, ChartShowsTheDaysOfTheAnswers)
 {
     {
