@@ -7,21 +7,14 @@ namespace quadrivo::parabelgerade {
 
 namespace {
 
-bool InPlot(double y)
+bool InPlot(const Fraction &y)
 {
-    return -10 <= y && y <= 10;
+    return !(y < -10) && !(10 < y);
 }
 
-// The point (x, 2y) of a whole x; 2y is whole at every whole x.
-Point HalfPoint(int x, double y)
+std::string PointText(const char *name, const CurvePoint &p)
 {
-    return {x, static_cast<std::int32_t>(2 * y)};
-}
-
-// "S1(x|y)" of a point kept with twice its y.
-std::string PointText(const char *name, Point p)
-{
-    return std::string(name) + "(" + IntText(p.X) + "|" + FloatText(p.Y / 2.0) + ")";
+    return std::string(name) + "(" + IntText(p.X) + "|" + FloatText(p.Y.toDouble()) + ")";
 }
 
 std::string LineText(const Fraction &M, const Fraction &N)
@@ -40,12 +33,12 @@ std::string LineText(const Fraction &M, const Fraction &N)
     return s;
 }
 
-std::string ParabolaText(int A, int B, int C)
+std::string ParabolaText(const Fraction &a, int B, int C)
 {
-    std::string s = "f(x)=" + FloatText(A / 2.0);
-    if (A == 2)
+    std::string s = "f(x)=" + FloatText(a.toDouble());
+    if (a == 1)
         s = "f(x)=";
-    else if (A == -2)
+    else if (a == -1)
         s = "f(x)=-";
     s += B >= 0 ? "(x-" + IntText(B) : "(x+" + IntText(-std::int64_t{B});
     s += C >= 0 ? ")²+" + IntText(C) : ")²" + IntText(C);
@@ -54,54 +47,52 @@ std::string ParabolaText(int A, int B, int C)
 
 } // namespace
 
-double ParabelY(int A, int B, int C, double x)
+Fraction ParabelY(const Fraction &a, int B, int C, int x)
 {
-    return A * 0.5 * (x - B) * (x - B) + C;
+    const std::int64_t d = std::int64_t{x} - B;
+    return a * (d * d) + C;
 }
 
-void SP_bestimmen(int A, int B, int C, Point &P1, Point &P2)
+void SP_bestimmen(const Fraction &a, int B, int C, CurvePoint &P1, CurvePoint &P2)
 {
     int x = B - 1;
-    double y;
+    Fraction y;
     do {
-        y = ParabelY(A, B, C, x);
-        if (IsWhole(2 * y) && InPlot(y))
-            P1 = HalfPoint(x, y);
+        y = ParabelY(a, B, C, x);
+        if (InPlot(y))
+            P1 = {x, y};
         --x;
-    } while (-10 < y && y < 10 && A != 0);
+    } while (-10 < y && y < 10 && a != 0);
 
-    for (x = 8; x >= B + 1; --x) {
-        y = ParabelY(A, B, C, x);
-        if (IsWhole(2 * y))
-            P2 = HalfPoint(x, y);
-    }
+    for (x = 8; x >= B + 1; --x)
+        P2 = {x, ParabelY(a, B, C, x)};
 }
 
-Task MakeTask(int A, int B, int C)
+Task MakeTask(const Fraction &a, int B, int C)
 {
     Task t;
-    t.A = A;
+    t.a = a;
     t.B = B;
     t.C = C;
-    SP_bestimmen(A, B, C, t.P1, t.P2);
+    SP_bestimmen(a, B, C, t.P1, t.P2);
     // S1 lies left of the vertex and S2 right of it, so the columns differ.
-    t.M = Fraction(std::int64_t{t.P2.Y} - t.P1.Y, 2 * (std::int64_t{t.P2.X} - t.P1.X));
-    t.N = Fraction(t.P1.Y, 2) - t.P1.X * t.M;
+    t.M = (t.P2.Y - t.P1.Y) / (std::int64_t{t.P2.X} - t.P1.X);
+    t.N = t.P1.Y - t.P1.X * t.M;
     return t;
 }
 
 Task DrawTask()
 {
-    const int A = NonZeroDraw(6, 3);
+    const Fraction a(NonZeroDraw(6, 3), 2);
     const int B = NonZeroDraw(14, 7);
     const int C = NonZeroDraw(14, 7);
-    return MakeTask(A, B, C);
+    return MakeTask(a, B, C);
 }
 
 Solution Loesung(const Task &task)
 {
     return {PointText("S1", task.P1), PointText("S2", task.P2), LineText(task.M, task.N),
-            ParabolaText(task.A, task.B, task.C)};
+            ParabolaText(task.a, task.B, task.C)};
 }
 
 } // namespace quadrivo::parabelgerade

@@ -1,39 +1,45 @@
 #pragma once
-// The parabola-line exercise: a parabola (A/2)(x - B)² + C and the secant
+// The parabola-line exercise: a parabola a(x - B)² + C and the secant
 // through two of its points S1 and S2. The learner reads both equations from
 // the large plot and computes S1 and S2; "Prüfen" only reveals the solution.
 
 #include "core/fraction.h"
-#include "core/geometry.h"
 
 #include <string>
 
 namespace quadrivo::parabelgerade {
 
+// A point of the parabola at a whole x; its y is a whole number or a half.
+struct CurvePoint {
+    int X = 0;
+    Fraction Y;
+    friend bool operator==(const CurvePoint &, const CurvePoint &) = default;
+};
+
 struct Task {
-    int A = 0; // twice the stretch factor: -3, -2, -1, 1 or 2
-    int B = 0; // x of the vertex: -7 .. 6, never 0
-    int C = 0; // y of the vertex: -7 .. 6, never 0
-    // S1 and S2; X is the point's x, Y twice its y.
-    Point P1, P2;
+    Fraction a; // stretch factor: -3/2, -1, -1/2, 1/2 or 1
+    int B = 0;  // x of the vertex: -7 .. 6, never 0
+    int C = 0;  // y of the vertex: -7 .. 6, never 0
+    CurvePoint P1, P2; // S1 and S2
     // Slope and intercept of the line through S1 and S2.
     Fraction M, N;
 };
 
-// The parabola's value at x, in doubles: A·0.5·(x - B)·(x - B) + C.
-double ParabelY(int A, int B, int C, double x);
+// The parabola's value at a whole x, exactly: a·(x - B)·(x - B) + C.
+Fraction ParabelY(const Fraction &a, int B, int C, int x);
 
 // The two intersection points. P1: walking left from x = B - 1, the last
 // whole x whose y lies in -10 .. 10 (a y of exactly ±10 is taken, and ends
 // the walk). P2: the point at x = B + 1, reached by a walk from x = 8 down.
-// A flat parabola (A = 0, never drawn) has no end to the left; its walk
+// A flat parabola (a = 0, never drawn) has no end to the left; its walk
 // stops after the first point.
-void SP_bestimmen(int A, int B, int C, Point &P1, Point &P2);
+void SP_bestimmen(const Fraction &a, int B, int C, CurvePoint &P1, CurvePoint &P2);
 
 // The task for a given parabola: its points and the line through them.
-Task MakeTask(int A, int B, int C);
+Task MakeTask(const Fraction &a, int B, int C);
 
-// Draws A, then B, then C (each drawn again while 0) and builds the task.
+// Draws twice a, then B, then C (each drawn again while 0) and builds the
+// task.
 Task DrawTask();
 
 // The texts "Prüfen" writes.

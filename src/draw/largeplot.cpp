@@ -78,11 +78,19 @@ void KSDraw(Canvas &canvas, quint16 Typ, bool BR)
     }
 }
 
-void Parabel_zeichnen(Canvas &canvas, int A, int B, int C)
+void DrawParabola(Canvas &canvas, const Fraction &a, int B, int C)
 {
+    // A half is exact in a double, so every chord lands on the same pixels
+    // however the factor was given.
+    const double factor = a.toDouble();
     canvas.setPenColor(ParabolaColor);
     canvas.setBrushColor(White);
-    plotChords(canvas, [=](double x) { return (A * 0.5) * (x - B) * (x - B) + C; });
+    plotChords(canvas, [=](double x) { return factor * (x - B) * (x - B) + C; });
+}
+
+void Parabel_zeichnen(Canvas &canvas, int A, int B, int C)
+{
+    DrawParabola(canvas, Fraction(A, 2), B, C);
 }
 
 void Gerade_zeichnen(Canvas &canvas, double M, double N)

@@ -3,6 +3,7 @@
 // lines with optional half-unit lines, axes with ticks and the labels
 // +-5 and +-10, and the parabola and line plotters.
 
+#include "core/fraction.h"
 #include "core/geometry.h"
 #include "core/punkttask.h"
 #include "draw/canvas.h"
@@ -55,7 +56,10 @@ inline int YTrafo(double y) { return Frame.row(y); }
 
 // Clears the bitmap to white, then (for Typ != 0) grid and axes.
 void KSDraw(Canvas &canvas, quint16 Typ, bool BR);
-// f(x) = (A/2)(x - B)^2 + C in green, as 200 chords over x = -10 .. 10.
+// f(x) = a(x - B)^2 + C in green, as 200 chords over x = -10 .. 10.
+void DrawParabola(Canvas &canvas, const Fraction &a, int B, int C);
+// The same with the stretch factor given twice, as a track bar sets it:
+// f(x) = (A/2)(x - B)^2 + C.
 void Parabel_zeichnen(Canvas &canvas, int A, int B, int C);
 // g(x) = M x + N in blue, as 200 chords over x = -10 .. 10.
 void Gerade_zeichnen(Canvas &canvas, double M, double N);

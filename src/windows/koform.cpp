@@ -45,6 +45,11 @@ void TKoForm::Parabel_zeichnen(int A, int B, int C)
     largeplot::Parabel_zeichnen(Image1->canvas(), A, B, C);
 }
 
+void TKoForm::DrawParabola(const Fraction &a, int B, int C)
+{
+    largeplot::DrawParabola(Image1->canvas(), a, B, C);
+}
+
 void TKoForm::Gerade_zeichnen(double M, double N)
 {
     largeplot::Gerade_zeichnen(Image1->canvas(), M, N);

@@ -3,6 +3,7 @@
 // the routines that draw the four-quadrant plot on it. Never shown itself;
 // the windows that plot parabolas and lines on the large grid derive from it.
 
+#include "core/fraction.h"
 #include "widgets/imageview.h"
 
 #include <QDialog>
@@ -32,6 +33,8 @@ protected:
     void KSDraw(quint16 Typ, bool BR);
     // The parabola (A/2)(x - B)^2 + C.
     void Parabel_zeichnen(int A, int B, int C);
+    // The parabola a(x - B)^2 + C.
+    void DrawParabola(const Fraction &a, int B, int C);
     // The line M x + N.
     void Gerade_zeichnen(double M, double N);
 };

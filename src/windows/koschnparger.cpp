@@ -195,7 +195,7 @@ void TKoSchnParGer::newTask()
         emptyEdit(e);
     task_ = parabelgerade::DrawTask();
     timer_.start();
-    Parabel_zeichnen(task_.A, task_.B, task_.C);
+    DrawParabola(task_.a, task_.B, task_.C);
     Gerade_zeichnen(task_.M.toDouble(), task_.N.toDouble());
 }
 

@@ -308,16 +308,17 @@ PaperTask ParabelGerade()
     const parabelgerade::Task task = parabelgerade::DrawTask();
     Canvas canvas(710, 700);
     largeplot::KSDraw(canvas, 1, true);
-    largeplot::Parabel_zeichnen(canvas, task.A, task.B, task.C);
+    largeplot::DrawParabola(canvas, task.a, task.B, task.C);
     largeplot::Gerade_zeichnen(canvas, task.M.toDouble(), task.N.toDouble());
     LabelLine(canvas, largeplot::Frame, 9, task.M.toDouble(), task.N.toDouble(), {-8.5, 7.5, -5.5, 4.5, 0.5},
               QStringLiteral("g"), largeplot::LineColor);
-    for (double dx : {2.0, -2.0, 1.0, -1.0}) {
-        const double x = task.B + dx, y = parabelgerade::ParabelY(task.A, task.B, task.C, x);
+    for (int dx : {2, -2, 1, -1}) {
+        const int x = task.B + dx;
+        const double y = parabelgerade::ParabelY(task.a, task.B, task.C, x).toDouble();
         if (std::abs(y) < 9 && std::abs(x) < 9) {
             // Beside the parabola, away from its axis.
             const Point p = largeplot::Frame.toPixel(x, y);
-            Label(canvas, dx > 0 ? p : Point{p.X - 24, p.Y}, (task.A > 0) == (dx > 0),
+            Label(canvas, dx > 0 ? p : Point{p.X - 24, p.Y}, (task.a.sign() > 0) == (dx > 0),
                   QStringLiteral("f"), largeplot::ParabolaColor);
             break;
         }
