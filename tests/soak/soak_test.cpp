@@ -238,6 +238,10 @@ private:
         }
         const QString suffix = dialog->defaultSuffix().isEmpty() ? QStringLiteral("csv") : dialog->defaultSuffix();
         const QString file = folder() + QStringLiteral("/export-%1.%2").arg(pick(3)).arg(suffix);
+        // A save dialog asks before it replaces a file, in a message box of
+        // its own event loop; the learner's earlier file goes first.
+        if (!dialog->testOption(QFileDialog::DontConfirmOverwrite))
+            QFile::remove(file);
         dialog->selectFile(file);
         static_cast<QDialog *>(dialog)->accept();
         return "file dialog " + file.toStdString();
