@@ -27,6 +27,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QSlider>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -239,12 +240,20 @@ private:
         const QString suffix = dialog->defaultSuffix().isEmpty() ? QStringLiteral("csv") : dialog->defaultSuffix();
         const QString file = folder() + QStringLiteral("/export-%1.%2").arg(pick(3)).arg(suffix);
         // A save dialog asks before it replaces a file, in a message box of
-        // its own event loop; the learner's earlier file goes first.
+        // its own event loop; the learner's earlier file goes first. A
+        // question it asks all the same is noted and closed from that loop.
         if (!dialog->testOption(QFileDialog::DontConfirmOverwrite))
             QFile::remove(file);
+        std::string asked;
+        QTimer::singleShot(0, dialog, [&asked] {
+            if (QMessageBox *box = openMessageBox()) {
+                asked = ", asked \"" + box->text().toStdString() + "\"";
+                box->close();
+            }
+        });
         dialog->selectFile(file);
         static_cast<QDialog *>(dialog)->accept();
-        return "file dialog " + file.toStdString();
+        return "file dialog " + file.toStdString() + asked;
     }
 
     // A print dialog is cancelled, or prints into a PDF file in the
