@@ -89,6 +89,8 @@ QWidget *Shell::window(const QString &name) const
 {
     if (QWidget *w = record_->window(); w && w->objectName() == name)
         return w;
+    if (worksheet_ && worksheet_->objectName() == name)
+        return worksheet_.get();
     for (const auto &w : windows_)
         if (w->widget()->objectName() == name)
             return w->widget();

@@ -43,8 +43,8 @@ public:
 
     TMain *Main = nullptr;
 
-    // An exercise window, or the window «Lernstand», by its objectName;
-    // nullptr while it does not exist.
+    // An exercise window, the window «Lernstand» or the dialog
+    // «Arbeitsblatt», by its objectName; nullptr while it does not exist.
     QWidget *window(const QString &name) const;
 
     // Keeps the learner's record in the file at `path` (empty: records

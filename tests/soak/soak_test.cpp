@@ -1,8 +1,9 @@
 // A seeded random learner: chooses menu entries, clicks buttons, moves track
-// bars, types and pastes texts of every kind into every box, clicks on
-// pictures, answers message boxes and file dialogs, closes windows and opens
-// them again, over every window of the window table and the window
-// «Lernstand». The run fails on any warning Qt or the program prints, on an action that blocks the event loop for more than a
+// bars and spin boxes, picks entries of lists, types and pastes texts of
+// every kind into every box, clicks on pictures, answers message boxes, file
+// dialogs and print dialogs, closes windows and opens them again, over every
+// window of the window table, the window «Lernstand» and the dialog
+// «Arbeitsblatt». The run fails on any warning Qt or the program prints, on an action that blocks the event loop for more than a
 // second, on a window left where the learner cannot reach it, and on memory
 // that keeps growing; a crash or a sanitizer report ends it anyway.
 //
@@ -15,13 +16,18 @@
 #include "soak.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QListWidget>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPixmapCache>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSlider>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -100,6 +106,7 @@ public:
             if (row.kind == Entry::Item && qstrcmp(row.name, "Beenden1") != 0)
                 items_.push_back(row.name);
         items_.push_back("ExtrasLernstand");
+        items_.push_back("ExtrasArbeitsblatt");
         megabyte_ = QString(1 << 20, QLatin1Char('9'));
     }
 
@@ -115,6 +122,9 @@ public:
         // at once, never clicked through.
         if (QFileDialog *dialog = openFileDialog())
             return chooseFile(dialog);
+        // Likewise a print dialog: it prints into a file of that folder.
+        if (QPrintDialog *dialog = openPrintDialog())
+            return choosePrinter(dialog);
         const std::vector<QWidget *> scope = windowsInReach();
         const int roll = pick(100);
         if (roll < 10 || scope.empty())
@@ -126,8 +136,11 @@ public:
             return typeText(w, false);
         if (roll < 73)
             return typeText(w, true);
-        if (roll < 83)
+        if (roll < 83) {
+            if (chance(50) && !visibleChildren<QListWidget>(w).empty())
+                return pickInList(w);
             return moveTrackBar(w);
+        }
         if (roll < 93)
             return clickPicture(w);
         return closeWindow(w);
@@ -151,15 +164,17 @@ public:
                 QApplication::processEvents();
             }
         }
-        d_.shell().Main->item(QStringLiteral("ExtrasLernstand"))->trigger();
-        QWidget *lernstand = d_.shell().window(QStringLiteral("Lernstand"));
-        for (QAbstractButton *b : visibleChildren<QAbstractButton>(lernstand)) {
-            if (b->isVisible() && lernstand->isVisible())
-                QTest::mouseClick(b, Qt::LeftButton);
-            closeQuestions();
+        for (const auto &[item, name] : Extras) {
+            d_.shell().Main->item(QString::fromLatin1(item))->trigger();
+            QWidget *w = d_.shell().window(QString::fromLatin1(name));
+            for (QAbstractButton *b : visibleChildren<QAbstractButton>(w)) {
+                if (b->isVisible() && w->isVisible())
+                    QTest::mouseClick(b, Qt::LeftButton);
+                closeQuestions();
+            }
+            w->close();
+            QApplication::processEvents();
         }
-        lernstand->close();
-        QApplication::processEvents();
     }
 
     // Every visible window can be reached: a modal window in front is
@@ -179,6 +194,12 @@ public:
     }
 
 private:
+    // The windows of the menu "E&xtras": menu item, window.
+    static constexpr std::pair<const char *, const char *> Extras[] = {
+        {"ExtrasLernstand", "Lernstand"},
+        {"ExtrasArbeitsblatt", "Arbeitsblatt"},
+    };
+
     std::size_t pick(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng_); }
     bool chance(int percent) { return int(pick(100)) < percent; }
 
@@ -187,6 +208,8 @@ private:
         while (QMessageBox *box = openMessageBox())
             box->close();
         while (QFileDialog *dialog = openFileDialog())
+            dialog->reject();
+        while (QPrintDialog *dialog = openPrintDialog())
             dialog->reject();
     }
 
@@ -198,19 +221,58 @@ private:
         return nullptr;
     }
 
+    static QPrintDialog *openPrintDialog()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *dialog = qobject_cast<QPrintDialog *>(w); dialog && dialog->isVisible())
+                return dialog;
+        return nullptr;
+    }
+
+    // The temporary data folder of the test program.
+    static QString folder() { return QFileInfo(Record::DefaultPath()).absolutePath(); }
+
     // A file dialog is cancelled, or chooses a file in the temporary data
-    // folder, never one that the dialog offers.
+    // folder, never one that the dialog offers; of the type it asks for.
     std::string chooseFile(QFileDialog *dialog)
     {
         if (chance(30)) {
             dialog->reject();
             return "file dialog cancelled";
         }
-        const QString file = QFileInfo(Record::DefaultPath()).absolutePath()
-                             + QStringLiteral("/export-%1.csv").arg(pick(3));
+        const QString suffix = dialog->defaultSuffix().isEmpty() ? QStringLiteral("csv") : dialog->defaultSuffix();
+        const QString file = folder() + QStringLiteral("/export-%1.%2").arg(pick(3)).arg(suffix);
+        // A save dialog asks before it replaces a file, in a message box of
+        // its own event loop; the learner's earlier file goes first. A
+        // question it asks all the same is noted and closed from that loop.
+        if (!dialog->testOption(QFileDialog::DontConfirmOverwrite))
+            QFile::remove(file);
+        std::string asked;
+        QTimer::singleShot(0, dialog, [&asked] {
+            if (QMessageBox *box = openMessageBox()) {
+                asked = ", asked \"" + box->text().toStdString() + "\"";
+                box->close();
+            }
+        });
         dialog->selectFile(file);
         static_cast<QDialog *>(dialog)->accept();
-        return "file dialog " + file.toStdString();
+        return "file dialog " + file.toStdString() + asked;
+    }
+
+    // A print dialog is cancelled, or prints into a PDF file in the
+    // temporary data folder; it is never clicked through, so that no
+    // printer of the machine is used.
+    std::string choosePrinter(QPrintDialog *dialog)
+    {
+        if (chance(30)) {
+            dialog->reject();
+            return "print dialog cancelled";
+        }
+        const QString file = folder() + QStringLiteral("/printed-%1.pdf").arg(pick(3));
+        dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog->printer()->setOutputFileName(file);
+        dialog->done(QDialog::Accepted);
+        return "print dialog " + file.toStdString();
     }
 
     static QMessageBox *openMessageBox()
@@ -231,8 +293,9 @@ private:
         for (const WindowRow &row : WindowTable())
             if (QWidget *w = d_.shell().window(QString::fromLatin1(row.name)); w && w->isVisible())
                 windows.push_back(w);
-        if (QWidget *w = d_.shell().window(QStringLiteral("Lernstand")); w && w->isVisible())
-            windows.push_back(w);
+        for (const auto &extra : Extras)
+            if (QWidget *w = d_.shell().window(QString::fromLatin1(extra.second)); w && w->isVisible())
+                windows.push_back(w);
         return windows;
     }
 
@@ -311,17 +374,43 @@ private:
         return what;
     }
 
+    // A key on a track bar or a spin box.
     std::string moveTrackBar(QWidget *w)
     {
-        const auto bars = visibleChildren<QSlider>(w);
+        std::vector<QWidget *> bars;
+        for (QSlider *s : visibleChildren<QSlider>(w))
+            bars.push_back(s);
+        for (QAbstractSpinBox *s : visibleChildren<QAbstractSpinBox>(w))
+            bars.push_back(s);
         if (bars.empty())
             return "no track bar";
-        QSlider *s = bars[pick(bars.size())];
-        static const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_PageUp,
-                                       Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+        QWidget *s = bars[pick(bars.size())];
+        static const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down,
+                                       Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
         const Qt::Key k = keys[pick(std::size(keys))];
         QTest::keyClick(s, k);
         return "key " + std::to_string(int(k)) + " on " + where(w, s);
+    }
+
+    // A click on an entry of a list (in a list of several choices it
+    // toggles the entry), now and then with Ctrl+A for all of them.
+    std::string pickInList(QWidget *w)
+    {
+        const auto lists = visibleChildren<QListWidget>(w);
+        QListWidget *list = lists[pick(lists.size())];
+        if (list->count() == 0)
+            return "empty list " + where(w, list);
+        if (chance(10)) {
+            list->setFocus(Qt::MouseFocusReason);
+            QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+            return "Ctrl+A on " + where(w, list);
+        }
+        const int row = int(pick(std::size_t(list->count())));
+        QListWidgetItem *item = list->item(row);
+        list->scrollToItem(item);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list->visualItemRect(item).center());
+        return "click on entry " + std::to_string(row) + " of " + where(w, list);
     }
 
     std::string clickPicture(QWidget *w)

@@ -1,5 +1,6 @@
-// What a screen reader announces: every edit, button, track bar, table and
-// picture of the main window and of every window of the window table has a
+// What a screen reader announces: every edit, spin box, button, track bar,
+// table, list and picture of the main window, of every window of the window
+// table, of the window «Lernstand» and of the dialog «Arbeitsblatt» has a
 // name, read through Qt's accessibility interface as a screen reader reads
 // it.
 
@@ -8,12 +9,14 @@
 #include "windows/lernstand.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QAction>
 #include <QAccessible>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QSlider>
 #include <QStringList>
-#include <QTableWidget>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -26,8 +29,8 @@ namespace {
 bool isControl(const QWidget *w)
 {
     return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QAbstractButton *>(w)
-           || qobject_cast<const QSlider *>(w) || qobject_cast<const QTableWidget *>(w)
-           || qobject_cast<const ImageView *>(w);
+           || qobject_cast<const QSlider *>(w) || qobject_cast<const QAbstractItemView *>(w)
+           || qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const ImageView *>(w);
 }
 
 // A table's corner button or a menu bar's extension button is a part of
@@ -40,14 +43,16 @@ bool partOfAnother(const QWidget *w, const QWidget *window)
     return false;
 }
 
-// The main window, every window of the table, whichever rows it has, and
-// the window «Lernstand».
+// The main window, every window of the table, whichever rows it has, the
+// window «Lernstand» and the dialog «Arbeitsblatt» (made when first chosen).
 std::vector<QWidget *> allWindows(const Shell &shell)
 {
     std::vector<QWidget *> windows{shell.Main};
     for (const WindowRow &row : WindowTable())
         windows.push_back(shell.window(QString::fromLatin1(row.name)));
     windows.push_back(shell.record().createWindow());
+    shell.Main->item(QStringLiteral("ExtrasArbeitsblatt"))->trigger();
+    windows.push_back(shell.window(QStringLiteral("Arbeitsblatt")));
     return windows;
 }
 
@@ -130,6 +135,12 @@ const Named Examples[] = {
     {"Parabel", "Potenzfunktionen1", "Edit2", "Summand in der Klammer", nullptr},
     {"Parabel", "Normalparabeln1", "Edit1", "Vorzeichen und Faktor vor x²", nullptr},
     {"Parabel", "Normalparabeln1", "Button1", "Berechnung", nullptr},
+    {"Arbeitsblatt", "ExtrasArbeitsblatt", "TopicList", "Themen",
+     "Mehrere Themen wählbar; die Aufgaben wechseln reihum"},
+    {"Arbeitsblatt", nullptr, "CountBox", "Anzahl der Aufgaben", nullptr},
+    {"Arbeitsblatt", nullptr, "SeedEdit", "Startwert", nullptr},
+    {"Arbeitsblatt", nullptr, "TitleEdit", "Titel des Arbeitsblatts", nullptr},
+    {"Arbeitsblatt", nullptr, "KeyBox", "Lösungen anhängen", nullptr},
 };
 
 TEST_F(Accessibility, ControlsSayWhatTheyAreFor)

@@ -432,6 +432,10 @@ private:
     // The window whose row lists the menu item.
     static const char *windowOf(const char *item)
     {
+        if (qstrcmp(item, "ExtrasLernstand") == 0)
+            return "Lernstand";
+        if (qstrcmp(item, "ExtrasArbeitsblatt") == 0)
+            return "Arbeitsblatt";
         for (const WindowRow &row : WindowTable())
             for (const MenuEntry &entry : row.entries)
                 if (qstrcmp(entry.item, item) == 0)
