@@ -2,6 +2,7 @@
 
 #include "core/modetable.h"
 #include "core/random.h"
+#include "draw/triangle.h"
 #include "widgets/exercise.h"
 #include "widgets/fitting.h"
 #include "widgets/form.h"
@@ -152,14 +153,7 @@ void TTrigForm::drawTriangle()
     Canvas &canvas = Image1->canvas();
     canvas.setBrushColor(qRgb(255, 255, 255));
     canvas.rectangle(0, 0, canvas.width(), canvas.height());
-    const Point TA = task_.TA(), TC = task_.TC(), B = task_.triangle().B;
-    canvas.textOut(TA.X - 12, TA.Y + 2, QStringLiteral("A"));
-    canvas.textOut(TC.X, TC.Y - 18, QStringLiteral("C"));
-    canvas.textOut(B.X + 4, B.Y + 2, QStringLiteral("B"));
-    canvas.moveTo(TA.X, TA.Y);
-    canvas.lineTo(TC.X, TC.Y);
-    canvas.lineTo(B.X, B.Y);
-    canvas.lineTo(TA.X, TA.Y);
+    triangle::Draw(canvas, task_);
 }
 
 void TTrigForm::Button1Click()

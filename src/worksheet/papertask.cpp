@@ -14,6 +14,7 @@
 #include "draw/canvas.h"
 #include "draw/largeplot.h"
 #include "draw/smallplot.h"
+#include "draw/triangle.h"
 
 #include <algorithm>
 #include <cmath>
@@ -342,14 +343,8 @@ PaperTask Dreieck()
     Canvas canvas(648, 516);
     trig::TrigTask task;
     task.newTask(trig::FrameOf(0, 0, canvas.width(), canvas.height()));
+    triangle::Draw(canvas, task);
     const Point TA = task.TA(), TC = task.TC(), B = task.triangle().B;
-    canvas.textOut(TA.X - 12, TA.Y + 2, QStringLiteral("A"));
-    canvas.textOut(TC.X, TC.Y - 18, QStringLiteral("C"));
-    canvas.textOut(B.X + 4, B.Y + 2, QStringLiteral("B"));
-    canvas.moveTo(TA.X, TA.Y);
-    canvas.lineTo(TC.X, TC.Y);
-    canvas.lineTo(B.X, B.Y);
-    canvas.lineTo(TA.X, TA.Y);
     // The triangle fills only a part of the window's picture: the sheet
     // shows that part.
     const QRect used = QRect(QPoint(std::min({TA.X, TC.X, B.X}) - 24, std::min({TA.Y, TC.Y, B.Y}) - 24),
