@@ -10,13 +10,16 @@
 #include "core/topics.h"
 #include "core/ungleichungtask.h"
 #include "core/valuetable.h"
+#include "draw/smallplot.h"
 #include "driver.h"
+#include "worksheet/picture.h"
 #include "worksheet/sheet.h"
 
 #include <QAccessible>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -99,6 +102,30 @@ QString Heading(int number, const char *id)
 }
 
 } // namespace
+
+// The vectors of a picture cover exactly its pixels: painted back at twice
+// the size, every pixel is a 2 × 2 block of its paper colour.
+TEST(Worksheet, PictureRectanglesCoverExactlyThePixelsOfTheCanvas)
+{
+    Canvas canvas(353, 321);
+    smallplot::Koordinatensystem(canvas, 110, 200);
+    smallplot::TraceCurve(canvas, [](double x) { return x * x / 2 - 3; });
+    canvas.setPenColor(0x0000ff);
+    smallplot::DrawAcross(canvas, 0.5, 1);
+    canvas.setBrushColor(0x00ffff);
+    canvas.floodFill(300, 30, 0xffffff);
+    QImage page(2 * canvas.width(), 2 * canvas.height(), QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    worksheet::PaintPicture(painter, canvas.image(), QRectF(0, 0, page.width(), page.height()));
+    painter.end();
+    int wrong = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            wrong += (page.pixel(x, y) & 0xffffff) != worksheet::PaperColour(canvas.pixel(x / 2, y / 2));
+    EXPECT_EQ(wrong, 0);
+    EXPECT_NE(worksheet::PaperColour(0xff0000), 0xff0000u) << "the grid is lighter on paper";
+}
 
 TEST(Worksheet, A4PagesWithHeaderNumberedTasksWholeOnTheirPageAndPageNumbers)
 {
