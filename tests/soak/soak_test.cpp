@@ -151,30 +151,26 @@ public:
     // (its picture, its texts) exists before memory is first measured.
     void warmUp()
     {
-        for (const WindowRow &row : WindowTable()) {
-            for (const MenuEntry &entry : row.entries) {
-                d_.shell().Main->item(QString::fromLatin1(entry.item))->trigger();
-                QWidget *w = d_.shell().window(QString::fromLatin1(row.name));
-                for (QAbstractButton *b : visibleChildren<QAbstractButton>(w)) {
-                    if (b->isVisible() && w->isVisible())
-                        QTest::mouseClick(b, Qt::LeftButton);
-                    closeQuestions();
-                }
-                w->close();
-                QApplication::processEvents();
-            }
+        for (const WindowRow &row : WindowTable())
+            for (const MenuEntry &entry : row.entries)
+                pressEveryButton(entry.item, row.name);
+        for (const auto &[item, name] : Extras)
+            pressEveryButton(item, name);
+    }
+
+    // Opens a window through a menu item, presses each of its buttons once
+    // and closes it.
+    void pressEveryButton(const char *item, const char *name)
+    {
+        d_.shell().Main->item(QString::fromLatin1(item))->trigger();
+        QWidget *w = d_.shell().window(QString::fromLatin1(name));
+        for (QAbstractButton *b : visibleChildren<QAbstractButton>(w)) {
+            if (b->isVisible() && w->isVisible())
+                QTest::mouseClick(b, Qt::LeftButton);
+            closeQuestions();
         }
-        for (const auto &[item, name] : Extras) {
-            d_.shell().Main->item(QString::fromLatin1(item))->trigger();
-            QWidget *w = d_.shell().window(QString::fromLatin1(name));
-            for (QAbstractButton *b : visibleChildren<QAbstractButton>(w)) {
-                if (b->isVisible() && w->isVisible())
-                    QTest::mouseClick(b, Qt::LeftButton);
-                closeQuestions();
-            }
-            w->close();
-            QApplication::processEvents();
-        }
+        w->close();
+        QApplication::processEvents();
     }
 
     // Every visible window can be reached: a modal window in front is
