@@ -19,13 +19,19 @@ foreach(size IN LISTS QUADRIVO_ICON_SIZES)
   install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 install(FILES ${QUADRIVO_ICON_SVG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+add_custom_target(quadrivo_icon_pngs ALL DEPENDS ${QUADRIVO_ICON_PNGS})
 
-# The window icon comes from the same PNGs, compiled into the program as
-# :/icons/NxN/apps/<id>.png.
+# The window icon comes from the same PNGs up to 128 pixels, compiled into
+# the program as :/icons/NxN/apps/<id>.png. Every window sends its icon to
+# the display in each of its sizes; the 256-pixel one alone would be three
+# quarters of those bytes, and a task bar that wants it that large finds it
+# in the theme through the desktop id.
+set(QUADRIVO_WINDOW_ICON_PNGS ${QUADRIVO_ICON_PNGS})
+list(FILTER QUADRIVO_WINDOW_ICON_PNGS EXCLUDE REGEX "/256x256/")
 qt_add_resources(quadrivo_ui quadrivo_icons
   PREFIX /icons
   BASE ${CMAKE_CURRENT_BINARY_DIR}/icons
-  FILES ${QUADRIVO_ICON_PNGS})
+  FILES ${QUADRIVO_WINDOW_ICON_PNGS})
 
 install(FILES resources/${QUADRIVO_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 

@@ -262,6 +262,31 @@ QIcon kindGlyph(ButtonKind kind)
     return glyph;
 }
 
+// Gives a kind button its glyph when its window is first shown, hidden
+// controls included. (Not at the button's polish: Qt polishes a new window's
+// controls in the next turn of the event loop.)
+class GlyphAtShow : public QObject {
+public:
+    GlyphAtShow(QPushButton *button, ButtonKind kind) : QObject(button), button_(button), kind_(kind)
+    {
+        button->window()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            watched->removeEventFilter(this);
+            button_->setIcon(kindGlyph(kind_));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QPushButton *button_;
+    ButtonKind kind_;
+};
+
 } // namespace
 
 QPushButton *makeKindButton(QWidget *parent, const QString &name, const QRect &geometry,
@@ -270,16 +295,13 @@ QPushButton *makeKindButton(QWidget *parent, const QString &name, const QRect &g
     const Kind k = kindOf(kind);
     auto *button = makeButton(parent, name, geometry, caption.isNull() ? QString::fromLatin1(k.caption) : caption,
                               font);
-    button->setIcon(kindGlyph(kind));
+    new GlyphAtShow(button, kind);
     return button;
 }
 
 std::vector<std::function<void()>> PreloadSteps()
 {
     std::vector<std::function<void()>> steps;
-    // The first glyph reads the icon theme; each glyph is made once.
-    for (const ButtonKind kind : AllKinds)
-        steps.push_back([kind] { (void)kindGlyph(kind).isNull(); });
     // A face is loaded at its first text; each weight is a font file of its own.
     for (const DesignFace &f : DesignFaces)
         steps.push_back([face = f.face] {

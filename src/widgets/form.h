@@ -47,18 +47,18 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QRect &geome
                         const QString &caption, const QFont *font = nullptr);
 
 // The standard kinds of bitmap button: a standard glyph, and the kind's own
-// caption unless a caption is given.
+// caption unless a caption is given. The glyph comes from the icon theme,
+// whose first reading takes several milliseconds, so a button gets it when
+// its window is first shown, never while the windows are built.
 enum class ButtonKind { Cancel, Close, Help, Ignore };
 QPushButton *makeKindButton(QWidget *parent, const QString &name, const QRect &geometry,
                             ButtonKind kind, const QString &caption = QString(),
                             const QFont *font = nullptr);
 
-// The one-time work that the first window with a kind button or with text
-// in a design face would do while it is created: making each kind's glyph
-// (with the icon theme; every button of the kind shares it), loading each
-// design face in both weights. One step
-// per kind and per face, a few milliseconds each; the program runs them one
-// per idle turn after its first paint, before it creates the windows.
+// The one-time work that the first window with text in a design face would
+// do while it is created: loading each design face in both weights. One
+// step per face, a few milliseconds each; the program runs them one per idle
+// turn after its first paint, before it creates the windows.
 std::vector<std::function<void()>> PreloadSteps();
 
 // A panel: raised bevel or no frame.

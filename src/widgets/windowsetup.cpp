@@ -1,5 +1,6 @@
 #include "widgets/windowsetup.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
@@ -17,6 +18,31 @@ void setUpWhiteWindow(QWidget *window, const QString &name, const QString &capti
     pal.setColor(QPalette::Window, Qt::white);
     window->setPalette(pal);
     window->setAutoFillBackground(true);
+}
+
+namespace {
+class MaximizeAtFirstShow : public QObject {
+public:
+    explicit MaximizeAtFirstShow(QWidget *window) : QObject(window) { window->installEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // The show event comes before the window is mapped, so it appears
+        // maximized at once.
+        if (event->type() == QEvent::Show) {
+            auto *window = static_cast<QWidget *>(watched);
+            window->removeEventFilter(this);
+            window->setWindowState(window->windowState() | Qt::WindowMaximized);
+            deleteLater();
+        }
+        return false;
+    }
+};
+} // namespace
+
+void maximizeWhenShown(QWidget *window)
+{
+    new MaximizeAtFirstShow(window);
 }
 
 QRect OnDesktop(QRect frame)

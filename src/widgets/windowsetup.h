@@ -12,6 +12,11 @@ namespace quadrivo {
 // Names a window, sets its caption and fills its background white.
 void setUpWhiteWindow(QWidget *window, const QString &name, const QString &caption);
 
+// The window opens maximized at its first showing. Asking a hidden window
+// for that state at once would create its native window, a costly trip to
+// the display for a window that may never be opened.
+void maximizeWhenShown(QWidget *window);
+
 // The frame moved up and left as far as needed to fit the available area of
 // the primary screen; a frame larger than that area keeps its top left on it.
 QRect OnDesktop(QRect frame);

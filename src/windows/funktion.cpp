@@ -88,7 +88,7 @@ TFunktion::TFunktion(QWidget *parent)
     // The buttons stay whole however small the window is made.
     setMinimumSize(633, PanelHeight + 60);
     resize(760, 509);
-    setWindowState(Qt::WindowMaximized);
+    maximizeWhenShown(this);
 
     Bildlauf = new QScrollArea(this);
     Bildlauf->setObjectName(QStringLiteral("Bildlauf"));

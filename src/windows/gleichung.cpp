@@ -52,7 +52,7 @@ Tgleichung::Tgleichung(QWidget *parent)
     setUpWhiteWindow(this, QStringLiteral("gleichung"), qtext(gleichung::Titel));
     setFont(uiFont(QStringLiteral("System"), 13));
     resize(760, 509);
-    setWindowState(Qt::WindowMaximized);
+    maximizeWhenShown(this);
 
     const QFont arial = uiFont(QStringLiteral("Arial"), 19);
     const QFont systemBold = uiFont(QStringLiteral("System"), 13, true);

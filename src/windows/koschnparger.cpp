@@ -4,6 +4,7 @@
 #include "core/random.h"
 #include "widgets/exercise.h"
 #include "widgets/form.h"
+#include "widgets/windowsetup.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -50,7 +51,7 @@ TKoSchnParGer::TKoSchnParGer(QWidget *parent)
 {
     setUpWindow(QStringLiteral("KoSchnParGer"), QStringLiteral("Schnittpunkt Parabel-Gerade"),
                 {1253, 705});
-    setWindowState(windowState() | Qt::WindowMaximized);
+    maximizeWhenShown(this);
     buildExercise();
     buildHilfePanel();
     chainTabOrder();

@@ -110,7 +110,7 @@ TParabel::TParabel(QWidget *parent)
     setUpWhiteWindow(this, QStringLiteral("Parabel"), qtext(parabel::Info(mode_).caption));
     setFont(uiFont(QStringLiteral("System"), 13));
     resize(728, 509);
-    setWindowState(Qt::WindowMaximized);
+    maximizeWhenShown(this);
 
     const QFont arial = uiFont(QStringLiteral("Arial"), 19);
     const QFont courier = uiFont(QStringLiteral("Courier New"), 19, true);

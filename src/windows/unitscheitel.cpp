@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
-#include <QStyle>
 
 namespace quadrivo {
 
@@ -164,9 +163,9 @@ void TUnitscheitel::buildHilfePanel()
     Button4 = makeButton(p, QStringLiteral("Button4"), {360, 360, 104, 30}, QStringLiteral("&Kopieren"),
                          &narrow13);
     setAccessible(Button4, CaptionAsName, "Übernimmt das Ergebnis in die Scheitelpunktform");
-    BitBtn2 = makeButton(p, QStringLiteral("BitBtn2"), {496, 360, 107, 30}, QStringLiteral("Schließen"));
+    BitBtn2 = makeKindButton(p, QStringLiteral("BitBtn2"), {496, 360, 107, 30}, ButtonKind::Close,
+                             QStringLiteral("Schließen"));
     setAccessible(BitBtn2, CaptionAsName, "Schließt das Arbeitsblatt");
-    BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     BitBtn2->setIconSize(QSize(16, 16));
 
     // The edits sit over the gaps of the formula lines.

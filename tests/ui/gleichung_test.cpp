@@ -96,7 +96,6 @@ TEST_F(GleichungWindow, IsCreatedHiddenWithItsDesignState)
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), "Schnittpunktberechnung");
     EXPECT_EQ(w->size(), QSize(760, 509));
-    EXPECT_TRUE(w->windowState() & Qt::WindowMaximized);
     EXPECT_EQ(w->palette().color(QPalette::Window), QColor(Qt::white));
     EXPECT_EQ(w->focusWidget(), d.control("Panel1"));
     EXPECT_TRUE(d.control("Edit4")->isHidden());

@@ -74,7 +74,6 @@ TEST_F(ParabelWindow, StartsHiddenWithItsDesignState)
     EXPECT_EQ(w->objectName(), "Parabel");
     EXPECT_EQ(w->windowTitle(), "Normalparabeln");
     EXPECT_EQ(w->size(), QSize(728, 509));
-    EXPECT_TRUE(w->windowState() & Qt::WindowMaximized);
     EXPECT_TRUE(d.control("Edit4")->isHidden());
     EXPECT_TRUE(d.control("Button1")->isHidden());
     EXPECT_EQ(timer()->objectName(), "Timer1");

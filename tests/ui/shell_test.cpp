@@ -147,10 +147,15 @@ TEST(Shell, ExerciseWindowsFollowOnceTheMainWindowIsPainted)
     EXPECT_EQ(shell.window("Parabel"), nullptr);
     shell.Main->show();
     EXPECT_TRUE(QTest::qWaitFor([&] { return shell.windowsCreated(); }, 5000));
+    QApplication::processEvents();
     for (const WindowRow &row : WindowTable()) {
         QWidget *w = shell.window(QString::fromLatin1(row.name));
         ASSERT_NE(w, nullptr) << row.name;
         EXPECT_FALSE(w->isVisible()) << row.name;
+        // A hidden window has no native window yet: making one is a trip
+        // to the display of several milliseconds, for a window that may
+        // never be opened.
+        EXPECT_FALSE(w->testAttribute(Qt::WA_WState_Created)) << row.name;
     }
 }
 
