@@ -284,8 +284,6 @@ void TLernstand::ExportierenClick()
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
-    // The overwrite question of the dialog would run an event loop of its own.
-    dialog->setOption(QFileDialog::DontConfirmOverwrite);
     dialog->setNameFilter(QStringLiteral("CSV-Dateien (*.csv)"));
     dialog->setDefaultSuffix(QStringLiteral("csv"));
     dialog->setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));

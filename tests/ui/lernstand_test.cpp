@@ -12,12 +12,18 @@
 #include "windows/parabel.h"
 #include "windows/qgleichung.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace quadrivo;
@@ -240,8 +246,34 @@ TEST_F(LernstandWindow, ExportsAndResetsAfterTheQuestion)
     auto *dialog = d.window()->findChild<QFileDialog *>(QStringLiteral("ExportDialog"));
     ASSERT_NE(dialog, nullptr);
     const QString file = dir.filePath(QStringLiteral("klasse.csv"));
+    // An earlier export of that name is replaced only when the teacher says so.
+    QFile earlier(file);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("earlier\n");
+    earlier.close();
     dialog->selectFile(file);
-    static_cast<QDialog *>(dialog)->accept();
+    const auto saveAnswering = [&](QMessageBox::StandardButton button) {
+        // The dialog asks in an event loop of its own.
+        QString asked;
+        QTimer answerer;
+        answerer.setInterval(10);
+        QObject::connect(&answerer, &QTimer::timeout, [&] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible()) {
+                    asked = box->text();
+                    answerer.stop();
+                    box->button(button)->click();
+                }
+        });
+        answerer.start();
+        dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Save)->click();
+        return asked;
+    };
+    EXPECT_TRUE(saveAnswering(QMessageBox::No).contains(QStringLiteral("klasse.csv")));
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), "earlier\n");
+    earlier.close();
+    EXPECT_FALSE(saveAnswering(QMessageBox::Yes).isEmpty());
     QFile csv(file);
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = csv.readAll().split('\n');
