@@ -15,11 +15,11 @@ bool Series::Funkt() const
     return true;
 }
 
-const char *Series::answer(Answer a)
+bool Series::answer(Answer a)
 {
     const bool right = (a == Answer::Yes && Funkt()) || (a == Answer::No && !Funkt());
     Zaehler_ = 0;
-    return right ? AntwortRichtig : AntwortFalsch;
+    return right;
 }
 
 Point Series::newPoint()

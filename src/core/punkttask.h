@@ -47,8 +47,8 @@ public:
     bool Funkt() const;
     // Judges the answer to the question (Yes is right exactly when the
     // series is a function; None is always wrong) and ends the series.
-    // Returns AntwortRichtig or AntwortFalsch.
-    const char *answer(Answer a);
+    // Returns whether it is right.
+    bool answer(Answer a);
 
     // Counts the next point of the series and draws the point: x, then y,
     // each in -10 .. 10. Call answer() first when the question is due.

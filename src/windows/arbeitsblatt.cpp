@@ -46,6 +46,9 @@ TArbeitsblatt::TArbeitsblatt()
     CountBox->setObjectName(QStringLiteral("CountBox"));
     CountBox->setRange(worksheet::MinCount, worksheet::MaxCount);
     CountBox->setValue(worksheet::DefaultCount);
+    // The spin box judges its whole text at every change; a long paste is
+    // cut to what a count can need.
+    CountBox->findChild<QLineEdit *>()->setMaxLength(8);
     setAccessible(CountBox, "Anzahl der Aufgaben");
 
     SeedEdit = makeEdit(this, QStringLiteral("SeedEdit"), QRect());

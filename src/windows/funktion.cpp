@@ -261,9 +261,9 @@ void TFunktion::askFunkt()
         const punkte::Answer answer = chosen == QMessageBox::Yes  ? punkte::Answer::Yes
                                       : chosen == QMessageBox::No ? punkte::Answer::No
                                                                   : punkte::Answer::None;
-        const char *verdict = series_.answer(answer);
-        report(verdict == punkte::AntwortRichtig ? Outcome::Right : Outcome::Wrong);
-        showVerdict(verdict);
+        const bool right = series_.answer(answer);
+        report(right ? Outcome::Right : Outcome::Wrong);
+        showVerdict(right ? punkte::AntwortRichtig : punkte::AntwortFalsch);
     });
     box->open();
 }

@@ -63,7 +63,7 @@ TEST_P(FunctionQuestion, RightAnswerDependsOnSharedX)
         EXPECT_TRUE(s.questionDue());
         EXPECT_EQ(s.Funkt(), c.function);
         const bool right = (a == Answer::Yes && c.function) || (a == Answer::No && !c.function);
-        EXPECT_STREQ(s.answer(a), right ? AntwortRichtig : AntwortFalsch) << int(a);
+        EXPECT_EQ(s.answer(a), right) << int(a);
         EXPECT_EQ(s.Zaehler(), 0);
         EXPECT_FALSE(s.questionDue());
     }
