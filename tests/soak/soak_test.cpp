@@ -46,6 +46,15 @@ using namespace quadrivo::testing;
 
 namespace {
 
+// The longest an action may keep the program busy before the soak calls it
+// a hang. Under the sanitizers the program runs 20 to 40 times slower, and
+// writing or printing a sheet of 40 tasks alone takes over a second there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr qint64 HangMs = 10000;
+#else
+constexpr qint64 HangMs = 1000;
+#endif
+
 // The memory the program holds, in KiB, measured with every exercise
 // window closed (an open window holds a screen-sized backing store) and the
 // clipboard empty (the learner's last paste may be a megabyte): the
@@ -465,7 +474,7 @@ TEST(Soak, RandomLearnerOverEveryWindow)
         const qint64 ms = clock.elapsed();
         soak::Record(i, what);
         ++kinds[what.substr(0, what.find(' '))];
-        ASSERT_LE(ms, 1000) << "blocked for " << ms << " ms\n" << soak::Trail();
+        ASSERT_LE(ms, HangMs) << "blocked for " << ms << " ms\n" << soak::Trail();
         ASSERT_TRUE(soak::Warnings().empty()) << soak::Warnings() << soak::Trail();
         const std::string lost = learner.unreachable();
         ASSERT_TRUE(lost.empty()) << lost << "\n" << soak::Trail();
