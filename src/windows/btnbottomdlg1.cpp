@@ -1,6 +1,7 @@
 #include "windows/btnbottomdlg1.h"
 
 #include "core/modetable.h"
+#include "draw/inequality.h"
 #include "draw/smallplot.h"
 #include "widgets/exercise.h"
 #include "widgets/form.h"
@@ -23,16 +24,6 @@ constexpr TopicRow<TBtnBottomDlg1::Mode> Modes[] = {
     {TBtnBottomDlg1::Mode::Ungleichungen, "klasse8.ungleichungen"},
 };
 static_assert(OneRowPerMode(Modes));
-
-constexpr QRgb White = 0xffffff;
-constexpr QRgb Black = 0x000000;
-constexpr QRgb Cyan = 0x00ffff;
-// The pens of lines 1, 2 and 3: purple, blue, green.
-constexpr QRgb Pens[ungleichung::Lines] = {0x800080, 0x0000ff, 0x008000};
-
-// Grid and axes through the centre, over what is drawn already; the x-axis
-// label stands under the tick of x = 1.
-constexpr smallplot::AxesStyle Axes{.clear = false, .xUnitLabelColumn = 197};
 
 constexpr int GridRowHeights[ungleichung::Lines] = {23, 24, 24};
 
@@ -157,15 +148,10 @@ void TBtnBottomDlg1::newTask()
     timer_.start();
     Canvas &canvas = Image1->canvas();
     for (int line = 0; line < ungleichung::Lines; ++line) {
-        canvas.setPenColor(Pens[line]);
+        canvas.setPenColor(inequality::Pens[line]);
         GeradeZeichnen(task_.first(line), task_.second(line));
     }
-    const Point seed = smallplot::Frame.toPixel(task_.seed());
-    canvas.setBrushColor(Cyan);
-    canvas.floodFill(seed.X, seed.Y, White);
-    canvas.setBrushColor(White);
-    canvas.setPenColor(Black);
-    smallplot::Koordinatensystem(canvas, smallplot::Centre, smallplot::Centre, Axes);
+    inequality::FillAndAxes(canvas, task_);
 }
 
 void TBtnBottomDlg1::Button2Click()

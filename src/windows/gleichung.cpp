@@ -2,8 +2,8 @@
 
 #include "core/geradentask.h"
 #include "core/modetable.h"
+#include "draw/intersection.h"
 #include "widgets/exercise.h"
-#include "draw/smallplot.h"
 #include "widgets/fitting.h"
 #include "widgets/form.h"
 #include "widgets/imageview.h"
@@ -36,13 +36,6 @@ constexpr ModeSteps Steps[] = {
     {Mode::AusFunktionsgleichung, "klasse8.schnittpunkt-aus-funktionsgleichung", false, false, true},
 };
 static_assert(OneRowPerMode(Steps));
-
-// This window's plot: the axes through the centre, the x-axis label "1"
-// under the tick of x = 1.
-constexpr smallplot::AxesStyle Axes{.clear = true, .xUnitLabelColumn = 197};
-constexpr QRgb Blue = 0x0000ff;  // f
-constexpr QRgb Green = 0x008000; // g
-constexpr QRgb Black = 0x000000;
 
 } // namespace
 
@@ -155,13 +148,7 @@ void Tgleichung::showNewTask()
 
 void Tgleichung::drawLines()
 {
-    Canvas &canvas = Image1->canvas();
-    smallplot::Koordinatensystem(canvas, smallplot::Centre, smallplot::Centre, Axes);
-    canvas.setPenColor(Blue);
-    smallplot::GeradeZeichnen(canvas, task_.P, task_.Q);
-    canvas.setPenColor(Green);
-    smallplot::GeradeZeichnen(canvas, task_.P1, task_.Q1);
-    canvas.setPenColor(Black);
+    intersection::Draw(Image1->canvas(), task_);
 }
 
 void Tgleichung::Button2Click()

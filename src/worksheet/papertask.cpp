@@ -12,6 +12,8 @@
 #include "core/ungleichungtask.h"
 #include "core/valuetable.h"
 #include "draw/canvas.h"
+#include "draw/inequality.h"
+#include "draw/intersection.h"
 #include "draw/largeplot.h"
 #include "draw/smallplot.h"
 #include "draw/triangle.h"
@@ -25,11 +27,6 @@ namespace quadrivo::worksheet {
 namespace {
 
 constexpr QRgb White = 0xffffff;
-constexpr QRgb Black = 0x000000;
-constexpr QRgb Blue = 0x0000ff;
-constexpr QRgb Green = 0x008000;
-constexpr QRgb Cyan = 0x00ffff;
-constexpr QRgb LinePens[ungleichung::Lines] = {0x800080, 0x0000ff, 0x008000};
 
 QFont LabelFont()
 {
@@ -152,17 +149,12 @@ PaperTask SchnittpunktAusGraphen()
     task.Neu(gleichung::Mode::AusGraphen);
     t.heading = q(gleichung::Info(gleichung::Mode::AusGraphen).caption);
     Canvas canvas = SmallPlot();
-    smallplot::Koordinatensystem(canvas, smallplot::Centre, smallplot::Centre,
-                                 {.clear = true, .xUnitLabelColumn = 197});
-    canvas.setPenColor(Blue);
-    smallplot::GeradeZeichnen(canvas, task.P, task.Q);
-    canvas.setPenColor(Green);
-    smallplot::GeradeZeichnen(canvas, task.P1, task.Q1);
+    intersection::Draw(canvas, task);
     const gleichung::Line f = task.f(), g = task.g();
     LabelLine(canvas, smallplot::Frame, 4.3, f.m.toDouble(), f.c.toDouble(), {-3.5, -1.5, 2.5, 4.5},
-              QStringLiteral("f"), Blue);
+              QStringLiteral("f"), intersection::PenF);
     LabelLine(canvas, smallplot::Frame, 4.3, g.m.toDouble(), g.c.toDouble(), {3.5, 1.5, -2.5, -4.5},
-              QStringLiteral("g"), Green);
+              QStringLiteral("g"), intersection::PenG);
     t.picture = canvas.image();
     t.pictureWidth = SmallPlotWidth;
     std::string unreduced, fc, gc;
@@ -202,16 +194,10 @@ PaperTask Ungleichungen()
     Canvas canvas(337, 337);
     smallplot::Bildaufbau(canvas);
     for (int line = 0; line < ungleichung::Lines; ++line) {
-        canvas.setPenColor(LinePens[line]);
+        canvas.setPenColor(inequality::Pens[line]);
         smallplot::GeradeZeichnen(canvas, task.first(line), task.second(line));
     }
-    const Point seed = smallplot::Frame.toPixel(task.seed());
-    canvas.setBrushColor(Cyan);
-    canvas.floodFill(seed.X, seed.Y, White);
-    canvas.setBrushColor(White);
-    canvas.setPenColor(Black);
-    smallplot::Koordinatensystem(canvas, smallplot::Centre, smallplot::Centre,
-                                 {.clear = false, .xUnitLabelColumn = 197});
+    inequality::FillAndAxes(canvas, task);
     for (int line = 0; line < ungleichung::Lines; ++line) {
         const Point P = task.first(line), Q = task.second(line);
         if (P.X == Q.X)
@@ -219,7 +205,7 @@ PaperTask Ungleichungen()
         const double m = double(Q.Y - P.Y) / double(Q.X - P.X);
         const QString name = q(ungleichung::Farben[line]).left(1);
         LabelLine(canvas, smallplot::Frame, 4.3, m, P.Y - P.X * m,
-                  {-4.0 + 3 * line, 3.5 - 3 * line, 0.5, -2.5, 2.5}, name, LinePens[line]);
+                  {-4.0 + 3 * line, 3.5 - 3 * line, 0.5, -2.5, 2.5}, name, inequality::Pens[line]);
     }
     t.picture = canvas.image();
     t.pictureWidth = SmallPlotWidth;
