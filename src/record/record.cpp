@@ -1,5 +1,7 @@
 #include "record/record.h"
 
+#include "record/savefile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -358,11 +360,7 @@ bool Record::exportCsv(const QString &file, QString *error) const
         }
     }
     out.write(text.data(), qint64(text.size()));
-    if (!out.commit()) {
-        *error = out.errorString();
-        return false;
-    }
-    return true;
+    return CommitWhole(out, error);
 }
 
 bool Record::reset()

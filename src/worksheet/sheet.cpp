@@ -1,6 +1,7 @@
 #include "worksheet/sheet.h"
 
 #include "core/random.h"
+#include "record/savefile.h"
 #include "worksheet/picture.h"
 
 #include <QFileInfo>
@@ -419,8 +420,9 @@ bool WritePdf(const SheetOptions &options, const QString &path, QString *error)
             return false;
         }
     }
-    if (!file.commit()) {
-        *error = QStringLiteral("Cannot write '%1': %2.").arg(Quoted(path, 400), file.errorString());
+    QString reason;
+    if (!CommitWhole(file, &reason)) {
+        *error = QStringLiteral("Cannot write '%1': %2.").arg(Quoted(path, 400), reason);
         return false;
     }
     return true;

@@ -99,5 +99,30 @@ done
     echo "FAIL: files left behind: $(ls "$sheets" | tr '\n' ' ')"; failures=$((failures + 1)); }
 check 1 '' "^quadrivo: --count belongs to --worksheet\.\$" --count 3
 
+# A read-only folder and a full one, on a small file system of their own
+# (only root may mount): the reason, and an earlier sheet of that name as it
+# was.
+fs=$sheets/fs
+mkdir "$fs"
+if mount -t tmpfs -o size=64k tmpfs "$fs" 2>/dev/null; then
+    sheet=$fs/sheet.pdf
+    earlier_kept() {
+        [ "$(cat "$sheet")" = earlier ] || { echo "FAIL: the earlier sheet was not kept ($1)"; failures=$((failures + 1)); }
+    }
+    printf 'earlier\n' >"$sheet"
+    mount -o remount,ro "$fs"
+    check 1 '' "^quadrivo: Cannot write '$sheet': .+\.\$" --worksheet klasse8.geraden --output "$sheet"
+    earlier_kept read-only
+    mount -o remount,rw "$fs"
+    dd if=/dev/zero of="$fs/filler" bs=4k 2>/dev/null
+    check 1 '' "^quadrivo: Cannot write '$sheet': No space left on device\.\$" --worksheet klasse8.geraden \
+        --output "$sheet"
+    earlier_kept full
+    umount "$fs"
+else
+    echo "command line: the read-only and full folders are left out (mounting needs root)"
+fi
+rmdir "$fs"
+
 [ "$failures" -eq 0 ] && echo "command line: all cases pass"
 exit "$failures"

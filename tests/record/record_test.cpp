@@ -255,6 +255,17 @@ private:
     bool mounted_ = false;
 };
 
+// Takes what is left of the file system of the folder with a file of its
+// own, "filler".
+void FillUp(const QString &dir)
+{
+    QFile filler(dir + QStringLiteral("/filler"));
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) == block.size() && filler.flush()) {
+    }
+}
+
 struct Scene {
     QString dir, path;
     std::unique_ptr<Tmpfs> fs;
@@ -279,13 +290,7 @@ TEST(RecordFaults, StopRecordingWithTheirSentenceAndLoseNothing)
          [](Scene &s) { ASSERT_TRUE(s.fs->remount(0)); },
          "lässt sich nicht beschreiben"},
         {"full disk", true, false,
-         [](Scene &s) {
-             QFile filler(s.dir + QStringLiteral("/filler"));
-             ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
-             const QByteArray block(4096, 'x');
-             while (filler.write(block) == block.size() && filler.flush()) {
-             }
-         },
+         [](Scene &s) { FillUp(s.dir); },
          [](Scene &s) { ASSERT_TRUE(QFile::remove(s.dir + QStringLiteral("/filler"))); },
          "kein Platz mehr"},
         {"locked by another program", false, false,
@@ -348,6 +353,46 @@ TEST(RecordFaults, StopRecordingWithTheirSentenceAndLoseNothing)
         EXPECT_EQ(Sql(s.path).value(QStringLiteral("PRAGMA integrity_check")).toString(),
                   QStringLiteral("ok"));
     }
+}
+
+// An export into a folder that takes no write: an error to tell, and a
+// teacher's earlier export of that name as it was.
+TEST(RecordFaults, ExportOntoAReadOnlyOrFullFolderKeepsTheEarlierFile)
+{
+    QTemporaryDir tmp;
+    Record r(tmp.filePath(QStringLiteral("lernstand.sqlite")));
+    ASSERT_TRUE(r.open());
+    for (int i = 0; i < 200; ++i)
+        ASSERT_TRUE(r.add(answer("klasse8.geraden")));
+    const QString out = tmp.filePath(QStringLiteral("export"));
+    ASSERT_TRUE(QDir().mkpath(out));
+    Tmpfs fs(out, "size=64k");
+    if (!fs.mounted())
+        GTEST_SKIP() << "mounting a file system needs root";
+    const QString file = out + QStringLiteral("/lernstand.csv");
+    const auto write = [](const QString &name, const QByteArray &bytes) {
+        QFile f(name);
+        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    };
+    ASSERT_TRUE(write(file, "earlier\n"));
+    const auto earlierIsKept = [&] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) && f.readAll() == "earlier\n";
+    };
+
+    ASSERT_TRUE(fs.remount(MS_RDONLY));
+    QString error;
+    EXPECT_FALSE(r.exportCsv(file, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(earlierIsKept());
+
+    ASSERT_TRUE(fs.remount(0));
+    FillUp(out);
+    error.clear();
+    EXPECT_FALSE(r.exportCsv(file, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(earlierIsKept());
+    EXPECT_EQ(QDir(out).entryList(QDir::Files), (QStringList{QStringLiteral("filler"), QStringLiteral("lernstand.csv")}));
 }
 
 TEST(RecordFaults, DamagedFileIsKeptAsideAndNewerSchemaLeftAlone)
