@@ -9,40 +9,13 @@
 #include "windows/arbeitsblatt.h"
 #include "windows/lernstand.h"
 #include "widgets/form.h"
+#include "widgets/windowsetup.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QEvent>
 #include <QTimer>
 
 namespace quadrivo {
-
-namespace {
-
-// Calls back when the watched window is painted for the first time.
-class AfterFirstPaint : public QObject {
-public:
-    AfterFirstPaint(QWidget *window, std::function<void()> then)
-        : QObject(window), then_(std::move(then))
-    {
-        window->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            then_();
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> then_;
-};
-
-} // namespace
 
 Shell::Shell(Creation creation)
 {
@@ -73,7 +46,7 @@ Shell::Shell(Creation creation)
     idle_->setObjectName(QStringLiteral("CreationTimer"));
     idle_->setInterval(0);
     QObject::connect(idle_, &QTimer::timeout, Main, [this] { idleStep(); });
-    new AfterFirstPaint(Main, [this] { idle_->start(); });
+    atFirstEvent(Main, QEvent::Paint, Main, [this] { idle_->start(); });
 }
 
 Shell::~Shell()

@@ -1,6 +1,7 @@
 #include "widgets/form.h"
 
 #include "widgets/fitting.h"
+#include "widgets/windowsetup.h"
 
 #include <QApplication>
 #include <QBackingStore>
@@ -262,31 +263,6 @@ QIcon kindGlyph(ButtonKind kind)
     return glyph;
 }
 
-// Gives a kind button its glyph when its window is first shown, hidden
-// controls included. (Not at the button's polish: Qt polishes a new window's
-// controls in the next turn of the event loop.)
-class GlyphAtShow : public QObject {
-public:
-    GlyphAtShow(QPushButton *button, ButtonKind kind) : QObject(button), button_(button), kind_(kind)
-    {
-        button->window()->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show) {
-            watched->removeEventFilter(this);
-            button_->setIcon(kindGlyph(kind_));
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    QPushButton *button_;
-    ButtonKind kind_;
-};
-
 } // namespace
 
 QPushButton *makeKindButton(QWidget *parent, const QString &name, const QRect &geometry,
@@ -295,7 +271,10 @@ QPushButton *makeKindButton(QWidget *parent, const QString &name, const QRect &g
     const Kind k = kindOf(kind);
     auto *button = makeButton(parent, name, geometry, caption.isNull() ? QString::fromLatin1(k.caption) : caption,
                               font);
-    new GlyphAtShow(button, kind);
+    // When its window is first shown, hidden controls included. (Not at the
+    // button's polish: Qt polishes a new window's controls in the next turn
+    // of the event loop.)
+    atFirstEvent(button->window(), QEvent::Show, button, [button, kind] { button->setIcon(kindGlyph(kind)); });
     return button;
 }
 

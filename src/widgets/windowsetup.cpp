@@ -1,6 +1,5 @@
 #include "widgets/windowsetup.h"
 
-#include <QEvent>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
@@ -21,28 +20,42 @@ void setUpWhiteWindow(QWidget *window, const QString &name, const QString &capti
 }
 
 namespace {
-class MaximizeAtFirstShow : public QObject {
+// Lives as a child of the context: it goes with it, and its filter with it.
+class FirstEvent : public QObject {
 public:
-    explicit MaximizeAtFirstShow(QWidget *window) : QObject(window) { window->installEventFilter(this); }
+    FirstEvent(QObject *watched, QEvent::Type type, QObject *context, std::function<void()> then)
+        : QObject(context), type_(type), then_(std::move(then))
+    {
+        watched->installEventFilter(this);
+    }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        // The show event comes before the window is mapped, so it appears
-        // maximized at once.
-        if (event->type() == QEvent::Show) {
-            auto *window = static_cast<QWidget *>(watched);
-            window->removeEventFilter(this);
-            window->setWindowState(window->windowState() | Qt::WindowMaximized);
+        if (event->type() == type_) {
+            watched->removeEventFilter(this);
             deleteLater();
+            then_();
         }
         return false;
     }
+
+private:
+    QEvent::Type type_;
+    std::function<void()> then_;
 };
 } // namespace
 
+void atFirstEvent(QObject *watched, QEvent::Type type, QObject *context, std::function<void()> then)
+{
+    new FirstEvent(watched, type, context, std::move(then));
+}
+
 void maximizeWhenShown(QWidget *window)
 {
-    new MaximizeAtFirstShow(window);
+    // The show event comes before the window is mapped, so it appears
+    // maximized at once.
+    atFirstEvent(window, QEvent::Show, window,
+                 [window] { window->setWindowState(window->windowState() | Qt::WindowMaximized); });
 }
 
 QRect OnDesktop(QRect frame)
