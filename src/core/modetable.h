@@ -15,7 +15,7 @@ namespace quadrivo {
 namespace modetable_detail {
 
 // Whether the value V of an enum is one of its named enumerators: the
-// compiler writes a named value by its name ("Mode::Gerade") and any other
+// compiler writes a named value by its name ("Mode::Line") and any other
 // one as a cast ("(Mode)8").
 template <auto V> consteval bool Named()
 {

@@ -4,7 +4,7 @@
 
 namespace quadrivo::inequality {
 
-void FillAndAxes(Canvas &canvas, const ungleichung::UngleichungTask &task)
+void FillAndAxes(Canvas &canvas, const inequality::InequalityTask &task)
 {
     constexpr QRgb White = 0xffffff, Black = 0x000000, Cyan = 0x00ffff;
     const Point seed = smallplot::Frame.toPixel(task.seed());

@@ -4,7 +4,7 @@
 
 namespace quadrivo::intersection {
 
-void Draw(Canvas &canvas, const gleichung::SchnittpunktTask &task)
+void Draw(Canvas &canvas, const intersection::IntersectionTask &task)
 {
     smallplot::Koordinatensystem(canvas, smallplot::Centre, smallplot::Centre,
                                  {.clear = true, .xUnitLabelColumn = 197});

@@ -3,7 +3,7 @@
 // two lines f and g on the small plot, as the line-intersection window shows
 // it and a worksheet prints it.
 
-#include "core/gleichungtask.h"
+#include "core/intersectiontask.h"
 #include "draw/canvas.h"
 
 namespace quadrivo::intersection {
@@ -14,6 +14,6 @@ inline constexpr QRgb PenG = 0x008000; // green
 // Clears the canvas to the grid and axes through the centre (the x-axis
 // label under the tick of x = 1) and draws f through P, Q and g through
 // P1, Q1 in their pens. Leaves a black pen.
-void Draw(Canvas &canvas, const gleichung::SchnittpunktTask &task);
+void Draw(Canvas &canvas, const intersection::IntersectionTask &task);
 
 } // namespace quadrivo::intersection

@@ -5,7 +5,7 @@
 
 #include "core/fraction.h"
 #include "core/geometry.h"
-#include "core/punkttask.h"
+#include "core/pointtask.h"
 #include "draw/canvas.h"
 
 namespace quadrivo::largeplot {
@@ -34,7 +34,7 @@ struct GridStyle {
 // unit, red lines without half-unit lines, the arrow and letter of the
 // y-axis a little higher than on the large plot.
 inline const GridStyle PointGrid{
-    .abst = punkte::Abst,
+    .abst = points::Abst,
     .unitColor = 0xff0000,
     .arrowOffset = {-2, 2},
     .yAxisTop = 4,

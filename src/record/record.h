@@ -14,7 +14,7 @@
 // sentence that names the file. A file that is no database is renamed aside
 // (lernstand.sqlite.defekt-<date>) and a new record begins.
 
-#include "core/lernstand.h"
+#include "core/progress.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -64,7 +64,7 @@ public:
     // `today`, oldest first; of one topic, or of all when topicId is empty.
     std::vector<DayTally> days(const QDate &today, std::string_view topicId = {}) const;
 
-    // Writes every answer as CSV (core/lernstand.h) to `file`, replacing it
+    // Writes every answer as CSV (core/progress.h) to `file`, replacing it
     // only once the whole text is written. False with *error set on failure.
     bool exportCsv(const QString &file, QString *error) const;
     // Deletes every answer. False when the record is not recording.

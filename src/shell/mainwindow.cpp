@@ -12,7 +12,7 @@
 
 namespace quadrivo {
 
-TMain::TMain()
+MainWindow::MainWindow()
 {
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QStringLiteral("Quadrivo"));
@@ -26,22 +26,22 @@ TMain::TMain()
     // platform's menu font.
     menuBar()->setFont(QApplication::font(menuBar()));
 
-    connect(item(QStringLiteral("MenuItem1")), &QAction::triggered, this, &TMain::MenuItem1Click);
-    connect(item(QStringLiteral("MenuItem2")), &QAction::triggered, this, &TMain::MenuItem2Click);
-    connect(item(QStringLiteral("Demo1")), &QAction::triggered, this, &TMain::Demo1Click);
+    connect(item(QStringLiteral("MenuItem1")), &QAction::triggered, this, &MainWindow::MenuItem1Click);
+    connect(item(QStringLiteral("MenuItem2")), &QAction::triggered, this, &MainWindow::MenuItem2Click);
+    connect(item(QStringLiteral("Demo1")), &QAction::triggered, this, &MainWindow::Demo1Click);
 }
 
-QAction *TMain::item(const QString &name) const
+QAction *MainWindow::item(const QString &name) const
 {
     return items_.value(name);
 }
 
-QMenu *TMain::submenu(const QString &name) const
+QMenu *MainWindow::submenu(const QString &name) const
 {
     return menus_.value(name);
 }
 
-void TMain::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     event->accept();
     QCoreApplication::quit();

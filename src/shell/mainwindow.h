@@ -11,10 +11,10 @@ class QMenu;
 
 namespace quadrivo {
 
-class TMain : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    TMain();
+    MainWindow();
 
     // A menu entry by its item name (objectName), or nullptr.
     QAction *item(const QString &name) const;

@@ -4,14 +4,14 @@
 #include "shell/mainwindow.h"
 #include "widgets/errorbox.h"
 #include "widgets/form.h"
-#include "windows/lernstand.h"
+#include "windows/progress.h"
 
 #include <QAction>
 #include <QDir>
 
 namespace quadrivo {
 
-RecordLink::RecordLink(TMain *main) : main_(main)
+RecordLink::RecordLink(MainWindow *main) : main_(main)
 {
     if (QAction *item = main->item(QStringLiteral("ExtrasLernstand")))
         connect(item, &QAction::triggered, this, &RecordLink::showWindow);
@@ -54,14 +54,14 @@ void RecordLink::answered(const JudgedAnswer &answer)
         refresh();
 }
 
-TLernstand *RecordLink::createWindow()
+ProgressWindow *RecordLink::createWindow()
 {
     if (!window_) {
-        window_ = std::make_unique<TLernstand>();
+        window_ = std::make_unique<ProgressWindow>();
         ReleaseBackingStoreWhenHidden(window_.get());
-        connect(window_.get(), &TLernstand::selectionChanged, this, &RecordLink::refreshDays);
-        connect(window_.get(), &TLernstand::exportRequested, this, &RecordLink::exportTo);
-        connect(window_.get(), &TLernstand::resetConfirmed, this, &RecordLink::reset);
+        connect(window_.get(), &ProgressWindow::selectionChanged, this, &RecordLink::refreshDays);
+        connect(window_.get(), &ProgressWindow::exportRequested, this, &RecordLink::exportTo);
+        connect(window_.get(), &ProgressWindow::resetConfirmed, this, &RecordLink::reset);
         refresh();
     }
     return window_.get();

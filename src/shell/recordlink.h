@@ -16,13 +16,13 @@
 namespace quadrivo {
 
 class Record;
-class TLernstand;
-class TMain;
+class ProgressWindow;
+class MainWindow;
 
 class RecordLink : public QObject {
     Q_OBJECT
 public:
-    explicit RecordLink(TMain *main);
+    explicit RecordLink(MainWindow *main);
     ~RecordLink();
 
     // Records into the file at `path` from now on; an empty path records
@@ -35,9 +35,9 @@ public:
 
     // The window «Lernstand», created when it is first shown; nullptr
     // before.
-    TLernstand *window() const { return window_.get(); }
+    ProgressWindow *window() const { return window_.get(); }
     // The window, created now if it does not exist yet.
-    TLernstand *createWindow();
+    ProgressWindow *createWindow();
     // The record, or nullptr while none is kept.
     Record *record() const { return record_.get(); }
 
@@ -54,9 +54,9 @@ private:
     void tellFault();
     QString note() const;
 
-    TMain *main_;
+    MainWindow *main_;
     std::unique_ptr<Record> record_;
-    std::unique_ptr<TLernstand> window_;
+    std::unique_ptr<ProgressWindow> window_;
     bool opened_ = false;
     QString told_;
 };

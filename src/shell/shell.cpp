@@ -6,8 +6,8 @@
 #include "shell/mainwindow.h"
 #include "shell/recordlink.h"
 #include "shell/windowtable.h"
-#include "windows/arbeitsblatt.h"
-#include "windows/lernstand.h"
+#include "windows/worksheetdialog.h"
+#include "windows/progress.h"
 #include "widgets/form.h"
 #include "widgets/windowsetup.h"
 
@@ -19,7 +19,7 @@ namespace quadrivo {
 
 Shell::Shell(Creation creation)
 {
-    main_ = std::make_unique<TMain>();
+    main_ = std::make_unique<MainWindow>();
     Main = main_.get();
     record_ = std::make_unique<RecordLink>(Main);
     QObject::connect(this, &Shell::answered, record_.get(), &RecordLink::answered);
@@ -33,7 +33,7 @@ Shell::Shell(Creation creation)
     }
     QObject::connect(Main->item(QStringLiteral("ExtrasArbeitsblatt")), &QAction::triggered, Main, [this] {
         if (!worksheet_)
-            worksheet_ = std::make_unique<TArbeitsblatt>();
+            worksheet_ = std::make_unique<WorksheetDialog>();
         showModeless(worksheet_.get());
     });
     if (creation == Creation::Now) {

@@ -27,7 +27,7 @@ class QWidget;
 namespace quadrivo {
 
 class RecordLink;
-class TMain;
+class MainWindow;
 class TableWindow;
 
 class Shell : public QObject {
@@ -41,7 +41,7 @@ public:
     explicit Shell(Creation creation = Creation::Now);
     ~Shell();
 
-    TMain *Main = nullptr;
+    MainWindow *Main = nullptr;
 
     // An exercise window, the window «Lernstand» or the dialog
     // «Arbeitsblatt», by its objectName; nullptr while it does not exist.
@@ -74,7 +74,7 @@ private:
     void idleStep();
     void choose(std::size_t row, std::size_t entry);
 
-    std::unique_ptr<TMain> main_;
+    std::unique_ptr<MainWindow> main_;
     std::unique_ptr<RecordLink> record_;
     std::vector<std::unique_ptr<TableWindow>> windows_; // the table's first rows
     std::vector<std::function<void()>> deferred_;  // before the windows, in order

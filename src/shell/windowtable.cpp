@@ -1,17 +1,17 @@
 #include "shell/windowtable.h"
 
 #include "core/score.h"
-#include "windows/btnbottomdlg.h"
-#include "windows/btnbottomdlg1.h"
-#include "windows/btnbottomdlg2.h"
-#include "windows/btnbottomdlg3.h"
-#include "windows/funktion.h"
-#include "windows/gleichung.h"
-#include "windows/koschnparger.h"
-#include "windows/parabel.h"
-#include "windows/qgleichung.h"
-#include "windows/trigform.h"
-#include "windows/unitscheitel.h"
+#include "windows/evaluation.h"
+#include "windows/inequalities.h"
+#include "windows/proportionaltable.h"
+#include "windows/lineartable.h"
+#include "windows/pointcoordinates.h"
+#include "windows/lineintersection.h"
+#include "windows/parabolaline.h"
+#include "windows/functiongraph.h"
+#include "windows/quadraticequation.h"
+#include "windows/righttriangle.h"
+#include "windows/vertexform.h"
 
 #include <QWidget>
 
@@ -36,7 +36,7 @@ template <class Window, auto mode> void enter(Window &window)
     window.enter(mode);
 }
 
-void showScore(TBtnBottomDlg &window)
+void showScore(EvaluationWindow &window)
 {
     window.showScore(TheScore());
 }
@@ -79,61 +79,61 @@ template <class Window, const auto &Entries> constexpr WindowRow Row(const char 
     return {name, &Typed<Window, Entries>::make, showing, Typed<Window, Entries>::menu};
 }
 
-using parabel::Mode;
+using functiongraph::Mode;
 
-constexpr Entry<TParabel> ParabelEntries[] = {
-    {"Normalparabel", true, enter<TParabel, Mode::Normalparabel>},
-    {"AllgemeineParabeln", true, enter<TParabel, Mode::AllgemeineParabel>},
-    {"Potenzfunktionen1", true, enter<TParabel, Mode::Potenzfunktion>},
-    {"Normalparabeln1", true, enter<TParabel, Mode::DemoNormalparabel>},
-    {"MenuItem6", true, enter<TParabel, Mode::DemoAllgemeineParabel>},
-    {"Potenzfunktionen3", true, enter<TParabel, Mode::DemoPotenzfunktion>},
-    {"Exponentialfunktionen1", true, enter<TParabel, Mode::DemoExponentialfunktion>},
-    {"Geraden1", true, enter<TParabel, Mode::Gerade>},
+constexpr Entry<FunctionGraphWindow> ParabelEntries[] = {
+    {"Normalparabel", true, enter<FunctionGraphWindow, Mode::NormalParabola>},
+    {"AllgemeineParabeln", true, enter<FunctionGraphWindow, Mode::GeneralParabola>},
+    {"Potenzfunktionen1", true, enter<FunctionGraphWindow, Mode::PowerFunction>},
+    {"Normalparabeln1", true, enter<FunctionGraphWindow, Mode::DemoNormalParabola>},
+    {"MenuItem6", true, enter<FunctionGraphWindow, Mode::DemoGeneralParabola>},
+    {"Potenzfunktionen3", true, enter<FunctionGraphWindow, Mode::DemoPowerFunction>},
+    {"Exponentialfunktionen1", true, enter<FunctionGraphWindow, Mode::DemoExponentialFunction>},
+    {"Geraden1", true, enter<FunctionGraphWindow, Mode::Line>},
 };
-constexpr Entry<Tqgleichung> QGleichungEntries[] = {
-    {"QuadratischeGleichung2", true, enter<Tqgleichung, qgleichung::Mode::Aufgabe>},
-    {"QuadratischeGleichung3", true, enter<Tqgleichung, qgleichung::Mode::Demo>},
+constexpr Entry<QuadraticEquationWindow> QGleichungEntries[] = {
+    {"QuadratischeGleichung2", true, enter<QuadraticEquationWindow, quadratic::Mode::Exercise>},
+    {"QuadratischeGleichung3", true, enter<QuadraticEquationWindow, quadratic::Mode::Demo>},
 };
-constexpr Entry<TBtnBottomDlg> EvaluationEntries[] = {{"Anzeigen1", false, showScore}};
-constexpr Entry<TFunktion> FunktionEntries[] = {
-    {"Koordinatensystem1", false, enter<TFunktion, TFunktion::Mode::Koordinatensystem>},
+constexpr Entry<EvaluationWindow> EvaluationEntries[] = {{"Anzeigen1", false, showScore}};
+constexpr Entry<PointCoordinatesWindow> FunktionEntries[] = {
+    {"Koordinatensystem1", false, enter<PointCoordinatesWindow, PointCoordinatesWindow::Mode::CoordinateSystem>},
 };
-constexpr Entry<TBtnBottomDlg2> ProportionalEntries[] = {
-    {"ProportiohnaleFunktionen1", false, enter<TBtnBottomDlg2, TBtnBottomDlg2::Mode::ProportionaleFunktionen>},
+constexpr Entry<ProportionalTableWindow> ProportionalEntries[] = {
+    {"ProportiohnaleFunktionen1", false, enter<ProportionalTableWindow, ProportionalTableWindow::Mode::ProportionalFunctions>},
 };
-constexpr Entry<TBtnBottomDlg3> LinearEntries[] = {
-    {"Funktionen1", false, enter<TBtnBottomDlg3, TBtnBottomDlg3::Mode::LineareFunktionen>},
+constexpr Entry<LinearTableWindow> LinearEntries[] = {
+    {"Funktionen1", false, enter<LinearTableWindow, LinearTableWindow::Mode::LinearFunctions>},
 };
-constexpr Entry<Tgleichung> GleichungEntries[] = {
-    {"MenuSPausGr", true, enter<Tgleichung, gleichung::Mode::AusGraphen>},
-    {"MenuSPausFgl", true, enter<Tgleichung, gleichung::Mode::AusFunktionsgleichung>},
+constexpr Entry<LineIntersectionWindow> GleichungEntries[] = {
+    {"MenuSPausGr", true, enter<LineIntersectionWindow, intersection::Mode::FromGraphs>},
+    {"MenuSPausFgl", true, enter<LineIntersectionWindow, intersection::Mode::FromEquations>},
 };
-constexpr Entry<TTrigForm> TrigEntries[] = {
-    {"MenuItem5", true, enter<TTrigForm, TTrigForm::Mode::RechtwinkligeDreiecke>},
+constexpr Entry<RightTriangleWindow> TrigEntries[] = {
+    {"MenuItem5", true, enter<RightTriangleWindow, RightTriangleWindow::Mode::RightTriangles>},
 };
-constexpr Entry<TBtnBottomDlg1> UngleichungEntries[] = {
-    {"Ungleichungen1", false, enter<TBtnBottomDlg1, TBtnBottomDlg1::Mode::Ungleichungen>},
+constexpr Entry<InequalitiesWindow> UngleichungEntries[] = {
+    {"Ungleichungen1", false, enter<InequalitiesWindow, InequalitiesWindow::Mode::Inequalities>},
 };
-constexpr Entry<TUnitscheitel> ScheitelEntries[] = {
-    {"MenuItem7", false, enter<TUnitscheitel, TUnitscheitel::Mode::Scheitelpunktform>},
+constexpr Entry<VertexFormWindow> ScheitelEntries[] = {
+    {"MenuItem7", false, enter<VertexFormWindow, VertexFormWindow::Mode::VertexForm>},
 };
-constexpr Entry<TKoSchnParGer> SchnParGerEntries[] = {
-    {"SchnParGer", false, enter<TKoSchnParGer, TKoSchnParGer::Mode::SchnittpunkteParabelGerade>},
+constexpr Entry<ParabolaLineWindow> SchnParGerEntries[] = {
+    {"SchnParGer", false, enter<ParabolaLineWindow, ParabolaLineWindow::Mode::ParabolaLineIntersections>},
 };
 
 constexpr WindowRow Windows[] = {
-    Row<TParabel, ParabelEntries>("Parabel", Showing::Modeless),
-    Row<Tqgleichung, QGleichungEntries>("qgleichung", Showing::Modeless),
-    Row<TBtnBottomDlg, EvaluationEntries>("BtnBottomDlg", Showing::Modeless),
-    Row<TFunktion, FunktionEntries>("Funktion", Showing::Modal),
-    Row<TBtnBottomDlg2, ProportionalEntries>("BtnBottomDlg2", Showing::Modal),
-    Row<TBtnBottomDlg3, LinearEntries>("BtnBottomDlg3", Showing::Modal),
-    Row<Tgleichung, GleichungEntries>("gleichung", Showing::Modeless),
-    Row<TBtnBottomDlg1, UngleichungEntries>("BtnBottomDlg1", Showing::Modal),
-    Row<TTrigForm, TrigEntries>("TrigForm", Showing::Modal),
-    Row<TUnitscheitel, ScheitelEntries>("Unitscheitel", Showing::Modal),
-    Row<TKoSchnParGer, SchnParGerEntries>("KoSchnParGer", Showing::Modal),
+    Row<FunctionGraphWindow, ParabelEntries>("Parabel", Showing::Modeless),
+    Row<QuadraticEquationWindow, QGleichungEntries>("qgleichung", Showing::Modeless),
+    Row<EvaluationWindow, EvaluationEntries>("BtnBottomDlg", Showing::Modeless),
+    Row<PointCoordinatesWindow, FunktionEntries>("Funktion", Showing::Modal),
+    Row<ProportionalTableWindow, ProportionalEntries>("BtnBottomDlg2", Showing::Modal),
+    Row<LinearTableWindow, LinearEntries>("BtnBottomDlg3", Showing::Modal),
+    Row<LineIntersectionWindow, GleichungEntries>("gleichung", Showing::Modeless),
+    Row<InequalitiesWindow, UngleichungEntries>("BtnBottomDlg1", Showing::Modal),
+    Row<RightTriangleWindow, TrigEntries>("TrigForm", Showing::Modal),
+    Row<VertexFormWindow, ScheitelEntries>("Unitscheitel", Showing::Modal),
+    Row<ParabolaLineWindow, SchnParGerEntries>("KoSchnParGer", Showing::Modal),
 };
 
 } // namespace

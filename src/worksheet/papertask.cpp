@@ -1,15 +1,15 @@
 #include "worksheet/papertask.h"
 
-#include "core/geradentask.h"
-#include "core/gleichungtask.h"
+#include "core/linetask.h"
+#include "core/intersectiontask.h"
 #include "core/numbertext.h"
-#include "core/parabelgerade.h"
-#include "core/parabeltask.h"
-#include "core/punkttask.h"
-#include "core/qgleichungtask.h"
-#include "core/scheiteltask.h"
+#include "core/parabolalinetask.h"
+#include "core/functiongraphtask.h"
+#include "core/pointtask.h"
+#include "core/quadraticequationtask.h"
+#include "core/vertexformtask.h"
 #include "core/trigtask.h"
-#include "core/ungleichungtask.h"
+#include "core/inequalitytask.h"
 #include "core/valuetable.h"
 #include "draw/canvas.h"
 #include "draw/inequality.h"
@@ -83,24 +83,24 @@ Canvas SmallPlot()
     return Canvas(353, 321);
 }
 
-PaperTask Parabel(parabel::Mode mode)
+PaperTask Parabel(functiongraph::Mode mode)
 {
-    using parabel::Layout;
+    using functiongraph::Layout;
     PaperTask t;
-    parabel::ParabelTask task;
+    functiongraph::FunctionGraphTask task;
     task.Neu(mode);
     Canvas canvas = SmallPlot();
     smallplot::Koordinatensystem(canvas, 20 + 30 * task.VX, 20 + 30 * task.VY);
     smallplot::TraceCurve(canvas, [&](double x) { return task.Kurve(x, mode); });
     t.picture = canvas.image();
     t.pictureWidth = SmallPlotWidth;
-    const parabel::Expected e = task.Erwartet(mode);
-    if (parabel::Info(mode).layout == Layout::Power) {
+    const functiongraph::Expected e = task.Erwartet(mode);
+    if (functiongraph::Info(mode).layout == Layout::Power) {
         t.rows.push_back({Text(QStringLiteral("f(x) =")), Answer(q(e.S1), 12),
                           Text(QStringLiteral("(x +")), Answer(q(e.S2), 12), Text(QStringLiteral(")")),
                           Exponent(q(e.S4)), Text(QStringLiteral("+")), Answer(q(e.S3), 12)});
     } else {
-        if (parabel::IsAllgemein(mode))
+        if (functiongraph::IsAllgemein(mode))
             t.given << QStringLiteral("Brüche als gemischte Zahl, z. B. 1_1/2");
         t.rows.push_back({Text(QStringLiteral("f(x) =")), Answer(q(e.S1), 12),
                           Text(QStringLiteral("x² +")), Answer(q(e.S2)), Text(QStringLiteral("x +")),
@@ -114,13 +114,13 @@ PaperTask Gerade()
     PaperTask t;
     Canvas canvas = SmallPlot();
     smallplot::Koordinatensystem(canvas, 170, 170);
-    const geraden::LinePoints points = geraden::DrawLinePoints();
+    const lines::LinePoints points = lines::DrawLinePoints();
     smallplot::GeradeZeichnen(canvas, points.P, points.Q);
     t.picture = canvas.image();
     t.pictureWidth = SmallPlotWidth;
-    t.given << q(geraden::Hinweis);
+    t.given << q(lines::Hinweis);
     std::string unreduced, c;
-    const std::string m = geraden::MBer(points.P, points.Q, unreduced, c);
+    const std::string m = lines::MBer(points.P, points.Q, unreduced, c);
     t.rows.push_back({Text(QStringLiteral("f(x) =")), Answer(q(m)), Text(QStringLiteral("x +")),
                       Answer(q(c))});
     return t;
@@ -145,12 +145,12 @@ Row PointRow(const QString &name, const std::pair<QString, QString> &s)
 PaperTask SchnittpunktAusGraphen()
 {
     PaperTask t;
-    gleichung::SchnittpunktTask task;
-    task.Neu(gleichung::Mode::AusGraphen);
-    t.heading = q(gleichung::Info(gleichung::Mode::AusGraphen).caption);
+    intersection::IntersectionTask task;
+    task.Neu(intersection::Mode::FromGraphs);
+    t.heading = q(intersection::Info(intersection::Mode::FromGraphs).caption);
     Canvas canvas = SmallPlot();
     intersection::Draw(canvas, task);
-    const gleichung::Line f = task.f(), g = task.g();
+    const intersection::Line f = task.f(), g = task.g();
     LabelLine(canvas, smallplot::Frame, 4.3, f.m.toDouble(), f.c.toDouble(), {-3.5, -1.5, 2.5, 4.5},
               QStringLiteral("f"), intersection::PenF);
     LabelLine(canvas, smallplot::Frame, 4.3, g.m.toDouble(), g.c.toDouble(), {3.5, 1.5, -2.5, -4.5},
@@ -158,9 +158,9 @@ PaperTask SchnittpunktAusGraphen()
     t.picture = canvas.image();
     t.pictureWidth = SmallPlotWidth;
     std::string unreduced, fc, gc;
-    const std::string fm = geraden::MBer(task.P, task.Q, unreduced, fc);
-    const std::string gm = geraden::MBer(task.P1, task.Q1, unreduced, gc);
-    const gleichung::GraphCheck check = task.Pruefen({fm, fc, gm, gc});
+    const std::string fm = lines::MBer(task.P, task.Q, unreduced, fc);
+    const std::string gm = lines::MBer(task.P1, task.Q1, unreduced, gc);
+    const intersection::GraphCheck check = task.Pruefen({fm, fc, gm, gc});
     t.rows.push_back({Text(QStringLiteral("f(x) =")), Answer(q(fm)), Text(QStringLiteral("x  +")),
                       Answer(q(fc))});
     t.rows.push_back({Text(QStringLiteral("g(x) =")), Answer(q(gm)), Text(QStringLiteral("x  +")),
@@ -172,10 +172,10 @@ PaperTask SchnittpunktAusGraphen()
 PaperTask SchnittpunktAusGleichung()
 {
     PaperTask t;
-    gleichung::SchnittpunktTask task;
-    task.Neu(gleichung::Mode::AusFunktionsgleichung);
-    t.heading = q(gleichung::Info(gleichung::Mode::AusFunktionsgleichung).caption);
-    const gleichung::Equations eq = task.Gleichungen();
+    intersection::IntersectionTask task;
+    task.Neu(intersection::Mode::FromEquations);
+    t.heading = q(intersection::Info(intersection::Mode::FromEquations).caption);
+    const intersection::Equations eq = task.Gleichungen();
     t.rows.push_back({Text(QStringLiteral("f(x) =")), Given(q(eq.edits[0])), Text(QStringLiteral("x  +")),
                       Given(q(eq.edits[1]))});
     t.rows.push_back({Text(QStringLiteral("g(x) =")), Given(q(eq.edits[2])), Text(QStringLiteral("x  +")),
@@ -189,32 +189,32 @@ PaperTask SchnittpunktAusGleichung()
 PaperTask Ungleichungen()
 {
     PaperTask t;
-    ungleichung::UngleichungTask task;
+    inequality::InequalityTask task;
     task.Neu();
     Canvas canvas(337, 337);
     smallplot::Bildaufbau(canvas);
-    for (int line = 0; line < ungleichung::Lines; ++line) {
+    for (int line = 0; line < inequality::Lines; ++line) {
         canvas.setPenColor(inequality::Pens[line]);
         smallplot::GeradeZeichnen(canvas, task.first(line), task.second(line));
     }
     inequality::FillAndAxes(canvas, task);
-    for (int line = 0; line < ungleichung::Lines; ++line) {
+    for (int line = 0; line < inequality::Lines; ++line) {
         const Point P = task.first(line), Q = task.second(line);
         if (P.X == Q.X)
             continue;
         const double m = double(Q.Y - P.Y) / double(Q.X - P.X);
-        const QString name = q(ungleichung::Farben[line]).left(1);
+        const QString name = q(inequality::Farben[line]).left(1);
         LabelLine(canvas, smallplot::Frame, 4.3, m, P.Y - P.X * m,
                   {-4.0 + 3 * line, 3.5 - 3 * line, 0.5, -2.5, 2.5}, name, inequality::Pens[line]);
     }
     t.picture = canvas.image();
     t.pictureWidth = SmallPlotWidth;
     t.answersInKey = false;
-    for (int line = 0; line < ungleichung::Lines; ++line) {
-        const QString colour = q(ungleichung::Farben[line]);
+    for (int line = 0; line < inequality::Lines; ++line) {
+        const QString colour = q(inequality::Farben[line]);
         t.rows.push_back({Text(colour), Answer(QString(), 50)});
         t.revealed << colour + QStringLiteral("  ")
-                          + q(ungleichung::Gleichung(task.first(line), task.second(line)));
+                          + q(inequality::Gleichung(task.first(line), task.second(line)));
     }
     return t;
 }
@@ -222,7 +222,7 @@ PaperTask Ungleichungen()
 PaperTask QuadratischeGleichung()
 {
     PaperTask t;
-    qgleichung::Task task;
+    quadratic::Task task;
     task.Neu();
     t.given << q(task.Gleichung);
     t.rows.push_back({Text(QStringLiteral("x₁ =")), Answer(q(task.E1Text)), Text(QStringLiteral("x₂ =")),
@@ -233,7 +233,7 @@ PaperTask QuadratischeGleichung()
 PaperTask Punktkoordinaten()
 {
     PaperTask t;
-    punkte::Series series;
+    points::Series series;
     Canvas canvas(780, 740);
     largeplot::RasterVoll(canvas, false, largeplot::PointGrid);
     largeplot::KoordinatensystemVoll(canvas, largeplot::PointGrid);
@@ -242,13 +242,13 @@ PaperTask Punktkoordinaten()
     // Clicking becomes marking: each point is marked with an "x", as the
     // window marks a click.
     QStringList points;
-    for (int k = 1; k <= punkte::SeriesLength; ++k) {
+    for (int k = 1; k <= points::SeriesLength; ++k) {
         const Point p = series.newPoint();
         points << QStringLiteral("P%1(%2 ¦ %3)").arg(k).arg(q(IntText(p.X)), q(IntText(p.Y)));
     }
     t.given << QStringLiteral("Markiere die Punkte mit einem x.") << points.join(QStringLiteral("   "));
     const bool function = series.Funkt();
-    t.rows.push_back({Text(q(punkte::Frage)), Answer(function ? QStringLiteral("Ja") : QStringLiteral("Nein"), 20)});
+    t.rows.push_back({Text(q(points::Frage)), Answer(function ? QStringLiteral("Ja") : QStringLiteral("Nein"), 20)});
     return t;
 }
 
@@ -277,7 +277,7 @@ PaperTask Wertetabelle(const ValueTableKind &kind)
 PaperTask Scheitelpunktform()
 {
     PaperTask t;
-    const scheitel::Task task = scheitel::DrawTask();
+    const vertexform::Task task = vertexform::DrawTask();
     Canvas canvas(710, 700);
     largeplot::KSDraw(canvas, 1, true);
     t.picture = canvas.image();
@@ -292,7 +292,7 @@ PaperTask Scheitelpunktform()
 PaperTask ParabelGerade()
 {
     PaperTask t;
-    const parabelgerade::Task task = parabelgerade::DrawTask();
+    const parabolaline::Task task = parabolaline::DrawTask();
     Canvas canvas(710, 700);
     largeplot::KSDraw(canvas, 1, true);
     largeplot::DrawParabola(canvas, task.a, task.B, task.C);
@@ -301,7 +301,7 @@ PaperTask ParabelGerade()
               QStringLiteral("g"), largeplot::LineColor);
     for (int dx : {2, -2, 1, -1}) {
         const int x = task.B + dx;
-        const double y = parabelgerade::ParabelY(task.a, task.B, task.C, x).toDouble();
+        const double y = parabolaline::ParabelY(task.a, task.B, task.C, x).toDouble();
         if (std::abs(y) < 9 && std::abs(x) < 9) {
             // Beside the parabola, away from its axis.
             const Point p = largeplot::Frame.toPixel(x, y);
@@ -312,7 +312,7 @@ PaperTask ParabelGerade()
     }
     t.picture = canvas.image();
     t.pictureWidth = LargePlotWidth;
-    const parabelgerade::Solution s = parabelgerade::Loesung(task);
+    const parabolaline::Solution s = parabolaline::Loesung(task);
     t.answersInKey = false;
     t.rows.push_back({Text(QStringLiteral("Parabelgleichung f:")), Answer(QString(), 42)});
     t.rows.push_back({Text(QStringLiteral("Geradengleichung g:")), Answer(QString(), 42)});
@@ -392,11 +392,11 @@ constexpr Maker Makers[] = {
     {"klasse8.schnittpunkt-aus-funktionsgleichung", SchnittpunktAusGleichung},
     {"klasse8.ungleichungen", Ungleichungen},
     {"klasse9.quadratische-gleichung", QuadratischeGleichung},
-    {"klasse9.normalparabel", [] { return Parabel(parabel::Mode::Normalparabel); }},
-    {"klasse9.allgemeine-parabel", [] { return Parabel(parabel::Mode::AllgemeineParabel); }},
+    {"klasse9.normalparabel", [] { return Parabel(functiongraph::Mode::NormalParabola); }},
+    {"klasse9.allgemeine-parabel", [] { return Parabel(functiongraph::Mode::GeneralParabola); }},
     {"klasse9.scheitelpunktform", Scheitelpunktform},
     {"klasse9.schnittpunkte-parabel-gerade", ParabelGerade},
-    {"klasse9.potenzfunktionen", [] { return Parabel(parabel::Mode::Potenzfunktion); }},
+    {"klasse9.potenzfunktionen", [] { return Parabel(functiongraph::Mode::PowerFunction); }},
     {"klasse10.rechtwinklige-dreiecke", Dreieck},
 };
 

@@ -6,7 +6,7 @@
 
 #include "driver.h"
 #include "shell/recordlink.h"
-#include "windows/lernstand.h"
+#include "windows/progress.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -7,9 +7,9 @@
 #include "core/topics.h"
 #include "driver.h"
 #include "../valuetable_scripts.h"
-#include "windows/parabel.h"
-#include "windows/qgleichung.h"
-#include "windows/unitscheitel.h"
+#include "windows/functiongraph.h"
+#include "windows/quadraticequation.h"
+#include "windows/vertexform.h"
 
 #include <QSlider>
 #include <gtest/gtest.h>
@@ -66,15 +66,15 @@ Action typeAndClick(std::vector<std::pair<const char *, const char *>> boxes, co
 
 // The expected formula row of the function-graph window's task, typed into
 // Edit1 .. Edit3 (and Edit4 in the power layout); `spoil` replaces Edit2.
-Action parabelRow(parabel::Mode mode, const char *spoil = nullptr)
+Action parabelRow(functiongraph::Mode mode, const char *spoil = nullptr)
 {
     return [mode, spoil](Driver &d) {
-        const auto *w = static_cast<TParabel *>(d.window());
-        const parabel::Expected e = w->task().Erwartet(mode);
+        const auto *w = static_cast<FunctionGraphWindow *>(d.window());
+        const functiongraph::Expected e = w->task().Erwartet(mode);
         d.type("Edit1", QString::fromStdString(e.S1));
         d.type("Edit2", spoil ? QString::fromUtf8(spoil) : QString::fromStdString(e.S2));
         d.type("Edit3", QString::fromStdString(e.S3));
-        if (parabel::Info(mode).layout == parabel::Layout::Power)
+        if (functiongraph::Info(mode).layout == functiongraph::Layout::Power)
             d.type("Edit4", QString::fromStdString(e.S4));
         d.click("Button1");
     };
@@ -83,7 +83,7 @@ Action parabelRow(parabel::Mode mode, const char *spoil = nullptr)
 Action qgleichungAnswer(bool right, const char *button)
 {
     return [right, button](Driver &d) {
-        const auto &task = static_cast<Tqgleichung *>(d.window())->task();
+        const auto &task = static_cast<QuadraticEquationWindow *>(d.window())->task();
         d.type("Edit1", QString::fromStdString(task.E1Text));
         d.type("Edit2", QString::fromStdString(right ? task.E2Text : task.E1Text + "0"));
         if (button)
@@ -94,7 +94,7 @@ Action qgleichungAnswer(bool right, const char *button)
 Action scheitelAnswer(bool right)
 {
     return [right](Driver &d) {
-        const auto &task = static_cast<TUnitscheitel *>(d.window())->task();
+        const auto &task = static_cast<VertexFormWindow *>(d.window())->task();
         d.type("Edit1", QString::fromStdString(task.VertexForm));
         d.type("Edit2", right ? QString::fromStdString(task.Vertex) : QStringLiteral("S(0|0)"));
         d.control<QSlider>("TrackBar1")->setValue(int((task.AV * 2).num()));
@@ -146,17 +146,17 @@ const Case Cases[] = {
     {"klasse9.quadratische-gleichung", "QuadratischeGleichung2", click("Button2"),
      {{qgleichungAnswer(true, "Button1"), {Right}}, {qgleichungAnswer(false, "Button1"), {Wrong}}}},
     {"klasse9.normalparabel", "Normalparabel", click("Button3"),
-     {{parabelRow(parabel::Mode::Normalparabel), {Right}},
-      {parabelRow(parabel::Mode::Normalparabel, "x"), {Wrong}}}},
+     {{parabelRow(functiongraph::Mode::NormalParabola), {Right}},
+      {parabelRow(functiongraph::Mode::NormalParabola, "x"), {Wrong}}}},
     {"klasse9.allgemeine-parabel", "AllgemeineParabeln", click("Button3"),
-     {{parabelRow(parabel::Mode::AllgemeineParabel), {Right}},
-      {parabelRow(parabel::Mode::AllgemeineParabel, "x"), {Wrong}}}},
+     {{parabelRow(functiongraph::Mode::GeneralParabola), {Right}},
+      {parabelRow(functiongraph::Mode::GeneralParabola, "x"), {Wrong}}}},
     {"klasse9.scheitelpunktform", "MenuItem7", click("Button1"),
      {{scheitelAnswer(true), {Right}}, {scheitelAnswer(false), {Wrong}}}},
     {"klasse9.schnittpunkte-parabel-gerade", "SchnParGer", click("Button1"), {{click("Button2"), {Revealed}}}},
     {"klasse9.potenzfunktionen", "Potenzfunktionen1", click("Button3"),
-     {{parabelRow(parabel::Mode::Potenzfunktion), {Right}},
-      {parabelRow(parabel::Mode::Potenzfunktion, "x"), {Wrong}}}},
+     {{parabelRow(functiongraph::Mode::PowerFunction), {Right}},
+      {parabelRow(functiongraph::Mode::PowerFunction, "x"), {Wrong}}}},
     // The demonstrations fill in the answer themselves and report nothing,
     // not even where "Prüfen" judges what they filled in.
     {"klasse9.demo.normalparabeln", "Normalparabeln1", click("Button3"), {{click("Button1"), {}}}},

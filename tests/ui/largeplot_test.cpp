@@ -1,6 +1,6 @@
 #include "draw/largeplot.h"
 #include "pixels.h"
-#include "windows/koform.h"
+#include "windows/largeplotwindow.h"
 
 #include <gtest/gtest.h>
 
@@ -162,11 +162,11 @@ TEST(LargePlot, TransformsPutTheOriginAt370And340)
 }
 
 // The drawing routines of the base window, called as a derived window does.
-struct KoFormUser : TKoForm {
-    using TKoForm::Gerade_zeichnen;
-    using TKoForm::Image1;
-    using TKoForm::KSDraw;
-    using TKoForm::Parabel_zeichnen;
+struct KoFormUser : LargePlotWindow {
+    using LargePlotWindow::Gerade_zeichnen;
+    using LargePlotWindow::Image1;
+    using LargePlotWindow::KSDraw;
+    using LargePlotWindow::Parabel_zeichnen;
 };
 
 TEST(KoForm, DrawsOnItsOwnImageAtDesignSize)

@@ -98,7 +98,7 @@ int visibleTopLevels()
 TEST(Shell, MainWindowCarriesTheWholeMenuTree)
 {
     Shell shell;
-    TMain *main = shell.Main;
+    MainWindow *main = shell.Main;
     EXPECT_EQ(main->objectName(), "Main");
     EXPECT_EQ(main->windowTitle(), "Quadrivo");
     EXPECT_EQ(main->menuBar()->objectName(), "MainMenu1");

@@ -1,4 +1,4 @@
-#include "core/geradentask.h"
+#include "core/linetask.h"
 #include "core/random.h"
 #include "draw/smallplot.h"
 #include "pixels.h"
@@ -127,7 +127,7 @@ TEST(SmallPlot, GeradeZeichnenDrawsThroughTwoRandomGridPoints)
     Canvas c = plotWithAxes(5, 5);
     // P = (-2, 1); Q.X first equals P.X and is drawn again; Q = (2, 3).
     ScriptedDraws draws{3, 6, 3, 7, 8};
-    const auto [P, Q] = geraden::DrawLinePoints();
+    const auto [P, Q] = lines::DrawLinePoints();
     EXPECT_EQ(P, (Point{-2, 1}));
     EXPECT_EQ(Q, (Point{2, 3}));
     EXPECT_EQ(draws.remaining(), 0u);

@@ -1,8 +1,8 @@
 #include "core/random.h"
 #include "shell/mainwindow.h"
 #include "shell/shell.h"
-#include "windows/btnbottomdlg2.h"
-#include "windows/btnbottomdlg3.h"
+#include "windows/proportionaltable.h"
+#include "windows/lineartable.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,7 +39,7 @@ QString text(QWidget *window, const QString &name)
 
 // Opens a table from the menu, makes it the active window and draws a task
 // from the script.
-class ValueTableWindow : public ::testing::Test {
+class ValueTableWindowTest : public ::testing::Test {
 protected:
     QDialog *open(const char *entry, const char *window)
     {
@@ -123,7 +123,7 @@ TEST(ValueTableLayout, BothTablesAtTheirDesignPlaces)
     EXPECT_EQ(d.use("BtnBottomDlg2")->findChild<QWidget *>("Edit16"), nullptr);
 }
 
-TEST_F(ValueTableWindow, MenuShowsTheTableModalCentredWithFocusInTheFirstCell)
+TEST_F(ValueTableWindowTest, MenuShowsTheTableModalCentredWithFocusInTheFirstCell)
 {
     for (auto [entry, name] : {std::pair{"ProportiohnaleFunktionen1", "BtnBottomDlg2"},
                                std::pair{"Funktionen1", "BtnBottomDlg3"}}) {
@@ -144,7 +144,7 @@ TEST_F(ValueTableWindow, MenuShowsTheTableModalCentredWithFocusInTheFirstCell)
     }
 }
 
-TEST_F(ValueTableWindow, NeuFillsTheProportionalTable)
+TEST_F(ValueTableWindowTest, NeuFillsTheProportionalTable)
 {
     QDialog *w = open("ProportiohnaleFunktionen1", "BtnBottomDlg2");
     ASSERT_NE(w, nullptr);
@@ -169,7 +169,7 @@ TEST_F(ValueTableWindow, NeuFillsTheProportionalTable)
     EXPECT_EQ(text(w, "Label1"), "Bitte alle Werte eingeben");
 }
 
-TEST_F(ValueTableWindow, NeuFillsTheLinearTableAndRewritesTheIntercept)
+TEST_F(ValueTableWindowTest, NeuFillsTheLinearTableAndRewritesTheIntercept)
 {
     QDialog *w = open("Funktionen1", "BtnBottomDlg3");
     ASSERT_NE(w, nullptr);
@@ -184,7 +184,7 @@ TEST_F(ValueTableWindow, NeuFillsTheLinearTableAndRewritesTheIntercept)
     EXPECT_EQ(text(w, "Edit16"), "-4");
 }
 
-TEST_F(ValueTableWindow, LeavingTheFactorBoxJudgesItOnEveryFocusChange)
+TEST_F(ValueTableWindowTest, LeavingTheFactorBoxJudgesItOnEveryFocusChange)
 {
     QDialog *w = open("ProportiohnaleFunktionen1", "BtnBottomDlg2");
     ASSERT_NE(w, nullptr);
@@ -228,7 +228,7 @@ TEST_F(ValueTableWindow, LeavingTheFactorBoxJudgesItOnEveryFocusChange)
     EXPECT_EQ(text(w, "Label1"), "Die Funktionsvorschrift ist falsch.");
 }
 
-TEST_F(ValueTableWindow, PruefenJudgesTheWholeProportionalTable)
+TEST_F(ValueTableWindowTest, PruefenJudgesTheWholeProportionalTable)
 {
     QDialog *w = open("ProportiohnaleFunktionen1", "BtnBottomDlg2");
     ASSERT_NE(w, nullptr);
@@ -259,7 +259,7 @@ TEST_F(ValueTableWindow, PruefenJudgesTheWholeProportionalTable)
     EXPECT_LT(child(w, "Label1")->geometry().right(), w->width());
 }
 
-TEST_F(ValueTableWindow, LinearTableJudgesSlopeAndIntercept)
+TEST_F(ValueTableWindowTest, LinearTableJudgesSlopeAndIntercept)
 {
     QDialog *w = open("Funktionen1", "BtnBottomDlg3");
     ASSERT_NE(w, nullptr);

@@ -2,13 +2,13 @@
 // pages, header, numbering, the key against the task models), and the
 // dialog of the menu "E&xtras" driven up to a written file.
 
-#include "core/gleichungtask.h"
-#include "core/parabeltask.h"
-#include "core/punkttask.h"
-#include "core/qgleichungtask.h"
+#include "core/intersectiontask.h"
+#include "core/functiongraphtask.h"
+#include "core/pointtask.h"
+#include "core/quadraticequationtask.h"
 #include "core/random.h"
 #include "core/topics.h"
-#include "core/ungleichungtask.h"
+#include "core/inequalitytask.h"
 #include "core/valuetable.h"
 #include "draw/smallplot.h"
 #include "driver.h"
@@ -184,23 +184,23 @@ TEST(Worksheet, KeyGivesWhatTheTaskModelsExpectForTheSameSeed)
         // The same draws through the task models, one task after the other.
         const SeededDraws draws(seed);
         QStringList expected;
-        qgleichung::Task quadratic;
+        quadratic::Task quadratic;
         quadratic.Neu();
         expected << Heading(1, "klasse9.quadratische-gleichung")
                  << QStringLiteral("x₁=") + S(quadratic.E1Text) + QStringLiteral("x₂=") + S(quadratic.E2Text);
-        parabel::ParabelTask parabola;
-        parabola.Neu(parabel::Mode::Normalparabel);
-        const parabel::Expected e = parabola.Erwartet(parabel::Mode::Normalparabel);
+        functiongraph::FunctionGraphTask parabola;
+        parabola.Neu(functiongraph::Mode::NormalParabola);
+        const functiongraph::Expected e = parabola.Erwartet(functiongraph::Mode::NormalParabola);
         expected << Heading(2, "klasse9.normalparabel")
                  << QStringLiteral("f(x)=") + S(e.S1) + QStringLiteral("x²+") + S(e.S2) + QStringLiteral("x+")
                         + S(e.S3);
-        ungleichung::UngleichungTask region;
+        inequality::InequalityTask region;
         region.Neu();
         expected << Heading(3, "klasse8.ungleichungen");
-        for (int line = 0; line < ungleichung::Lines; ++line)
-            expected << S(ungleichung::Farben[line]) + S(ungleichung::Gleichung(region.first(line), region.second(line)));
-        gleichung::SchnittpunktTask lines;
-        lines.Neu(gleichung::Mode::AusFunktionsgleichung);
+        for (int line = 0; line < inequality::Lines; ++line)
+            expected << S(inequality::Farben[line]) + S(inequality::Gleichung(region.first(line), region.second(line)));
+        intersection::IntersectionTask lines;
+        lines.Neu(intersection::Mode::FromEquations);
         expected << QStringLiteral("4.Schnittpunktberechnung") << S(lines.Gleichungen().S);
         ValueTable table(ProportionalTable);
         table.newTask();
@@ -211,8 +211,8 @@ TEST(Worksheet, KeyGivesWhatTheTaskModelsExpectForTheSameSeed)
         }
         expected << Heading(5, "klasse8.proportionale-funktionen") << xs << ys
                  << QStringLiteral("f(x)=") + S(table.slopeText()) + u'x';
-        punkte::Series series;
-        for (int k = 0; k < punkte::SeriesLength; ++k)
+        points::Series series;
+        for (int k = 0; k < points::SeriesLength; ++k)
             series.newPoint();
         expected << Heading(6, "klasse8.koordinatensystem")
                  << QStringLiteral("IstdieZuordnungeineFunktion?") + (series.Funkt() ? "Ja" : "Nein");

@@ -1,0 +1,99 @@
+// The parabola and power check on any typed texts: a judged mode is right
+// exactly for the expected texts and moves one counter in the timed modes,
+// a demo mode fills in the expected texts; the general parabola's
+// coefficients are always fractions or mixed numbers.
+//
+// Line 1: the mode (0 .. 7 in the order of functiongraph::Mode), a number that is
+// not read, then the draws of "Neu": R, VX, VY, F (0 .. 5 for 1/4, 1/3,
+// 1/2, 2, 3, 4; read by the general-parabola modes only), EX - 2; each taken
+// into its range. Then Edit1 .. Edit4.
+
+#include "core/functiongraphtask.h"
+#include "core/random.h"
+#include "core/score.h"
+#include "support/fuzzinput.h"
+
+#include <cctype>
+
+using namespace quadrivo;
+using namespace quadrivo::fuzz;
+using namespace quadrivo::functiongraph;
+
+namespace {
+
+// Digits, at least one, from text[i] on.
+bool Digits(std::string_view text, std::size_t &i)
+{
+    const std::size_t start = i;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])))
+        ++i;
+    return i > start;
+}
+
+// "-3", "1/2", "-10_1/3": a whole number, a fraction or a mixed number
+// (not "1_125", which a decimal the conversion does not know would give).
+bool WholeOrFraction(std::string_view text)
+{
+    std::size_t i = text.starts_with("-") ? 1 : 0;
+    if (!Digits(text, i))
+        return false;
+    if (i == text.size())
+        return true;
+    if (text[i] == '_') {
+        ++i;
+        if (!Digits(text, i))
+            return false;
+    }
+    return i < text.size() && text[i++] == '/' && Digits(text, i) && i == text.size();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const auto lines = Pieces(data, size, 5);
+    const auto n = Numbers(lines[0], 7);
+    const Mode mode = static_cast<Mode>(Pick(n[0], 8));
+    const bool VI5 = Info(mode).layout == Layout::Quadratic;
+    FunctionGraphTask task;
+    {
+        std::vector<int> script{Pick(n[2], 2), Pick(n[3], 9), Pick(n[4], 9)};
+        // The draws of F that are not drawn again (F = -1, 0, 1 would be).
+        if (IsAllgemein(mode))
+            script.push_back(std::array{0, 1, 2, 6, 7, 8}[Pick(n[5], 6)]);
+        script.push_back(Pick(n[6], 3));
+        ScriptedDraws draws(script);
+        task.Neu(mode);
+        FUZZ_CHECK(!draws.faulted() && draws.remaining() == 0);
+    }
+    const std::array<std::string, 4> edits{lines[1], lines[2], lines[3], lines[4]};
+    const Expected e = task.Erwartet(mode);
+    if (IsAllgemein(mode))
+        FUZZ_CHECK(WholeOrFraction(e.S2) && WholeOrFraction(e.S3));
+
+    Score score;
+    const CheckOutcome out = task.Pruefen(mode, edits, score);
+    const bool demo = mode == Mode::DemoNormalParabola || mode == Mode::DemoGeneralParabola;
+    const bool timed = mode == Mode::NormalParabola || mode == Mode::GeneralParabola;
+    const bool power = Info(mode).layout == Layout::Power;
+    FUZZ_CHECK(out.fill == (demo ? std::optional(e) : std::nullopt));
+    FUZZ_CHECK(out.message.has_value() == (timed || power));
+    if (out.message) {
+        const bool right = edits[0] == e.S1 && edits[1] == e.S2 && edits[2] == e.S3
+                           && (edits[3] == e.S4 || (VI5 && !power) || IsAllgemein(mode));
+        FUZZ_CHECK(out.message->starts_with(right ? "Das Ergebnis ist richtig"
+                                                  : "Das Ergebnis ist falsch"));
+    }
+    const bool rightCount = score.Punkte[3] == 1 && score.Fehler[3] == 0;
+    const bool wrongCount = score.Punkte[3] == 0 && score.Fehler[3] == -1;
+    const bool noCount = score.Punkte[3] == 0 && score.Fehler[3] == 0;
+    FUZZ_CHECK(timed ? rightCount != wrongCount : noCount);
+
+    // The expected texts themselves are right in every judged mode.
+    if (timed || power) {
+        Score fresh;
+        const auto again = task.Pruefen(mode, {e.S1, e.S2, e.S3, e.S4}, fresh);
+        FUZZ_CHECK(again.message == std::string("Das Ergebnis ist richtig"));
+    }
+    return 0;
+}

@@ -1,0 +1,86 @@
+#include "core/progress.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace quadrivo {
+
+namespace {
+
+// A field as it stands in the file: quoted when it holds the separator, a
+// quote or a line break.
+std::string field(std::string_view text)
+{
+    if (text.find_first_of(";\"\r\n") == std::string_view::npos)
+        return std::string(text);
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+} // namespace
+
+std::string ShareText(int right, int tasks)
+{
+    if (tasks <= 0)
+        return "–";
+    return std::to_string(int(std::lround(100.0 * right / tasks))) + " %";
+}
+
+std::string DurationText(double seconds)
+{
+    if (!(seconds > 0))
+        seconds = 0;
+    const long long total = std::llround(std::min(seconds, 1e12));
+    const long long h = total / 3600, m = total / 60 % 60, s = total % 60;
+    char text[48];
+    if (h > 0)
+        std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", h, m, s);
+    else
+        std::snprintf(text, sizeof text, "%lld:%02lld", m, s);
+    return text;
+}
+
+std::string DecimalComma(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        value = 0;
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    std::string s = text;
+    for (char &c : s)
+        if (c == '.')
+            c = ',';
+    return s;
+}
+
+std::string_view OutcomeText(Outcome outcome)
+{
+    switch (outcome) {
+    case Outcome::Right:
+        return "richtig";
+    case Outcome::Wrong:
+        return "falsch";
+    case Outcome::Revealed:
+        return "Lösung gezeigt";
+    }
+    return "richtig";
+}
+
+std::string CsvHeader()
+{
+    return "Zeit (UTC);Thema-ID;Thema;Ergebnis;Sekunden\r\n";
+}
+
+std::string CsvLine(std::string_view utc, const Topic &topic, Outcome outcome, double seconds)
+{
+    return field(utc) + ';' + field(topic.id) + ';' + field(MenuPath(topic)) + ';'
+           + field(OutcomeText(outcome)) + ';' + DecimalComma(seconds, 1) + "\r\n";
+}
+
+} // namespace quadrivo

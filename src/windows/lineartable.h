@@ -1,0 +1,23 @@
+#pragma once
+// The value table of a linear function f(x) = m·x + c: the twin of the
+// proportional table with a given intercept box.
+
+#include "windows/valuetable.h"
+
+namespace quadrivo {
+
+class LinearTableWindow : public ValueTableWindow {
+    Q_OBJECT
+public:
+    // The window's one exercise.
+    enum class Mode { LinearFunctions };
+
+    LinearTableWindow();
+
+    void enter(Mode mode);
+
+private:
+    void Edit16Exit();
+};
+
+} // namespace quadrivo

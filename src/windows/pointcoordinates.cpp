@@ -1,0 +1,343 @@
+#include "windows/pointcoordinates.h"
+
+#include "core/modetable.h"
+#include "core/numbertext.h"
+#include "core/random.h"
+#include "draw/largeplot.h"
+#include "widgets/exercise.h"
+#include "widgets/fitting.h"
+#include "widgets/form.h"
+#include "widgets/imageview.h"
+#include "widgets/windowsetup.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+
+namespace quadrivo {
+
+namespace {
+
+const largeplot::GridStyle &Gitter = largeplot::PointGrid;
+constexpr PlotFrame Frame = largeplot::FrameFor(points::Abst);
+
+// The drawing reaches column 765 with the "x" of the x-axis after it, and
+// row 730; the surface is never smaller, so all of it can be scrolled to.
+constexpr QSize DrawingSize(780, 740);
+constexpr int PanelHeight = 93;
+// The message line's design place; a longer message is broken into two
+// lines that end this far above the panel's bottom edge.
+constexpr QPoint MessagePlace(19, 59);
+constexpr int MessageGap = 4;
+
+// The grid points reach from -10 to 10 on both axes.
+constexpr int GridReach = 10;
+
+// The cross-hair of the keyboard pointer: two lines through the grid point
+// it stands on, drawn over the surface without touching its bitmap, and let
+// through by the mouse.
+class CrossHair : public QWidget {
+public:
+    static constexpr int Arm = 12;
+
+    explicit CrossHair(QWidget *surface) : QWidget(surface)
+    {
+        setObjectName(QStringLiteral("CrossHair"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        resize(2 * Arm + 1, 2 * Arm + 1);
+        hide();
+    }
+
+    // Centres the cross-hair on a pixel of the surface.
+    void standOn(QPoint pixel) { move(pixel - QPoint(Arm, Arm)); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        // A blue cross with a white border stands out on the red grid, on
+        // the black axes and on a white gap.
+        for (const auto &[colour, width] : {std::pair{QColor(Qt::white), 4}, std::pair{QColor(0, 0, 255), 2}}) {
+            painter.setPen(QPen(colour, width));
+            painter.drawLine(Arm, 0, Arm, 2 * Arm);
+            painter.drawLine(0, Arm, 2 * Arm, Arm);
+        }
+        painter.setPen(QPen(QColor(0, 0, 255), 2));
+        painter.drawRect(Arm - 4, Arm - 4, 8, 8);
+    }
+};
+
+constexpr TopicRow<PointCoordinatesWindow::Mode> Modes[] = {
+    {PointCoordinatesWindow::Mode::CoordinateSystem, "klasse8.koordinatensystem"},
+};
+static_assert(OneRowPerMode(Modes));
+
+} // namespace
+
+PointCoordinatesWindow::PointCoordinatesWindow(QWidget *parent)
+    : QDialog(parent)
+{
+    setUpWhiteWindow(this, QStringLiteral("Funktion"), QStringLiteral("Koordinatensystem"));
+    setFont(uiFont(QStringLiteral("System"), 13));
+    // The buttons stay whole however small the window is made.
+    setMinimumSize(633, PanelHeight + 60);
+    resize(760, 509);
+    maximizeWhenShown(this);
+
+    Bildlauf = new QScrollArea(this);
+    Bildlauf->setObjectName(QStringLiteral("Bildlauf"));
+    Bildlauf->setFrameShape(QFrame::NoFrame);
+    Bildlauf->setFocusPolicy(Qt::NoFocus);
+    Bildlauf->setWidgetResizable(true);
+    Zeichenflaeche = new ImageView(nullptr, QStringLiteral("Zeichenflaeche"), QRect(QPoint(0, 0), DrawingSize));
+    Zeichenflaeche->setMinimumSize(DrawingSize);
+    Zeichenflaeche->setGrowing(true);
+    Zeichenflaeche->installEventFilter(this);
+    Bildlauf->setWidget(Zeichenflaeche);
+    setAccessible(Zeichenflaeche, "Koordinatensystem zum Anklicken",
+                  "Ein Klick setzt ein x auf den Punkt, dessen Koordinaten unten stehen");
+    // With the keyboard: the surface comes after the other controls in the
+    // Tab chain, and while it has the focus a cross-hair marks a grid point.
+    Zeichenflaeche->setFocusPolicy(Qt::TabFocus);
+    crossHair_ = new CrossHair(Zeichenflaeche);
+
+    const QFont arial19 = uiFont(QStringLiteral("Arial"), 19);
+    const QFont systemBold13 = uiFont(QStringLiteral("System"), 13, true);
+    const QFont systemBold19 = uiFont(QStringLiteral("System"), 19, true);
+
+    Panel1 = makePanel(this, QStringLiteral("Panel1"), QRect(0, 509 - PanelHeight, 760, PanelHeight), true);
+    fillWithFaceColour(Panel1);
+
+    // The labels lie under the boxes and buttons.
+    Label1 = makeLabel(Panel1, QStringLiteral("Label1"), {6, 20}, QStringLiteral(" Punktkoordinaten:"));
+    Label3 = makeLabel(Panel1, QStringLiteral("Label3"), {136, 14},
+                       QStringLiteral("P(       ¦       )"), &arial19);
+    Label2 = makeLabel(Panel1, QStringLiteral("Label2"), MessagePlace, QString(), &systemBold19);
+    Edit1 = makeEdit(Panel1, QStringLiteral("Edit1"), QRect(160, 16, 25, 24));
+    Edit2 = makeEdit(Panel1, QStringLiteral("Edit2"), QRect(200, 16, 25, 24), &systemBold13);
+    setAccessible(Edit1, "x-Koordinate des gesuchten Punkts");
+    setAccessible(Edit2, "y-Koordinate des gesuchten Punkts");
+    Button3 = makeButton(Panel1, QStringLiteral("Button3"), QRect(248, 9, 65, 34), QStringLiteral("&Prüfen"));
+    Button1 = makeButton(Panel1, QStringLiteral("Button1"), QRect(328, 9, 193, 33),
+                         QStringLiteral("Neues &Koordinatensystem"));
+    button2 = makeButton(Panel1, QStringLiteral("button2"), QRect(528, 8, 97, 33), QStringLiteral("Neuer &Punkt "));
+    HelpBtn = makeKindButton(Panel1, QStringLiteral("HelpBtn"), QRect(472, 56, 61, 29), ButtonKind::Help,
+                             QStringLiteral("Hilfe"));
+    CancelBtn = makeKindButton(Panel1, QStringLiteral("CancelBtn"), QRect(540, 56, 85, 29), ButtonKind::Cancel,
+                               QStringLiteral("&Abbruch"), &systemBold13);
+    setAccessible(CancelBtn, CaptionAsName, ClosesTheWindow);
+
+    setTabChain({Edit1, Edit2, Button1, button2, Button3, HelpBtn, CancelBtn, Zeichenflaeche});
+    Panel1->setFocusPolicy(Qt::ClickFocus);
+    Panel1->setFocus();
+
+    connect(Button1, &QPushButton::clicked, this, &PointCoordinatesWindow::Button1Click);
+    connect(button2, &QPushButton::clicked, this, &PointCoordinatesWindow::button2Click);
+    connect(Button3, &QPushButton::clicked, this, &PointCoordinatesWindow::Button3Click);
+    connect(CancelBtn, &QPushButton::clicked, this, &PointCoordinatesWindow::CancelBtnClick);
+}
+
+void PointCoordinatesWindow::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    // Panel1 is aligned to the bottom edge; the surface fills the rest.
+    const QSize area = surfaceSize(this);
+    Panel1->setGeometry(0, area.height() - PanelHeight, area.width(), PanelHeight);
+    Bildlauf->setGeometry(0, 0, area.width(), std::max(0, area.height() - PanelHeight));
+}
+
+void PointCoordinatesWindow::enter(Mode mode)
+{
+    mode_ = mode;
+}
+
+void PointCoordinatesWindow::report(Outcome outcome)
+{
+    Report(*this, timer_, RowOf(Modes, mode_).topic, outcome);
+}
+
+bool PointCoordinatesWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // Every press of a mouse button counts, the second one of a double
+    // click as well.
+    if (watched == Zeichenflaeche
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+        FormMouseDown(static_cast<QMouseEvent *>(event)->position().toPoint());
+        return true;
+    }
+    if (watched == Zeichenflaeche) {
+        if (event->type() == QEvent::FocusIn)
+            pointAt(pointer_);
+        else if (event->type() == QEvent::FocusOut)
+            crossHair_->hide();
+        else if (event->type() == QEvent::KeyPress && pointerKey(static_cast<QKeyEvent *>(event)->key()))
+            return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool PointCoordinatesWindow::pointerKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Left:
+        pointAt({pointer_.X - 1, pointer_.Y});
+        return true;
+    case Qt::Key_Right:
+        pointAt({pointer_.X + 1, pointer_.Y});
+        return true;
+    case Qt::Key_Up:
+        pointAt({pointer_.X, pointer_.Y + 1});
+        return true;
+    case Qt::Key_Down:
+        pointAt({pointer_.X, pointer_.Y - 1});
+        return true;
+    case Qt::Key_Home:
+        pointAt({0, 0});
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space: {
+        // A click exactly on the grid point, judged as a mouse click there.
+        const Point pixel = Frame.toPixel(pointer_.X, pointer_.Y);
+        FormMouseDown({pixel.X, pixel.Y});
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void PointCoordinatesWindow::pointAt(Point grid)
+{
+    pointer_ = {std::clamp(grid.X, -GridReach, GridReach), std::clamp(grid.Y, -GridReach, GridReach)};
+    const Point pixel = Frame.toPixel(pointer_.X, pointer_.Y);
+    static_cast<CrossHair *>(crossHair_)->standOn({pixel.X, pixel.Y});
+    crossHair_->show();
+    scrollIntoView(crossHair_, Frame.unit());
+    Zeichenflaeche->setAccessibleName(
+        QStringLiteral("Punkt %1 | %2").arg(qtext(IntText(pointer_.X)), qtext(IntText(pointer_.Y))));
+}
+
+// Clears the surface, then draws the grid and the axes on it.
+void PointCoordinatesWindow::Button1Click()
+{
+    Canvas &canvas = Zeichenflaeche->canvas();
+    canvas.setBrushColor(0xffffff);
+    canvas.setPenColor(0xffffff);
+    canvas.rectangle(0, 0, canvas.width(), canvas.height());
+    largeplot::RasterVoll(canvas, false, Gitter);
+    largeplot::KoordinatensystemVoll(canvas, Gitter);
+}
+
+void PointCoordinatesWindow::button2Click()
+{
+    if (asking_)
+        return;
+    if (series_.questionDue())
+        askFunkt();
+    else
+        newTask();
+}
+
+void PointCoordinatesWindow::askFunkt()
+{
+    asking_ = true;
+    timer_.start();
+    auto *box = new QMessageBox(QMessageBox::Question, windowTitle(), qtext(points::Frage),
+                                QMessageBox::Yes | QMessageBox::No, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    // Closing the box or pressing Esc chooses neither Yes nor No.
+    QPushButton *neither = box->addButton(QMessageBox::Cancel);
+    neither->hide();
+    box->setEscapeButton(neither);
+    connect(box, &QDialog::finished, this, [this, box] {
+        const QMessageBox::StandardButton chosen = box->standardButton(box->clickedButton());
+        const points::Answer answer = chosen == QMessageBox::Yes  ? points::Answer::Yes
+                                      : chosen == QMessageBox::No ? points::Answer::No
+                                                                  : points::Answer::None;
+        const bool right = series_.answer(answer);
+        report(right ? Outcome::Right : Outcome::Wrong);
+        showVerdict(right ? points::AntwortRichtig : points::AntwortFalsch);
+    });
+    box->open();
+}
+
+void PointCoordinatesWindow::showVerdict(const char *verdict)
+{
+    auto *box = new QMessageBox(QMessageBox::Information, windowTitle(), qtext(verdict),
+                                QMessageBox::Cancel, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    connect(box, &QDialog::finished, this, [this] {
+        asking_ = false;
+        newTask();
+    });
+    box->open();
+}
+
+void PointCoordinatesWindow::newTask()
+{
+    showMessage(qtext(points::Anleitung));
+    emptyEdit(Edit1);
+    emptyEdit(Edit2);
+    // Every point starts from a new seed.
+    Randomize();
+    const Point p = series_.newPoint();
+    timer_.start();
+    Edit1->setText(qtext(IntText(p.X)));
+    Edit2->setText(qtext(IntText(p.Y)));
+}
+
+void PointCoordinatesWindow::showMessage(const QString &text)
+{
+    Label2->setWordWrap(false);
+    Label2->move(MessagePlace);
+    setLabelText(Label2, text);
+    const int room = HelpBtn->x() - MessageGap - MessagePlace.x();
+    if (Label2->width() <= room)
+        return;
+    // Too long for the room left of "Hilfe": two lines below the boxes and
+    // buttons. A verdict that names a value after ": " breaks there, so the
+    // clicked point stays on one line.
+    int width = room;
+    const QFontMetrics metrics(Label2->font());
+    if (const qsizetype colon = text.lastIndexOf(QLatin1String(": ")); colon > 0)
+        width = std::min(room, 1 + std::max(metrics.horizontalAdvance(text.left(colon + 1)),
+                                            metrics.horizontalAdvance(text.mid(colon + 2))));
+    Label2->setWordWrap(true);
+    Label2->resize(width, Label2->heightForWidth(width));
+    Label2->move(MessagePlace.x(), Panel1->height() - MessageGap - Label2->height());
+}
+
+void PointCoordinatesWindow::Button3Click() {}
+
+void PointCoordinatesWindow::CancelBtnClick()
+{
+    close();
+}
+
+void PointCoordinatesWindow::FormMouseDown(QPoint pixel)
+{
+    A = pixel.x();
+    B = pixel.y();
+    Zeichenflaeche->canvas().textOut(A - 4, B - 9, QStringLiteral("x"));
+    check();
+}
+
+void PointCoordinatesWindow::check()
+{
+    const Point tenths = points::ClickTenths(Frame, {A, B});
+    A = tenths.X;
+    B = tenths.Y;
+    const std::string x = textOf(Edit1);
+    const std::string y = textOf(Edit2);
+    showMessage(qtext(points::Pruefen(tenths, x, y)));
+    report(points::Getroffen(tenths, x, y) ? Outcome::Right : Outcome::Wrong);
+}
+
+} // namespace quadrivo

@@ -1,0 +1,19 @@
+#pragma once
+// The value table of a proportional function f(x) = q·x.
+
+#include "windows/valuetable.h"
+
+namespace quadrivo {
+
+class ProportionalTableWindow : public ValueTableWindow {
+    Q_OBJECT
+public:
+    // The window's one exercise.
+    enum class Mode { ProportionalFunctions };
+
+    ProportionalTableWindow();
+
+    void enter(Mode mode);
+};
+
+} // namespace quadrivo

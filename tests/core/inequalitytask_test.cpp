@@ -1,0 +1,121 @@
+#include "core/floaterror.h"
+#include "core/random.h"
+#include "core/inequalitytask.h"
+
+#include <gtest/gtest.h>
+
+using namespace quadrivo;
+using namespace quadrivo::inequality;
+
+namespace {
+
+struct EquationCase {
+    Point P, Q;
+    const char *entry;
+    friend void PrintTo(const EquationCase &c, std::ostream *os)
+    {
+        *os << "P(" << c.P.X << "," << c.P.Y << ") Q(" << c.Q.X << "," << c.Q.Y << ")";
+    }
+};
+
+class Equations : public ::testing::TestWithParam<EquationCase> {};
+
+TEST_P(Equations, WrittenAsTheTableShowsThem)
+{
+    const EquationCase &c = GetParam();
+    EXPECT_EQ(Gleichung(c.P, c.Q), c.entry);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Equations,
+    ::testing::Values(EquationCase{{0, 1}, {1, 3}, "y(x)=2*x+1"},
+                      EquationCase{{-3, -2}, {2, -2}, "y(x)=0*x-2"},
+                      // A zero intercept keeps its minus sign.
+                      EquationCase{{1, 3}, {2, 6}, "y(x)=3*x-0"},
+                      // The sign of the run, then the numerator with its own sign.
+                      EquationCase{{1, 0}, {4, 1}, "y(x)=1/3*x+-1/3"},
+                      EquationCase{{2, 0}, {-1, 1}, "y(x)=-1/3*x--2/3"},
+                      EquationCase{{3, 1}, {1, 0}, "y(x)=1/2*x-1/2"},
+                      EquationCase{{1, 1}, {3, 2}, "y(x)=1/2*x+1/2"},
+                      // Neither slope nor intercept is reduced.
+                      EquationCase{{0, 3}, {4, 1}, "y(x)=-2/4*x+3"},
+                      EquationCase{{-3, 0}, {3, 1}, "y(x)=1/6*x+3/6"},
+                      // A whole slope is a plain number, whatever the run.
+                      EquationCase{{0, 0}, {2, 4}, "y(x)=2*x-0"},
+                      EquationCase{{-5, 4}, {4, -5}, "y(x)=-1*x-1"},
+                      EquationCase{{4, -5}, {-5, 4}, "y(x)=-1*x-1"}));
+
+TEST(Equations, PointsInOneColumnAreAFloatError)
+{
+    EXPECT_THROW(Gleichung({2, 1}, {2, 3}), FloatError);
+}
+
+// Draws of one "Neu" and the points they give.
+struct DrawCase {
+    const char *what;
+    std::vector<int> draws;
+    Point P1, Q1, Q2, Q3;
+    friend void PrintTo(const DrawCase &c, std::ostream *os) { *os << c.what; }
+};
+
+class Draws : public ::testing::TestWithParam<DrawCase> {};
+
+TEST_P(Draws, ComeInLineOrderAndRetryTheColumnOfTheLinesOwnFirstPoint)
+{
+    const DrawCase &c = GetParam();
+    InequalityTask task;
+    ScriptedDraws script(c.draws);
+    task.Neu();
+    EXPECT_EQ(script.remaining(), 0u);
+    EXPECT_FALSE(script.faulted());
+    EXPECT_EQ(script.ranges(), std::vector<int>(c.draws.size(), 10));
+    EXPECT_EQ(task.P1, c.P1);
+    EXPECT_EQ(task.Q1, c.Q1);
+    EXPECT_EQ(task.Q2, c.Q2);
+    EXPECT_EQ(task.Q3, c.Q3);
+    // Line 1 through P1 and Q1, line 2 through P1 and Q2, line 3 through Q2 and Q3.
+    const Point first[] = {c.P1, c.P1, c.Q2}, second[] = {c.Q1, c.Q2, c.Q3};
+    for (int i = 0; i < Lines; ++i) {
+        EXPECT_EQ(task.first(i), first[i]) << i;
+        EXPECT_EQ(task.second(i), second[i]) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Draws,
+    ::testing::Values(
+        DrawCase{"no retry", {5, 6, 6, 8, 4, 3, 9, 0}, {0, 1}, {1, 3}, {-1, -2}, {4, -5}},
+        // Q1 and Q2 retry P1's column (Q2 may share Q1's); Q3 retries Q2's
+        // (it may share P1's).
+        DrawCase{"retries",
+                 {5, 6, 5, 5, 6, 8, 5, 6, 2, 6, 5, 0},
+                 {0, 1}, {1, 3}, {1, -3}, {0, -5}},
+        DrawCase{"corners", {0, 9, 9, 0, 0, 9, 9, 9, 0, 0}, {-5, 4}, {4, -5}, {4, 4}, {-5, -5}}));
+
+TEST(Draws, Q2OnLineOneIsNotRejected)
+{
+    InequalityTask task;
+    // P1 (1, 0), Q1 (4, 1), Q2 (-2, -1): lines 1 and 2 coincide, and
+    // their texts differ with the points they are built from.
+    ScriptedDraws script({6, 5, 9, 6, 3, 4, 5, 5});
+    task.Neu();
+    EXPECT_EQ(script.remaining(), 0u);
+    EXPECT_EQ(Gleichung(task.first(0), task.second(0)), "y(x)=1/3*x+-1/3");
+    EXPECT_EQ(Gleichung(task.first(1), task.second(1)), "y(x)=1/3*x-1/3");
+    EXPECT_EQ(Gleichung(task.first(2), task.second(2)), "y(x)=1/2*x-0");
+}
+
+TEST(Seed, HalfwayBetweenQ1AndTheMidpointOfP1AndQ2)
+{
+    InequalityTask task;
+    task.P1 = {0, 1};
+    task.Q1 = {1, 3};
+    task.Q2 = {-1, -2};
+    EXPECT_EQ(task.seed(), (MathPoint{0.25, 1.25}));
+    task.P1 = {-5, -5};
+    task.Q1 = {4, 4};
+    task.Q2 = {-4, 3};
+    EXPECT_EQ(task.seed(), (MathPoint{-0.25, 1.5}));
+}
+
+} // namespace

@@ -1,0 +1,151 @@
+#include "core/random.h"
+#include "core/vertexformtask.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+using namespace quadrivo;
+using namespace quadrivo::vertexform;
+
+namespace {
+
+struct DrawCase {
+    std::vector<int> draws;
+    Fraction AV;
+    int BV, CV;
+    const char *task, *vertexForm, *vertex, *CPStr;
+    friend void PrintTo(const DrawCase &c, std::ostream *os) { *os << c.task; }
+};
+
+class ScheitelDraws : public ::testing::TestWithParam<DrawCase> {};
+
+TEST_P(ScheitelDraws, ReachTaskAndExpectedTexts)
+{
+    const DrawCase &c = GetParam();
+    ScriptedDraws script(c.draws);
+    const Task t = DrawTask();
+    EXPECT_EQ(script.remaining(), 0u);
+    EXPECT_FALSE(script.faulted());
+    EXPECT_EQ(t.AV, c.AV);
+    EXPECT_EQ(t.BV, c.BV);
+    EXPECT_EQ(t.CV, c.CV);
+    EXPECT_EQ(t.TaskText, c.task);
+    EXPECT_EQ(t.VertexForm, c.vertexForm);
+    EXPECT_EQ(t.Vertex, c.vertex);
+    EXPECT_EQ(t.CPStr, c.CPStr);
+}
+
+// Draws: Random(10) for a, Random(18) for d, Random(20) for e; a 0 is drawn again.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScheitelDraws,
+    ::testing::Values(
+        DrawCase{{7, 12, 15}, 1, 3, 5, "f(x)=x²+6 x+14", "(x+3)²+5", "S(-3|5)", "+"},
+        DrawCase{{6, 12, 15}, Fraction(1, 2), 3, 5, "f(x)=0,5x²+3x+9,5", "0,5(x+3)²+5", "S(-3|5)", "+"},
+        DrawCase{{0, 17, 0}, Fraction(-5, 2), 8, -10, "f(x)=-2,5x²-40x-170", "-2,5(x+8)²-10", "S(-8|-10)", ""},
+        // Each zero is rejected and drawn again.
+        DrawCase{{5, 2, 9, 7, 10, 15}, Fraction(-3, 2), -2, 5, "f(x)=-1,5x²+6x-1", "-1,5(x-2)²+5", "S(2|5)", ""},
+        DrawCase{{3, 12, 6}, -1, 3, -4, "f(x)=-1x²-6x-13", "-1(x+3)²-4", "S(-3|-4)", ""},
+        DrawCase{{7, 12, 6}, 1, 3, -4, "f(x)=x²+6 x+5", "(x+3)²-4", "S(-3|-4)", "+"},
+        DrawCase{{9, 0, 19}, 2, -9, 9, "f(x)=2x²-36x+171", "2(x-9)²+9", "S(9|9)", "+"}));
+
+TEST(Scheitel, DrawRangesAreTenEighteenTwenty)
+{
+    ScriptedDraws script{5, 5, 4, 9, 3, 10, 11};
+    const Task t = DrawTask();
+    EXPECT_EQ(script.ranges(), (std::vector<int>{10, 10, 10, 18, 18, 20, 20}));
+    EXPECT_EQ(t.AV, Fraction(-1, 2));
+    EXPECT_EQ(t.BV, -6);
+    EXPECT_EQ(t.CV, 1);
+    EXPECT_FALSE(script.faulted());
+}
+
+TEST(Scheitel, FStrByFactor)
+{
+    const struct {
+        Fraction a;
+        const char *fstr;
+    } table[] = {{Fraction(-5, 2), ""}, {-2, "  "},  {Fraction(-3, 2), ""}, {-1, "  "}, {Fraction(-1, 2), ""},
+                 {Fraction(1, 2), " "}, {1, "  "}, {Fraction(3, 2), " "},  {2, "  "}};
+    for (const auto &row : table)
+        EXPECT_EQ(FStrFor(row.a), row.fstr) << FractionText(row.a);
+}
+
+TEST(Scheitel, VertexFormIsComparedCharacterForCharacter)
+{
+    const Task one = MakeTask(1, 3, 5);
+    EXPECT_EQ(VertexFormVerdict(one, "(x+3)²+5"), "Die Scheitelpunktform ist richtig.");
+    for (const char *typed : {"1(x+3)²+5", "(x+3)^2+5", "(x + 3)²+5", "f(x)=(x+3)²+5", ""})
+        EXPECT_EQ(VertexFormVerdict(one, typed), "Die Scheitelpunktform ist falsch.") << typed;
+
+    const Task half = MakeTask(Fraction(1, 2), 3, 5);
+    EXPECT_EQ(VertexFormVerdict(half, "0,5(x+3)²+5"), "Die Scheitelpunktform ist richtig.");
+    EXPECT_EQ(VertexFormVerdict(half, "0.5(x+3)²+5"), "Die Scheitelpunktform ist falsch.");
+}
+
+TEST(Scheitel, VertexIsComparedCharacterForCharacter)
+{
+    const Task t = MakeTask(Fraction(-5, 2), 8, -10);
+    EXPECT_EQ(VertexVerdict(t, "S(-8|-10)"), "Der Scheitelpunkt ist richtig.");
+    for (const char *typed : {"S(-8| -10)", "(-8|-10)", "S(-8;-10)", "s(-8|-10)"})
+        EXPECT_EQ(VertexVerdict(t, typed), "Der Scheitelpunkt ist falsch.") << typed;
+}
+
+TEST(Scheitel, ParabolaIsJudgedByThePositionsAlone)
+{
+    const Task t = MakeTask(Fraction(-5, 2), 8, -10);
+    EXPECT_EQ(ParabolaVerdict(t, -5, -8, -10), "Die Parabel ist richtig.");
+    EXPECT_EQ(ParabolaVerdict(t, -4, -8, -10), "Die Parabel ist falsch.");
+    EXPECT_EQ(ParabolaVerdict(t, -5, 8, -10), "Die Parabel ist falsch.");
+    EXPECT_EQ(ParabolaVerdict(t, -5, -8, -9), "Die Parabel ist falsch.");
+    EXPECT_EQ(ParabolaVerdict(MakeTask(Fraction(1, 2), -3, 2), 1, 3, 2), "Die Parabel ist richtig.");
+}
+
+struct PositionCase {
+    int p1, p2, p3;
+    const char *verdict;
+    friend void PrintTo(const PositionCase &c, std::ostream *os)
+    {
+        *os << c.p1 << ", " << c.p2 << ", " << c.p3;
+    }
+};
+
+class ParabolaAtTheLimits : public ::testing::TestWithParam<PositionCase> {};
+
+// Positions anywhere in 32 bits are judged without overflow.
+TEST_P(ParabolaAtTheLimits, AreJudgedWithoutOverflow)
+{
+    const PositionCase &c = GetParam();
+    EXPECT_EQ(ParabolaVerdict(MakeTask(Fraction(-5, 2), 8, -10), c.p1, c.p2, c.p3), c.verdict);
+}
+
+constexpr int Min32 = std::numeric_limits<std::int32_t>::min();
+constexpr int Max32 = std::numeric_limits<std::int32_t>::max();
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParabolaAtTheLimits,
+    ::testing::Values(PositionCase{-5, Min32, -10, "Die Parabel ist falsch."},
+                      PositionCase{-5, Max32, -10, "Die Parabel ist falsch."},
+                      PositionCase{Min32, -8, -10, "Die Parabel ist falsch."},
+                      PositionCase{-5, -8, Min32, "Die Parabel ist falsch."},
+                      PositionCase{-5, -8, -10, "Die Parabel ist richtig."}));
+
+TEST(Scheitel, BeforeTheFirstTaskEmptyAnswersAndZeroPositionsAreRight)
+{
+    const Task none;
+    EXPECT_EQ(VertexFormVerdict(none, ""), "Die Scheitelpunktform ist richtig.");
+    EXPECT_EQ(VertexVerdict(none, ""), "Der Scheitelpunkt ist richtig.");
+    EXPECT_EQ(ParabolaVerdict(none, 0, 0, 0), "Die Parabel ist richtig.");
+    EXPECT_EQ(none.CPStr, "");
+}
+
+TEST(Scheitel, HalfTextOfTheStretchPosition)
+{
+    EXPECT_EQ(HalfText(0), "0");
+    EXPECT_EQ(HalfText(-5), "-2,5");
+    EXPECT_EQ(HalfText(4), "2");
+}
+
+} // namespace

@@ -1,0 +1,421 @@
+#include "core/random.h"
+#include "core/score.h"
+#include "driver.h"
+#include "pixels.h"
+#include "shell/mainwindow.h"
+#include "shell/shell.h"
+#include "widgets/errorbox.h"
+#include "widgets/imageview.h"
+#include "windows/functiongraph.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace quadrivo;
+using namespace quadrivo::testing;
+
+namespace {
+
+class ParabelWindow : public ::testing::Test {
+protected:
+    Driver d;
+    FunctionGraphWindow *w = static_cast<FunctionGraphWindow *>(d.use("Parabel"));
+
+    void SetUp() override { ResetScore(); }
+    void TearDown() override { ResetScore(); }
+
+    void choose(const char *entry) { d.open(entry); }
+    // "&Neu" with the given draws (R, VX, VY, F draws, EX - 2).
+    void neu(std::vector<int> draws) { d.clickWithDraws("Button3", std::move(draws)); }
+    QString label2() const { return d.text("Label2"); }
+    QImage image() const { return d.picture(); }
+    bool shown(const char *name) const { return d.visible(name); }
+    QTimer *timer() const { return d.control<QTimer>("Timer1"); }
+};
+
+TEST_F(ParabelWindow, ControlsStandAtTheirDesignPlaces)
+{
+    // Labels size themselves: only their place counts (width 0).
+    const LayoutRow table[] = {
+        {"Image1", {8, 0, 353, 321}, ""},
+        {"Panel1", {0, 400, 728, 109}, ""},
+        {"Label1", {6, 26, 0, 0}, "f(x) ="},
+        {"Edit1", {56, 24, 30, 24}, ""},
+        {"Label3", {104, 24, 0, 0}, "x +"},
+        {"Label5", {115, 16, 0, 0}, "2"},
+        {"Edit2", {152, 26, 48, 24}, ""},
+        {"Label4", {208, 26, 0, 0}, "x +"},
+        {"Edit4", {216, 7, 17, 24}, ""},
+        {"Edit3", {248, 26, 53, 24}, ""},
+        {"Label2", {24, 72, 0, 0}, "m und c sind als gekürzte ungemischte Brüche anzugeben."},
+        {"Panel2", {344, 16, 296, 49}, ""},
+        {"Button1", {32, 4, 105, 33}, "&Prüfen"},
+        {"Button3", {152, 4, 57, 33}, "&Neu"},
+        {"Button4", {224, 4, 65, 33}, "&ESC"},
+        {"Panel3", {304, 52, 217, 49}, ""},
+        {"Button5", {8, 8, 65, 33}, "&Prüfen"},
+        {"Button2", {81, 8, 57, 33}, "&Neu"},
+        {"Button6", {144, 8, 65, 33}, "&ESC"},
+    };
+    d.expectLayout(table);
+}
+
+TEST_F(ParabelWindow, StartsHiddenWithItsDesignState)
+{
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(w->objectName(), "Parabel");
+    EXPECT_EQ(w->windowTitle(), "Normalparabeln");
+    EXPECT_EQ(w->size(), QSize(728, 509));
+    EXPECT_TRUE(d.control("Edit4")->isHidden());
+    EXPECT_TRUE(d.control("Button1")->isHidden());
+    EXPECT_EQ(timer()->objectName(), "Timer1");
+    EXPECT_EQ(timer()->interval(), 1000);
+    EXPECT_FALSE(timer()->isActive());
+    EXPECT_EQ(d.control("Label1")->font().family(), "Arial");
+    EXPECT_EQ(d.control("Label1")->font().pixelSize(), 19);
+    EXPECT_EQ(d.control("Label3")->font().family(), "Courier New");
+    EXPECT_TRUE(d.control("Label3")->font().bold());
+    EXPECT_TRUE(d.control("Edit2")->font().bold());
+    EXPECT_EQ(d.control("Label2")->font().pixelSize(), 19);
+    // The create handler cleared the picture.
+    ASSERT_FALSE(image().isNull());
+    EXPECT_EQ(countColor(image(), image().rect(), White), 353 * 321);
+}
+
+TEST_F(ParabelWindow, PanelStaysAtTheBottomOfTheMaximizedWindow)
+{
+    choose("Normalparabel");
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->isMaximized());
+    EXPECT_EQ(d.control("Panel1")->geometry(), QRect(0, w->height() - 109, w->width(), 109));
+}
+
+// The state an entry leaves, on a window that no other entry touched.
+struct Mode {
+    const char *entry;
+    const char *caption;
+    bool VI5, Uebung, timer, button1, label2, edit4;
+    const char *button1Text;
+    QRect edit1;
+    friend void PrintTo(const Mode &m, std::ostream *os) { *os << m.entry; }
+};
+
+class ParabelModes : public ParabelWindow, public ::testing::WithParamInterface<Mode> {};
+
+TEST_P(ParabelModes, EntrySetsItsStepsAndShowsTheWindow)
+{
+    const Mode &m = GetParam();
+    choose(m.entry);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(w->isModal());
+    EXPECT_EQ(w->windowTitle(), QString::fromUtf8(m.caption));
+    EXPECT_EQ((functiongraph::Info(w->mode()).layout == functiongraph::Layout::Quadratic), m.VI5);
+    EXPECT_EQ(functiongraph::Info(w->mode()).Uebung, m.Uebung);
+    EXPECT_EQ(timer()->isActive(), m.timer);
+    EXPECT_EQ(shown("Button1"), m.button1);
+    EXPECT_EQ(d.text("Button1"), QString::fromUtf8(m.button1Text));
+    EXPECT_EQ(shown("Label2"), m.label2);
+    EXPECT_EQ(shown("Edit4"), m.edit4);
+    EXPECT_EQ(d.control("Edit1")->geometry(), m.edit1);
+    const bool line = std::string(m.entry) == "Geraden1";
+    EXPECT_EQ(shown("Panel2"), !line);
+    EXPECT_EQ(shown("Panel3"), line);
+    EXPECT_EQ(shown("Edit3"), !line);
+    EXPECT_EQ(shown("Label4"), !line);
+    EXPECT_EQ(shown("Label5"), !line);
+    if (line) {
+        EXPECT_TRUE(shown("Button5"));
+        EXPECT_EQ(d.text("Label3"), "x +");
+        EXPECT_EQ(label2(), "m und c sind als gekürzte ungemischte Brüche anzugeben.");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, ParabelModes,
+    ::testing::Values(
+        Mode{"Normalparabel", "Normalparabeln", true, false, true, false, false, false, "&Prüfen", {71, 24, 15, 24}},
+        Mode{"AllgemeineParabeln", "Allgemeine Parabeln", true, false, true, false, false, false, "&Prüfen",
+             {51, 24, 45, 24}},
+        Mode{"Potenzfunktionen1", "Potenzfunktionen", false, false, false, true, true, true, "&Prüfen",
+             {56, 24, 30, 24}},
+        Mode{"Normalparabeln1", "Demo - Normalparabeln", true, true, false, false, false, true, "&Berechnung",
+             {56, 24, 30, 24}},
+        Mode{"MenuItem6", "Demo - Allgemeine Parabeln", true, true, false, false, false, false, "&Berechnung",
+             {51, 24, 45, 24}},
+        Mode{"Potenzfunktionen3", "Potenzfunktionen", false, true, false, false, true, true, "&Prüfen",
+             {56, 24, 30, 24}},
+        Mode{"Exponentialfunktionen1", "Exponentialfunktionen", false, true, false, false, false, true, "&Prüfen",
+             {56, 24, 30, 24}},
+        Mode{"Geraden1", "Geraden", false, false, false, false, true, false, "&Prüfen", {51, 24, 39, 24}}));
+
+TEST_F(ParabelWindow, DemoEntryStopsTheTimerAndOnlyTheTimedEntriesStartIt)
+{
+    choose("Normalparabel");
+    EXPECT_TRUE(timer()->isActive());
+    choose("Normalparabeln1");
+    EXPECT_FALSE(timer()->isActive());
+    choose("Potenzfunktionen1");
+    EXPECT_FALSE(timer()->isActive());
+    choose("Normalparabel");
+    EXPECT_TRUE(timer()->isActive());
+    choose("Geraden1");
+    EXPECT_TRUE(timer()->isActive());
+    choose("MenuItem6");
+    EXPECT_FALSE(timer()->isActive());
+}
+
+TEST_F(ParabelWindow, PowerEntriesRestoreTheBoxesAfterTheLineLayout)
+{
+    for (const char *entry : {"Potenzfunktionen1", "Potenzfunktionen3", "Exponentialfunktionen1"}) {
+        choose("Geraden1");
+        EXPECT_FALSE(shown("Edit3"));
+        choose(entry);
+        for (const char *name : {"Edit3", "Edit4", "Label4", "Label5", "Panel2"})
+            EXPECT_TRUE(shown(name)) << entry << " " << name;
+        EXPECT_FALSE(shown("Panel3")) << entry;
+    }
+}
+
+TEST_F(ParabelWindow, EntryWhileOpenAppliesAtOnceAndKeepsThePicture)
+{
+    choose("Normalparabel");
+    neu({0, 2, 4, 0});
+    const QImage before = image();
+    choose("AllgemeineParabeln");
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), "Allgemeine Parabeln");
+    EXPECT_FALSE(shown("Button1"));
+    EXPECT_EQ(image(), before);
+}
+
+TEST_F(ParabelWindow, LearnerSolvesANormalParabola)
+{
+    choose("Normalparabel");
+    neu({0, 2, 4, 0}); // R 0, VX 2, VY 4: f(x) = x² - 6x + 8
+    EXPECT_TRUE(shown("Button1"));
+    EXPECT_EQ(d.text("Label3"), "x  +");
+    EXPECT_EQ(d.text("Label4"), "x +");
+    EXPECT_TRUE(shown("Label5"));
+    EXPECT_FALSE(shown("Edit4"));
+    EXPECT_EQ(label2(), "");
+    d.type("Edit2", "-6");
+    d.type("Edit3", "8");
+    d.click("Button1");
+    EXPECT_EQ(label2(), "Das Ergebnis ist richtig");
+    EXPECT_TRUE(shown("Label2"));
+    EXPECT_FALSE(shown("Button1"));
+    EXPECT_EQ(TheScore().Punkte[3], 1);
+    EXPECT_EQ(TheScore().Fehler[3], 0);
+
+    // A downward parabola wants "-" in the first box.
+    neu({1, 2, 4, 0});
+    EXPECT_TRUE(d.text("Edit2").isEmpty());
+    d.type("Edit2", "6");
+    d.type("Edit3", "-10");
+    d.click("Button1");
+    EXPECT_EQ(label2(), "Das Ergebnis ist falsch");
+    EXPECT_EQ(TheScore().Fehler[3], -1);
+}
+
+TEST_F(ParabelWindow, GeneralParabolaWrongAnswerShowsTheEquation)
+{
+    choose("AllgemeineParabeln");
+    neu({0, 2, 4, 2, 0}); // F = 1/2
+    EXPECT_EQ(w->task().F, Fraction(1, 2));
+    d.type("Edit2", "-3");
+    d.type("Edit3", "3_1/2");
+    d.click("Button1");
+    EXPECT_EQ(label2(), "Das Ergebnis ist falsch: y=1/2x²+-3x+3_1/2");
+    EXPECT_EQ(TheScore().Fehler[3], -1);
+    neu({1, 4, 5, 0, 0}); // F = 1/4, mirrored
+    d.type("Edit1", "-1/4");
+    d.type("Edit2", "1/2");
+    d.type("Edit3", "-1/4");
+    d.click("Button1");
+    EXPECT_EQ(label2(), "Das Ergebnis ist richtig");
+    EXPECT_EQ(TheScore().Punkte[3], 1);
+}
+
+TEST_F(ParabelWindow, DemoModesFillInTheSolution)
+{
+    choose("Normalparabeln1");
+    neu({1, 2, 4, 0});
+    EXPECT_EQ(d.text("Edit1"), "-");
+    EXPECT_EQ(d.text("Edit2"), "6");
+    EXPECT_EQ(d.text("Edit3"), "-10");
+    EXPECT_EQ(d.text("Button1"), "&Berechnung");
+
+    choose("MenuItem6");
+    neu({0, 2, 4, 2, 0});
+    EXPECT_EQ(d.text("Edit1"), "");
+    d.click("Button1");
+    EXPECT_EQ(d.text("Edit1"), "1/2");
+    EXPECT_EQ(d.text("Edit2"), "-3");
+    EXPECT_EQ(d.text("Edit3"), "3_1/2");
+    EXPECT_TRUE(shown("Label2"));
+    EXPECT_EQ(label2(), "");
+    EXPECT_FALSE(shown("Button1"));
+
+    choose("Potenzfunktionen3");
+    neu({1, 3, 6, 1});
+    EXPECT_EQ(d.text("Edit1"), "-");
+    EXPECT_EQ(d.text("Edit2"), "-2");
+    EXPECT_EQ(d.text("Edit3"), "1");
+    EXPECT_EQ(d.text("Edit4"), "3");
+    EXPECT_EQ(TheScore().Punkte[3], 0);
+    EXPECT_EQ(TheScore().Fehler[3], 0);
+}
+
+TEST_F(ParabelWindow, PowerTaskIsJudgedWithoutMovingTheScore)
+{
+    choose("Potenzfunktionen1");
+    neu({1, 3, 6, 1}); // f(x) = -(x - 2)³ + 1
+    EXPECT_EQ(d.text("Label3"), "(x +");
+    EXPECT_EQ(d.text("Label4"), ") +");
+    EXPECT_TRUE(shown("Edit4"));
+    EXPECT_FALSE(shown("Label5"));
+    d.type("Edit1", "-");
+    d.type("Edit2", "-2");
+    d.type("Edit3", "1");
+    d.type("Edit4", "3");
+    d.click("Button1");
+    EXPECT_EQ(label2(), "Das Ergebnis ist richtig");
+    // A wrong answer is followed by the right function.
+    neu({0, 3, 6, 0});
+    d.type("Edit4", "3");
+    d.click("Button1");
+    EXPECT_EQ(label2(), "Das Ergebnis ist falsch: y=(x+-2)²+1");
+    EXPECT_EQ(TheScore().Punkte[3], 0);
+    EXPECT_EQ(TheScore().Fehler[3], 0);
+}
+
+TEST_F(ParabelWindow, ExponentBoxTurnsOneHalfIntoTheFractionSign)
+{
+    choose("Potenzfunktionen1");
+    d.type("Edit4", "0,5");
+    EXPECT_EQ(d.text("Edit4"), QStringLiteral("½"));
+    d.type("Edit4", "");
+    d.type("Edit4", "0,25");
+    EXPECT_EQ(d.text("Edit4"), "0,25");
+}
+
+TEST_F(ParabelWindow, TaskIsDrawnWithAxesThroughTheDrawnCrossing)
+{
+    choose("Normalparabel");
+    neu({0, 2, 4, 0}); // axes at column 80, row 140
+    QImage img = image();
+    EXPECT_EQ(px(img, 80, 300), Black);
+    EXPECT_EQ(px(img, 300, 140), Black);
+    EXPECT_EQ(px(img, 110, 300), Red);
+    // y = x² about the plot centre: column 185 is x = 0.5, y = 0.25, row 162.
+    EXPECT_EQ(px(img, 185, 162), Black);
+    EXPECT_EQ(px(img, 185, 177), White);
+    neu({1, 2, 4, 0}); // mirrored
+    img = image();
+    EXPECT_EQ(px(img, 185, 177), Black);
+    EXPECT_EQ(px(img, 185, 162), White);
+
+    choose("AllgemeineParabeln");
+    neu({0, 5, 5, 6, 0}); // F = 2: y = 0.5 at column 185, row 155
+    img = image();
+    EXPECT_EQ(px(img, 170, 300), Black);
+    EXPECT_EQ(px(img, 185, 155), Black);
+    EXPECT_EQ(px(img, 185, 162), White);
+
+    choose("Potenzfunktionen1");
+    neu({1, 8, 0, 1}); // -x³: column 200 is x = 1, row 200
+    img = image();
+    EXPECT_EQ(px(img, 260, 300), Black);
+    EXPECT_EQ(px(img, 300, 20), Black);
+    EXPECT_EQ(px(img, 200, 200), Black);
+    EXPECT_EQ(px(img, 140, 140), Black);
+}
+
+TEST_F(ParabelWindow, LineTaskIsDrawnAndJudged)
+{
+    choose("Geraden1");
+    {
+        ScriptedDraws script{3, 6, 7, 8}; // P (-2, 1), Q (2, 3)
+        d.click("Button2");
+        EXPECT_EQ(script.remaining(), 0u);
+    }
+    EXPECT_FALSE(shown("Label2"));
+    EXPECT_EQ(w->task().VX, 5);
+    EXPECT_EQ(w->task().VY, 5);
+    const QImage img = image();
+    EXPECT_EQ(px(img, 170, 300), Black);
+    EXPECT_EQ(px(img, 300, 170), Black);
+    EXPECT_EQ(px(img, 20, 185), Black); // y = x/2 + 2 at x = -5
+    d.type("Edit1", "2/4");
+    d.type("Edit2", "2");
+    d.click("Button5");
+    EXPECT_EQ(label2(), "m ist richtig c ist richtig");
+    EXPECT_TRUE(shown("Label2"));
+    d.type("Edit2", "");
+    d.type("Edit2", "4/2");
+    d.click("Button5");
+    EXPECT_EQ(label2(), "m ist richtig c ist falsch");
+    EXPECT_EQ(TheScore().Punkte[3], 0);
+    EXPECT_EQ(TheScore().Fehler[3], 0);
+}
+
+TEST_F(ParabelWindow, CheckBeforeTheFirstLineTaskReportsAnErrorAndGoesOn)
+{
+    choose("Geraden1");
+    QStringList reported;
+    const ErrorReporter previous =
+        SetErrorReporter([&](QWidget *, const QString &message) { reported << message; });
+    d.click("Button5");
+    SetErrorReporter(previous);
+    ASSERT_EQ(reported.size(), 1);
+    EXPECT_FALSE(reported[0].isEmpty());
+    EXPECT_EQ(label2(), "m und c sind als gekürzte ungemischte Brüche anzugeben.");
+
+    // Without a recorder the standard error box opens and does not block.
+    d.click("Button5");
+    auto *box = w->findChild<QMessageBox *>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->icon(), QMessageBox::Critical);
+    box->close();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(label2(), "m und c sind als gekürzte ungemischte Brüche anzugeben.");
+}
+
+TEST_F(ParabelWindow, EscAndTheCloseBoxStopTheTimerAndHide)
+{
+    for (int way = 0; way < 3; ++way) {
+        choose("Normalparabel");
+        ASSERT_TRUE(timer()->isActive());
+        if (way == 0)
+            d.click("Button4");
+        else if (way == 1)
+            w->close();
+        else {
+            choose("Geraden1");
+            d.click("Button6");
+        }
+        EXPECT_FALSE(w->isVisible()) << way;
+        EXPECT_FALSE(timer()->isActive()) << way;
+    }
+}
+
+TEST_F(ParabelWindow, TimerCountsSecondsAndCreationStartsAtZero)
+{
+    // Two ticks of the timer, delivered as its signal.
+    ASSERT_TRUE(QMetaObject::invokeMethod(timer(), "timeout"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(timer(), "timeout"));
+    EXPECT_EQ(TheScore().Zeit, 2);
+    Shell second;
+    EXPECT_EQ(TheScore().Zeit, 0);
+}
+
+} // namespace

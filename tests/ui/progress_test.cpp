@@ -1,0 +1,335 @@
+// The window «Lernstand» on a real record file: what was answered shows in
+// its table and chart after the program starts again, the chart follows the
+// selected topic, "Exportieren…" and "Zurücksetzen" act on the file, and a
+// program that keeps no record or cannot record says so.
+
+#include "driver.h"
+#include "pixels.h"
+#include "record/record.h"
+#include "shell/recordlink.h"
+#include "widgets/errorbox.h"
+#include "windows/progress.h"
+#include "windows/functiongraph.h"
+#include "windows/quadraticequation.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace quadrivo;
+using namespace quadrivo::testing;
+
+namespace {
+
+constexpr QRgb RightBar = qRgb(0, 150, 0);
+constexpr QRgb WrongBar = qRgb(200, 0, 0);
+
+void answer(Shell &shell, const char *topic, Outcome outcome, double seconds = 20)
+{
+    emit shell.answered(JudgedAnswer{TopicById(topic), outcome, seconds});
+}
+
+// Opens «Lernstand» through its menu entry and makes it the current window.
+void openLernstand(Driver &d)
+{
+    d.shell().Main->show();
+    d.shell().Main->item(QStringLiteral("ExtrasLernstand"))->trigger();
+    d.use("Lernstand");
+    ASSERT_TRUE(d.window() && d.window()->isVisible());
+}
+
+// The table row of a topic, by its caption in the first column.
+int rowOf(const Driver &d, const char *caption)
+{
+    auto *table = d.control<QTableWidget>("Table");
+    for (int r = 0; r < table->rowCount(); ++r)
+        if (d.cell("Table", r, 0).trimmed() == QString::fromUtf8(caption))
+            return r;
+    ADD_FAILURE() << "no row " << caption;
+    return -1;
+}
+
+// The pixels of a colour in the chart's column of one day (0: 27 days ago,
+// 27: today), below the title and the legend.
+int pixelsOfDay(const QImage &chart, int day, QRgb colour)
+{
+    const int left = 44, right = chart.width() - 8;
+    const double slot = double(right - left) / ChartDays;
+    int n = 0;
+    for (int x = left + int(day * slot) + 1; x < left + int((day + 1) * slot); ++x)
+        for (int y = 24; y < chart.height(); ++y)
+            n += (chart.pixel(x, y) | 0xff000000u) == (colour | 0xff000000u);
+    return n;
+}
+
+// Collects what the program tells through its error box.
+class Told {
+public:
+    Told()
+    {
+        previous_ = SetErrorReporter([this](QWidget *, const QString &m) { messages << m; });
+    }
+    ~Told() { SetErrorReporter(previous_); }
+    QStringList messages;
+
+private:
+    ErrorReporter previous_;
+};
+
+class LernstandWindow : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("lernstand.sqlite"));
+};
+
+} // namespace
+
+TEST_F(LernstandWindow, ShowsTheCountsAndTodaysBarsAfterARestart)
+{
+    {
+        Driver d;
+        d.shell().keepRecord(path);
+        answer(d.shell(), "klasse9.normalparabel", Outcome::Right, 30);
+        answer(d.shell(), "klasse9.normalparabel", Outcome::Right, 45);
+        answer(d.shell(), "klasse9.normalparabel", Outcome::Wrong, 15);
+        answer(d.shell(), "klasse8.geraden", Outcome::Wrong, 20);
+        answer(d.shell(), "klasse8.geraden", Outcome::Revealed, 5);
+    }
+    Driver d;
+    d.shell().keepRecord(path);
+    openLernstand(d);
+    const int parabel = rowOf(d, "Normalparabel");
+    const char *want[] = {"3", "2", "1", "67 %", "1:30"};
+    for (int c = 1; c <= 5; ++c)
+        EXPECT_EQ(d.cell("Table", parabel, c), QString::fromUtf8(want[c - 1])) << c;
+    EXPECT_EQ(d.cell("Table", parabel, 6), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    const int geraden = rowOf(d, "Geraden");
+    EXPECT_EQ(d.cell("Table", geraden, 1), QStringLiteral("2"));
+    EXPECT_EQ(d.cell("Table", geraden, 4), QStringLiteral("0 %"));
+    EXPECT_EQ(d.cell("Table", rowOf(d, "Scheitelpunktform"), 4), QStringLiteral("–"));
+    // Grouped by class as in the menu.
+    EXPECT_LT(rowOf(d, "Klasse 8"), geraden);
+    EXPECT_LT(geraden, rowOf(d, "Klasse 9"));
+    EXPECT_LT(rowOf(d, "Klasse 9"), parabel);
+    EXPECT_GT(rowOf(d, "Demo > Normalparabeln"), parabel);
+    EXPECT_TRUE(d.text("Hinweis").contains(path));
+
+    // All topics: two right and two wrong today, nothing the day before.
+    QImage chart = d.picture("Chart");
+    const int green = pixelsOfDay(chart, ChartDays - 1, RightBar), red = pixelsOfDay(chart, ChartDays - 1, WrongBar);
+    EXPECT_GT(green, 0);
+    EXPECT_EQ(red, green);
+    EXPECT_EQ(pixelsOfDay(chart, ChartDays - 2, RightBar) + pixelsOfDay(chart, ChartDays - 2, WrongBar), 0);
+
+    // One topic: its own bars.
+    d.control<QTableWidget>("Table")->selectRow(geraden);
+    chart = d.picture("Chart");
+    EXPECT_EQ(pixelsOfDay(chart, ChartDays - 1, RightBar), 0);
+    EXPECT_GT(pixelsOfDay(chart, ChartDays - 1, WrongBar), 0);
+    d.control<QTableWidget>("Table")->selectRow(rowOf(d, "Klasse 8"));
+    EXPECT_EQ(pixelsOfDay(d.picture("Chart"), ChartDays - 1, RightBar), green);
+
+    d.click("Schliessen");
+    EXPECT_FALSE(d.window()->isVisible());
+}
+
+TEST_F(LernstandWindow, AnswersInTwoWindowsShowAfterARestart)
+{
+    {
+        Driver d;
+        d.shell().keepRecord(path);
+        // The quadratic-equation drill: one right, one wrong.
+        d.open("QuadratischeGleichung2");
+        for (bool right : {true, false}) {
+            d.click("Button2");
+            const auto &task = static_cast<QuadraticEquationWindow *>(d.window())->task();
+            d.type("Edit1", QString::fromStdString(task.E1Text));
+            d.type("Edit2", QString::fromStdString(right ? task.E2Text : task.E1Text + "0"));
+            d.click("Button1");
+        }
+        // The normal parabola: one right.
+        d.open("Normalparabel");
+        d.click("Button3");
+        const functiongraph::Expected e = static_cast<FunctionGraphWindow *>(d.window())->task().Erwartet(functiongraph::Mode::NormalParabola);
+        d.type("Edit1", QString::fromStdString(e.S1));
+        d.type("Edit2", QString::fromStdString(e.S2));
+        d.type("Edit3", QString::fromStdString(e.S3));
+        d.click("Button1");
+    }
+    Driver d;
+    d.shell().keepRecord(path);
+    openLernstand(d);
+    const int drill = rowOf(d, "Quadratische Gleichung"), parabel = rowOf(d, "Normalparabel");
+    EXPECT_EQ(d.cell("Table", drill, 1), QStringLiteral("2"));
+    EXPECT_EQ(d.cell("Table", drill, 2), QStringLiteral("1"));
+    EXPECT_EQ(d.cell("Table", drill, 3), QStringLiteral("1"));
+    EXPECT_EQ(d.cell("Table", parabel, 2), QStringLiteral("1"));
+    EXPECT_EQ(d.cell("Table", parabel, 6), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    // Today: two right and one wrong, the right bar twice as high.
+    const QImage chart = d.picture("Chart");
+    const int wrong = pixelsOfDay(chart, ChartDays - 1, WrongBar);
+    EXPECT_GT(wrong, 0);
+    EXPECT_NEAR(pixelsOfDay(chart, ChartDays - 1, RightBar), 2 * wrong, wrong / 10);
+}
+
+TEST_F(LernstandWindow, TheRecordOpensAfterTheFirstPaint)
+{
+    Shell shell(Shell::Creation::AfterFirstPaint);
+    shell.keepRecord(path);
+    QApplication::processEvents();
+    EXPECT_FALSE(QFile::exists(path)) << "opened on the start-up path";
+    shell.Main->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shell.windowsCreated(); }, 5000));
+    ASSERT_NE(shell.record().record(), nullptr);
+    EXPECT_TRUE(shell.record().record()->recording());
+    answer(shell, "klasse8.geraden", Outcome::Right);
+    Record look(path);
+    ASSERT_TRUE(look.open());
+    EXPECT_EQ(look.tallies()[std::size_t(TopicById("klasse8.geraden") - Topics().data())].right, 1);
+}
+
+TEST_F(LernstandWindow, ChartShowsTheDaysOfTheAnswers)
+{
+    {
+        Record r(path);
+        ASSERT_TRUE(r.open());
+        const struct {
+            int daysAgo, right, wrong;
+            const char *topic;
+        } days[] = {{0, 6, 2, "klasse9.normalparabel"},     {1, 3, 3, "klasse8.geraden"},
+                    {2, 9, 1, "klasse9.scheitelpunktform"}, {6, 2, 5, "klasse8.ungleichungen"},
+                    {13, 4, 0, "klasse10.rechtwinklige-dreiecke"}, {27, 1, 1, "klasse8.koordinatensystem"}};
+        for (const auto &day : days) {
+            const QDateTime at = QDateTime(QDate::currentDate().addDays(-day.daysAgo), QTime(15, 0));
+            for (int i = 0; i < day.right + day.wrong; ++i)
+                r.add(JudgedAnswer{TopicById(day.topic), i < day.right ? Outcome::Right : Outcome::Wrong,
+                                   40.0 + i},
+                      at.toUTC());
+        }
+    }
+    Driver d;
+    d.shell().keepRecord(path);
+    openLernstand(d);
+    const QImage chart = d.picture("Chart");
+    if (const QByteArray shots = qgetenv("QUADRIVO_SHOTS"); !shots.isEmpty())
+        d.window()->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/lernstand.png"));
+    // The bars are as high as their counts: nine right two days ago is the
+    // highest, three right yesterday a third of it.
+    const int nine = pixelsOfDay(chart, ChartDays - 3, RightBar);
+    EXPECT_NEAR(pixelsOfDay(chart, ChartDays - 2, RightBar) * 3, nine, nine / 10);
+    EXPECT_GT(pixelsOfDay(chart, 0, WrongBar), 0);
+    EXPECT_GT(pixelsOfDay(chart, ChartDays - 14, RightBar), 0);
+    EXPECT_EQ(pixelsOfDay(chart, ChartDays - 14, WrongBar), 0);
+    for (int day : {1, 5, 20, 24})
+        EXPECT_EQ(pixelsOfDay(chart, day, RightBar) + pixelsOfDay(chart, day, WrongBar), 0) << day;
+}
+
+TEST_F(LernstandWindow, ExportsAndResetsAfterTheQuestion)
+{
+    Driver d;
+    d.shell().keepRecord(path);
+    for (int i = 0; i < 4; ++i)
+        answer(d.shell(), "klasse8.ungleichungen", i % 2 ? Outcome::Wrong : Outcome::Right, 12.5);
+    openLernstand(d);
+
+    d.click("Exportieren");
+    auto *dialog = d.window()->findChild<QFileDialog *>(QStringLiteral("ExportDialog"));
+    ASSERT_NE(dialog, nullptr);
+    const QString file = dir.filePath(QStringLiteral("klasse.csv"));
+    // An earlier export of that name is replaced only when the teacher says so.
+    QFile earlier(file);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("earlier\n");
+    earlier.close();
+    dialog->selectFile(file);
+    const auto saveAnswering = [&](QMessageBox::StandardButton button) {
+        // The dialog asks in an event loop of its own.
+        QString asked;
+        QTimer answerer;
+        answerer.setInterval(10);
+        QObject::connect(&answerer, &QTimer::timeout, [&] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible()) {
+                    asked = box->text();
+                    answerer.stop();
+                    box->button(button)->click();
+                }
+        });
+        answerer.start();
+        dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Save)->click();
+        return asked;
+    };
+    EXPECT_TRUE(saveAnswering(QMessageBox::No).contains(QStringLiteral("klasse.csv")));
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), "earlier\n");
+    earlier.close();
+    EXPECT_FALSE(saveAnswering(QMessageBox::Yes).isEmpty());
+    QFile csv(file);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = csv.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 6); // BOM and header, four answers, the empty end
+    EXPECT_TRUE(lines[1].endsWith(";klasse8.ungleichungen;Klasse 8 > Ungleichungen;richtig;12,5\r"));
+    EXPECT_TRUE(d.text("Hinweis").contains(QStringLiteral("exportiert")));
+
+    const int row = rowOf(d, "Ungleichungen");
+    d.click("Zuruecksetzen");
+    d.answer(QMessageBox::No);
+    EXPECT_EQ(d.cell("Table", row, 1), QStringLiteral("4"));
+    d.click("Zuruecksetzen");
+    d.answer(QMessageBox::Yes);
+    EXPECT_EQ(d.cell("Table", row, 1), QStringLiteral("0"));
+    EXPECT_EQ(pixelsOfDay(d.picture("Chart"), ChartDays - 1, RightBar), 0);
+    Record again(path);
+    ASSERT_TRUE(again.open());
+    EXPECT_EQ(again.tallies()[std::size_t(TopicById("klasse8.ungleichungen") - Topics().data())].tasks, 0);
+}
+
+TEST_F(LernstandWindow, WithoutRecordItSaysSo)
+{
+    Driver d;
+    d.shell().keepRecord(QString());
+    answer(d.shell(), "klasse8.geraden", Outcome::Right);
+    openLernstand(d);
+    EXPECT_TRUE(d.text("Hinweis").contains(QStringLiteral("--no-record")));
+    EXPECT_EQ(d.cell("Table", rowOf(d, "Geraden"), 1), QStringLiteral("0"));
+    EXPECT_FALSE(d.control("Zuruecksetzen")->isEnabled());
+    EXPECT_TRUE(QDir(qEnvironmentVariable("XDG_DATA_HOME")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+TEST_F(LernstandWindow, AFaultIsToldOnceAndShownInTheWindow)
+{
+    {
+        Record r(path);
+        ASSERT_TRUE(r.open());
+        r.add(JudgedAnswer{TopicById("klasse8.geraden"), Outcome::Right, 3});
+    }
+    {
+        // A newer program's file.
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("newer"));
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version = 9"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("newer"));
+    Told told;
+    Driver d;
+    d.shell().keepRecord(path);
+    for (int i = 0; i < 3; ++i)
+        answer(d.shell(), "klasse8.geraden", Outcome::Right);
+    openLernstand(d);
+    ASSERT_EQ(told.messages.size(), 1);
+    EXPECT_TRUE(told.messages[0].contains(path));
+    EXPECT_EQ(d.text("Hinweis"), told.messages[0]);
+    EXPECT_FALSE(d.control("Zuruecksetzen")->isEnabled());
+}
