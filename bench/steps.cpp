@@ -45,7 +45,8 @@ namespace {
 
 // The program with every window, as the learner leaves it.
 struct Program {
-    Shell shell;
+    SteadyClock clock;
+    Shell shell{clock};
 
     // Closes what the last benchmark left open, then chooses a menu entry.
     void open(const char *item)

@@ -6,7 +6,6 @@
 #include "core/score.h"
 #include "draw/smallplot.h"
 #include "widgets/errorbox.h"
-#include "widgets/exercise.h"
 #include "widgets/fitting.h"
 #include "widgets/form.h"
 #include "widgets/imageview.h"
@@ -34,7 +33,6 @@ enum class Change { Keep, Off, On };
 // What entering a mode does beyond its caption and layout.
 struct ModeSteps {
     Mode mode;
-    const char *topic;
     Change timer;
     Change button1;               // Panel2's "&Prüfen" / "&Berechnung"
     const char *button1Caption;   // nullptr: unchanged
@@ -45,22 +43,22 @@ struct ModeSteps {
 
 // One row per mode.
 constexpr ModeSteps Steps[] = {
-    {Mode::NormalParabola, "klasse9.normalparabel", Change::On, Change::Off, "&Prüfen", true,
+    {Mode::NormalParabola, Change::On, Change::Off, "&Prüfen", true,
      QRect(71, 24, 15, 24), Change::Off},
-    {Mode::GeneralParabola, "klasse9.allgemeine-parabel", Change::On, Change::Off, "&Prüfen", true,
+    {Mode::GeneralParabola, Change::On, Change::Off, "&Prüfen", true,
      QRect(51, 24, 45, 24), Change::Off},
-    {Mode::PowerFunction, "klasse9.potenzfunktionen", Change::Keep, Change::On, nullptr, false,
+    {Mode::PowerFunction, Change::Keep, Change::On, nullptr, false,
      std::nullopt, Change::Keep},
-    {Mode::DemoNormalParabola, "klasse9.demo.normalparabeln", Change::Off, Change::Off, "&Berechnung",
+    {Mode::DemoNormalParabola, Change::Off, Change::Off, "&Berechnung",
      false, std::nullopt, Change::Off},
-    {Mode::DemoGeneralParabola, "klasse9.demo.allgemeine-parabel", Change::Off, Change::Off,
+    {Mode::DemoGeneralParabola, Change::Off, Change::Off,
      "&Berechnung", true, QRect(51, 24, 45, 24), Change::Off},
-    {Mode::DemoPowerFunction, "klasse9.demo.potenzfunktionen", Change::Keep, Change::Off, nullptr,
+    {Mode::DemoPowerFunction, Change::Keep, Change::Off, nullptr,
      false, std::nullopt, Change::Keep},
-    {Mode::DemoExponentialFunction, "klasse9.demo.exponentialfunktionen", Change::Keep, Change::Off,
+    {Mode::DemoExponentialFunction, Change::Keep, Change::Off,
      nullptr, false, std::nullopt, Change::Off},
     // The line layout shows its hint in the message line.
-    {Mode::Line, "klasse8.geraden", Change::Keep, Change::Keep, nullptr, false, QRect(51, 24, 39, 24),
+    {Mode::Line, Change::Keep, Change::Keep, nullptr, false, QRect(51, 24, 39, 24),
      Change::On},
 };
 static_assert(OneRowPerMode(Steps));
@@ -260,7 +258,7 @@ void FunctionGraphWindow::newTask()
         Edit4->show();
     }
     task_.Neu(mode_);
-    timer_.start();
+    emit taskPosed();
     Canvas &canvas = Image1->canvas();
     smallplot::Koordinatensystem(canvas, 20 + 30 * task_.VX, 20 + 30 * task_.VY);
     smallplot::TraceCurve(canvas, [this](double x) { return task_.Kurve(x, mode_); });
@@ -292,7 +290,7 @@ void FunctionGraphWindow::check()
         setLabelText(Label2, qtext(*outcome.message));
     Button1->hide();
     if (outcome.right)
-        Report(*this, timer_, RowOf(Steps, mode_).topic, *outcome.right ? Outcome::Right : Outcome::Wrong);
+        emit answered(*outcome.right ? Outcome::Right : Outcome::Wrong);
 }
 
 void FunctionGraphWindow::Edit4Change()
@@ -317,7 +315,7 @@ void FunctionGraphWindow::newLineTask()
     const lines::LinePoints points = lines::DrawLinePoints();
     P = points.P;
     Q = points.Q;
-    timer_.start();
+    emit taskPosed();
     smallplot::GeradeZeichnen(canvas, P, Q);
 }
 
@@ -337,7 +335,7 @@ void FunctionGraphWindow::checkLine()
     }
     setLabelText(Label2, qtext(lines::VerdictText(judgement)));
     Label2->show();
-    Report(*this, timer_, RowOf(Steps, mode_).topic, judgement.right() ? Outcome::Right : Outcome::Wrong);
+    emit answered(judgement.right() ? Outcome::Right : Outcome::Wrong);
 }
 
 void FunctionGraphWindow::Button4Click()

@@ -39,8 +39,11 @@ public:
     const functiongraph::FunctionGraphTask &task() const { return task_; }
 
 signals:
-    // Each judged answer; the demonstrations report nothing.
-    void answered(const quadrivo::JudgedAnswer &answer);
+    // A new task is on display; its answers are timed from here.
+    void taskPosed();
+    // Each judged answer, a demonstration's too (the shell records none of
+    // those).
+    void answered(quadrivo::Outcome outcome);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -100,7 +103,6 @@ private:
     functiongraph::Mode mode_ = functiongraph::Mode::NormalParabola;
     functiongraph::FunctionGraphTask task_;
     Point P, Q; // the two grid points of the line task
-    TaskTimer timer_;
 };
 
 } // namespace quadrivo

@@ -1,9 +1,7 @@
 #include "windows/inequalities.h"
 
-#include "core/modetable.h"
 #include "draw/inequality.h"
 #include "draw/smallplot.h"
-#include "widgets/exercise.h"
 #include "widgets/form.h"
 #include "widgets/imageview.h"
 
@@ -19,11 +17,6 @@
 namespace quadrivo {
 
 namespace {
-
-constexpr TopicRow<InequalitiesWindow::Mode> Modes[] = {
-    {InequalitiesWindow::Mode::Inequalities, "klasse8.ungleichungen"},
-};
-static_assert(OneRowPerMode(Modes));
 
 constexpr int GridRowHeights[inequality::Lines] = {23, 24, 24};
 
@@ -145,7 +138,7 @@ void InequalitiesWindow::newTask()
     StringGrid1->hide();
     Bildaufbau();
     task_.Neu();
-    timer_.start();
+    emit taskPosed();
     Canvas &canvas = Image1->canvas();
     for (int line = 0; line < inequality::Lines; ++line) {
         canvas.setPenColor(inequality::Pens[line]);
@@ -162,7 +155,7 @@ void InequalitiesWindow::Button2Click()
 void InequalitiesWindow::reveal()
 {
     StringGrid1->show();
-    Report(*this, timer_, RowOf(Modes, mode_).topic, Outcome::Revealed);
+    emit answered(Outcome::Revealed);
 }
 
 void InequalitiesWindow::Button3Click()

@@ -36,8 +36,10 @@ public:
     const inequality::InequalityTask &task() const { return task_; }
 
 signals:
+    // A new task is on display; its answers are timed from here.
+    void taskPosed();
     // Each "&Prüfen" of a task: the equations revealed.
-    void answered(const quadrivo::JudgedAnswer &answer);
+    void answered(quadrivo::Outcome outcome);
 
 private:
     void newTask();
@@ -76,7 +78,6 @@ private:
     inequality::InequalityTask task_;
     int I = 0; // the table row of the next equation
     Mode mode_ = Mode::Inequalities;
-    TaskTimer timer_;
 };
 
 } // namespace quadrivo

@@ -3,7 +3,6 @@
 #include "core/linetask.h"
 #include "core/modetable.h"
 #include "draw/intersection.h"
-#include "widgets/exercise.h"
 #include "widgets/fitting.h"
 #include "widgets/form.h"
 #include "widgets/imageview.h"
@@ -25,15 +24,14 @@ constexpr int PanelHeight = 108;
 // What entering a mode shows and hides besides the controls both modes show.
 struct ModeSteps {
     Mode mode;
-    const char *topic;
     bool plot;            // Image1
     bool graphButtons;    // Button5 and Button2 on Panel3
     bool equationButtons; // Button9 and Button8 over Panel3
 };
 
 constexpr ModeSteps Steps[] = {
-    {Mode::FromGraphs, "klasse8.schnittpunkt-aus-graphen", true, true, false},
-    {Mode::FromEquations, "klasse8.schnittpunkt-aus-funktionsgleichung", false, false, true},
+    {Mode::FromGraphs, true, true, false},
+    {Mode::FromEquations, false, false, true},
 };
 static_assert(OneRowPerMode(Steps));
 
@@ -164,7 +162,7 @@ void LineIntersectionWindow::newTask(Mode mode)
         emptyEdit(Edit6);
     }
     task_.Neu(mode);
-    timer_.start();
+    emit taskPosed();
     showNewTask();
     if (fromGraph)
         return;
@@ -197,7 +195,7 @@ void LineIntersectionWindow::check()
     if (check.S)
         setLabelText(Label9, qtext(*check.S));
     if (task_.drawn())
-        report(Mode::FromGraphs, check.right ? Outcome::Right : Outcome::Wrong);
+        emit answered(check.right ? Outcome::Right : Outcome::Wrong);
 }
 
 void LineIntersectionWindow::Button7Click()
@@ -221,12 +219,7 @@ void LineIntersectionWindow::reveal(Mode mode)
     if (!intersection::Info(mode).fromGraph)
         Image1->show();
     Label9->show();
-    report(mode, Outcome::Revealed);
-}
-
-void LineIntersectionWindow::report(Mode mode, Outcome outcome)
-{
-    Report(*this, timer_, RowOf(Steps, mode).topic, outcome);
+    emit answered(Outcome::Revealed);
 }
 
 void LineIntersectionWindow::Button4Click()

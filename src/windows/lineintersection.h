@@ -37,9 +37,10 @@ public:
     const intersection::IntersectionTask &task() const { return task_; }
 
 signals:
-    // Each judged answer and each revealed S, as the topic of the mode
-    // whose buttons did it.
-    void answered(const quadrivo::JudgedAnswer &answer);
+    // A new task is on display; its answers are timed from here.
+    void taskPosed();
+    // Each judged answer and each revealed S.
+    void answered(quadrivo::Outcome outcome);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -53,7 +54,6 @@ private:
     void check();
     // Shows S, and in the equation mode the plot.
     void reveal(Mode mode);
-    void report(Mode mode, Outcome outcome);
     // What "&Neu" of both modes does with the drawn task: empties the
     // equation rows, hides the results and draws the plot.
     void showNewTask();
@@ -98,7 +98,6 @@ private:
 
     intersection::Mode mode_ = intersection::Mode::FromGraphs;
     intersection::IntersectionTask task_;
-    TaskTimer timer_;
 };
 
 } // namespace quadrivo

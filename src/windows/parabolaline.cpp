@@ -1,8 +1,6 @@
 #include "windows/parabolaline.h"
 
-#include "core/modetable.h"
 #include "core/random.h"
-#include "widgets/exercise.h"
 #include "widgets/form.h"
 #include "widgets/windowsetup.h"
 
@@ -14,11 +12,6 @@
 namespace quadrivo {
 
 namespace {
-
-constexpr TopicRow<ParabolaLineWindow::Mode> Modes[] = {
-    {ParabolaLineWindow::Mode::ParabolaLineIntersections, "klasse9.schnittpunkte-parabel-gerade"},
-};
-static_assert(OneRowPerMode(Modes));
 
 const QColor LineBlue(0x0000FF);
 const QColor ParabolaGreen(0x1CB31C);
@@ -195,7 +188,7 @@ void ParabolaLineWindow::newTask()
     for (QLineEdit *e : {Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11, Edit12, Edit13})
         emptyEdit(e);
     task_ = parabolaline::DrawTask();
-    timer_.start();
+    emit taskPosed();
     DrawParabola(task_.a, task_.B, task_.C);
     Gerade_zeichnen(task_.M.toDouble(), task_.N.toDouble());
 }
@@ -213,7 +206,7 @@ void ParabolaLineWindow::reveal()
     StaticText8->setText(qtext(s.S2));
     StaticText5->setText(qtext(s.Line));
     StaticText6->setText(qtext(s.Parabola));
-    Report(*this, timer_, RowOf(Modes, mode_).topic, Outcome::Revealed);
+    emit answered(Outcome::Revealed);
 }
 
 void ParabolaLineWindow::Button3Click()

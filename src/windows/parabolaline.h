@@ -29,8 +29,10 @@ public:
     const parabolaline::Task &task() const { return task_; }
 
 signals:
+    // A new task is on display; its answers are timed from here.
+    void taskPosed();
     // Each "Prüfen" of a task: the solution revealed.
-    void answered(const quadrivo::JudgedAnswer &answer);
+    void answered(quadrivo::Outcome outcome);
 
 private:
     void newTask();
@@ -66,7 +68,6 @@ private:
 
     parabolaline::Task task_;
     Mode mode_ = Mode::ParabolaLineIntersections;
-    TaskTimer timer_;
 };
 
 } // namespace quadrivo

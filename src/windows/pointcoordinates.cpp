@@ -1,10 +1,8 @@
 #include "windows/pointcoordinates.h"
 
-#include "core/modetable.h"
 #include "core/numbertext.h"
 #include "core/random.h"
 #include "draw/largeplot.h"
-#include "widgets/exercise.h"
 #include "widgets/fitting.h"
 #include "widgets/form.h"
 #include "widgets/imageview.h"
@@ -72,11 +70,6 @@ protected:
         painter.drawRect(Arm - 4, Arm - 4, 8, 8);
     }
 };
-
-constexpr TopicRow<PointCoordinatesWindow::Mode> Modes[] = {
-    {PointCoordinatesWindow::Mode::CoordinateSystem, "klasse8.koordinatensystem"},
-};
-static_assert(OneRowPerMode(Modes));
 
 } // namespace
 
@@ -155,11 +148,6 @@ void PointCoordinatesWindow::resizeEvent(QResizeEvent *event)
 void PointCoordinatesWindow::enter(Mode mode)
 {
     mode_ = mode;
-}
-
-void PointCoordinatesWindow::report(Outcome outcome)
-{
-    Report(*this, timer_, RowOf(Modes, mode_).topic, outcome);
 }
 
 bool PointCoordinatesWindow::eventFilter(QObject *watched, QEvent *event)
@@ -248,7 +236,7 @@ void PointCoordinatesWindow::button2Click()
 void PointCoordinatesWindow::askFunkt()
 {
     asking_ = true;
-    timer_.start();
+    emit taskPosed();
     auto *box = new QMessageBox(QMessageBox::Question, windowTitle(), qtext(points::Frage),
                                 QMessageBox::Yes | QMessageBox::No, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
@@ -262,7 +250,7 @@ void PointCoordinatesWindow::askFunkt()
                                       : chosen == QMessageBox::No ? points::Answer::No
                                                                   : points::Answer::None;
         const bool right = series_.answer(answer);
-        report(right ? Outcome::Right : Outcome::Wrong);
+        emit answered(right ? Outcome::Right : Outcome::Wrong);
         showVerdict(right ? points::AntwortRichtig : points::AntwortFalsch);
     });
     box->open();
@@ -288,7 +276,7 @@ void PointCoordinatesWindow::newTask()
     // Every point starts from a new seed.
     Randomize();
     const Point p = series_.newPoint();
-    timer_.start();
+    emit taskPosed();
     Edit1->setText(qtext(IntText(p.X)));
     Edit2->setText(qtext(IntText(p.Y)));
 }
@@ -337,7 +325,7 @@ void PointCoordinatesWindow::check()
     const std::string x = textOf(Edit1);
     const std::string y = textOf(Edit2);
     showMessage(qtext(points::Pruefen(tenths, x, y)));
-    report(points::Getroffen(tenths, x, y) ? Outcome::Right : Outcome::Wrong);
+    emit answered(points::Getroffen(tenths, x, y) ? Outcome::Right : Outcome::Wrong);
 }
 
 } // namespace quadrivo

@@ -42,8 +42,10 @@ public:
     Point lastClick() const { return {A, B}; }
 
 signals:
+    // A point is given or the question asked; its answer is timed from here.
+    void taskPosed();
     // Each judged click and each judged answer to the question.
-    void answered(const quadrivo::JudgedAnswer &answer);
+    void answered(quadrivo::Outcome outcome);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -71,7 +73,6 @@ private:
     void showVerdict(const char *verdict);
     // Steps of "Neuer Punkt" after the question: count, prompt, draw.
     void newTask();
-    void report(Outcome outcome);
     // Writes the message line, at its place or, when it is too long for
     // the room left of the buttons, in two lines below the boxes.
     void showMessage(const QString &text);
@@ -96,7 +97,6 @@ private:
     points::Series series_;
     bool asking_ = false; // a message box of the question is open
     Mode mode_ = Mode::CoordinateSystem;
-    TaskTimer timer_; // since the point or the question was posed
     Point pointer_{0, 0};  // the grid point of the keyboard pointer
 };
 

@@ -1,7 +1,6 @@
 #include "windows/quadraticequation.h"
 
 #include "core/modetable.h"
-#include "widgets/exercise.h"
 #include "widgets/form.h"
 
 #include <QLabel>
@@ -16,13 +15,12 @@ using quadratic::Mode;
 
 struct ModeRow {
     Mode mode;
-    const char *topic;
     bool pruefen; // shows "Prüfen"; the demonstration has none
 };
 
 constexpr ModeRow Modes[] = {
-    {Mode::Exercise, "klasse9.quadratische-gleichung", true},
-    {Mode::Demo, "klasse9.demo.quadratische-gleichung", false},
+    {Mode::Exercise, true},
+    {Mode::Demo, false},
 };
 static_assert(OneRowPerMode(Modes));
 
@@ -90,7 +88,7 @@ void QuadraticEquationWindow::newTask()
     emptyEdit(Edit2);
     setLabelText(Label9, QString());
     task_.Neu();
-    timer_.start();
+    emit taskPosed();
     setLabelText(Label1, qtext(task_.Gleichung));
 }
 
@@ -104,7 +102,7 @@ void QuadraticEquationWindow::check()
     const std::string x1 = textOf(Edit1);
     const std::string x2 = textOf(Edit2);
     setLabelText(Label9, qtext(task_.Pruefen(x1, x2)));
-    Report(*this, timer_, RowOf(Modes, mode_).topic, task_.Richtig(x1, x2) ? Outcome::Right : Outcome::Wrong);
+    emit answered(task_.Richtig(x1, x2) ? Outcome::Right : Outcome::Wrong);
 }
 
 void QuadraticEquationWindow::CancelBtnClick()

@@ -32,8 +32,10 @@ public:
     const quadratic::Task &task() const { return task_; }
 
 signals:
+    // A new task is on display; its answers are timed from here.
+    void taskPosed();
     // Each judged answer.
-    void answered(const quadrivo::JudgedAnswer &answer);
+    void answered(quadrivo::Outcome outcome);
 
 private:
     void newTask();
@@ -60,7 +62,6 @@ private:
 
     Mode mode_ = Mode::Exercise;
     quadratic::Task task_;
-    TaskTimer timer_;
 };
 
 } // namespace quadrivo

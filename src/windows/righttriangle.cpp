@@ -3,7 +3,6 @@
 #include "core/modetable.h"
 #include "core/random.h"
 #include "draw/triangle.h"
-#include "widgets/exercise.h"
 #include "widgets/fitting.h"
 #include "widgets/form.h"
 #include "widgets/imageview.h"
@@ -20,11 +19,10 @@ namespace {
 
 struct ModeRow {
     RightTriangleWindow::Mode mode;
-    const char *topic;
     const char *caption;
 };
 constexpr ModeRow Modes[] = {
-    {RightTriangleWindow::Mode::RightTriangles, "klasse10.rechtwinklige-dreiecke", "Berechnungen in rechtwinkligen Dreiecken"},
+    {RightTriangleWindow::Mode::RightTriangles, "Berechnungen in rechtwinkligen Dreiecken"},
 };
 static_assert(OneRowPerMode(Modes));
 
@@ -140,7 +138,7 @@ void RightTriangleWindow::newTask()
     // so the triangle is placed on the bitmap's own centre.
     Canvas &canvas = Image1->canvas();
     task_.newTask(trig::FrameOf(0, 0, canvas.width(), canvas.height()));
-    timer_.start();
+    emit taskPosed();
     for (int i = 0; i < QuantityCount; ++i) {
         Edits[i]->setVisible(task_.asked(quantity(i)));
         setLabelText(Names[i], qtext(task_.nameText(quantity(i))));
@@ -166,7 +164,7 @@ void RightTriangleWindow::reveal()
     for (int i = 0; i < QuantityCount; ++i)
         if (task_.asked(quantity(i)))
             setLabelText(Values[i], qtext(task_.valueText(quantity(i))));
-    Report(*this, timer_, RowOf(Modes, mode_).topic, Outcome::Revealed);
+    emit answered(Outcome::Revealed);
 }
 
 } // namespace quadrivo

@@ -38,8 +38,10 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 signals:
+    // A new task is on display; its answers are timed from here.
+    void taskPosed();
     // Each "Prüfen" of a task: the values revealed.
-    void answered(const quadrivo::JudgedAnswer &answer);
+    void answered(quadrivo::Outcome outcome);
 
 private:
     void newTask();
@@ -67,7 +69,6 @@ private:
 
     trig::TrigTask task_;
     Mode mode_ = Mode::RightTriangles;
-    TaskTimer timer_;
 };
 
 } // namespace quadrivo

@@ -1,7 +1,6 @@
 #include "windows/valuetable.h"
 
 #include "core/random.h"
-#include "widgets/exercise.h"
 #include "widgets/form.h"
 
 #include <QEvent>
@@ -143,7 +142,7 @@ void ValueTableWindow::newTask()
     // Every task starts from a new seed.
     Randomize();
     task_.newTask();
-    timer_.start();
+    emit taskPosed();
     for (int i = 1; i <= ValueTable::Columns; ++i)
         XCells[i - 1]->setText(qtext(task_.xText(i)));
     for (int column : task_.givenColumns())
@@ -171,7 +170,7 @@ void ValueTableWindow::check()
     const ValueTableVerdict verdict = task_.check(textOf(Edit11), intercept, y);
     showMessage(verdict.message);
     if (verdict.judged)
-        Report(*this, timer_, topic_ ? topic_ : "", verdict.right() ? Outcome::Right : Outcome::Wrong);
+        emit answered(verdict.right() ? Outcome::Right : Outcome::Wrong);
 }
 
 void ValueTableWindow::CancelBtnClick()

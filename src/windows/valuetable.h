@@ -39,17 +39,16 @@ public:
     };
 
 signals:
+    // A new task is on display; its answers are timed from here.
+    void taskPosed();
     // Each judged "Prüfen": the rule line and every y cell as one answer.
     // Leaving a box of the rule line gives a hint on that box only and
     // reports nothing.
-    void answered(const quadrivo::JudgedAnswer &answer);
+    void answered(quadrivo::Outcome outcome);
 
 protected:
     ValueTableWindow(const QString &name, const QString &caption, const ValueTableKind &kind,
                    const RuleLine &rule);
-
-    // The id of the topic the window's mode stands for.
-    void setTopic(const char *topic) { topic_ = topic; }
 
     ValueTable &task() { return task_; }
     // Calls handler whenever the focus leaves box for another control of the
@@ -89,8 +88,6 @@ private:
     QPushButton *CancelBtn;
 
     ValueTable task_;
-    TaskTimer timer_;
-    const char *topic_ = nullptr;
     QHash<QObject *, std::function<void()>> exits_;
 };
 

@@ -1,8 +1,6 @@
 #include "windows/vertexform.h"
 
-#include "core/modetable.h"
 #include "core/vertexformhelp.h"
-#include "widgets/exercise.h"
 #include "widgets/form.h"
 
 #include <QFrame>
@@ -14,11 +12,6 @@
 namespace quadrivo {
 
 namespace {
-
-constexpr TopicRow<VertexFormWindow::Mode> Modes[] = {
-    {VertexFormWindow::Mode::VertexForm, "klasse9.scheitelpunktform"},
-};
-static_assert(OneRowPerMode(Modes));
 
 QSlider *trackBar(QWidget *parent, const char *name, const QRect &geometry, bool ticks)
 {
@@ -205,7 +198,7 @@ void VertexFormWindow::newTask()
 {
     KSDraw(1, true);
     task_ = vertexform::DrawTask();
-    timer_.start();
+    emit taskPosed();
     StaticText2->setText(qtext(task_.VertexForm));
     StaticText1->setText(qtext(task_.TaskText));
     StaticText3->setText(qtext(task_.Vertex));
@@ -264,8 +257,7 @@ void VertexFormWindow::check()
     StaticText4->setText(qtext(vertexform::VertexFormVerdict(task_, form)));
     StaticText9->setText(qtext(vertexform::VertexVerdict(task_, vertex)));
     StaticText10->setText(qtext(vertexform::ParabolaVerdict(task_, p1, p2, p3)));
-    Report(*this, timer_, RowOf(Modes, mode_).topic,
-           vertexform::AllRight(task_, form, vertex, p1, p2, p3) ? Outcome::Right : Outcome::Wrong);
+    emit answered(vertexform::AllRight(task_, form, vertex, p1, p2, p3) ? Outcome::Right : Outcome::Wrong);
 }
 
 void VertexFormWindow::Button3Click()

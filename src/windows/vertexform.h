@@ -29,8 +29,10 @@ public:
     const vertexform::Task &task() const { return task_; }
 
 signals:
+    // A new task is on display; its answers are timed from here.
+    void taskPosed();
     // Each "Prüfen" of a task: vertex form, vertex and parabola as one answer.
-    void answered(const quadrivo::JudgedAnswer &answer);
+    void answered(quadrivo::Outcome outcome);
 
 private:
     void newTask();
@@ -76,7 +78,6 @@ private:
 
     vertexform::Task task_;
     Mode mode_ = Mode::VertexForm;
-    TaskTimer timer_;
 };
 
 } // namespace quadrivo

@@ -178,7 +178,7 @@ TEST_P(TopicEvents, EachJudgedAnswerSendsOneEventWithItsTopicOutcomeAndSeconds)
     EXPECT_STREQ(std::string(topic->item).c_str(), c.item);
 
     ScriptedClock clock(1'000'000);
-    Driver d;
+    Driver d(clock);
     std::vector<JudgedAnswer> events;
     QObject::connect(&d.shell(), &Shell::answered, [&](const JudgedAnswer &a) { events.push_back(a); });
     ASSERT_NE(d.open(c.item), nullptr);
@@ -238,7 +238,7 @@ TEST(TopicEvents, TheAnswerToTheFunctionQuestionIsJudged)
 {
     for (const auto &[way, outcome] : {std::pair{QMessageBox::Yes, Right}, std::pair{QMessageBox::No, Wrong}}) {
         ScriptedClock clock;
-        Driver d;
+        Driver d(clock);
         std::vector<JudgedAnswer> events;
         QObject::connect(&d.shell(), &Shell::answered, [&](const JudgedAnswer &a) { events.push_back(a); });
         d.open("Koordinatensystem1");

@@ -414,7 +414,8 @@ TEST_F(ParabelWindow, TimerCountsSecondsAndCreationStartsAtZero)
     ASSERT_TRUE(QMetaObject::invokeMethod(timer(), "timeout"));
     ASSERT_TRUE(QMetaObject::invokeMethod(timer(), "timeout"));
     EXPECT_EQ(TheScore().Zeit, 2);
-    Shell second;
+    const ScriptedClock clock;
+    Shell second(clock);
     EXPECT_EQ(TheScore().Zeit, 0);
 }
 

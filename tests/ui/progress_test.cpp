@@ -184,7 +184,8 @@ TEST_F(LernstandWindow, AnswersInTwoWindowsShowAfterARestart)
 
 TEST_F(LernstandWindow, TheRecordOpensAfterTheFirstPaint)
 {
-    Shell shell(Shell::Creation::AfterFirstPaint);
+    const ScriptedClock clock;
+    Shell shell(clock, Shell::Creation::AfterFirstPaint);
     shell.keepRecord(path);
     QApplication::processEvents();
     EXPECT_FALSE(QFile::exists(path)) << "opened on the start-up path";
