@@ -24,12 +24,12 @@ LinearTableWindow::LinearTableWindow()
                       "y-Achsenabschnitt c"})
 {
     enter(Mode::LinearFunctions);
-    onExit(Edit16, [this] { Edit16Exit(); });
+    onExit(interceptEdit_, [this] { interceptLeft(); });
 }
 
-void LinearTableWindow::Edit16Exit()
+void LinearTableWindow::interceptLeft()
 {
-    showMessage(task().interceptExit(textOf(Edit16)));
+    showMessage(task().interceptExit(textOf(interceptEdit_)));
 }
 
 void LinearTableWindow::enter(Mode mode)
