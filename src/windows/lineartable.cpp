@@ -13,12 +13,12 @@ LinearTableWindow::LinearTableWindow()
                       QRect(208, 128, 35, 28), "Steigung m", QRect(288, 128, 45, 28),
                       "y-Achsenabschnitt c"})
 {
-    onExit(Edit16, [this] { Edit16Exit(); });
+    onExit(interceptEdit_, [this] { interceptLeft(); });
 }
 
-void LinearTableWindow::Edit16Exit()
+void LinearTableWindow::interceptLeft()
 {
-    showMessage(task().interceptExit(textOf(Edit16)));
+    showMessage(task().interceptExit(textOf(interceptEdit_)));
 }
 
 void LinearTableWindow::enter(Mode)

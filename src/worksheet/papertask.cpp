@@ -190,7 +190,7 @@ PaperTask Ungleichungen()
 {
     PaperTask t;
     inequality::InequalityTask task;
-    task.Neu();
+    task.newTask();
     Canvas canvas(337, 337);
     smallplot::Bildaufbau(canvas);
     for (int line = 0; line < inequality::Lines; ++line) {
@@ -203,7 +203,7 @@ PaperTask Ungleichungen()
         if (P.X == Q.X)
             continue;
         const double m = double(Q.Y - P.Y) / double(Q.X - P.X);
-        const QString name = q(inequality::Farben[line]).left(1);
+        const QString name = q(inequality::ColourNames[line]).left(1);
         LabelLine(canvas, smallplot::Frame, 4.3, m, P.Y - P.X * m,
                   {-4.0 + 3 * line, 3.5 - 3 * line, 0.5, -2.5, 2.5}, name, inequality::Pens[line]);
     }
@@ -211,10 +211,10 @@ PaperTask Ungleichungen()
     t.pictureWidth = SmallPlotWidth;
     t.answersInKey = false;
     for (int line = 0; line < inequality::Lines; ++line) {
-        const QString colour = q(inequality::Farben[line]);
+        const QString colour = q(inequality::ColourNames[line]);
         t.rows.push_back({Text(colour), Answer(QString(), 50)});
         t.revealed << colour + QStringLiteral("  ")
-                          + q(inequality::Gleichung(task.first(line), task.second(line)));
+                          + q(inequality::EquationText(task.first(line), task.second(line)));
     }
     return t;
 }
@@ -247,8 +247,8 @@ PaperTask Punktkoordinaten()
         points << QStringLiteral("P%1(%2 ¦ %3)").arg(k).arg(q(IntText(p.X)), q(IntText(p.Y)));
     }
     t.given << QStringLiteral("Markiere die Punkte mit einem x.") << points.join(QStringLiteral("   "));
-    const bool function = series.Funkt();
-    t.rows.push_back({Text(q(points::Frage)), Answer(function ? QStringLiteral("Ja") : QStringLiteral("Nein"), 20)});
+    const bool function = series.isFunction();
+    t.rows.push_back({Text(q(points::Question)), Answer(function ? QStringLiteral("Ja") : QStringLiteral("Nein"), 20)});
     return t;
 }
 

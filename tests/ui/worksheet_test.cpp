@@ -195,10 +195,11 @@ TEST(Worksheet, KeyGivesWhatTheTaskModelsExpectForTheSameSeed)
                  << QStringLiteral("f(x)=") + S(e.S1) + QStringLiteral("x²+") + S(e.S2) + QStringLiteral("x+")
                         + S(e.S3);
         inequality::InequalityTask region;
-        region.Neu();
+        region.newTask();
         expected << Heading(3, "klasse8.ungleichungen");
         for (int line = 0; line < inequality::Lines; ++line)
-            expected << S(inequality::Farben[line]) + S(inequality::Gleichung(region.first(line), region.second(line)));
+            expected << S(inequality::ColourNames[line])
+                            + S(inequality::EquationText(region.first(line), region.second(line)));
         intersection::IntersectionTask lines;
         lines.Neu(intersection::Mode::FromEquations);
         expected << QStringLiteral("4.Schnittpunktberechnung") << S(lines.Gleichungen().S);
@@ -215,7 +216,7 @@ TEST(Worksheet, KeyGivesWhatTheTaskModelsExpectForTheSameSeed)
         for (int k = 0; k < points::SeriesLength; ++k)
             series.newPoint();
         expected << Heading(6, "klasse8.koordinatensystem")
-                 << QStringLiteral("IstdieZuordnungeineFunktion?") + (series.Funkt() ? "Ja" : "Nein");
+                 << QStringLiteral("IstdieZuordnungeineFunktion?") + (series.isFunction() ? "Ja" : "Nein");
         ExpectInOrder(key, expected);
     }
 }
