@@ -120,14 +120,14 @@ void InequalitiesWindow::startTable()
 void InequalitiesWindow::Bildaufbau()
 {
     startTable();
-    smallplot::Bildaufbau(Image1->canvas());
+    smallplot::ClearToWhite(Image1->canvas());
 }
 
 void InequalitiesWindow::GeradeZeichnen(Point P, Point Q)
 {
     StringGrid1->item(I, 1)->setText(qtext(inequality::Gleichung(P, Q)));
     I = I < inequality::Lines - 1 ? I + 1 : 0;
-    smallplot::GeradeZeichnen(Image1->canvas(), P, Q);
+    smallplot::DrawLineThrough(Image1->canvas(), P, Q);
 }
 
 void InequalitiesWindow::enter(Mode mode)
