@@ -306,8 +306,8 @@ void registerCanvasPair()
     benchmark::RegisterBenchmark("Grid/Canvas", [](benchmark::State &state) {
         Canvas canvas(353, 321);
         for (auto _ : state) {
-            smallplot::Bildaufbau(canvas);
-            smallplot::Raster(canvas);
+            smallplot::ClearToWhite(canvas);
+            smallplot::DrawGrid(canvas);
             canvas.setPenColor(qRgb(0, 0, 0));
             canvas.line(170, 10, 170, 327);
             canvas.line(20, 170, 330, 170);

@@ -114,14 +114,14 @@ void InequalitiesWindow::startTable()
 void InequalitiesWindow::startPicture()
 {
     startTable();
-    smallplot::Bildaufbau(plot_->canvas());
+    smallplot::ClearToWhite(plot_->canvas());
 }
 
 void InequalitiesWindow::drawLine(Point first, Point second)
 {
     equationTable_->item(nextRow_, 1)->setText(qtext(inequality::EquationText(first, second)));
     nextRow_ = nextRow_ < inequality::Lines - 1 ? nextRow_ + 1 : 0;
-    smallplot::GeradeZeichnen(plot_->canvas(), first, second);
+    smallplot::DrawLineThrough(plot_->canvas(), first, second);
 }
 
 void InequalitiesWindow::enter(Mode mode)

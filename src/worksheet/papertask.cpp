@@ -88,23 +88,23 @@ PaperTask Parabel(functiongraph::Mode mode)
     using functiongraph::Layout;
     PaperTask t;
     functiongraph::FunctionGraphTask task;
-    task.Neu(mode);
+    task.newTask(mode);
     Canvas canvas = SmallPlot();
-    smallplot::Koordinatensystem(canvas, 20 + 30 * task.VX, 20 + 30 * task.VY);
-    smallplot::TraceCurve(canvas, [&](double x) { return task.Kurve(x, mode); });
+    smallplot::DrawAxes(canvas, 20 + 30 * task.yAxisColumn(), 20 + 30 * task.xAxisRow());
+    smallplot::TraceCurve(canvas, [&](double x) { return task.curveAt(x, mode); });
     t.picture = canvas.image();
     t.pictureWidth = SmallPlotWidth;
-    const functiongraph::Expected e = task.Erwartet(mode);
+    const functiongraph::Expected e = task.expectedTexts(mode);
     if (functiongraph::Info(mode).layout == Layout::Power) {
-        t.rows.push_back({Text(QStringLiteral("f(x) =")), Answer(q(e.S1), 12),
-                          Text(QStringLiteral("(x +")), Answer(q(e.S2), 12), Text(QStringLiteral(")")),
-                          Exponent(q(e.S4)), Text(QStringLiteral("+")), Answer(q(e.S3), 12)});
+        t.rows.push_back({Text(QStringLiteral("f(x) =")), Answer(q(e.factor), 12),
+                          Text(QStringLiteral("(x +")), Answer(q(e.middle), 12), Text(QStringLiteral(")")),
+                          Exponent(q(e.exponent)), Text(QStringLiteral("+")), Answer(q(e.constant), 12)});
     } else {
-        if (functiongraph::IsAllgemein(mode))
+        if (functiongraph::IsGeneralParabola(mode))
             t.given << QStringLiteral("Brüche als gemischte Zahl, z. B. 1_1/2");
-        t.rows.push_back({Text(QStringLiteral("f(x) =")), Answer(q(e.S1), 12),
-                          Text(QStringLiteral("x² +")), Answer(q(e.S2)), Text(QStringLiteral("x +")),
-                          Answer(q(e.S3))});
+        t.rows.push_back({Text(QStringLiteral("f(x) =")), Answer(q(e.factor), 12),
+                          Text(QStringLiteral("x² +")), Answer(q(e.middle)), Text(QStringLiteral("x +")),
+                          Answer(q(e.constant))});
     }
     return t;
 }
@@ -113,14 +113,14 @@ PaperTask Gerade()
 {
     PaperTask t;
     Canvas canvas = SmallPlot();
-    smallplot::Koordinatensystem(canvas, 170, 170);
+    smallplot::DrawAxes(canvas, 170, 170);
     const lines::LinePoints points = lines::DrawLinePoints();
-    smallplot::GeradeZeichnen(canvas, points.P, points.Q);
+    smallplot::DrawLineThrough(canvas, points.first, points.second);
     t.picture = canvas.image();
     t.pictureWidth = SmallPlotWidth;
-    t.given << q(lines::Hinweis);
+    t.given << q(lines::Hint);
     std::string unreduced, c;
-    const std::string m = lines::MBer(points.P, points.Q, unreduced, c);
+    const std::string m = lines::SlopeAndIntercept(points.first, points.second, unreduced, c);
     t.rows.push_back({Text(QStringLiteral("f(x) =")), Answer(q(m)), Text(QStringLiteral("x +")),
                       Answer(q(c))});
     return t;
@@ -146,7 +146,7 @@ PaperTask SchnittpunktAusGraphen()
 {
     PaperTask t;
     intersection::IntersectionTask task;
-    task.Neu(intersection::Mode::FromGraphs);
+    task.newTask(intersection::Mode::FromGraphs);
     t.heading = q(intersection::Info(intersection::Mode::FromGraphs).caption);
     Canvas canvas = SmallPlot();
     intersection::Draw(canvas, task);
@@ -158,14 +158,14 @@ PaperTask SchnittpunktAusGraphen()
     t.picture = canvas.image();
     t.pictureWidth = SmallPlotWidth;
     std::string unreduced, fc, gc;
-    const std::string fm = lines::MBer(task.P, task.Q, unreduced, fc);
-    const std::string gm = lines::MBer(task.P1, task.Q1, unreduced, gc);
-    const intersection::GraphCheck check = task.Pruefen({fm, fc, gm, gc});
+    const std::string fm = lines::SlopeAndIntercept(task.fStart(), task.fEnd(), unreduced, fc);
+    const std::string gm = lines::SlopeAndIntercept(task.gStart(), task.gEnd(), unreduced, gc);
+    const intersection::GraphCheck check = task.check({fm, fc, gm, gc});
     t.rows.push_back({Text(QStringLiteral("f(x) =")), Answer(q(fm)), Text(QStringLiteral("x  +")),
                       Answer(q(fc))});
     t.rows.push_back({Text(QStringLiteral("g(x) =")), Answer(q(gm)), Text(QStringLiteral("x  +")),
                       Answer(q(gc))});
-    t.rows.push_back(PointRow(QStringLiteral("S"), Coordinates(check.S.value_or(""))));
+    t.rows.push_back(PointRow(QStringLiteral("S"), Coordinates(check.point.value_or(""))));
     return t;
 }
 
@@ -173,16 +173,16 @@ PaperTask SchnittpunktAusGleichung()
 {
     PaperTask t;
     intersection::IntersectionTask task;
-    task.Neu(intersection::Mode::FromEquations);
+    task.newTask(intersection::Mode::FromEquations);
     t.heading = q(intersection::Info(intersection::Mode::FromEquations).caption);
-    const intersection::Equations eq = task.Gleichungen();
-    t.rows.push_back({Text(QStringLiteral("f(x) =")), Given(q(eq.edits[0])), Text(QStringLiteral("x  +")),
-                      Given(q(eq.edits[1]))});
-    t.rows.push_back({Text(QStringLiteral("g(x) =")), Given(q(eq.edits[2])), Text(QStringLiteral("x  +")),
-                      Given(q(eq.edits[3]))});
-    t.rows.push_back(PointRow(QStringLiteral("S"), Coordinates(eq.S)));
+    const intersection::Equations eq = task.equations();
+    t.rows.push_back({Text(QStringLiteral("f(x) =")), Given(q(eq.coefficients[0])),
+                      Text(QStringLiteral("x  +")), Given(q(eq.coefficients[1]))});
+    t.rows.push_back({Text(QStringLiteral("g(x) =")), Given(q(eq.coefficients[2])),
+                      Text(QStringLiteral("x  +")), Given(q(eq.coefficients[3]))});
+    t.rows.push_back(PointRow(QStringLiteral("S"), Coordinates(eq.point)));
     t.answersInKey = false;
-    t.revealed << q(eq.S);
+    t.revealed << q(eq.point);
     return t;
 }
 
@@ -192,10 +192,10 @@ PaperTask Ungleichungen()
     inequality::InequalityTask task;
     task.newTask();
     Canvas canvas(337, 337);
-    smallplot::Bildaufbau(canvas);
+    smallplot::ClearToWhite(canvas);
     for (int line = 0; line < inequality::Lines; ++line) {
         canvas.setPenColor(inequality::Pens[line]);
-        smallplot::GeradeZeichnen(canvas, task.first(line), task.second(line));
+        smallplot::DrawLineThrough(canvas, task.first(line), task.second(line));
     }
     inequality::FillAndAxes(canvas, task);
     for (int line = 0; line < inequality::Lines; ++line) {
@@ -223,10 +223,10 @@ PaperTask QuadratischeGleichung()
 {
     PaperTask t;
     quadratic::Task task;
-    task.Neu();
-    t.given << q(task.Gleichung);
-    t.rows.push_back({Text(QStringLiteral("x₁ =")), Answer(q(task.E1Text)), Text(QStringLiteral("x₂ =")),
-                      Answer(q(task.E2Text))});
+    task.newTask();
+    t.given << q(task.equation());
+    t.rows.push_back({Text(QStringLiteral("x₁ =")), Answer(q(task.smallerSolution())),
+                      Text(QStringLiteral("x₂ =")), Answer(q(task.largerSolution()))});
     return t;
 }
 

@@ -70,12 +70,12 @@ Action parabelRow(functiongraph::Mode mode, const char *spoil = nullptr)
 {
     return [mode, spoil](Driver &d) {
         const auto *w = static_cast<FunctionGraphWindow *>(d.window());
-        const functiongraph::Expected e = w->task().Erwartet(mode);
-        d.type("Edit1", QString::fromStdString(e.S1));
-        d.type("Edit2", spoil ? QString::fromUtf8(spoil) : QString::fromStdString(e.S2));
-        d.type("Edit3", QString::fromStdString(e.S3));
+        const functiongraph::Expected e = w->task().expectedTexts(mode);
+        d.type("Edit1", QString::fromStdString(e.factor));
+        d.type("Edit2", spoil ? QString::fromUtf8(spoil) : QString::fromStdString(e.middle));
+        d.type("Edit3", QString::fromStdString(e.constant));
         if (functiongraph::Info(mode).layout == functiongraph::Layout::Power)
-            d.type("Edit4", QString::fromStdString(e.S4));
+            d.type("Edit4", QString::fromStdString(e.exponent));
         d.click("Button1");
     };
 }
@@ -84,8 +84,8 @@ Action qgleichungAnswer(bool right, const char *button)
 {
     return [right, button](Driver &d) {
         const auto &task = static_cast<QuadraticEquationWindow *>(d.window())->task();
-        d.type("Edit1", QString::fromStdString(task.E1Text));
-        d.type("Edit2", QString::fromStdString(right ? task.E2Text : task.E1Text + "0"));
+        d.type("Edit1", QString::fromStdString(task.smallerSolution()));
+        d.type("Edit2", QString::fromStdString(right ? task.largerSolution() : task.smallerSolution() + "0"));
         if (button)
             d.click(button);
     };

@@ -108,7 +108,7 @@ QString Heading(int number, const char *id)
 TEST(Worksheet, PictureRectanglesCoverExactlyThePixelsOfTheCanvas)
 {
     Canvas canvas(353, 321);
-    smallplot::Koordinatensystem(canvas, 110, 200);
+    smallplot::DrawAxes(canvas, 110, 200);
     smallplot::TraceCurve(canvas, [](double x) { return x * x / 2 - 3; });
     canvas.setPenColor(0x0000ff);
     smallplot::DrawAcross(canvas, 0.5, 1);
@@ -185,15 +185,16 @@ TEST(Worksheet, KeyGivesWhatTheTaskModelsExpectForTheSameSeed)
         const SeededDraws draws(seed);
         QStringList expected;
         quadratic::Task quadratic;
-        quadratic.Neu();
+        quadratic.newTask();
         expected << Heading(1, "klasse9.quadratische-gleichung")
-                 << QStringLiteral("x₁=") + S(quadratic.E1Text) + QStringLiteral("x₂=") + S(quadratic.E2Text);
+                 << QStringLiteral("x₁=") + S(quadratic.smallerSolution()) + QStringLiteral("x₂=")
+                        + S(quadratic.largerSolution());
         functiongraph::FunctionGraphTask parabola;
-        parabola.Neu(functiongraph::Mode::NormalParabola);
-        const functiongraph::Expected e = parabola.Erwartet(functiongraph::Mode::NormalParabola);
+        parabola.newTask(functiongraph::Mode::NormalParabola);
+        const functiongraph::Expected e = parabola.expectedTexts(functiongraph::Mode::NormalParabola);
         expected << Heading(2, "klasse9.normalparabel")
-                 << QStringLiteral("f(x)=") + S(e.S1) + QStringLiteral("x²+") + S(e.S2) + QStringLiteral("x+")
-                        + S(e.S3);
+                 << QStringLiteral("f(x)=") + S(e.factor) + QStringLiteral("x²+") + S(e.middle)
+                        + QStringLiteral("x+") + S(e.constant);
         inequality::InequalityTask region;
         region.newTask();
         expected << Heading(3, "klasse8.ungleichungen");
@@ -201,8 +202,8 @@ TEST(Worksheet, KeyGivesWhatTheTaskModelsExpectForTheSameSeed)
             expected << S(inequality::ColourNames[line])
                             + S(inequality::EquationText(region.first(line), region.second(line)));
         intersection::IntersectionTask lines;
-        lines.Neu(intersection::Mode::FromEquations);
-        expected << QStringLiteral("4.Schnittpunktberechnung") << S(lines.Gleichungen().S);
+        lines.newTask(intersection::Mode::FromEquations);
+        expected << QStringLiteral("4.Schnittpunktberechnung") << S(lines.equations().point);
         ValueTable table(ProportionalTable);
         table.newTask();
         QString xs = QStringLiteral("x"), ys = QStringLiteral("y");
