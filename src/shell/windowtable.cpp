@@ -81,9 +81,12 @@ template <class Window, const auto &Entries> struct Typed {
         Made(const TaskClock &clock, const AnswerSink &sink) : timer_(clock)
         {
             if constexpr (ExerciseWindow<Window>) {
-                QObject::connect(&window_, &Window::taskPosed, &window_, [this] { timer_.start(); });
+                QObject::connect(&window_, &Window::taskPosed, &window_, [this] {
+                    timer_.start();
+                    taskTopic_ = topic_;
+                });
                 QObject::connect(&window_, &Window::answered, &window_, [this, sink](Outcome outcome) {
-                    if (const auto answer = timer_.judged(topic_, outcome))
+                    if (const auto answer = timer_.judged(taskTopic_, outcome))
                         sink(*answer);
                 });
             }
@@ -96,8 +99,11 @@ template <class Window, const auto &Entries> struct Typed {
         }
 
     private:
-        TaskTimer timer_;              // since the window last posed a task
-        const Topic *topic_ = nullptr; // of the entry it was last opened with
+        TaskTimer timer_;                  // since the window last posed a task
+        const Topic *topic_ = nullptr;     // of the entry it was last opened with
+        // The topic the task on display was posed in: an answer counts for
+        // it even after the window was opened with another entry.
+        const Topic *taskTopic_ = nullptr;
         Window window_;
     };
 
