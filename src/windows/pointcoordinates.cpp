@@ -231,8 +231,8 @@ void PointCoordinatesWindow::Button1Click()
     canvas.setBrushColor(0xffffff);
     canvas.setPenColor(0xffffff);
     canvas.rectangle(0, 0, canvas.width(), canvas.height());
-    largeplot::RasterVoll(canvas, false, Gitter);
-    largeplot::KoordinatensystemVoll(canvas, Gitter);
+    largeplot::DrawGrid(canvas, false, Gitter);
+    largeplot::DrawAxes(canvas, Gitter);
 }
 
 void PointCoordinatesWindow::button2Click()
