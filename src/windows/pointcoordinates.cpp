@@ -221,8 +221,8 @@ void PointCoordinatesWindow::drawGrid()
     canvas.setBrushColor(0xffffff);
     canvas.setPenColor(0xffffff);
     canvas.rectangle(0, 0, canvas.width(), canvas.height());
-    largeplot::RasterVoll(canvas, false, Grid);
-    largeplot::KoordinatensystemVoll(canvas, Grid);
+    largeplot::DrawGrid(canvas, false, Grid);
+    largeplot::DrawAxes(canvas, Grid);
 }
 
 void PointCoordinatesWindow::newPointClicked()

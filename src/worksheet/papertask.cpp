@@ -235,8 +235,8 @@ PaperTask Punktkoordinaten()
     PaperTask t;
     points::Series series;
     Canvas canvas(780, 740);
-    largeplot::RasterVoll(canvas, false, largeplot::PointGrid);
-    largeplot::KoordinatensystemVoll(canvas, largeplot::PointGrid);
+    largeplot::DrawGrid(canvas, false, largeplot::PointGrid);
+    largeplot::DrawAxes(canvas, largeplot::PointGrid);
     t.picture = canvas.image();
     t.pictureWidth = LargePlotWidth;
     // Clicking becomes marking: each point is marked with an "x", as the
@@ -279,13 +279,13 @@ PaperTask Scheitelpunktform()
     PaperTask t;
     const vertexform::Task task = vertexform::DrawTask();
     Canvas canvas(710, 700);
-    largeplot::KSDraw(canvas, 1, true);
+    largeplot::ClearPlot(canvas, 1, true);
     t.picture = canvas.image();
     t.pictureWidth = SketchGridWidth;
-    t.given << q(task.TaskText);
+    t.given << q(task.taskText());
     t.rows.push_back({Text(QStringLiteral("Scheitelpunktform:"))});
-    t.rows.push_back({Text(QStringLiteral("f(x)=")), Answer(q(task.VertexForm), 45)});
-    t.rows.push_back({Text(QStringLiteral("Scheitelpunkt:")), Answer(q(task.Vertex), 30)});
+    t.rows.push_back({Text(QStringLiteral("f(x)=")), Answer(q(task.vertexForm()), 45)});
+    t.rows.push_back({Text(QStringLiteral("Scheitelpunkt:")), Answer(q(task.vertex()), 30)});
     return t;
 }
 
@@ -294,31 +294,31 @@ PaperTask ParabelGerade()
     PaperTask t;
     const parabolaline::Task task = parabolaline::DrawTask();
     Canvas canvas(710, 700);
-    largeplot::KSDraw(canvas, 1, true);
-    largeplot::DrawParabola(canvas, task.a, task.B, task.C);
-    largeplot::Gerade_zeichnen(canvas, task.M.toDouble(), task.N.toDouble());
-    LabelLine(canvas, largeplot::Frame, 9, task.M.toDouble(), task.N.toDouble(), {-8.5, 7.5, -5.5, 4.5, 0.5},
+    largeplot::ClearPlot(canvas, 1, true);
+    largeplot::DrawParabola(canvas, task.stretchFactor(), task.vertexX(), task.vertexY());
+    largeplot::DrawLine(canvas, task.slope().toDouble(), task.intercept().toDouble());
+    LabelLine(canvas, largeplot::Frame, 9, task.slope().toDouble(), task.intercept().toDouble(), {-8.5, 7.5, -5.5, 4.5, 0.5},
               QStringLiteral("g"), largeplot::LineColor);
     for (int dx : {2, -2, 1, -1}) {
-        const int x = task.B + dx;
-        const double y = parabolaline::ParabelY(task.a, task.B, task.C, x).toDouble();
+        const int x = task.vertexX() + dx;
+        const double y = parabolaline::ParabolaY(task.stretchFactor(), task.vertexX(), task.vertexY(), x).toDouble();
         if (std::abs(y) < 9 && std::abs(x) < 9) {
             // Beside the parabola, away from its axis.
             const Point p = largeplot::Frame.toPixel(x, y);
-            Label(canvas, dx > 0 ? p : Point{p.X - 24, p.Y}, (task.a.sign() > 0) == (dx > 0),
+            Label(canvas, dx > 0 ? p : Point{p.X - 24, p.Y}, (task.stretchFactor().sign() > 0) == (dx > 0),
                   QStringLiteral("f"), largeplot::ParabolaColor);
             break;
         }
     }
     t.picture = canvas.image();
     t.pictureWidth = LargePlotWidth;
-    const parabolaline::Solution s = parabolaline::Loesung(task);
+    const parabolaline::Solution s = parabolaline::SolutionOf(task);
     t.answersInKey = false;
     t.rows.push_back({Text(QStringLiteral("Parabelgleichung f:")), Answer(QString(), 42)});
     t.rows.push_back({Text(QStringLiteral("Geradengleichung g:")), Answer(QString(), 42)});
     t.rows.push_back({Text(QStringLiteral("S1:")), Answer(QString(), 30)});
     t.rows.push_back({Text(QStringLiteral("S2:")), Answer(QString(), 30)});
-    t.revealed << q(s.Parabola) << q(s.Line) << q(s.S1) << q(s.S2);
+    t.revealed << q(s.parabola) << q(s.line) << q(s.intersection1) << q(s.intersection2);
     return t;
 }
 
@@ -330,7 +330,7 @@ PaperTask Dreieck()
     trig::TrigTask task;
     task.newTask(trig::FrameOf(0, 0, canvas.width(), canvas.height()));
     triangle::Draw(canvas, task);
-    const Point TA = task.TA(), TC = task.TC(), B = task.triangle().B;
+    const Point TA = task.pixelA(), TC = task.pixelC(), B = task.triangle().cornerB;
     // The triangle fills only a part of the window's picture: the sheet
     // shows that part.
     const QRect used = QRect(QPoint(std::min({TA.X, TC.X, B.X}) - 24, std::min({TA.Y, TC.Y, B.Y}) - 24),

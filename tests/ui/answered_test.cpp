@@ -95,11 +95,11 @@ Action scheitelAnswer(bool right)
 {
     return [right](Driver &d) {
         const auto &task = static_cast<VertexFormWindow *>(d.window())->task();
-        d.type("Edit1", QString::fromStdString(task.VertexForm));
-        d.type("Edit2", right ? QString::fromStdString(task.Vertex) : QStringLiteral("S(0|0)"));
-        d.control<QSlider>("TrackBar1")->setValue(int((task.AV * 2).num()));
-        d.control<QSlider>("TrackBar2")->setValue(-task.BV);
-        d.control<QSlider>("TrackBar3")->setValue(task.CV);
+        d.type("Edit1", QString::fromStdString(task.vertexForm()));
+        d.type("Edit2", right ? QString::fromStdString(task.vertex()) : QStringLiteral("S(0|0)"));
+        d.control<QSlider>("TrackBar1")->setValue(int((task.stretchFactor() * 2).num()));
+        d.control<QSlider>("TrackBar2")->setValue(-task.bracketNumber());
+        d.control<QSlider>("TrackBar3")->setValue(task.vertexY());
         d.click("Button2");
     };
 }
