@@ -1,7 +1,7 @@
 #include "windows/lineartable.h"
 
 #include "core/modetable.h"
-#include "widgets/form.h"
+#include "widgets/texts.h"
 
 #include <QLineEdit>
 

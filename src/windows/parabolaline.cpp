@@ -3,7 +3,10 @@
 #include "core/modetable.h"
 #include "core/random.h"
 #include "widgets/exercise.h"
-#include "widgets/form.h"
+#include "widgets/accessibility.h"
+#include "widgets/builders.h"
+#include "widgets/fonts.h"
+#include "widgets/texts.h"
 #include "widgets/windowsetup.h"
 
 #include <QFrame>

@@ -2,7 +2,10 @@
 
 #include "core/modetable.h"
 #include "widgets/exercise.h"
-#include "widgets/form.h"
+#include "widgets/accessibility.h"
+#include "widgets/builders.h"
+#include "widgets/fonts.h"
+#include "widgets/texts.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -5,7 +5,9 @@
 #include "draw/triangle.h"
 #include "widgets/exercise.h"
 #include "widgets/fitting.h"
-#include "widgets/form.h"
+#include "widgets/accessibility.h"
+#include "widgets/builders.h"
+#include "widgets/texts.h"
 #include "widgets/imageview.h"
 #include "widgets/windowsetup.h"
 
