@@ -28,7 +28,7 @@ add_custom_target(quadrivo_icon_pngs ALL DEPENDS ${QUADRIVO_ICON_PNGS})
 # in the theme through the desktop id.
 set(QUADRIVO_WINDOW_ICON_PNGS ${QUADRIVO_ICON_PNGS})
 list(FILTER QUADRIVO_WINDOW_ICON_PNGS EXCLUDE REGEX "/256x256/")
-qt_add_resources(quadrivo_ui quadrivo_icons
+qt_add_resources(quadrivo_shell quadrivo_icons
   PREFIX /icons
   BASE ${CMAKE_CURRENT_BINARY_DIR}/icons
   FILES ${QUADRIVO_WINDOW_ICON_PNGS})

@@ -15,11 +15,11 @@ mode=${1:-run}
 
 if [ "$mode" = fuzz ]; then
     # clang with its libFuzzer runtime; the fuzz build leaves Qt out.
-    packages=(cmake make clang libclang-rt-14-dev)
+    packages=(cmake ninja-build clang libclang-rt-14-dev)
 else
     # To build; rsvg-convert renders the icon's PNG sizes; the SQLite driver
     # of Qt SQL keeps the learner's record.
-    packages=(cmake make g++ pkg-config qt6-base-dev libqt6sql6-sqlite libgtest-dev libbenchmark-dev
+    packages=(cmake ninja-build g++ pkg-config qt6-base-dev libqt6sql6-sqlite libgtest-dev libbenchmark-dev
               fonts-liberation librsvg2-bin)
     # To make and check the Debian package and the desktop files; pdfinfo
     # and pdftotext read the worksheets back.
@@ -53,6 +53,9 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
+# Ninja starts the next compile as soon as one ends and checks a built tree
+# at once; a build folder made earlier keeps its own generator.
+export CMAKE_GENERATOR=${CMAKE_GENERATOR:-Ninja}
 
 build() { # build DIR [cmake options...]
     local dir=$1

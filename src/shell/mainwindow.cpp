@@ -1,7 +1,7 @@
 #include "shell/mainwindow.h"
 
 #include "shell/menutree.h"
-#include "widgets/form.h"
+#include "widgets/fonts.h"
 
 #include <QAction>
 #include <QApplication>

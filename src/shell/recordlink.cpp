@@ -3,7 +3,7 @@
 #include "record/record.h"
 #include "shell/mainwindow.h"
 #include "widgets/errorbox.h"
-#include "widgets/form.h"
+#include "widgets/showing.h"
 #include "windows/progress.h"
 
 #include <QAction>

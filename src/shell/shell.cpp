@@ -8,7 +8,8 @@
 #include "shell/windowtable.h"
 #include "windows/worksheetdialog.h"
 #include "windows/progress.h"
-#include "widgets/form.h"
+#include "widgets/fonts.h"
+#include "widgets/showing.h"
 #include "widgets/windowsetup.h"
 
 #include <QAction>

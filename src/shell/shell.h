@@ -91,7 +91,7 @@ private:
 
 // Start-up: fonts, the main window maximized, the message loop; after the
 // first paint, one per idle turn, the application icon, the preloads of
-// widgets/form.h, the opening of the learner's record and the windows. Returns when the main window is closed.
+// widgets/fonts.h, the opening of the learner's record and the windows. Returns when the main window is closed.
 // onShown, if given, sees the main window right after it is shown. With
 // `record` the learner's record is kept in its usual place.
 int RunApplication(int argc, char **argv, const std::function<void(QWidget *)> &onShown = {},

@@ -7,7 +7,7 @@
 // white after showWhite().
 //
 // Screen readers see the control as a picture; its window says what it shows
-// (setAccessible of widgets/form.h).
+// (setAccessible of widgets/accessibility.h).
 
 #include "draw/canvas.h"
 

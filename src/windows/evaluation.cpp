@@ -1,7 +1,10 @@
 #include "windows/evaluation.h"
 
 #include "core/score.h"
-#include "widgets/form.h"
+#include "widgets/accessibility.h"
+#include "widgets/builders.h"
+#include "widgets/fonts.h"
+#include "widgets/texts.h"
 
 #include <QLabel>
 #include <QPushButton>

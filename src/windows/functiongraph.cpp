@@ -7,7 +7,10 @@
 #include "draw/smallplot.h"
 #include "widgets/errorbox.h"
 #include "widgets/fitting.h"
-#include "widgets/form.h"
+#include "widgets/accessibility.h"
+#include "widgets/builders.h"
+#include "widgets/fonts.h"
+#include "widgets/texts.h"
 #include "widgets/imageview.h"
 #include "widgets/windowsetup.h"
 

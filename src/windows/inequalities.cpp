@@ -2,7 +2,10 @@
 
 #include "draw/inequality.h"
 #include "draw/smallplot.h"
-#include "widgets/form.h"
+#include "widgets/accessibility.h"
+#include "widgets/builders.h"
+#include "widgets/fonts.h"
+#include "widgets/texts.h"
 #include "widgets/imageview.h"
 
 #include <QApplication>

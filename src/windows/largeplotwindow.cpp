@@ -1,7 +1,7 @@
 #include "windows/largeplotwindow.h"
 
 #include "draw/largeplot.h"
-#include "widgets/form.h"
+#include "widgets/builders.h"
 #include "widgets/windowsetup.h"
 
 #include <QFrame>

@@ -1,6 +1,6 @@
 #include "windows/lineartable.h"
 
-#include "widgets/form.h"
+#include "widgets/texts.h"
 
 #include <QLineEdit>
 

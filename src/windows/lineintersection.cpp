@@ -4,7 +4,10 @@
 #include "core/modetable.h"
 #include "draw/intersection.h"
 #include "widgets/fitting.h"
-#include "widgets/form.h"
+#include "widgets/accessibility.h"
+#include "widgets/builders.h"
+#include "widgets/fonts.h"
+#include "widgets/texts.h"
 #include "widgets/imageview.h"
 #include "widgets/windowsetup.h"
 

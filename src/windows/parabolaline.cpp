@@ -1,7 +1,10 @@
 #include "windows/parabolaline.h"
 
 #include "core/random.h"
-#include "widgets/form.h"
+#include "widgets/accessibility.h"
+#include "widgets/builders.h"
+#include "widgets/fonts.h"
+#include "widgets/texts.h"
 #include "widgets/windowsetup.h"
 
 #include <QFrame>

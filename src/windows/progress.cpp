@@ -1,7 +1,11 @@
 #include "windows/progress.h"
 
-#include "widgets/form.h"
+#include "widgets/accessibility.h"
+#include "widgets/builders.h"
+#include "widgets/fonts.h"
+#include "widgets/texts.h"
 #include "widgets/imageview.h"
+#include "widgets/windowsetup.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -12,7 +16,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QStandardPaths>
 #include <QTableWidget>
 
@@ -70,12 +73,8 @@ ProgressWindow::ProgressWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     setFont(uiFont(QStringLiteral("MS Sans Serif"), 11));
     setFixedSize(760, 600);
     // Centred on the screen, like the exercise windows.
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(), size());
-        frame.moveCenter(screen->availableGeometry().center());
-        const QRect desk = screen->availableGeometry();
-        move(std::max(frame.left(), desk.left()), std::max(frame.top(), desk.top()));
-    }
+    if (QGuiApplication::primaryScreen())
+        move(CentredOnDesktop(size()).topLeft());
 
     Table = new QTableWidget(0, int(Columns.size()), this);
     Table->setObjectName(QStringLiteral("Table"));

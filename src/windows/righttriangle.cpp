@@ -4,7 +4,9 @@
 #include "core/random.h"
 #include "draw/triangle.h"
 #include "widgets/fitting.h"
-#include "widgets/form.h"
+#include "widgets/accessibility.h"
+#include "widgets/builders.h"
+#include "widgets/texts.h"
 #include "widgets/imageview.h"
 #include "widgets/windowsetup.h"
 

@@ -1,7 +1,10 @@
 #include "windows/vertexform.h"
 
 #include "core/vertexformhelp.h"
-#include "widgets/form.h"
+#include "widgets/accessibility.h"
+#include "widgets/builders.h"
+#include "widgets/fonts.h"
+#include "widgets/texts.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,7 +1,9 @@
 #include "windows/worksheetdialog.h"
 
 #include "core/topics.h"
-#include "widgets/form.h"
+#include "widgets/accessibility.h"
+#include "widgets/builders.h"
+#include "widgets/texts.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -1,7 +1,8 @@
 // Long texts pasted into a box and emptied again by the window must not
 // pile up: an emptied box keeps no undo history of what it held.
 #include "driver.h"
-#include "widgets/form.h"
+#include "widgets/builders.h"
+#include "widgets/texts.h"
 
 #include <gtest/gtest.h>
 

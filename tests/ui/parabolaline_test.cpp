@@ -2,7 +2,7 @@
 // named controls as a learner would.
 #include "driver.h"
 #include "pixels.h"
-#include "widgets/form.h"
+#include "widgets/builders.h"
 #include "windows/parabolaline.h"
 
 #include <QFrame>

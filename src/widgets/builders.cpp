@@ -1,59 +1,22 @@
-#include "widgets/form.h"
+#include "widgets/builders.h"
 
-#include "widgets/fitting.h"
+#include "widgets/texts.h"
 #include "widgets/windowsetup.h"
 
 #include <QApplication>
-#include <QBackingStore>
+#include <QEvent>
 #include <QFocusEvent>
-#include <QFontMetrics>
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QStyle>
 
+#include <iterator>
+
 namespace quadrivo {
-
-QFont uiFont(const QString &family, int pixelSize, bool bold)
-{
-    QFont f(family);
-    f.setPixelSize(pixelSize);
-    f.setBold(bold);
-    // The stand-in for MS Sans Serif has narrower blanks than the face the
-    // layouts were set in; rule lines such as "f (x) =          x" leave
-    // their gaps for edit boxes with blanks, so widen them by about a
-    // tenth of the font height.
-    if (family == QLatin1String("MS Sans Serif"))
-        f.setWordSpacing(qRound(pixelSize / 10.0));
-    return f;
-}
-
-namespace {
-
-// The faces of the designs and the fonts that stand in for them.
-struct DesignFace {
-    const char *face;
-    const char *substitutes[2];
-};
-constexpr DesignFace DesignFaces[] = {
-    {"MS Sans Serif", {"Liberation Sans", "DejaVu Sans"}},
-    {"System", {"Liberation Sans", "DejaVu Sans"}},
-    {"Arial", {"Liberation Sans", "DejaVu Sans"}},
-    {"Arial Narrow", {"Liberation Sans Narrow", "DejaVu Sans Condensed"}},
-    {"Courier New", {"Liberation Mono", "DejaVu Sans Mono"}},
-    {"Courier", {"Liberation Mono", "DejaVu Sans Mono"}},
-};
-
-} // namespace
-
-void InstallFontSubstitutes()
-{
-    for (const DesignFace &f : DesignFaces)
-        QFont::insertSubstitutions(QString::fromLatin1(f.face), {QString::fromLatin1(f.substitutes[0]),
-                                                                 QString::fromLatin1(f.substitutes[1])});
-}
 
 QLabel *makeLabel(QWidget *parent, const QString &name, QPoint pos, const QString &text,
                   const QFont *font)
@@ -83,48 +46,6 @@ void fillWithFaceColour(QFrame *panel)
     pal.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
     panel->setPalette(pal);
     panel->setAutoFillBackground(true);
-}
-
-void setAccessible(QWidget *control, const QString &name, const QString &description)
-{
-    // An empty name leaves Qt's own: a button's caption without its "&".
-    control->setAccessibleName(name);
-    control->setAccessibleDescription(description);
-}
-
-void setAccessible(QWidget *control, const char *name, const char *description)
-{
-    setAccessible(control, QString::fromUtf8(name), QString::fromUtf8(description));
-}
-
-void setTabChain(const QList<QWidget *> &chain)
-{
-    for (qsizetype i = 1; i < chain.size(); ++i)
-        QWidget::setTabOrder(chain[i - 1], chain[i]);
-}
-
-std::string textOf(const QLineEdit *edit)
-{
-    return edit->text().toStdString();
-}
-
-void emptyEdit(QLineEdit *edit)
-{
-    // setText() starts a new history; clear() would record the removed text
-    // as an undo step.
-    edit->setText(QString());
-}
-
-void OneHalfAsSign(QLineEdit *edit)
-{
-    if (edit->text() == QStringLiteral("0,5"))
-        edit->setText(QStringLiteral("½"));
-}
-
-void setLabelText(QLabel *label, const QString &text)
-{
-    label->setText(text);
-    label->adjustSize();
 }
 
 QLabel *makeStaticText(QWidget *parent, const QString &name, const QRect &geometry,
@@ -276,60 +197,6 @@ QPushButton *makeKindButton(QWidget *parent, const QString &name, const QRect &g
     // of the event loop.)
     atFirstEvent(button->window(), QEvent::Show, button, [button, kind] { button->setIcon(kindGlyph(kind)); });
     return button;
-}
-
-std::vector<std::function<void()>> PreloadSteps()
-{
-    std::vector<std::function<void()>> steps;
-    // A face is loaded at its first text; each weight is a font file of its own.
-    for (const DesignFace &f : DesignFaces)
-        steps.push_back([face = f.face] {
-            for (const bool bold : {false, true})
-                (void)QFontMetrics(uiFont(QString::fromLatin1(face), 13, bold)).horizontalAdvance(QStringLiteral("x"));
-        });
-    return steps;
-}
-
-namespace {
-class BackingStoreRelease : public QObject {
-public:
-    explicit BackingStoreRelease(QWidget *window) : QObject(window), window_(window)
-    {
-        window->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        // A window that is only minimized stays visible and keeps its store.
-        if (watched == window_ && event->type() == QEvent::Hide && !window_->isVisible())
-            if (QBackingStore *store = window_->backingStore())
-                store->resize(QSize(1, 1));
-        return false;
-    }
-
-private:
-    QWidget *window_;
-};
-} // namespace
-
-void ReleaseBackingStoreWhenHidden(QWidget *window)
-{
-    new BackingStoreRelease(window);
-}
-
-void showModeless(QWidget *window)
-{
-    fitToScreen(window);
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-
-void showModal(QWidget *window)
-{
-    if (!window->isVisible())
-        window->setWindowModality(Qt::ApplicationModal);
-    showModeless(window);
 }
 
 } // namespace quadrivo

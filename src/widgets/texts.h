@@ -1,0 +1,31 @@
+#pragma once
+// Texts between the task models (UTF-8) and the controls, and the changes
+// of a control's text that the windows share.
+
+#include <QString>
+
+#include <string>
+
+class QLabel;
+class QLineEdit;
+
+namespace quadrivo {
+
+// Texts between the task models (UTF-8) and the controls.
+inline QString qtext(const std::string &text) { return QString::fromStdString(text); }
+inline QString qtext(const char *utf8) { return QString::fromUtf8(utf8); }
+std::string textOf(const QLineEdit *edit);
+
+// Empties an edit box and forgets its undo history, so that a long text
+// once pasted into it is not kept for undo. Like every change of the text
+// from code, it raises the box's change event only when the text changes.
+void emptyEdit(QLineEdit *edit);
+
+// Turns the text "0,5" of a box into the fraction sign "½"; other texts
+// stay. Boxes that take a half call it from their change event.
+void OneHalfAsSign(QLineEdit *edit);
+
+// Sets the text of a label and sizes the label to it.
+void setLabelText(QLabel *label, const QString &text);
+
+} // namespace quadrivo
