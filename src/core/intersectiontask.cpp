@@ -80,17 +80,22 @@ GraphCheck IntersectionTask::Pruefen(const std::array<std::string, 4> &edits) co
     out.f = lines::VerdictText(jf);
     out.g = lines::VerdictText(jg);
     out.right = jf.right() && jg.right();
+    const auto s = graphS();
+    out.S = s ? "S(" + s->x + "|" + s->y + ")" : LeererPunkt;
+    return out;
+}
+
+std::optional<GraphPoint> IntersectionTask::graphS() const
+{
     const Line lf = f();
     const auto s = Intersection(lf, g());
-    if (!s) {
-        out.S = LeererPunkt;
-        return out;
-    }
+    if (!s)
+        return std::nullopt;
     // y follows from x as shown, which may be rounded already.
-    Fraction x = s->x;
-    const std::string xText = GraphCoordinate(x);
-    Fraction y = lf.m * x + lf.c;
-    out.S = "S(" + xText + "|" + GraphCoordinate(y) + ")";
+    GraphPoint out{*s, "", ""};
+    out.x = GraphCoordinate(out.value.x);
+    out.value.y = lf.m * out.value.x + lf.c;
+    out.y = GraphCoordinate(out.value.y);
     return out;
 }
 
@@ -100,10 +105,13 @@ Equations IntersectionTask::Gleichungen() const
     Equations e;
     e.edits = {FloatText(lf.m.toDouble()), FloatText(lf.c.toDouble()), FloatText(lg.m.toDouble()),
                FloatText(lg.c.toDouble())};
-    if (const auto s = Intersection(lf, lg))
-        e.S = "S( " + FloatText(s->x.toDouble()) + " | " + FloatText(s->y.toDouble()) + " )";
-    else
+    if (const auto s = Intersection(lf, lg)) {
+        e.x = FloatText(s->x.toDouble());
+        e.y = FloatText(s->y.toDouble());
+        e.S = "S( " + e.x + " | " + e.y + " )";
+    } else {
         e.S = LeererPunkt;
+    }
     return e;
 }
 

@@ -70,6 +70,15 @@ struct GraphCheck {
 struct Equations {
     std::array<std::string, 4> edits; // m and c of f, m and c of g
     std::string S;                    // the exact point, "S( 1 | 3 )"
+    std::string x, y;                 // its coordinates as S writes them; empty without S
+};
+
+// S as the graph mode shows it: x as GraphCoordinate rounds it, y worked out
+// from that x and rounded likewise, with their texts as GraphCoordinate
+// writes them (" 1.66", "-0.67", "3").
+struct GraphPoint {
+    ExactPoint value;
+    std::string x, y;
 };
 
 class IntersectionTask {
@@ -87,6 +96,12 @@ public:
 
     Line f() const { return LineThrough(P, Q); }
     Line g() const { return LineThrough(P1, Q1); }
+
+    // S exactly; nullopt when f and g have the same slope.
+    std::optional<ExactPoint> S() const { return Intersection(f(), g()); }
+    // S as the graph mode shows it; nullopt when f and g have the same
+    // slope.
+    std::optional<GraphPoint> graphS() const;
 
     // Judges the slope and intercept boxes of f (edits 0, 1) and g (edits
     // 2, 3). Before the first task the learner is asked to start one.
