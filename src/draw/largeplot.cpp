@@ -1,16 +1,13 @@
 #include "draw/largeplot.h"
 
-#include <functional>
-
 namespace quadrivo::largeplot {
 
 namespace {
 constexpr QRgb White = 0xffffff;
 constexpr QRgb Black = 0x000000;
+} // namespace
 
-// Joins the points of f over x = -10.0, -9.9, ..., 10.0; a chord is left
-// out when one of its ends lies at row 700 or below, or left of column 46.
-void plotChords(Canvas &canvas, const std::function<double(double)> &f)
+void DrawChords(Canvas &canvas, const std::function<double(double)> &f)
 {
     QPoint p(0, 0);
     for (int i = -100; i <= 100; ++i) {
@@ -21,7 +18,6 @@ void plotChords(Canvas &canvas, const std::function<double(double)> &f)
         p = q;
     }
 }
-} // namespace
 
 void RasterVoll(Canvas &canvas, bool halfLines, const GridStyle &style)
 {
@@ -85,7 +81,7 @@ void DrawParabola(Canvas &canvas, const Fraction &a, int B, int C)
     const double factor = a.toDouble();
     canvas.setPenColor(ParabolaColor);
     canvas.setBrushColor(White);
-    plotChords(canvas, [=](double x) { return factor * (x - B) * (x - B) + C; });
+    DrawChords(canvas, [=](double x) { return factor * (x - B) * (x - B) + C; });
 }
 
 void Parabel_zeichnen(Canvas &canvas, int A, int B, int C)
@@ -96,7 +92,7 @@ void Parabel_zeichnen(Canvas &canvas, int A, int B, int C)
 void Gerade_zeichnen(Canvas &canvas, double M, double N)
 {
     canvas.setPenColor(LineColor);
-    plotChords(canvas, [=](double x) { return x * M + N; });
+    DrawChords(canvas, [=](double x) { return x * M + N; });
 }
 
 } // namespace quadrivo::largeplot
