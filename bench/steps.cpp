@@ -45,7 +45,8 @@ namespace {
 
 // The program with every window, as the learner leaves it.
 struct Program {
-    Shell shell;
+    SteadyClock clock;
+    Shell shell{clock};
 
     // Closes what the last benchmark left open, then chooses a menu entry.
     void open(const char *item)
@@ -305,8 +306,8 @@ void registerCanvasPair()
     benchmark::RegisterBenchmark("Grid/Canvas", [](benchmark::State &state) {
         Canvas canvas(353, 321);
         for (auto _ : state) {
-            smallplot::Bildaufbau(canvas);
-            smallplot::Raster(canvas);
+            smallplot::ClearToWhite(canvas);
+            smallplot::DrawGrid(canvas);
             canvas.setPenColor(qRgb(0, 0, 0));
             canvas.line(170, 10, 170, 327);
             canvas.line(20, 170, 330, 170);

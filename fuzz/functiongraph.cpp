@@ -4,9 +4,10 @@
 // coefficients are always fractions or mixed numbers.
 //
 // Line 1: the mode (0 .. 7 in the order of functiongraph::Mode), a number that is
-// not read, then the draws of "Neu": R, VX, VY, F (0 .. 5 for 1/4, 1/3,
-// 1/2, 2, 3, 4; read by the general-parabola modes only), EX - 2; each taken
-// into its range. Then Edit1 .. Edit4.
+// not read, then the draws of "Neu": mirrored, y-axis column, x-axis row,
+// stretch (0 .. 5 for 1/4, 1/3, 1/2, 2, 3, 4; read by the general-parabola
+// modes only), exponent - 2; each taken into its range. Then the factor,
+// middle, constant and exponent boxes.
 
 #include "core/functiongraphtask.h"
 #include "core/random.h"
@@ -54,33 +55,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const auto lines = Pieces(data, size, 5);
     const auto n = Numbers(lines[0], 7);
     const Mode mode = static_cast<Mode>(Pick(n[0], 8));
-    const bool VI5 = Info(mode).layout == Layout::Quadratic;
+    const bool quadratic = Info(mode).layout == Layout::Quadratic;
     FunctionGraphTask task;
     {
         std::vector<int> script{Pick(n[2], 2), Pick(n[3], 9), Pick(n[4], 9)};
-        // The draws of F that are not drawn again (F = -1, 0, 1 would be).
-        if (IsAllgemein(mode))
+        // The stretch draws that are not drawn again (-1, 0, 1 would be).
+        if (IsGeneralParabola(mode))
             script.push_back(std::array{0, 1, 2, 6, 7, 8}[Pick(n[5], 6)]);
         script.push_back(Pick(n[6], 3));
         ScriptedDraws draws(script);
-        task.Neu(mode);
+        task.newTask(mode);
         FUZZ_CHECK(!draws.faulted() && draws.remaining() == 0);
     }
-    const std::array<std::string, 4> edits{lines[1], lines[2], lines[3], lines[4]};
-    const Expected e = task.Erwartet(mode);
-    if (IsAllgemein(mode))
-        FUZZ_CHECK(WholeOrFraction(e.S2) && WholeOrFraction(e.S3));
+    const std::array<std::string, 4> boxes{lines[1], lines[2], lines[3], lines[4]};
+    const Expected e = task.expectedTexts(mode);
+    if (IsGeneralParabola(mode))
+        FUZZ_CHECK(WholeOrFraction(e.middle) && WholeOrFraction(e.constant));
 
     Score score;
-    const CheckOutcome out = task.Pruefen(mode, edits, score);
+    const CheckOutcome out = task.check(mode, boxes, score);
     const bool demo = mode == Mode::DemoNormalParabola || mode == Mode::DemoGeneralParabola;
     const bool timed = mode == Mode::NormalParabola || mode == Mode::GeneralParabola;
     const bool power = Info(mode).layout == Layout::Power;
     FUZZ_CHECK(out.fill == (demo ? std::optional(e) : std::nullopt));
     FUZZ_CHECK(out.message.has_value() == (timed || power));
     if (out.message) {
-        const bool right = edits[0] == e.S1 && edits[1] == e.S2 && edits[2] == e.S3
-                           && (edits[3] == e.S4 || (VI5 && !power) || IsAllgemein(mode));
+        const bool right = boxes[0] == e.factor && boxes[1] == e.middle && boxes[2] == e.constant
+                           && (boxes[3] == e.exponent || (quadratic && !power) || IsGeneralParabola(mode));
         FUZZ_CHECK(out.message->starts_with(right ? "Das Ergebnis ist richtig"
                                                   : "Das Ergebnis ist falsch"));
     }
@@ -92,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // The expected texts themselves are right in every judged mode.
     if (timed || power) {
         Score fresh;
-        const auto again = task.Pruefen(mode, {e.S1, e.S2, e.S3, e.S4}, fresh);
+        const auto again = task.check(mode, {e.factor, e.middle, e.constant, e.exponent}, fresh);
         FUZZ_CHECK(again.message == std::string("Das Ergebnis ist richtig"));
     }
     return 0;

@@ -26,15 +26,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (drawn) {
         auto slope = [](std::int64_t v) { return Pick(v, 10) == 5 ? 6 : Pick(v, 10); };
         ScriptedDraws draws{Pick(n[0], 10), slope(n[1]), Pick(n[2], 10), slope(n[3])};
-        task.Neu(Mode::FromGraphs);
+        task.newTask(Mode::FromGraphs);
         FUZZ_CHECK(!draws.faulted() && draws.remaining() == 0);
     }
-    const std::array<std::string, 4> edits{lines[1], lines[2], lines[3], lines[4]};
-    const GraphCheck check = task.Pruefen(edits);
-    FUZZ_CHECK(check.g.has_value() == drawn && check.S.has_value() == drawn);
+    const std::array<std::string, 4> boxes{lines[1], lines[2], lines[3], lines[4]};
+    const GraphCheck check = task.check(boxes);
+    FUZZ_CHECK(check.g.has_value() == drawn && check.point.has_value() == drawn);
     if (drawn) {
-        FUZZ_CHECK(check.f == lines::Pruefen(task.P, task.Q, edits[0], edits[1]));
-        FUZZ_CHECK(*check.g == lines::Pruefen(task.P1, task.Q1, edits[2], edits[3]));
+        FUZZ_CHECK(check.f == lines::Check(task.fStart(), task.fEnd(), boxes[0], boxes[1]));
+        FUZZ_CHECK(*check.g == lines::Check(task.gStart(), task.gEnd(), boxes[2], boxes[3]));
     }
     const bool entered = PointEntered(lines[5], lines[6]);
     if (lines[5].empty() || lines[6].empty())

@@ -3,8 +3,8 @@
 // the points a task can have the slope and intercept texts are the fully
 // reduced fractions of the exact values.
 //
-// Line 1: P.X P.Y Q.X Q.Y (any 32-bit numbers). Line 2: m (Edit1). Line 3: c
-// (Edit2).
+// Line 1: x and y of the first point, x and y of the second (any 32-bit
+// numbers). Line 2: m. Line 3: c.
 
 #include "core/floaterror.h"
 #include "core/linetask.h"
@@ -49,13 +49,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const auto lines = Pieces(data, size, 3);
     const auto n = Numbers(lines[0], 4);
-    const Point P{Int32(n[0]), Int32(n[1])}, Q{Int32(n[2]), Int32(n[3])};
+    const Point first{Int32(n[0]), Int32(n[1])}, second{Int32(n[2]), Int32(n[3])};
     const std::string &m = lines[1], &c = lines[2];
 
-    if (P.X == Q.X) {
+    if (first.X == second.X) {
         bool thrown = false;
         try {
-            Pruefen(P, Q, m, c);
+            Check(first, second, m, c);
         } catch (const FloatError &) {
             thrown = true;
         }
@@ -63,19 +63,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     }
 
-    std::string MNGK, C;
-    const std::string reduced = MBer(P, Q, MNGK, C);
-    const std::string line = Pruefen(P, Q, m, c);
+    std::string unreduced, intercept;
+    const std::string reduced = SlopeAndIntercept(first, second, unreduced, intercept);
+    const std::string line = Check(first, second, m, c);
     FUZZ_CHECK(line
-               == std::string(m == reduced || m == MNGK ? "m ist richtig" : "m ist falsch")
-                      + (c == C ? " c ist richtig" : " c ist falsch"));
-    FUZZ_CHECK(Pruefen(P, Q, reduced, C) == "m ist richtig c ist richtig");
-    FUZZ_CHECK(Pruefen(P, Q, MNGK, C) == "m ist richtig c ist richtig");
+               == std::string(m == reduced || m == unreduced ? "m ist richtig" : "m ist falsch")
+                      + (c == intercept ? " c ist richtig" : " c ist falsch"));
+    FUZZ_CHECK(Check(first, second, reduced, intercept) == "m ist richtig c ist richtig");
+    FUZZ_CHECK(Check(first, second, unreduced, intercept) == "m ist richtig c ist richtig");
 
-    if (OnTheGrid(P.X) && OnTheGrid(P.Y) && OnTheGrid(Q.X) && OnTheGrid(Q.Y)) {
-        const std::int64_t dx = std::int64_t{Q.X} - P.X, dy = std::int64_t{Q.Y} - P.Y;
+    if (OnTheGrid(first.X) && OnTheGrid(first.Y) && OnTheGrid(second.X) && OnTheGrid(second.Y)) {
+        const std::int64_t dx = std::int64_t{second.X} - first.X, dy = std::int64_t{second.Y} - first.Y;
         FUZZ_CHECK(reduced == Reduced(dy, dx));
-        FUZZ_CHECK(C == Reduced(std::int64_t{P.Y} * dx - std::int64_t{P.X} * dy, dx));
+        FUZZ_CHECK(intercept == Reduced(std::int64_t{first.Y} * dx - std::int64_t{first.X} * dy, dx));
     }
     return 0;
 }

@@ -40,9 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     // Leaving a box: right exactly when the lenient reading is the task's value.
     FUZZ_CHECK(table.slopeExit(slope)
-               == (LenientInt(slope) == table.Q() ? kind.slopeRight : kind.slopeWrong));
+               == (LenientInt(slope) == table.slope() ? kind.slopeRight : kind.slopeWrong));
     FUZZ_CHECK(table.interceptExit(intercept)
-               == (LenientInt(intercept) == table.C() ? kind.interceptRight : kind.interceptWrong));
+               == (LenientInt(intercept) == table.intercept() ? kind.interceptRight : kind.interceptWrong));
     FUZZ_CHECK(table.slopeExit("  " + table.slopeText()) == kind.slopeRight);
     FUZZ_CHECK(table.interceptExit(table.interceptText()) == kind.interceptRight);
 

@@ -33,30 +33,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         FUZZ_CHECK(!draws.faulted() && draws.remaining() == 0);
     }
     // The vertex computed from the general form is exactly (-d | e).
-    FUZZ_CHECK(task.Vertex == "S(" + IntText(-task.BV) + "|" + IntText(task.CV) + ")");
+    FUZZ_CHECK(task.vertex() == "S(" + IntText(-task.bracketNumber()) + "|" + IntText(task.vertexY()) + ")");
 
     const std::string &form = lines[1];
     const std::string &vertex = lines[2];
 
     const std::string formVerdict = VertexFormVerdict(task, form);
-    FUZZ_CHECK(formVerdict == (form == task.VertexForm ? "Die Scheitelpunktform ist richtig."
-                                                       : "Die Scheitelpunktform ist falsch."));
+    FUZZ_CHECK(formVerdict == (form == task.vertexForm() ? "Die Scheitelpunktform ist richtig."
+                                                         : "Die Scheitelpunktform ist falsch."));
     const std::string vertexVerdict = VertexVerdict(task, vertex);
-    FUZZ_CHECK(vertexVerdict == (vertex == task.Vertex ? "Der Scheitelpunkt ist richtig."
-                                                       : "Der Scheitelpunkt ist falsch."));
+    FUZZ_CHECK(vertexVerdict == (vertex == task.vertex() ? "Der Scheitelpunkt ist richtig."
+                                                         : "Der Scheitelpunkt ist falsch."));
 
-    const std::int32_t p1 = Int32(n[3]), p2 = Int32(n[4]), p3 = Int32(n[5]);
-    const bool parabolaRight = p1 == 2 * task.AV && p2 == -task.BV && p3 == task.CV;
-    FUZZ_CHECK(ParabolaVerdict(task, p1, p2, p3)
+    const std::int32_t stretchHalves = Int32(n[3]), vertexX = Int32(n[4]), vertexY = Int32(n[5]);
+    const bool parabolaRight = stretchHalves == 2 * task.stretchFactor() && vertexX == -task.bracketNumber()
+                               && vertexY == task.vertexY();
+    FUZZ_CHECK(ParabolaVerdict(task, stretchHalves, vertexX, vertexY)
                == (parabolaRight ? "Die Parabel ist richtig." : "Die Parabel ist falsch."));
-    FUZZ_CHECK(ParabolaVerdict(task, static_cast<int>((2 * task.AV).num()), -task.BV, task.CV)
+    FUZZ_CHECK(ParabolaVerdict(task, static_cast<int>((2 * task.stretchFactor()).num()), -task.bracketNumber(),
+                               task.vertexY())
                == "Die Parabel ist richtig.");
 
     // The worksheet route: factor (empty for a = 1), d and e with their signs.
-    const std::string factor = task.AV == 1 ? "" : FloatText(task.AV.toDouble());
-    const std::string d = PlusSign(task.BV) + IntText(task.BV);
-    const std::string e = PlusSign(task.CV) + IntText(task.CV);
-    const std::string copied = vertexhelp::Kopieren(vertexhelp::Step5Line(task.FStr, factor, d), e);
+    const std::string factor = task.stretchFactor() == 1 ? "" : FloatText(task.stretchFactor().toDouble());
+    const std::string d = PlusSign(task.bracketNumber()) + IntText(task.bracketNumber());
+    const std::string e = PlusSign(task.vertexY()) + IntText(task.vertexY());
+    const std::string copied = vertexhelp::CopiedAnswer(vertexhelp::Step5Line(task.factorPadding(), factor, d), e);
     FUZZ_CHECK(VertexFormVerdict(task, copied) == "Die Scheitelpunktform ist richtig.");
     return 0;
 }

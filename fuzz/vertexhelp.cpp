@@ -3,8 +3,8 @@
 // blanks, cut only between whole characters.
 //
 // Line 1: the blanks beside the factor (0, 1 or 2) and the task's c (any
-// double: "nan", "-inf", "1e308"). Then one line each: factor (Edit9),
-// coefficient (Edit3), d (Edit6), e (Edit8), and a step-5 line of any text.
+// double: "nan", "-inf", "1e308"). Then one line each: factor, coefficient,
+// d and e as typed into the worksheet, and a step-5 line of any text.
 
 #include "core/numbertext.h"
 #include "core/vertexformhelp.h"
@@ -49,7 +49,7 @@ std::string_view FirstTwentyBytes(std::string_view text)
 
 void CheckCopy(const std::string &step5, const std::string &e)
 {
-    const std::string copied = Kopieren(step5, e);
+    const std::string copied = CopiedAnswer(step5, e);
     FUZZ_CHECK(copied.size() <= 20);
     FUZZ_CHECK(copied.find(' ') == std::string::npos);
     const std::string tail = step5.substr(std::min<std::size_t>(6, step5.size())) + e;
@@ -65,22 +65,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const auto lines = Pieces(data, size, 6);
     const auto words = Words(lines[0]);
-    const std::string FStr(words.empty() ? 0 : Pick(Numbers(words[0], 1)[0], 3), ' ');
-    const double CP = words.size() > 1 ? Real(words[1]) : 0;
-    const std::string CPStr = PlusSign(CP);
+    const std::string padding(words.empty() ? 0 : Pick(Numbers(words[0], 1)[0], 3), ' ');
+    const double c = words.size() > 1 ? Real(words[1]) : 0;
+    const std::string signOfC = PlusSign(c);
     const std::string &factor = lines[1], &coefficient = lines[2], &d = lines[3], &e = lines[4];
 
-    const std::string c = FloatText(CP);
-    FUZZ_CHECK(InOrder(Step1Line(CPStr, CP), {"f(x)=", "(x²", "x)", CPStr, c}));
-    FUZZ_CHECK(InOrder(Step2Line(FStr, factor, coefficient, CPStr, CP),
-                       {"= 0\r\n", "f(x)= ", FStr, factor, "(x²", FStr, coefficient, "x", ")",
-                        CPStr, c, "\r\n", ":2", "()²"}));
-    FUZZ_CHECK(InOrder(Step3Line(FStr, factor, CPStr, CP), {"f(x)=", FStr, factor, " ((x", ")²", CPStr, c}));
-    FUZZ_CHECK(InOrder(Step4Line(FStr, factor, d, CPStr, CP),
-                       {"f(x)= ", FStr, factor, " (x ", d, " )²", CPStr, c}));
-    const std::string step5 = Step5Line(FStr, factor, d);
+    const std::string cText = FloatText(c);
+    FUZZ_CHECK(InOrder(Step1Line(signOfC, c), {"f(x)=", "(x²", "x)", signOfC, cText}));
+    FUZZ_CHECK(InOrder(Step2Line(padding, factor, coefficient, signOfC, c),
+                       {"= 0\r\n", "f(x)= ", padding, factor, "(x²", padding, coefficient, "x", ")",
+                        signOfC, cText, "\r\n", ":2", "()²"}));
+    FUZZ_CHECK(InOrder(Step3Line(padding, factor, signOfC, c),
+                       {"f(x)=", padding, factor, " ((x", ")²", signOfC, cText}));
+    FUZZ_CHECK(InOrder(Step4Line(padding, factor, d, signOfC, c),
+                       {"f(x)= ", padding, factor, " (x ", d, " )²", signOfC, cText}));
+    const std::string step5 = Step5Line(padding, factor, d);
     FUZZ_CHECK(step5.starts_with("f(x)= ") && step5.ends_with(")²"));
-    FUZZ_CHECK(InOrder(step5, {"f(x)= ", FStr, factor, " (x ", d, ")²"}));
+    FUZZ_CHECK(InOrder(step5, {"f(x)= ", padding, factor, " (x ", d, ")²"}));
 
     CheckCopy(step5, e);
     CheckCopy(lines[5], e);

@@ -4,12 +4,6 @@
 
 namespace quadrivo {
 
-namespace {
-
-ScriptedClock *scripted = nullptr;
-
-} // namespace
-
 std::string_view OutcomeName(Outcome outcome)
 {
     switch (outcome) {
@@ -33,10 +27,8 @@ bool OutcomeFromName(std::string_view name, Outcome &outcome)
     return false;
 }
 
-std::int64_t TaskClockMillis()
+std::int64_t SteadyClock::millis() const
 {
-    if (scripted)
-        return scripted->now();
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
@@ -46,16 +38,6 @@ std::optional<JudgedAnswer> TaskTimer::judged(const Topic *topic, Outcome outcom
     if (!posed_ || !topic || topic->demo)
         return std::nullopt;
     return JudgedAnswer{topic, outcome, seconds()};
-}
-
-ScriptedClock::ScriptedClock(std::int64_t startMillis) : now_(startMillis), previous_(scripted)
-{
-    scripted = this;
-}
-
-ScriptedClock::~ScriptedClock()
-{
-    scripted = previous_;
 }
 
 } // namespace quadrivo

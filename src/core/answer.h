@@ -1,7 +1,7 @@
 #pragma once
-// What an exercise window tells the rest of the program each time it judges
-// an answer or reveals a solution: the topic, the outcome and the seconds
-// since the task was posed.
+// What the program records each time an exercise window judges an answer
+// or reveals a solution: the topic, the outcome and the seconds since the
+// task was posed; and the clocks that time the tasks.
 
 #include "core/topics.h"
 
@@ -28,47 +28,55 @@ struct JudgedAnswer {
     double seconds = 0;           // since the task was posed
 };
 
-// Milliseconds of the steady clock that times the tasks. Tests replace it
-// with a ScriptedClock.
-std::int64_t TaskClockMillis();
-
-// While an instance lives, TaskClockMillis() reads its time, which only
-// moves when the test says so.
-class ScriptedClock {
+// A clock that times tasks, in milliseconds from any fixed start.
+class TaskClock {
 public:
-    explicit ScriptedClock(std::int64_t startMillis = 0);
-    ~ScriptedClock();
-    ScriptedClock(const ScriptedClock &) = delete;
-    ScriptedClock &operator=(const ScriptedClock &) = delete;
+    virtual ~TaskClock() = default;
+    virtual std::int64_t millis() const = 0;
+};
+
+// The machine's steady clock: the program's.
+class SteadyClock final : public TaskClock {
+public:
+    std::int64_t millis() const override;
+};
+
+// A clock that only moves when a test says so.
+class ScriptedClock final : public TaskClock {
+public:
+    explicit ScriptedClock(std::int64_t startMillis = 0) : now_(startMillis) {}
 
     void advance(std::int64_t millis) { now_ += millis; }
-    std::int64_t now() const { return now_; }
+    std::int64_t millis() const override { return now_; }
 
 private:
     std::int64_t now_;
-    ScriptedClock *previous_;
 };
 
-// The time since a task was posed.
+// The time since a task was posed, read from the clock it is given, which
+// must outlive it.
 class TaskTimer {
 public:
+    explicit TaskTimer(const TaskClock &clock) : clock_(&clock), start_(clock.millis()) {}
+
     // A task is posed now.
     void start()
     {
-        start_ = TaskClockMillis();
+        start_ = clock_->millis();
         posed_ = true;
     }
     bool posed() const { return posed_; }
-    double seconds() const { return double(TaskClockMillis() - start_) / 1000.0; }
+    double seconds() const { return double(clock_->millis() - start_) / 1000.0; }
 
-    // What a window reports when it judges an answer to the task on display
-    // or reveals its solution. Nothing before the first task, and nothing
-    // for a demonstration (a null topic or one marked demo), which fills in
-    // its answers itself.
+    // What is recorded when an answer to the task on display is judged or
+    // its solution revealed, as the given topic. Nothing before the first
+    // task, and nothing for a demonstration (a null topic or one marked
+    // demo), which fills in its answers itself.
     std::optional<JudgedAnswer> judged(const Topic *topic, Outcome outcome) const;
 
 private:
-    std::int64_t start_ = TaskClockMillis();
+    const TaskClock *clock_;
+    std::int64_t start_;
     bool posed_ = false;
 };
 

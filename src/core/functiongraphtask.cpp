@@ -39,97 +39,110 @@ const ModeInfo &Info(Mode mode)
     return RowOf(Modes, mode);
 }
 
-bool IsAllgemein(Mode mode)
+bool IsGeneralParabola(Mode mode)
 {
     return mode == Mode::GeneralParabola || mode == Mode::DemoGeneralParabola;
 }
 
-std::string Bruch(const Fraction &value)
+std::string CoefficientText(const Fraction &value)
 {
     return MixedText(value);
 }
 
-std::string FactorText(const Fraction &F)
+std::string FactorText(const Fraction &stretch)
 {
-    return FractionText(F);
+    return FractionText(stretch);
 }
 
-void FunctionGraphTask::Neu(Mode mode)
+FunctionGraphTask::FunctionGraphTask(const Values &values)
+    : yAxisColumn_(values.yAxisColumn), xAxisRow_(values.xAxisRow), mirrored_(values.mirrored),
+      exponent_(values.exponent), stretch_(values.stretch)
 {
-    R = Random(2);
-    VX = Random(9);
-    VY = Random(9);
-    if (IsAllgemein(mode)) {
-        std::int64_t f;
+}
+
+void FunctionGraphTask::newTask(Mode mode)
+{
+    mirrored_ = Random(2) == 1;
+    yAxisColumn_ = Random(9);
+    xAxisRow_ = Random(9);
+    if (IsGeneralParabola(mode)) {
+        std::int64_t factor;
         do {
-            f = Random(9) - 4;
-        } while (f == 0 || f == 1 || f == -1);
-        F = f < 0 ? Fraction(1, -f) : Fraction(f);
+            factor = Random(9) - 4;
+        } while (factor == 0 || factor == 1 || factor == -1);
+        stretch_ = factor < 0 ? Fraction(1, -factor) : Fraction(factor);
     }
-    EX = Random(3) + 2;
+    exponent_ = Random(3) + 2;
 }
 
-double FunctionGraphTask::Kurve(double x, Mode mode) const
+void FunctionGraphTask::centreAxes()
+{
+    yAxisColumn_ = 5;
+    xAxisRow_ = 5;
+}
+
+double FunctionGraphTask::curveAt(double x, Mode mode) const
 {
     double y;
     if (Info(mode).layout == Layout::Quadratic) {
         y = x * x;
     } else {
         y = 1;
-        for (int i = 1; i <= EX; ++i)
+        for (int i = 1; i <= exponent_; ++i)
             y = y * x;
     }
-    if (R == 1)
+    if (mirrored_)
         y = -y;
-    if (IsAllgemein(mode))
-        y = y * F.toDouble();
+    if (IsGeneralParabola(mode))
+        y = y * stretch_.toDouble();
     return y;
 }
 
-void FunctionGraphTask::ErgBerechnung(const Fraction &W1, std::string &T1, std::string &T2) const
+void FunctionGraphTask::generalCoefficients(const Fraction &stretch, std::string &xCoefficient,
+                                            std::string &constant) const
 {
-    const Fraction h = 5 - VX;
-    const Fraction s = R == 1 ? -1 : 1;
-    T1 = Bruch(-2 * s * h * W1);
-    T2 = Bruch(s * h * h * W1 + (VY - 5));
+    const Fraction shift = 5 - yAxisColumn_;
+    const Fraction sign = mirrored_ ? -1 : 1;
+    xCoefficient = CoefficientText(-2 * sign * shift * stretch);
+    constant = CoefficientText(sign * shift * shift * stretch + (xAxisRow_ - 5));
 }
 
-Expected FunctionGraphTask::Erwartet(Mode mode) const
+Expected FunctionGraphTask::expectedTexts(Mode mode) const
 {
     Expected e;
-    const std::int32_t h = 5 - VX;
-    if (R == 1)
-        e.S1 += '-';
-    if (IsAllgemein(mode)) {
-        e.S1 += FactorText(F);
-        ErgBerechnung(F, e.S2, e.S3);
+    const std::int32_t shift = 5 - yAxisColumn_;
+    if (mirrored_)
+        e.factor += '-';
+    if (IsGeneralParabola(mode)) {
+        e.factor += FactorText(stretch_);
+        generalCoefficients(stretch_, e.middle, e.constant);
     } else if (Info(mode).layout == Layout::Power) {
-        e.S2 = IntText(VX - 5);
-        e.S3 = IntText(VY - 5);
-        e.S4 = IntText(EX);
-    } else if (R == 1) {
-        e.S2 = IntText(2 * h);
-        e.S3 = IntText(-h * h + (VY - 5));
+        e.middle = IntText(yAxisColumn_ - 5);
+        e.constant = IntText(xAxisRow_ - 5);
+        e.exponent = IntText(exponent_);
+    } else if (mirrored_) {
+        e.middle = IntText(2 * shift);
+        e.constant = IntText(-shift * shift + (xAxisRow_ - 5));
     } else {
-        e.S2 = IntText(-2 * h);
-        e.S3 = IntText(h * h + (VY - 5));
+        e.middle = IntText(-2 * shift);
+        e.constant = IntText(shift * shift + (xAxisRow_ - 5));
     }
     return e;
 }
 
-std::optional<Expected> FunctionGraphTask::DemoLoesung(Mode mode) const
+std::optional<Expected> FunctionGraphTask::demoSolution(Mode mode) const
 {
-    if (!Info(mode).Uebung || IsAllgemein(mode))
+    if (!Info(mode).isDemo || IsGeneralParabola(mode))
         return std::nullopt;
-    return Erwartet(mode);
+    return expectedTexts(mode);
 }
 
-CheckOutcome FunctionGraphTask::Pruefen(Mode mode, const std::array<std::string, 4> &edits,
-                                  Score &score) const
+CheckOutcome FunctionGraphTask::check(Mode mode, const std::array<std::string, 4> &boxes,
+                                      Score &score) const
 {
-    const Expected e = Erwartet(mode);
-    const bool firstThree = edits[0] == e.S1 && edits[1] == e.S2 && edits[2] == e.S3;
-    const std::string falsch = messages::ErgebnisFalsch;
+    const Expected e = expectedTexts(mode);
+    const bool firstThree = boxes[0] == e.factor && boxes[1] == e.middle && boxes[2] == e.constant;
+    const std::string wrong = messages::ErgebnisFalsch;
     CheckOutcome out;
     switch (mode) {
     case Mode::DemoNormalParabola:
@@ -142,7 +155,7 @@ CheckOutcome FunctionGraphTask::Pruefen(Mode mode, const std::array<std::string,
             out.message = messages::ErgebnisRichtig;
             score.rightAnswer();
         } else {
-            out.message = falsch + ": y=" + e.S1 + "x²+" + e.S2 + "x+" + e.S3;
+            out.message = wrong + ": y=" + e.factor + "x²+" + e.middle + "x+" + e.constant;
             score.wrongAnswer();
         }
         break;
@@ -152,7 +165,7 @@ CheckOutcome FunctionGraphTask::Pruefen(Mode mode, const std::array<std::string,
             out.message = messages::ErgebnisRichtig;
             score.rightAnswer();
         } else {
-            out.message = falsch;
+            out.message = wrong;
             score.wrongAnswer();
         }
         break;
@@ -161,11 +174,12 @@ CheckOutcome FunctionGraphTask::Pruefen(Mode mode, const std::array<std::string,
     case Mode::DemoExponentialFunction:
         // Power tasks are judged on all four boxes; they move no counter. A
         // wrong answer is followed by the function in the row's notation.
-        out.right = firstThree && edits[3] == e.S4;
+        out.right = firstThree && boxes[3] == e.exponent;
         if (*out.right)
             out.message = messages::ErgebnisRichtig;
         else
-            out.message = falsch + ": y=" + e.S1 + "(x+" + e.S2 + ")" + Superscript(EX) + "+" + e.S3;
+            out.message = wrong + ": y=" + e.factor + "(x+" + e.middle + ")" + Superscript(exponent_) + "+"
+                          + e.constant;
         break;
     case Mode::Line:
         break;

@@ -1,11 +1,11 @@
 #pragma once
 // The task of the function-graph window: parabolas and power functions read
 // off a graph. "&Neu" draws the task, the curve is traced about the plot
-// centre, and "&Prüfen" / "&Berechnung" builds the expected texts S1 .. S4
-// and judges the formula row or fills it in.
+// centre, and "&Prüfen" / "&Berechnung" builds the expected texts of the
+// formula row and judges the row or fills it in.
 //
 // The window runs in one of eight modes; each mode has its caption, its
-// layout of the formula row and its demo flag (Uebung).
+// layout of the formula row and its demo flag (isDemo).
 
 #include "core/fraction.h"
 
@@ -31,33 +31,37 @@ enum class Mode {
     Line,
 };
 
-// The formula row: f(x) = [a] x² + [b] x + [c] (Quadratic, VI5 true),
-// f(x) = [s] (x + [d])^[e] + [k] (Power, VI5 false), or f(x) = [m] x + [c]
-// (Line).
+// The formula row: f(x) = [a] x² + [b] x + [c] (Quadratic), f(x) = [s]
+// (x + [d])^[e] + [k] (Power), or f(x) = [m] x + [c] (Line).
 enum class Layout { Quadratic, Power, Line };
 
 struct ModeInfo {
     Mode mode;
     const char *caption;
     Layout layout;
-    bool Uebung; // demo: "&Neu" or "&Berechnung" fills in the solution
+    bool isDemo; // demo: "&Neu" or "&Berechnung" fills in the solution
 };
 const ModeInfo &Info(Mode mode);
 
-// The two general-parabola modes, whose tasks carry the stretch F.
-bool IsAllgemein(Mode mode);
+// The two general-parabola modes, whose tasks carry the stretch.
+bool IsGeneralParabola(Mode mode);
 
-// The expected texts of the formula row: S1 .. S4 for Edit1 .. Edit4.
+// The expected texts of the four boxes of the formula row.
 struct Expected {
-    std::string S1, S2, S3, S4;
+    std::string factor;   // sign and factor in front
+    std::string middle;   // the coefficient of x, or the summand in the brackets
+    std::string constant; // the constant at the end
+    std::string exponent; // the raised exponent of a power
     friend bool operator==(const Expected &, const Expected &) = default;
 };
 
-// What a press of Button1 does besides showing the message line.
+// What a press of "&Prüfen" / "&Berechnung" does besides showing the
+// message line.
 struct CheckOutcome {
     // New text of the message line; nullopt leaves it as it is.
     std::optional<std::string> message;
-    // Demo modes: the texts that go into Edit1 .. Edit3.
+    // Demo modes: the texts that go into the factor, middle and constant
+    // boxes.
     std::optional<Expected> fill;
     // Modes that judge: whether the whole row is right.
     std::optional<bool> right;
@@ -65,41 +69,64 @@ struct CheckOutcome {
 
 // A coefficient as the formula row writes it: a whole number, a fraction or
 // a mixed number ("3_1/2", "-1/4", "10_1/3").
-std::string Bruch(const Fraction &value);
+std::string CoefficientText(const Fraction &value);
 
 // "2", "3", "4" for a whole stretch, otherwise "1/2", "1/3", "1/4".
-std::string FactorText(const Fraction &F);
+std::string FactorText(const Fraction &stretch);
 
 // The task on display, one set for the whole run.
 class FunctionGraphTask {
 public:
-    std::int32_t VX = 0; // grid column of the y-axis, 0 .. 8
-    std::int32_t VY = 0; // grid row of the x-axis, 0 .. 8
-    std::int32_t R = 0;  // 1: mirrored, leading sign minus
-    std::int32_t EX = 0; // exponent of a power task, 2 .. 4
-    Fraction F{1};       // stretch of a general parabola
+    // The values of a task, as "&Neu" may draw them.
+    struct Values {
+        std::int32_t yAxisColumn = 0; // grid column of the y-axis, 0 .. 8
+        std::int32_t xAxisRow = 0;    // grid row of the x-axis, 0 .. 8
+        bool mirrored = false;        // mirrored, leading sign minus
+        std::int32_t exponent = 0;    // exponent of a power task, 2 .. 4
+        Fraction stretch{1};          // stretch of a general parabola
+    };
 
-    // The draws of "&Neu", in order: R, VX, VY, F (general parabolas only),
-    // EX.
-    void Neu(Mode mode);
+    FunctionGraphTask() = default;
+    explicit FunctionGraphTask(const Values &values);
 
-    // The traced function about the plot centre: x² or x^EX, mirrored when
-    // R = 1, stretched by F in the general-parabola modes.
-    double Kurve(double x, Mode mode) const;
+    std::int32_t yAxisColumn() const { return yAxisColumn_; }
+    std::int32_t xAxisRow() const { return xAxisRow_; }
+    bool mirrored() const { return mirrored_; }
+    std::int32_t exponent() const { return exponent_; }
+    const Fraction &stretch() const { return stretch_; }
+
+    // The draws of "&Neu", in order: mirrored, y-axis column, x-axis row,
+    // stretch (general parabolas only), exponent.
+    void newTask(Mode mode);
+
+    // The line tasks draw their axes through the plot centre.
+    void centreAxes();
+
+    // The traced function about the plot centre: x² or x to the exponent,
+    // negated when mirrored, stretched in the general-parabola modes.
+    double curveAt(double x, Mode mode) const;
 
     // The solution "&Neu" writes into the boxes of a demo mode, or nullopt.
-    // Edit4 receives S4 only in the power layout.
-    std::optional<Expected> DemoLoesung(Mode mode) const;
+    // The exponent box receives its text only in the power layout.
+    std::optional<Expected> demoSolution(Mode mode) const;
 
-    // The x coefficient T1 and the constant T2 of a general parabola with
-    // stretch W1, as fractions or mixed numbers.
-    void ErgBerechnung(const Fraction &W1, std::string &T1, std::string &T2) const;
+    // The x coefficient and the constant of a general parabola with the
+    // given stretch, as fractions or mixed numbers.
+    void generalCoefficients(const Fraction &stretch, std::string &xCoefficient,
+                             std::string &constant) const;
 
-    Expected Erwartet(Mode mode) const;
+    Expected expectedTexts(Mode mode) const;
 
-    // Judges the formula row (Edit1 .. Edit4) against the task and moves
+    // Judges the four boxes of the formula row against the task and moves
     // the score of the timed parabola modes.
-    CheckOutcome Pruefen(Mode mode, const std::array<std::string, 4> &edits, Score &score) const;
+    CheckOutcome check(Mode mode, const std::array<std::string, 4> &boxes, Score &score) const;
+
+private:
+    std::int32_t yAxisColumn_ = 0;
+    std::int32_t xAxisRow_ = 0;
+    bool mirrored_ = false;
+    std::int32_t exponent_ = 0;
+    Fraction stretch_{1};
 };
 
 } // namespace functiongraph

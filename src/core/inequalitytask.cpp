@@ -6,50 +6,56 @@
 
 namespace quadrivo::inequality {
 
-std::string Gleichung(Point P, Point Q)
+std::string EquationText(Point first, Point second)
 {
-    const std::int64_t dx = std::int64_t{Q.X} - P.X;
-    const std::int64_t dy = std::int64_t{Q.Y} - P.Y;
-    const Fraction m(dy, dx); // a FloatError when dx is 0
-    const Fraction c = Fraction(P.Y) - P.X * m;
+    const std::int64_t run = std::int64_t{second.X} - first.X;
+    const std::int64_t rise = std::int64_t{second.Y} - first.Y;
+    const Fraction slope(rise, run); // a FloatError when the run is 0
+    const Fraction intercept = Fraction(first.Y) - first.X * slope;
 
     std::string text = "y(x)=";
-    text += m.isWhole() ? IntText(m.num()) : QuotientText(dy, dx);
+    text += slope.isWhole() ? IntText(slope.num()) : QuotientText(rise, run);
     text += "*x";
-    if (c.isWhole()) {
-        text += c.num() > 0 ? '+' : '-';
-        text += IntText(c.num() > 0 ? c.num() : -c.num());
+    if (intercept.isWhole()) {
+        text += intercept.num() > 0 ? '+' : '-';
+        text += IntText(intercept.num() > 0 ? intercept.num() : -intercept.num());
     } else {
-        // c = (P.Y*dx - P.X*dy) / dx, written over the run as it stands.
-        const std::int64_t n = std::int64_t{P.Y} * dx - std::int64_t{P.X} * dy;
-        text += dx > 0 ? "+" : "-";
-        text += IntText(n) + "/" + IntText(dx < 0 ? -dx : dx);
+        // The intercept is (first.Y*run - first.X*rise) / run, written over
+        // the run as it stands.
+        const std::int64_t numerator = std::int64_t{first.Y} * run - std::int64_t{first.X} * rise;
+        text += run > 0 ? "+" : "-";
+        text += IntText(numerator) + "/" + IntText(run < 0 ? -run : run);
     }
     return text;
 }
 
-void InequalityTask::Neu()
+InequalityTask::InequalityTask(Point corner12, Point otherPoint1, Point corner23, Point otherPoint3)
+    : corner12_(corner12), otherPoint1_(otherPoint1), corner23_(corner23), otherPoint3_(otherPoint3)
 {
-    P1 = lines::DrawGridPoint();
-    Q1 = lines::DrawGridPointBeside(P1);
-    Q2 = lines::DrawGridPointBeside(P1);
-    Q3 = lines::DrawGridPointBeside(Q2);
+}
+
+void InequalityTask::newTask()
+{
+    corner12_ = lines::DrawGridPoint();
+    otherPoint1_ = lines::DrawGridPointBeside(corner12_);
+    corner23_ = lines::DrawGridPointBeside(corner12_);
+    otherPoint3_ = lines::DrawGridPointBeside(corner23_);
 }
 
 Point InequalityTask::first(int line) const
 {
-    return line < 2 ? P1 : Q2;
+    return line < 2 ? corner12_ : corner23_;
 }
 
 Point InequalityTask::second(int line) const
 {
-    return line == 0 ? Q1 : line == 1 ? Q2 : Q3;
+    return line == 0 ? otherPoint1_ : line == 1 ? corner23_ : otherPoint3_;
 }
 
 MathPoint InequalityTask::seed() const
 {
-    const double sx = (P1.X + Q2.X) / 2.0, sy = (P1.Y + Q2.Y) / 2.0;
-    return {(sx + Q1.X) / 2.0, (sy + Q1.Y) / 2.0};
+    const double midX = (corner12_.X + corner23_.X) / 2.0, midY = (corner12_.Y + corner23_.Y) / 2.0;
+    return {(midX + otherPoint1_.X) / 2.0, (midY + otherPoint1_.Y) / 2.0};
 }
 
 } // namespace quadrivo::inequality

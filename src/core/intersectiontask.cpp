@@ -23,10 +23,10 @@ const ModeInfo &Info(Mode mode)
     return RowOf(Modes, mode);
 }
 
-Line LineThrough(Point P, Point Q)
+Line LineThrough(Point first, Point second)
 {
-    const Fraction m(std::int64_t{Q.Y} - P.Y, std::int64_t{Q.X} - P.X);
-    return {m, P.Y - P.X * m};
+    const Fraction m(std::int64_t{second.Y} - first.Y, std::int64_t{second.X} - first.X);
+    return {m, first.Y - first.X * m};
 }
 
 std::optional<ExactPoint> Intersection(const Line &f, const Line &g)
@@ -46,26 +46,26 @@ std::string GraphCoordinate(Fraction &value)
     return Fixed2Text(value.toDouble());
 }
 
-void IntersectionTask::NeueGerade(Point &from, Point &to)
+void IntersectionTask::drawLine(Point &start, Point &end)
 {
-    B = Random(10) - 5;
+    lastIntercept_ = Random(10) - 5;
     std::int32_t m;
     do {
         m = Random(10) - 5;
     } while (m == 0);
-    from = {-5, -5 * m + B};
-    to = {5, 5 * m + B};
+    start = {-5, -5 * m + lastIntercept_};
+    end = {5, 5 * m + lastIntercept_};
 }
 
-void IntersectionTask::Neu(Mode mode)
+void IntersectionTask::newTask(Mode mode)
 {
     do {
-        NeueGerade(P, Q);
-        NeueGerade(P1, Q1);
+        drawLine(fStart_, fEnd_);
+        drawLine(gStart_, gEnd_);
     } while (!Info(mode).fromGraph && f().m == g().m);
 }
 
-GraphCheck IntersectionTask::Pruefen(const std::array<std::string, 4> &edits) const
+GraphCheck IntersectionTask::check(const std::array<std::string, 4> &boxes) const
 {
     GraphCheck out;
     if (!drawn()) {
@@ -75,42 +75,42 @@ GraphCheck IntersectionTask::Pruefen(const std::array<std::string, 4> &edits) co
     // The lines are those of the straight-line tasks, so their check serves:
     // the slope whole or as the unreduced quotient ("-20/10"), the intercept
     // whole.
-    const lines::LineJudgement jf = lines::Judge(P, Q, edits[0], edits[1]);
-    const lines::LineJudgement jg = lines::Judge(P1, Q1, edits[2], edits[3]);
-    out.f = lines::VerdictText(jf);
-    out.g = lines::VerdictText(jg);
-    out.right = jf.right() && jg.right();
-    const auto s = graphS();
-    out.S = s ? "S(" + s->x + "|" + s->y + ")" : LeererPunkt;
+    const lines::LineJudgement fJudgement = lines::Judge(fStart_, fEnd_, boxes[0], boxes[1]);
+    const lines::LineJudgement gJudgement = lines::Judge(gStart_, gEnd_, boxes[2], boxes[3]);
+    out.f = lines::VerdictText(fJudgement);
+    out.g = lines::VerdictText(gJudgement);
+    out.right = fJudgement.right() && gJudgement.right();
+    const auto crossing = graphPoint();
+    out.point = crossing ? "S(" + crossing->x + "|" + crossing->y + ")" : EmptyPoint;
     return out;
 }
 
-std::optional<GraphPoint> IntersectionTask::graphS() const
+std::optional<GraphPoint> IntersectionTask::graphPoint() const
 {
-    const Line lf = f();
-    const auto s = Intersection(lf, g());
-    if (!s)
+    const Line fLine = f();
+    const auto crossing = Intersection(fLine, g());
+    if (!crossing)
         return std::nullopt;
     // y follows from x as shown, which may be rounded already.
-    GraphPoint out{*s, "", ""};
+    GraphPoint out{*crossing, "", ""};
     out.x = GraphCoordinate(out.value.x);
-    out.value.y = lf.m * out.value.x + lf.c;
+    out.value.y = fLine.m * out.value.x + fLine.c;
     out.y = GraphCoordinate(out.value.y);
     return out;
 }
 
-Equations IntersectionTask::Gleichungen() const
+Equations IntersectionTask::equations() const
 {
-    const Line lf = f(), lg = g();
+    const Line fLine = f(), gLine = g();
     Equations e;
-    e.edits = {FloatText(lf.m.toDouble()), FloatText(lf.c.toDouble()), FloatText(lg.m.toDouble()),
-               FloatText(lg.c.toDouble())};
-    if (const auto s = Intersection(lf, lg)) {
-        e.x = FloatText(s->x.toDouble());
-        e.y = FloatText(s->y.toDouble());
-        e.S = "S( " + e.x + " | " + e.y + " )";
+    e.coefficients = {FloatText(fLine.m.toDouble()), FloatText(fLine.c.toDouble()),
+                      FloatText(gLine.m.toDouble()), FloatText(gLine.c.toDouble())};
+    if (const auto crossing = Intersection(fLine, gLine)) {
+        e.x = FloatText(crossing->x.toDouble());
+        e.y = FloatText(crossing->y.toDouble());
+        e.point = "S( " + e.x + " | " + e.y + " )";
     } else {
-        e.S = LeererPunkt;
+        e.point = EmptyPoint;
     }
     return e;
 }

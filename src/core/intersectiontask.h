@@ -32,17 +32,18 @@ struct ModeInfo {
 const ModeInfo &Info(Mode mode);
 
 // The window's caption before a menu entry sets one.
-inline constexpr const char *Titel = "Schnittpunktberechnung";
+inline constexpr const char *StartCaption = "Schnittpunktberechnung";
 // The frame for S as the window starts; it also stands for "no point".
-inline constexpr const char *LeererPunkt = "S(         |         )";
+inline constexpr const char *EmptyPoint = "S(         |         )";
 // The message line of the equation mode after "&Neu".
-inline constexpr const char *HinweisGleichung = "Pruefung erfolgt erst nach Punkteingabe";
+inline constexpr const char *EquationHint = "Pruefung erfolgt erst nach Punkteingabe";
 
-// Slope and intercept of the line through P and Q (in different columns).
+// Slope and intercept of the line through two points (in different
+// columns).
 struct Line {
     Fraction m, c;
 };
-Line LineThrough(Point P, Point Q);
+Line LineThrough(Point first, Point second);
 
 // The intersection point of two lines with different slopes.
 struct ExactPoint {
@@ -60,17 +61,17 @@ std::string GraphCoordinate(Fraction &value);
 
 // What "&Prüfen" of the graph mode writes.
 struct GraphCheck {
-    std::string f;                // message line of f (Label2)
-    std::optional<std::string> g; // message line of g (Label6); none without a task
-    std::optional<std::string> S; // the point behind "S anzeigen"; none without a task
-    bool right = false;           // both lines right
+    std::string f;                    // message line of f
+    std::optional<std::string> g;     // message line of g; none without a task
+    std::optional<std::string> point; // S behind "S anzeigen"; none without a task
+    bool right = false;               // both lines right
 };
 
 // The texts of the equation mode after "&Neu".
 struct Equations {
-    std::array<std::string, 4> edits; // m and c of f, m and c of g
-    std::string S;                    // the exact point, "S( 1 | 3 )"
-    std::string x, y;                 // its coordinates as S writes them; empty without S
+    std::array<std::string, 4> coefficients; // m and c of f, m and c of g
+    std::string point;                       // the exact S, "S( 1 | 3 )"
+    std::string x, y;                        // its coordinates as point writes them; empty without S
 };
 
 // S as the graph mode shows it: x as GraphCoordinate rounds it, y worked out
@@ -83,38 +84,47 @@ struct GraphPoint {
 
 class IntersectionTask {
 public:
-    Point P, Q;   // line f at x = -5 and x = 5, in plot units
-    Point P1, Q1; // line g likewise
-    std::int32_t B = 0; // the intercept drawn last
+    // Line f at x = -5 and x = 5, in plot units.
+    Point fStart() const { return fStart_; }
+    Point fEnd() const { return fEnd_; }
+    // Line g likewise.
+    Point gStart() const { return gStart_; }
+    Point gEnd() const { return gEnd_; }
+    // The intercept drawn last.
+    std::int32_t lastIntercept() const { return lastIntercept_; }
 
     // True once "&Neu" has drawn the lines.
-    bool drawn() const { return P.X != Q.X; }
+    bool drawn() const { return fStart_.X != fEnd_.X; }
 
     // Draws f, then g: for each its intercept, then its slope until that is
     // not 0. The equation mode draws both again while their slopes agree.
-    void Neu(Mode mode);
+    void newTask(Mode mode);
 
-    Line f() const { return LineThrough(P, Q); }
-    Line g() const { return LineThrough(P1, Q1); }
+    Line f() const { return LineThrough(fStart_, fEnd_); }
+    Line g() const { return LineThrough(gStart_, gEnd_); }
 
     // S exactly; nullopt when f and g have the same slope.
-    std::optional<ExactPoint> S() const { return Intersection(f(), g()); }
+    std::optional<ExactPoint> exactPoint() const { return Intersection(f(), g()); }
     // S as the graph mode shows it; nullopt when f and g have the same
     // slope.
-    std::optional<GraphPoint> graphS() const;
+    std::optional<GraphPoint> graphPoint() const;
 
-    // Judges the slope and intercept boxes of f (edits 0, 1) and g (edits
+    // Judges the slope and intercept boxes of f (boxes 0, 1) and g (boxes
     // 2, 3). Before the first task the learner is asked to start one.
-    GraphCheck Pruefen(const std::array<std::string, 4> &edits) const;
+    GraphCheck check(const std::array<std::string, 4> &boxes) const;
 
     // The given equations and the exact S of the equation mode. Lines with
     // equal slopes give the empty frame; before the first task there are no
     // lines (FloatError).
-    Equations Gleichungen() const;
+    Equations equations() const;
 
 private:
-    // Chooses one line: intercept B, then a slope that is not 0.
-    void NeueGerade(Point &from, Point &to);
+    // Chooses one line: its intercept, then a slope that is not 0.
+    void drawLine(Point &start, Point &end);
+
+    Point fStart_, fEnd_;
+    Point gStart_, gEnd_;
+    std::int32_t lastIntercept_ = 0;
 };
 
 // The equation mode opens its plot and S once both coordinates of S are

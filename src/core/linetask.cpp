@@ -13,12 +13,12 @@ Point DrawGridPoint()
     return p;
 }
 
-Point DrawGridPointBeside(Point P)
+Point DrawGridPointBeside(Point other)
 {
     Point q;
     do {
         q.X = Random(10) - 5;
-    } while (q.X == P.X);
+    } while (q.X == other.X);
     q.Y = Random(10) - 5;
     return q;
 }
@@ -26,26 +26,27 @@ Point DrawGridPointBeside(Point P)
 LinePoints DrawLinePoints()
 {
     LinePoints l;
-    l.P = DrawGridPoint();
-    l.Q = DrawGridPointBeside(l.P);
+    l.first = DrawGridPoint();
+    l.second = DrawGridPointBeside(l.first);
     return l;
 }
 
-std::string MBer(Point P, Point Q, std::string &MNGK, std::string &C)
+std::string SlopeAndIntercept(Point first, Point second, std::string &unreducedSlope,
+                              std::string &intercept)
 {
-    const std::int64_t dy = std::int64_t{Q.Y} - P.Y;
-    const std::int64_t dx = std::int64_t{Q.X} - P.X;
+    const std::int64_t dy = std::int64_t{second.Y} - first.Y;
+    const std::int64_t dx = std::int64_t{second.X} - first.X;
     const Fraction m(dy, dx); // a FloatError when dx is 0
-    MNGK = QuotientText(dy, dx);
-    C = FractionText(P.Y - P.X * m);
+    unreducedSlope = QuotientText(dy, dx);
+    intercept = FractionText(first.Y - first.X * m);
     return FractionText(m);
 }
 
-LineJudgement Judge(Point P, Point Q, const std::string &edit1, const std::string &edit2)
+LineJudgement Judge(Point first, Point second, const std::string &slope, const std::string &intercept)
 {
-    std::string MNGK, C;
-    const std::string m = MBer(P, Q, MNGK, C);
-    return {edit1 == m || edit1 == MNGK, edit2 == C};
+    std::string unreducedSlope, expectedIntercept;
+    const std::string m = SlopeAndIntercept(first, second, unreducedSlope, expectedIntercept);
+    return {slope == m || slope == unreducedSlope, intercept == expectedIntercept};
 }
 
 std::string VerdictText(const LineJudgement &judgement)
@@ -55,9 +56,9 @@ std::string VerdictText(const LineJudgement &judgement)
     return line;
 }
 
-std::string Pruefen(Point P, Point Q, const std::string &edit1, const std::string &edit2)
+std::string Check(Point first, Point second, const std::string &slope, const std::string &intercept)
 {
-    return VerdictText(Judge(P, Q, edit1, edit2));
+    return VerdictText(Judge(first, second, slope, intercept));
 }
 
 } // namespace quadrivo::lines

@@ -52,12 +52,6 @@ template <class Row, std::size_t N> consteval bool OneRowPerMode(const Row (&row
     return true;
 }
 
-// The row of a window's mode that needs nothing but its topic id.
-template <class Mode> struct TopicRow {
-    Mode mode;
-    const char *topic;
-};
-
 // The row of a mode in a table that passed OneRowPerMode.
 template <class Row, std::size_t N>
 constexpr const Row &RowOf(const Row (&rows)[N], decltype(Row::mode) mode)

@@ -17,82 +17,85 @@ std::string PointText(const char *name, const CurvePoint &p)
     return std::string(name) + "(" + IntText(p.X) + "|" + FloatText(p.Y.toDouble()) + ")";
 }
 
-std::string LineText(const Fraction &M, const Fraction &N)
+std::string LineText(const Fraction &slope, const Fraction &intercept)
 {
     std::string s = "g(x)=";
-    if (M == -1)
+    if (slope == -1)
         s += '-';
-    else if (M != 1 && M != 0)
-        s += FloatText(M.toDouble());
-    if (M != 0)
+    else if (slope != 1 && slope != 0)
+        s += FloatText(slope.toDouble());
+    if (slope != 0)
         s += 'x';
-    if (N.sign() > 0)
+    if (intercept.sign() > 0)
         s += '+';
-    if (N.sign() != 0)
-        s += FloatText(N.toDouble());
+    if (intercept.sign() != 0)
+        s += FloatText(intercept.toDouble());
     return s;
 }
 
-std::string ParabolaText(const Fraction &a, int B, int C)
+std::string ParabolaText(const Fraction &stretchFactor, int vertexX, int vertexY)
 {
-    std::string s = "f(x)=" + FloatText(a.toDouble());
-    if (a == 1)
+    std::string s = "f(x)=" + FloatText(stretchFactor.toDouble());
+    if (stretchFactor == 1)
         s = "f(x)=";
-    else if (a == -1)
+    else if (stretchFactor == -1)
         s = "f(x)=-";
-    s += B >= 0 ? "(x-" + IntText(B) : "(x+" + IntText(-std::int64_t{B});
-    s += C >= 0 ? ")²+" + IntText(C) : ")²" + IntText(C);
+    s += vertexX >= 0 ? "(x-" + IntText(vertexX) : "(x+" + IntText(-std::int64_t{vertexX});
+    s += vertexY >= 0 ? ")²+" + IntText(vertexY) : ")²" + IntText(vertexY);
     return s;
 }
 
 } // namespace
 
-Fraction ParabelY(const Fraction &a, int B, int C, int x)
+Fraction ParabolaY(const Fraction &stretchFactor, int vertexX, int vertexY, int x)
 {
-    const std::int64_t d = std::int64_t{x} - B;
-    return a * (d * d) + C;
+    const std::int64_t dx = std::int64_t{x} - vertexX;
+    return stretchFactor * (dx * dx) + vertexY;
 }
 
-void SP_bestimmen(const Fraction &a, int B, int C, CurvePoint &P1, CurvePoint &P2)
+void FindIntersections(const Fraction &stretchFactor, int vertexX, int vertexY, CurvePoint &first,
+                       CurvePoint &second)
 {
-    int x = B - 1;
+    int x = vertexX - 1;
     Fraction y;
     do {
-        y = ParabelY(a, B, C, x);
+        y = ParabolaY(stretchFactor, vertexX, vertexY, x);
         if (InPlot(y))
-            P1 = {x, y};
+            first = {x, y};
         --x;
-    } while (-10 < y && y < 10 && a != 0);
+    } while (-10 < y && y < 10 && stretchFactor != 0);
 
-    for (x = 8; x >= B + 1; --x)
-        P2 = {x, ParabelY(a, B, C, x)};
+    for (x = 8; x >= vertexX + 1; --x)
+        second = {x, ParabolaY(stretchFactor, vertexX, vertexY, x)};
 }
 
-Task MakeTask(const Fraction &a, int B, int C)
+Task MakeTask(const Fraction &stretchFactor, int vertexX, int vertexY)
 {
     Task t;
-    t.a = a;
-    t.B = B;
-    t.C = C;
-    SP_bestimmen(a, B, C, t.P1, t.P2);
+    t.stretchFactor_ = stretchFactor;
+    t.vertexX_ = vertexX;
+    t.vertexY_ = vertexY;
+    FindIntersections(stretchFactor, vertexX, vertexY, t.intersection1_, t.intersection2_);
     // S1 lies left of the vertex and S2 right of it, so the columns differ.
-    t.M = (t.P2.Y - t.P1.Y) / (std::int64_t{t.P2.X} - t.P1.X);
-    t.N = t.P1.Y - t.P1.X * t.M;
+    const CurvePoint &s1 = t.intersection1_, &s2 = t.intersection2_;
+    t.slope_ = (s2.Y - s1.Y) / (std::int64_t{s2.X} - s1.X);
+    t.intercept_ = s1.Y - s1.X * t.slope_;
     return t;
 }
 
 Task DrawTask()
 {
-    const Fraction a(NonZeroDraw(6, 3), 2);
-    const int B = NonZeroDraw(14, 7);
-    const int C = NonZeroDraw(14, 7);
-    return MakeTask(a, B, C);
+    const Fraction stretchFactor(NonZeroDraw(6, 3), 2);
+    const int vertexX = NonZeroDraw(14, 7);
+    const int vertexY = NonZeroDraw(14, 7);
+    return MakeTask(stretchFactor, vertexX, vertexY);
 }
 
-Solution Loesung(const Task &task)
+Solution SolutionOf(const Task &task)
 {
-    return {PointText("S1", task.P1), PointText("S2", task.P2), LineText(task.M, task.N),
-            ParabolaText(task.a, task.B, task.C)};
+    return {PointText("S1", task.intersection1()), PointText("S2", task.intersection2()),
+            LineText(task.slope(), task.intercept()),
+            ParabolaText(task.stretchFactor(), task.vertexX(), task.vertexY())};
 }
 
 } // namespace quadrivo::parabolaline

@@ -16,27 +16,44 @@ struct CurvePoint {
     friend bool operator==(const CurvePoint &, const CurvePoint &) = default;
 };
 
-struct Task {
-    Fraction a; // stretch factor: -3/2, -1, -1/2, 1/2 or 1
-    int B = 0;  // x of the vertex: -7 .. 6, never 0
-    int C = 0;  // y of the vertex: -7 .. 6, never 0
-    CurvePoint P1, P2; // S1 and S2
+// One task; all zero before the first.
+class Task {
+public:
+    // The stretch factor a: -3/2, -1, -1/2, 1/2 or 1.
+    const Fraction &stretchFactor() const { return stretchFactor_; }
+    // The vertex (B | C): each -7 .. 6, never 0.
+    int vertexX() const { return vertexX_; }
+    int vertexY() const { return vertexY_; }
+    // S1 and S2.
+    const CurvePoint &intersection1() const { return intersection1_; }
+    const CurvePoint &intersection2() const { return intersection2_; }
     // Slope and intercept of the line through S1 and S2.
-    Fraction M, N;
+    const Fraction &slope() const { return slope_; }
+    const Fraction &intercept() const { return intercept_; }
+
+private:
+    friend Task MakeTask(const Fraction &stretchFactor, int vertexX, int vertexY);
+
+    Fraction stretchFactor_;
+    int vertexX_ = 0;
+    int vertexY_ = 0;
+    CurvePoint intersection1_, intersection2_;
+    Fraction slope_, intercept_;
 };
 
 // The parabola's value at a whole x, exactly: a·(x - B)·(x - B) + C.
-Fraction ParabelY(const Fraction &a, int B, int C, int x);
+Fraction ParabolaY(const Fraction &stretchFactor, int vertexX, int vertexY, int x);
 
-// The two intersection points. P1: walking left from x = B - 1, the last
-// whole x whose y lies in -10 .. 10 (a y of exactly ±10 is taken, and ends
-// the walk). P2: the point at x = B + 1, reached by a walk from x = 8 down.
-// A flat parabola (a = 0, never drawn) has no end to the left; its walk
-// stops after the first point.
-void SP_bestimmen(const Fraction &a, int B, int C, CurvePoint &P1, CurvePoint &P2);
+// The two intersection points. first: walking left from x = B - 1, the
+// last whole x whose y lies in -10 .. 10 (a y of exactly ±10 is taken, and
+// ends the walk). second: the point at x = B + 1, reached by a walk from
+// x = 8 down. A flat parabola (a = 0, never drawn) has no end to the left;
+// its walk stops after the first point.
+void FindIntersections(const Fraction &stretchFactor, int vertexX, int vertexY, CurvePoint &first,
+                       CurvePoint &second);
 
 // The task for a given parabola: its points and the line through them.
-Task MakeTask(const Fraction &a, int B, int C);
+Task MakeTask(const Fraction &stretchFactor, int vertexX, int vertexY);
 
 // Draws twice a, then B, then C (each drawn again while 0) and builds the
 // task.
@@ -44,10 +61,10 @@ Task DrawTask();
 
 // The texts "Prüfen" writes.
 struct Solution {
-    std::string S1, S2;     // "S1(-5|8,5)", "S2(...)"
-    std::string Line;       // "g(x)=1,5x-5,5", "g(x)=-x+3,5", "g(x)=-8,5"
-    std::string Parabola;   // "f(x)=-(x+6)²+6", "f(x)=0,5(x+2)²+4"
+    std::string intersection1, intersection2; // "S1(-5|8,5)", "S2(...)"
+    std::string line;                         // "g(x)=1,5x-5,5", "g(x)=-x+3,5", "g(x)=-8,5"
+    std::string parabola;                     // "f(x)=-(x+6)²+6", "f(x)=0,5(x+2)²+4"
 };
-Solution Loesung(const Task &task);
+Solution SolutionOf(const Task &task);
 
 } // namespace quadrivo::parabolaline

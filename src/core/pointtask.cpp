@@ -6,50 +6,50 @@
 
 namespace quadrivo::points {
 
-bool Series::Funkt() const
+bool Series::isFunction() const
 {
     for (int i = 0; i < SeriesLength; ++i)
         for (int j = i + 1; j < SeriesLength; ++j)
-            if (BU_[i] == BU_[j])
+            if (xCodes_[i] == xCodes_[j])
                 return false;
     return true;
 }
 
-bool Series::answer(Answer a)
+bool Series::answer(Answer choice)
 {
-    const bool right = (a == Answer::Yes && Funkt()) || (a == Answer::No && !Funkt());
-    Zaehler_ = 0;
+    const bool right = (choice == Answer::Yes && isFunction()) || (choice == Answer::No && !isFunction());
+    pointsGiven_ = 0;
     return right;
 }
 
 Point Series::newPoint()
 {
-    if (Zaehler_ >= SeriesLength) // never past the end of a series
-        Zaehler_ = 0;
-    ++Zaehler_;
+    if (pointsGiven_ >= SeriesLength) // never past the end of a series
+        pointsGiven_ = 0;
+    ++pointsGiven_;
     const std::int32_t x = Random(21) - 10;
     const std::int32_t y = Random(21) - 10;
-    BU_[Zaehler_ - 1] = 30 * x + 50;
+    xCodes_[pointsGiven_ - 1] = 30 * x + 50;
     return {x, y};
 }
 
 Point ClickTenths(const PlotFrame &frame, Point pixel)
 {
-    const MathPoint m = frame.toMath(pixel);
-    return {RoundHalfEven(m.x * 10), RoundHalfEven(m.y * 10)};
+    const MathPoint units = frame.toMath(pixel);
+    return {RoundHalfEven(units.x * 10), RoundHalfEven(units.y * 10)};
 }
 
-bool Getroffen(Point tenths, std::string_view edit1, std::string_view edit2)
+bool Hits(Point tenths, std::string_view xText, std::string_view yText)
 {
     // Ten times a 32-bit value needs 64 bits.
-    const std::int64_t x = std::int64_t{LenientInt(edit1)} * 10;
-    const std::int64_t y = std::int64_t{LenientInt(edit2)} * 10;
+    const std::int64_t x = std::int64_t{LenientInt(xText)} * 10;
+    const std::int64_t y = std::int64_t{LenientInt(yText)} * 10;
     return tenths.X == x && tenths.Y == y;
 }
 
-std::string Pruefen(Point tenths, std::string_view edit1, std::string_view edit2)
+std::string ClickVerdict(Point tenths, std::string_view xText, std::string_view yText)
 {
-    if (Getroffen(tenths, edit1, edit2))
+    if (Hits(tenths, xText, yText))
         return messages::ErgebnisRichtig;
     return std::string(messages::ErgebnisFalsch) + ", angeklickt wurde: P ( " + FloatText(tenths.X / 10.0)
            + " | " + FloatText(tenths.Y / 10.0) + " )";

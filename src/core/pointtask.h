@@ -17,14 +17,14 @@
 namespace quadrivo::points {
 
 // Pixels per unit on both axes of the grid.
-inline constexpr int Abst = 35;
+inline constexpr int PixelsPerUnit = 35;
 // Points in a series; the question follows the last of them.
 inline constexpr int SeriesLength = 5;
 
-inline constexpr const char *Anleitung = "Klicke den angegebenen Punkt mit der linken Maustaste an";
-inline constexpr const char *Frage = "Ist die Zuordnung eine Funktion?";
-inline constexpr const char *AntwortRichtig = "Die Antwort ist richtig";
-inline constexpr const char *AntwortFalsch = "Die Antwort ist falsch";
+inline constexpr const char *Instruction = "Klicke den angegebenen Punkt mit der linken Maustaste an";
+inline constexpr const char *Question = "Ist die Zuordnung eine Funktion?";
+inline constexpr const char *RightAnswerVerdict = "Die Antwort ist richtig";
+inline constexpr const char *WrongAnswerVerdict = "Die Antwort ist falsch";
 
 // How the learner left the question box.
 enum class Answer {
@@ -36,27 +36,28 @@ enum class Answer {
 class Series {
 public:
     // Points given in the current series, 0 .. 5.
-    int Zaehler() const { return Zaehler_; }
-    // For point k (1 .. 5) of the series, 30·x + 50.
-    std::int32_t BU(int k) const { return BU_[k - 1]; }
+    int pointsGiven() const { return pointsGiven_; }
+    // For point k (1 .. 5) of the series, 30·x + 50: equal exactly when the
+    // x coordinates are.
+    std::int32_t xCode(int k) const { return xCodes_[k - 1]; }
 
     // True once the five points of the series are given: the next new point
     // first asks the question.
-    bool questionDue() const { return Zaehler_ == SeriesLength; }
+    bool questionDue() const { return pointsGiven_ == SeriesLength; }
     // True when no two points of the series share their x coordinate.
-    bool Funkt() const;
+    bool isFunction() const;
     // Judges the answer to the question (Yes is right exactly when the
     // series is a function; None is always wrong) and ends the series.
     // Returns whether it is right.
-    bool answer(Answer a);
+    bool answer(Answer choice);
 
     // Counts the next point of the series and draws the point: x, then y,
     // each in -10 .. 10. Call answer() first when the question is due.
     Point newPoint();
 
 private:
-    int Zaehler_ = 0;
-    std::array<std::int32_t, SeriesLength> BU_{};
+    int pointsGiven_ = 0;
+    std::array<std::int32_t, SeriesLength> xCodes_{};
 };
 
 // The clicked pixel in tenths of a unit of the frame: the nearest whole
@@ -65,10 +66,10 @@ Point ClickTenths(const PlotFrame &frame, Point pixel);
 
 // Whether a click given in tenths hits the point in the boxes, each read as
 // a whole number leniently (anything else counts as 0).
-bool Getroffen(Point tenths, std::string_view edit1, std::string_view edit2);
+bool Hits(Point tenths, std::string_view xText, std::string_view yText);
 
 // The verdict on a click given in tenths. The target is the point in the
 // boxes, each read as a whole number leniently (anything else counts as 0).
-std::string Pruefen(Point tenths, std::string_view edit1, std::string_view edit2);
+std::string ClickVerdict(Point tenths, std::string_view xText, std::string_view yText);
 
 } // namespace quadrivo::points

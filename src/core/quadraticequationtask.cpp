@@ -6,37 +6,37 @@
 
 namespace quadrivo::quadratic {
 
-void Task::Neu()
+void Task::newTask()
 {
-    X1 = Random(15) + 1;
-    X2 = Random(15) + 1;
-    VZ = Random(2);
+    shift_ = Random(15) + 1;
+    root_ = Random(15) + 1;
+    minusSign_ = Random(2) == 1;
 
     // The constant joins with "x + " whatever the sign of the linear term.
-    Gleichung = std::string(VZ == 0 ? "x² + " : "x² - ") + IntText(2 * X1) + "x + " + IntText(X1 * X1)
-                + " = " + IntText(X2 * X2);
+    equation_ = std::string(minusSign_ ? "x² - " : "x² + ") + IntText(2 * shift_) + "x + "
+                + IntText(shift_ * shift_) + " = " + IntText(root_ * root_);
 
-    // (x ± X1)² = X2²
-    if (VZ == 0) {
-        E1Text = IntText(-X2 - X1);
-        E2Text = IntText(X2 - X1);
+    // (x ± shift)² = root²
+    if (!minusSign_) {
+        smallerSolution_ = IntText(-root_ - shift_);
+        largerSolution_ = IntText(root_ - shift_);
     } else {
-        E1Text = IntText(X1 - X2);
-        E2Text = IntText(X1 + X2);
+        smallerSolution_ = IntText(shift_ - root_);
+        largerSolution_ = IntText(shift_ + root_);
     }
     drawn_ = true;
 }
 
-std::string Task::Pruefen(const std::string &edit1, const std::string &edit2) const
+std::string Task::check(const std::string &x1, const std::string &x2) const
 {
     if (!drawn_)
         return messages::ZuerstNeu;
-    return Richtig(edit1, edit2) ? messages::ErgebnisRichtig : messages::ErgebnisFalsch;
+    return isRight(x1, x2) ? messages::ErgebnisRichtig : messages::ErgebnisFalsch;
 }
 
-bool Task::Richtig(const std::string &edit1, const std::string &edit2) const
+bool Task::isRight(const std::string &x1, const std::string &x2) const
 {
-    return edit1 == E1Text && edit2 == E2Text;
+    return x1 == smallerSolution_ && x2 == largerSolution_;
 }
 
 } // namespace quadrivo::quadratic

@@ -14,29 +14,41 @@ namespace quadrivo::quadratic {
 enum class Mode { Exercise, Demo };
 
 // The equation line as the window is designed, before the first task.
-inline constexpr const char *Formzeile = "x²          x           =  0";
+inline constexpr const char *BlankEquation = "x²          x           =  0";
 
 class Task {
 public:
-    std::int32_t X1 = 0; // the shift a, 1 .. 15
-    std::int32_t X2 = 0; // the root b of the right side, 1 .. 15
-    std::int32_t VZ = 0; // sign of the linear term: 0 plus, 1 minus
-    std::string Gleichung; // the equation line, e.g. "x² - 6x + 9 = 25"
-    std::string E1Text;    // the smaller solution x₁
-    std::string E2Text;    // the larger solution x₂
+    // The shift a, 1 .. 15.
+    std::int32_t shift() const { return shift_; }
+    // The root b of the right side, 1 .. 15.
+    std::int32_t root() const { return root_; }
+    // Whether the linear term is subtracted.
+    bool minusSign() const { return minusSign_; }
+    // The equation line, e.g. "x² - 6x + 9 = 25".
+    const std::string &equation() const { return equation_; }
+    // The smaller solution x₁ and the larger one x₂.
+    const std::string &smallerSolution() const { return smallerSolution_; }
+    const std::string &largerSolution() const { return largerSolution_; }
 
-    // Draws X1, X2 and VZ, in this order, and builds the texts.
-    void Neu();
+    // Draws the shift, the root and the sign, in this order, and builds the
+    // texts.
+    void newTask();
     bool drawn() const { return drawn_; }
 
     // The message line after "Prüfen": right only when both boxes hold
     // exactly the expected texts, in order. Before the first task there is
     // nothing to judge, and the learner is asked to draw one.
-    std::string Pruefen(const std::string &edit1, const std::string &edit2) const;
+    std::string check(const std::string &x1, const std::string &x2) const;
     // Whether both boxes hold exactly the expected texts, in order.
-    bool Richtig(const std::string &edit1, const std::string &edit2) const;
+    bool isRight(const std::string &x1, const std::string &x2) const;
 
 private:
+    std::int32_t shift_ = 0;
+    std::int32_t root_ = 0;
+    bool minusSign_ = false;
+    std::string equation_;
+    std::string smallerSolution_;
+    std::string largerSolution_;
     bool drawn_ = false;
 };
 

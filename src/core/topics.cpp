@@ -8,35 +8,26 @@ namespace quadrivo {
 
 namespace {
 
-constexpr Topic TopicTable[] = {
-    {"klasse8.koordinatensystem", "Koordinatensystem1", false},
-    {"klasse8.proportionale-funktionen", "ProportiohnaleFunktionen1", false},
-    {"klasse8.lineare-funktionen", "Funktionen1", false},
-    {"klasse8.geraden", "Geraden1", false},
-    {"klasse8.schnittpunkt-aus-graphen", "MenuSPausGr", false},
-    {"klasse8.schnittpunkt-aus-funktionsgleichung", "MenuSPausFgl", false},
-    {"klasse8.ungleichungen", "Ungleichungen1", false},
-    {"klasse9.quadratische-gleichung", "QuadratischeGleichung2", false},
-    {"klasse9.normalparabel", "Normalparabel", false},
-    {"klasse9.allgemeine-parabel", "AllgemeineParabeln", false},
-    {"klasse9.scheitelpunktform", "MenuItem7", false},
-    {"klasse9.schnittpunkte-parabel-gerade", "SchnParGer", false},
-    {"klasse9.potenzfunktionen", "Potenzfunktionen1", false},
-    {"klasse9.demo.normalparabeln", "Normalparabeln1", true},
-    {"klasse9.demo.allgemeine-parabel", "MenuItem6", true},
-    {"klasse9.demo.quadratische-gleichung", "QuadratischeGleichung3", true},
-    {"klasse9.demo.potenzfunktionen", "Potenzfunktionen3", true},
-    {"klasse9.demo.exponentialfunktionen", "Exponentialfunktionen1", true},
-    {"klasse10.rechtwinklige-dreiecke", "MenuItem5", false},
-};
-
-const MenuRow *row(std::string_view name)
+constexpr const MenuRow *row(std::string_view name)
 {
     for (const MenuRow &r : MenuTree)
         if (name == r.name)
             return &r;
     return nullptr;
 }
+
+// Every topic has an id and a menu item of its own, and the item is an item
+// of the menu tree.
+constexpr bool EachTopicHasItsOwnMenuItem()
+{
+    for (const Topic &t : TopicTable) {
+        const MenuRow *r = row(t.item);
+        if (!r || r->kind != Entry::Item || TopicById(t.id) != &t || TopicByItem(t.item) != &t)
+            return false;
+    }
+    return true;
+}
+static_assert(EachTopicHasItsOwnMenuItem());
 
 std::string withoutAccessKey(std::string_view caption)
 {
@@ -50,27 +41,6 @@ std::string withoutAccessKey(std::string_view caption)
 }
 
 } // namespace
-
-std::span<const Topic> Topics()
-{
-    return TopicTable;
-}
-
-const Topic *TopicById(std::string_view id)
-{
-    for (const Topic &t : TopicTable)
-        if (t.id == id)
-            return &t;
-    return nullptr;
-}
-
-const Topic *TopicByItem(std::string_view item)
-{
-    for (const Topic &t : TopicTable)
-        if (t.item == item)
-            return &t;
-    return nullptr;
-}
 
 std::string MenuPath(const Topic &topic)
 {

@@ -19,12 +19,52 @@ struct Topic {
     bool demo;             // a demonstration: it fills in answers and judges none
 };
 
-// Every topic, in the order of the menu.
-std::span<const Topic> Topics();
+// Every topic, in the order of the menu. The shell's window table
+// (shell/windowtable.cpp) gives each one its window and mode; it does not
+// compile while a topic has no entry there, or two.
+inline constexpr Topic TopicTable[] = {
+    {"klasse8.koordinatensystem", "Koordinatensystem1", false},
+    {"klasse8.proportionale-funktionen", "ProportiohnaleFunktionen1", false},
+    {"klasse8.lineare-funktionen", "Funktionen1", false},
+    {"klasse8.geraden", "Geraden1", false},
+    {"klasse8.schnittpunkt-aus-graphen", "MenuSPausGr", false},
+    {"klasse8.schnittpunkt-aus-funktionsgleichung", "MenuSPausFgl", false},
+    {"klasse8.ungleichungen", "Ungleichungen1", false},
+    {"klasse9.quadratische-gleichung", "QuadratischeGleichung2", false},
+    {"klasse9.normalparabel", "Normalparabel", false},
+    {"klasse9.allgemeine-parabel", "AllgemeineParabeln", false},
+    {"klasse9.scheitelpunktform", "MenuItem7", false},
+    {"klasse9.schnittpunkte-parabel-gerade", "SchnParGer", false},
+    {"klasse9.potenzfunktionen", "Potenzfunktionen1", false},
+    {"klasse9.demo.normalparabeln", "Normalparabeln1", true},
+    {"klasse9.demo.allgemeine-parabel", "MenuItem6", true},
+    {"klasse9.demo.quadratische-gleichung", "QuadratischeGleichung3", true},
+    {"klasse9.demo.potenzfunktionen", "Potenzfunktionen3", true},
+    {"klasse9.demo.exponentialfunktionen", "Exponentialfunktionen1", true},
+    {"klasse10.rechtwinklige-dreiecke", "MenuItem5", false},
+};
+
+constexpr std::span<const Topic> Topics()
+{
+    return TopicTable;
+}
 
 // A topic by its id or by its menu entry; nullptr if there is none.
-const Topic *TopicById(std::string_view id);
-const Topic *TopicByItem(std::string_view item);
+constexpr const Topic *TopicById(std::string_view id)
+{
+    for (const Topic &t : TopicTable)
+        if (t.id == id)
+            return &t;
+    return nullptr;
+}
+
+constexpr const Topic *TopicByItem(std::string_view item)
+{
+    for (const Topic &t : TopicTable)
+        if (t.item == item)
+            return &t;
+    return nullptr;
+}
 
 // The captions on the way to the topic's menu entry without their "&"
 // access keys, joined by " > ": «Klasse 9 > Demo > Normalparabeln».

@@ -16,10 +16,10 @@ constexpr int PairCount = sizeof Pairs / sizeof Pairs[0];
 
 constexpr const char *Names[QuantityCount] = {"a = ", "b = ", "c = ", "α = ", "β = "};
 
-double distance(Point P, Point Q)
+double distance(Point from, Point to)
 {
-    const std::int64_t dx = std::int64_t{Q.X} - P.X;
-    const std::int64_t dy = std::int64_t{Q.Y} - P.Y;
+    const std::int64_t dx = std::int64_t{to.X} - from.X;
+    const std::int64_t dy = std::int64_t{to.Y} - from.Y;
     return std::sqrt(static_cast<double>(dx * dx + dy * dy));
 }
 
@@ -47,7 +47,7 @@ Quantity QuantityOf(char letter)
     }
 }
 
-std::string Auswahl()
+std::string DrawGivenPair()
 {
     return Pairs[Random(PairCount)];
 }
@@ -57,19 +57,19 @@ PlotFrame FrameOf(int left, int top, int width, int height)
     return PlotFrame(left + RoundHalfEven(width / 2.0), top + RoundHalfEven(height / 2.0), 20);
 }
 
-Point Trafo(const PlotFrame &frame, Point grid)
+Point GridToPixel(const PlotFrame &frame, Point grid)
 {
     return frame.toPixel(grid.X, grid.Y);
 }
 
-double Laenge(const PlotFrame &frame, Point U, Point V)
+double GridDistance(const PlotFrame &frame, Point from, Point to)
 {
-    return distance(Trafo(frame, U), Trafo(frame, V));
+    return distance(GridToPixel(frame, from), GridToPixel(frame, to));
 }
 
-double Laenge1(const PlotFrame &frame, Point U, Point pixel)
+double DistanceToPixel(const PlotFrame &frame, Point grid, Point pixel)
 {
-    return distance(Trafo(frame, U), pixel);
+    return distance(GridToPixel(frame, grid), pixel);
 }
 
 double CmValue(double pixels)
@@ -79,51 +79,51 @@ double CmValue(double pixels)
 
 bool Triangle::accepted() const
 {
-    const double cosine = LB / LC;
-    return cosine > -1 && cosine < 1 && LB > 6 && LC < 11;
+    const double cosine = sideB / sideC;
+    return cosine > -1 && cosine < 1 && sideB > 6 && sideC < 11;
 }
 
-Triangle MakeTriangle(const PlotFrame &frame, Point A, Point C)
+Triangle MakeTriangle(const PlotFrame &frame, Point cornerA, Point cornerC)
 {
     Triangle t;
-    t.A = A;
-    t.C = C;
-    const double dx = double(C.X) - A.X, dy = double(C.Y) - A.Y;
-    const double R = std::sqrt(dx * dx + dy * dy) / 25;
-    const Point TA = Trafo(frame, A), TC = Trafo(frame, C);
-    t.B.X = RoundHalfEven(TC.X - (double(TC.Y) - TA.Y) * R);
-    t.B.Y = RoundHalfEven(TC.Y + (double(TC.X) - TA.X) * R);
-    t.LB = CmValue(Laenge(frame, A, C));
-    t.LC = CmValue(Laenge1(frame, A, t.B));
-    t.LA = CmValue(Laenge1(frame, C, t.B));
+    t.cornerA = cornerA;
+    t.cornerC = cornerC;
+    const double dx = double(cornerC.X) - cornerA.X, dy = double(cornerC.Y) - cornerA.Y;
+    const double scale = std::sqrt(dx * dx + dy * dy) / 25;
+    const Point pixelA = GridToPixel(frame, cornerA), pixelC = GridToPixel(frame, cornerC);
+    t.cornerB.X = RoundHalfEven(pixelC.X - (double(pixelC.Y) - pixelA.Y) * scale);
+    t.cornerB.Y = RoundHalfEven(pixelC.Y + (double(pixelC.X) - pixelA.X) * scale);
+    t.sideB = CmValue(GridDistance(frame, cornerA, cornerC));
+    t.sideC = CmValue(DistanceToPixel(frame, cornerA, t.cornerB));
+    t.sideA = CmValue(DistanceToPixel(frame, cornerC, t.cornerB));
     return t;
 }
 
 Triangle DrawTriangle(const PlotFrame &frame)
 {
-    Point A, C;
-    A.X = Random(6) - 15;
-    A.Y = Random(16) - 10;
-    C.X = Random(10) - 8;
-    C.Y = Random(6) + 4;
-    return MakeTriangle(frame, A, C);
+    Point cornerA, cornerC;
+    cornerA.X = Random(6) - 15;
+    cornerA.Y = Random(16) - 10;
+    cornerC.X = Random(10) - 8;
+    cornerC.Y = Random(6) + 4;
+    return MakeTriangle(frame, cornerA, cornerC);
 }
 
 void TrigTask::newTask(const PlotFrame &frame)
 {
-    W_ = Auswahl();
+    givenPair_ = DrawGivenPair();
     do
-        t_ = DrawTriangle(frame);
-    while (!t_.accepted());
-    Alpha_ = degrees(std::acos(t_.LB / t_.LC));
-    Beta_ = degrees(std::asin(t_.LB / t_.LC));
-    TA_ = Trafo(frame, t_.A);
-    TC_ = Trafo(frame, t_.C);
+        triangle_ = DrawTriangle(frame);
+    while (!triangle_.accepted());
+    alpha_ = degrees(std::acos(triangle_.sideB / triangle_.sideC));
+    beta_ = degrees(std::asin(triangle_.sideB / triangle_.sideC));
+    pixelA_ = GridToPixel(frame, triangle_.cornerA);
+    pixelC_ = GridToPixel(frame, triangle_.cornerC);
 }
 
 bool TrigTask::asked(Quantity q) const
 {
-    for (const char letter : W_)
+    for (const char letter : givenPair_)
         if (QuantityOf(letter) == q)
             return false;
     return true;
@@ -133,17 +133,17 @@ std::string TrigTask::valueText(Quantity q) const
 {
     switch (q) {
     case Quantity::a:
-        return FloatText(t_.LA) + " cm";
+        return FloatText(triangle_.sideA) + " cm";
     case Quantity::b:
-        return FloatText(t_.LB) + " cm";
+        return FloatText(triangle_.sideB) + " cm";
     case Quantity::c:
-        return FloatText(t_.LC) + " cm";
+        return FloatText(triangle_.sideC) + " cm";
     case Quantity::alpha:
-        return FloatText(Alpha_) + " °";
+        return FloatText(alpha_) + " °";
     case Quantity::beta:
         break;
     }
-    return FloatText(Beta_) + " °";
+    return FloatText(beta_) + " °";
 }
 
 std::string TrigTask::nameText(Quantity q) const

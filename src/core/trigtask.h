@@ -18,31 +18,32 @@ namespace quadrivo::trig {
 enum class Quantity { a, b, c, alpha, beta };
 inline constexpr int QuantityCount = 5;
 
-// The quantity a letter of W names: "a", "b", "c" the sides, "u" α, "v" β.
+// The quantity a letter of the given pair names: "a", "b", "c" the sides,
+// "u" α, "v" β.
 Quantity QuantityOf(char letter);
 
 // Picks which two quantities are given, one letter each; two angles are
 // never given together. One draw.
-std::string Auswahl();
+std::string DrawGivenPair();
 
 // The frame of a picture area: the origin at its centre (halves of the
-// size rounded to even), 20 pixels a unit. Trafo is its toPixel.
+// size rounded to even), 20 pixels a unit. GridToPixel is its toPixel.
 PlotFrame FrameOf(int left, int top, int width, int height);
-Point Trafo(const PlotFrame &frame, Point grid);
+Point GridToPixel(const PlotFrame &frame, Point grid);
 
 // Pixel distances: between two grid points, and between a grid point and a
 // pixel.
-double Laenge(const PlotFrame &frame, Point U, Point V);
-double Laenge1(const PlotFrame &frame, Point U, Point pixel);
+double GridDistance(const PlotFrame &frame, Point from, Point to);
+double DistanceToPixel(const PlotFrame &frame, Point grid, Point pixel);
 
 // A pixel length in cm, rounded to hundredths (halves to even).
 double CmValue(double pixels);
 
 // One drawn triangle with its sides in cm.
 struct Triangle {
-    Point A, C; // grid units
-    Point B;    // pixels
-    double LA = 0, LB = 0, LC = 0;
+    Point cornerA, cornerC; // grid units
+    Point cornerB;          // pixels
+    double sideA = 0, sideB = 0, sideC = 0;
 
     // Fit for a task: b over 6 cm, c under 11 cm, and b/c a cosine.
     bool accepted() const;
@@ -50,24 +51,25 @@ struct Triangle {
 
 // The triangle on A and C: B turns AC about C by a right angle, scaled so
 // that BC is 0.8·|AC|² pixels for |AC| in grid units.
-Triangle MakeTriangle(const PlotFrame &frame, Point A, Point C);
+Triangle MakeTriangle(const PlotFrame &frame, Point cornerA, Point cornerC);
 
 // Draws A.X, A.Y, C.X, C.Y, in this order, and builds the triangle.
 Triangle DrawTriangle(const PlotFrame &frame);
 
 class TrigTask {
 public:
-    // A new task on the picture's frame: W, then triangles until one is
-    // accepted, then the angles from the rounded b and c.
+    // A new task on the picture's frame: the given pair, then triangles
+    // until one is accepted, then the angles from the rounded b and c.
     void newTask(const PlotFrame &frame);
 
-    const std::string &W() const { return W_; }
-    const Triangle &triangle() const { return t_; }
-    double Alpha() const { return Alpha_; }
-    double Beta() const { return Beta_; }
-    // The corners in pixels, on the frame of the last task.
-    Point TA() const { return TA_; }
-    Point TC() const { return TC_; }
+    // The letters of the two given quantities, as DrawGivenPair picks them.
+    const std::string &givenPair() const { return givenPair_; }
+    const Triangle &triangle() const { return triangle_; }
+    double alpha() const { return alpha_; }
+    double beta() const { return beta_; }
+    // The corners A and C in pixels, on the frame of the last task.
+    Point pixelA() const { return pixelA_; }
+    Point pixelC() const { return pixelC_; }
 
     // True for the three quantities the learner works out (all five before
     // the first task).
@@ -78,10 +80,10 @@ public:
     std::string nameText(Quantity q) const;
 
 private:
-    std::string W_;
-    Triangle t_;
-    double Alpha_ = 0, Beta_ = 0;
-    Point TA_, TC_;
+    std::string givenPair_;
+    Triangle triangle_;
+    double alpha_ = 0, beta_ = 0;
+    Point pixelA_, pixelC_;
 };
 
 } // namespace quadrivo::trig

@@ -33,9 +33,9 @@ const ValueTableKind LinearTable{
 };
 
 namespace {
-std::int32_t drawn(const Draw &d)
+std::int32_t drawn(const Draw &draw)
 {
-    return Random(d.range) + d.offset;
+    return Random(draw.range) + draw.offset;
 }
 } // namespace
 
@@ -46,19 +46,19 @@ ValueTable::ValueTable(const ValueTableKind &kind)
 
 void ValueTable::newTask()
 {
-    Q_ = drawn(kind_->slope);
-    C_ = kind_->intercept ? drawn(*kind_->intercept) : 0;
-    NVis_ = Random(kind_->givenColumns) + 1;
+    slope_ = drawn(kind_->slope);
+    intercept_ = kind_->intercept ? drawn(*kind_->intercept) : 0;
+    chosenColumn_ = Random(kind_->givenColumns) + 1;
     for (int i = 0; i < Columns; ++i)
-        N_[i] = drawn(kind_->x[i]);
+        x_[i] = drawn(kind_->x[i]);
     hasTask_ = true;
     for (int column : givenColumns())
-        Y_ = value(column);
+        lastGivenValue_ = value(column);
 }
 
 std::int32_t ValueTable::value(int column) const
 {
-    return N(column) * Q_ + C_;
+    return x(column) * slope_ + intercept_;
 }
 
 std::vector<int> ValueTable::givenColumns() const
@@ -66,13 +66,13 @@ std::vector<int> ValueTable::givenColumns() const
     if (!hasTask_)
         return {};
     if (kind_->lastColumnGiven)
-        return {Columns, NVis_};
-    return {NVis_};
+        return {Columns, chosenColumn_};
+    return {chosenColumn_};
 }
 
 std::string ValueTable::xText(int column) const
 {
-    return IntText(N(column));
+    return IntText(x(column));
 }
 
 std::string ValueTable::yText(int column) const
@@ -82,51 +82,51 @@ std::string ValueTable::yText(int column) const
 
 std::string ValueTable::slopeText() const
 {
-    return IntText(Q_);
+    return IntText(slope_);
 }
 
 std::string ValueTable::interceptText() const
 {
-    return IntText(C_);
+    return IntText(intercept_);
 }
 
 std::string ValueTable::slopeExit(std::string_view text) const
 {
-    return LenientInt(text) == Q_ ? kind_->slopeRight : kind_->slopeWrong;
+    return LenientInt(text) == slope_ ? kind_->slopeRight : kind_->slopeWrong;
 }
 
 std::string ValueTable::interceptExit(std::string_view text) const
 {
-    return LenientInt(text) == C_ ? kind_->interceptRight : kind_->interceptWrong;
+    return LenientInt(text) == intercept_ ? kind_->interceptRight : kind_->interceptWrong;
 }
 
 ValueTableVerdict ValueTable::check(std::string_view slope, std::string_view intercept,
                                     const std::array<std::string, Columns> &y) const
 {
-    ValueTableVerdict v;
+    ValueTableVerdict verdict;
     if (!hasTask_ && !kind_->judgesBeforeFirstTask) {
-        v.message = messages::ZuerstNeu;
-        return v;
+        verdict.message = messages::ZuerstNeu;
+        return verdict;
     }
-    v.judged = true;
-    v.ruleRight = slope == slopeText() && (!kind_->intercept || intercept == interceptText());
-    const std::string rule = v.ruleRight ? "Die Funktionsvorschrift ist richtig."
-                                         : "Die Funktionsvorschrift ist falsch.";
-    std::string SF = " Fehler in Spalte";
+    verdict.judged = true;
+    verdict.ruleRight = slope == slopeText() && (!kind_->intercept || intercept == interceptText());
+    const std::string rule = verdict.ruleRight ? "Die Funktionsvorschrift ist richtig."
+                                               : "Die Funktionsvorschrift ist falsch.";
+    std::string wrongList = " Fehler in Spalte";
     for (int i = 1; i <= Columns; ++i)
         if (y[i - 1] != yText(i)) {
-            v.wrongColumns.push_back(i);
-            SF += ' ';
-            SF += std::to_string(i);
-            SF += ';';
+            verdict.wrongColumns.push_back(i);
+            wrongList += ' ';
+            wrongList += std::to_string(i);
+            wrongList += ';';
         }
-    if (!v.wrongColumns.empty())
-        v.message = rule + SF;
-    else if (v.ruleRight)
-        v.message = "Die ganze Aufgabe ist richtig";
+    if (!verdict.wrongColumns.empty())
+        verdict.message = rule + wrongList;
+    else if (verdict.ruleRight)
+        verdict.message = "Die ganze Aufgabe ist richtig";
     else
-        v.message = rule;
-    return v;
+        verdict.message = rule;
+    return verdict;
 }
 
 } // namespace quadrivo

@@ -62,13 +62,15 @@ public:
     bool hasTask() const { return hasTask_; }
 
     // The task; every value is 0 before the first task.
-    std::int32_t N(int column) const { return N_[column - 1]; } // column 1 .. 5
-    std::int32_t Q() const { return Q_; }
-    std::int32_t C() const { return C_; }
-    std::int32_t NVis() const { return NVis_; }
-    std::int32_t Y() const { return Y_; }
+    std::int32_t x(int column) const { return x_[column - 1]; } // column 1 .. 5
+    std::int32_t slope() const { return slope_; }               // m, or the factor q
+    std::int32_t intercept() const { return intercept_; }       // c; 0 without intercept
+    // The given column drawn at random (a linear table gives column 5 too).
+    std::int32_t chosenColumn() const { return chosenColumn_; }
+    // The y value of the given column filled last.
+    std::int32_t lastGivenValue() const { return lastGivenValue_; }
 
-    // The y value of a column: N·Q + C.
+    // The y value of a column: x·slope + intercept.
     std::int32_t value(int column) const;
 
     // The columns whose y value the task gives, in the order they are filled.
@@ -92,11 +94,11 @@ public:
 private:
     const ValueTableKind *kind_;
     bool hasTask_ = false;
-    std::array<std::int32_t, Columns> N_{};
-    std::int32_t Q_ = 0;
-    std::int32_t C_ = 0;
-    std::int32_t NVis_ = 0;
-    std::int32_t Y_ = 0;
+    std::array<std::int32_t, Columns> x_{};
+    std::int32_t slope_ = 0;
+    std::int32_t intercept_ = 0;
+    std::int32_t chosenColumn_ = 0;
+    std::int32_t lastGivenValue_ = 0;
 };
 
 } // namespace quadrivo

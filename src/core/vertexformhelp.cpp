@@ -8,7 +8,7 @@ namespace quadrivo::vertexhelp {
 
 namespace {
 
-std::string B(std::size_t n)
+std::string Blanks(std::size_t n)
 {
     return std::string(n, ' ');
 }
@@ -18,22 +18,22 @@ const std::string CRLF = "\r\n";
 // The last line of step 2: where the half coefficient is squared.
 std::string HalfSquareLine()
 {
-    return B(21) + ":2" + B(5) + "()²";
+    return Blanks(21) + ":2" + Blanks(5) + "()²";
 }
 
 std::string Step1Blank()
 {
-    return "f(x)=" + B(9) + "(x²" + B(9) + "x)+";
+    return "f(x)=" + Blanks(9) + "(x²" + Blanks(9) + "x)+";
 }
 
 std::string Step4Blank()
 {
-    return "f(x)=" + B(6) + "(x" + B(7) + ")²" + B(14) + "+";
+    return "f(x)=" + Blanks(6) + "(x" + Blanks(7) + ")²" + Blanks(14) + "+";
 }
 
 std::string Step5Blank()
 {
-    return "f(x)=" + B(6) + "(x+" + B(4) + ")²" + B(1);
+    return "f(x)=" + Blanks(6) + "(x+" + Blanks(4) + ")²" + Blanks(1);
 }
 
 } // namespace
@@ -42,8 +42,9 @@ std::array<std::string, 5> StartLines()
 {
     return {
         Step1Blank(),
-        B(34) + "= 0\n" + "f(x)=" + B(5) + "(x²" + B(8) + "x" + B(17) + ")+\n" + HalfSquareLine(),
-        "f(x)=" + B(7) + "((x" + B(11) + ")²" + B(11) + ")",
+        Blanks(34) + "= 0\n" + "f(x)=" + Blanks(5) + "(x²" + Blanks(8) + "x" + Blanks(17) + ")+\n"
+            + HalfSquareLine(),
+        "f(x)=" + Blanks(7) + "((x" + Blanks(11) + ")²" + Blanks(11) + ")",
         Step4Blank(),
         Step5Blank(),
     };
@@ -53,44 +54,45 @@ std::array<std::string, 5> ResetLines()
 {
     return {
         Step1Blank(),
-        B(33) + "= 0" + CRLF + "f(x)= (x²" + B(7) + "x" + B(20) + ")" + CRLF + HalfSquareLine(),
-        "f(x)=" + B(7) + "((x" + B(11) + ")²" + B(9) + ")",
+        Blanks(33) + "= 0" + CRLF + "f(x)= (x²" + Blanks(7) + "x" + Blanks(20) + ")" + CRLF
+            + HalfSquareLine(),
+        "f(x)=" + Blanks(7) + "((x" + Blanks(11) + ")²" + Blanks(9) + ")",
         Step4Blank(),
         Step5Blank(),
     };
 }
 
-std::string Step1Line(const std::string &CPStr, double CP)
+std::string Step1Line(const std::string &signOfC, double c)
 {
-    return "f(x)=" + B(8) + "(x²" + B(10) + "x)" + CPStr + FloatText(CP);
+    return "f(x)=" + Blanks(8) + "(x²" + Blanks(10) + "x)" + signOfC + FloatText(c);
 }
 
-std::string Step2Line(const std::string &FStr, const std::string &factor,
-                      const std::string &coefficient, const std::string &CPStr, double CP)
+std::string Step2Line(const std::string &padding, const std::string &factor,
+                      const std::string &coefficient, const std::string &signOfC, double c)
 {
-    return B(33) + "= 0" + CRLF + "f(x)= " + FStr + factor + "(x²" + FStr + coefficient + "x"
-           + B(21) + ")" + CPStr + FloatText(CP) + CRLF + HalfSquareLine();
+    return Blanks(33) + "= 0" + CRLF + "f(x)= " + padding + factor + "(x²" + padding + coefficient + "x"
+           + Blanks(21) + ")" + signOfC + FloatText(c) + CRLF + HalfSquareLine();
 }
 
-std::string Step3Line(const std::string &FStr, const std::string &factor,
-                      const std::string &CPStr, double CP)
+std::string Step3Line(const std::string &padding, const std::string &factor,
+                      const std::string &signOfC, double c)
 {
-    return "f(x)=" + B(3) + FStr + factor + " ((x" + B(11) + ")²" + B(12) + ")" + CPStr
-           + FloatText(CP);
+    return "f(x)=" + Blanks(3) + padding + factor + " ((x" + Blanks(11) + ")²" + Blanks(12) + ")" + signOfC
+           + FloatText(c);
 }
 
-std::string Step4Line(const std::string &FStr, const std::string &factor, const std::string &d,
-                      const std::string &CPStr, double CP)
+std::string Step4Line(const std::string &padding, const std::string &factor, const std::string &d,
+                      const std::string &signOfC, double c)
 {
-    return "f(x)= " + FStr + factor + " (x " + d + " )²" + B(18) + CPStr + FloatText(CP);
+    return "f(x)= " + padding + factor + " (x " + d + " )²" + Blanks(18) + signOfC + FloatText(c);
 }
 
-std::string Step5Line(const std::string &FStr, const std::string &factor, const std::string &d)
+std::string Step5Line(const std::string &padding, const std::string &factor, const std::string &d)
 {
-    return "f(x)= " + FStr + factor + " (x " + d + ")²";
+    return "f(x)= " + padding + factor + " (x " + d + ")²";
 }
 
-std::string Kopieren(const std::string &step5Line, const std::string &e)
+std::string CopiedAnswer(const std::string &step5Line, const std::string &e)
 {
     std::string s = step5Line.substr(std::min<std::size_t>(6, step5Line.size())) + e;
     if (s.size() > 20) {

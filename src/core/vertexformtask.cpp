@@ -7,56 +7,59 @@
 
 namespace quadrivo::vertexform {
 
-std::string FStrFor(const Fraction &AV)
+std::string FactorPaddingFor(const Fraction &stretchFactor)
 {
-    std::string s = AV.isWhole() ? "  " : "";
-    if (AV.sign() > 0) {
+    std::string s = stretchFactor.isWhole() ? "  " : "";
+    if (stretchFactor.sign() > 0) {
         s += " ";
         s.resize(std::min<std::size_t>(s.size(), 2));
     }
-    if (AV == 1)
+    if (stretchFactor == 1)
         s = "  ";
     return s;
 }
 
-Task MakeTask(const Fraction &AV, int BV, int CV)
+Task MakeTask(const Fraction &stretchFactor, int bracketNumber, int vertexY)
 {
     Task t;
-    t.AV = AV;
-    t.BV = BV;
-    t.CV = CV;
-    t.FStr = FStrFor(AV);
-    const std::string BVStr = PlusSign(BV);
-    const std::string CVStr = PlusSign(CV);
+    t.stretchFactor_ = stretchFactor;
+    t.bracketNumber_ = bracketNumber;
+    t.vertexY_ = vertexY;
+    t.factorPadding_ = FactorPaddingFor(stretchFactor);
+    const std::string bracketNumberSign = PlusSign(bracketNumber);
+    const std::string vertexYSign = PlusSign(vertexY);
 
-    const std::string bracket = "(x" + BVStr + IntText(BV) + ")²" + CVStr + IntText(CV);
+    const std::string bracket =
+        "(x" + bracketNumberSign + IntText(bracketNumber) + ")²" + vertexYSign + IntText(vertexY);
     // Halves are exact as doubles: their texts are those of the decimals.
-    const std::string AVText = FloatText(AV.toDouble());
-    t.VertexForm = AV == 1 ? bracket : AVText + bracket;
+    const std::string factorText = FloatText(stretchFactor.toDouble());
+    t.vertexForm_ = stretchFactor == 1 ? bracket : factorText + bracket;
 
-    t.BP = AV * 2 * BV;
-    t.CP = AV * BV * BV + CV;
-    const std::string BPText = FloatText(t.BP.toDouble());
-    const std::string CPText = FloatText(t.CP.toDouble());
-    const std::string BPStr = PlusSign(t.BP.toDouble());
-    t.CPStr = PlusSign(t.CP.toDouble());
+    t.linearCoefficient_ = stretchFactor * 2 * bracketNumber;
+    t.constantTerm_ = stretchFactor * bracketNumber * bracketNumber + vertexY;
+    const std::string linearText = FloatText(t.linearCoefficient_.toDouble());
+    const std::string constantText = FloatText(t.constantTerm_.toDouble());
+    const std::string linearSign = PlusSign(t.linearCoefficient_.toDouble());
+    t.constantTermSign_ = PlusSign(t.constantTerm_.toDouble());
 
-    if (AV == 1)
-        t.TaskText = "f(x)=x²" + BPStr + BPText + " x" + t.CPStr + CPText;
+    if (stretchFactor == 1)
+        t.taskText_ = "f(x)=x²" + linearSign + linearText + " x" + t.constantTermSign_ + constantText;
     else
-        t.TaskText = "f(x)=" + AVText + "x²" + BPStr + BPText + "x" + t.CPStr + CPText;
+        t.taskText_ =
+            "f(x)=" + factorText + "x²" + linearSign + linearText + "x" + t.constantTermSign_ + constantText;
 
-    t.Vertex = "S(" + FloatText((-t.BP / (2 * AV)).toDouble()) + "|" + IntText(CV) + ")";
+    t.vertex_ = "S(" + FloatText((-t.linearCoefficient_ / (2 * stretchFactor)).toDouble()) + "|"
+                + IntText(vertexY) + ")";
     return t;
 }
 
 Task DrawTask()
 {
     // The stretch factor in halves from -2.5 to 2.
-    const Fraction AV(NonZeroDraw(10, 5), 2);
-    const int BV = NonZeroDraw(18, 9);
-    const int CV = NonZeroDraw(20, 10);
-    return MakeTask(AV, BV, CV);
+    const Fraction stretchFactor(NonZeroDraw(10, 5), 2);
+    const int bracketNumber = NonZeroDraw(18, 9);
+    const int vertexY = NonZeroDraw(20, 10);
+    return MakeTask(stretchFactor, bracketNumber, vertexY);
 }
 
 std::string HalfText(int position)
@@ -66,34 +69,37 @@ std::string HalfText(int position)
 
 namespace {
 
-bool ParabolaRight(const Task &task, int p1, int p2, int p3)
+bool ParabolaRight(const Task &task, int stretchHalves, int vertexX, int vertexY)
 {
-    // BV is small, so negating it cannot overflow; negating p2 could.
-    return Fraction(p1, 2) == task.AV && p2 == -task.BV && p3 == task.CV;
+    // d is small, so negating it cannot overflow; negating vertexX could.
+    return Fraction(stretchHalves, 2) == task.stretchFactor() && vertexX == -task.bracketNumber()
+           && vertexY == task.vertexY();
 }
 
 } // namespace
 
 std::string VertexFormVerdict(const Task &task, const std::string &typed)
 {
-    return typed == task.VertexForm ? "Die Scheitelpunktform ist richtig."
-                                    : "Die Scheitelpunktform ist falsch.";
+    return typed == task.vertexForm() ? "Die Scheitelpunktform ist richtig."
+                                      : "Die Scheitelpunktform ist falsch.";
 }
 
 std::string VertexVerdict(const Task &task, const std::string &typed)
 {
-    return typed == task.Vertex ? "Der Scheitelpunkt ist richtig." : "Der Scheitelpunkt ist falsch.";
+    return typed == task.vertex() ? "Der Scheitelpunkt ist richtig." : "Der Scheitelpunkt ist falsch.";
 }
 
-std::string ParabolaVerdict(const Task &task, int p1, int p2, int p3)
+std::string ParabolaVerdict(const Task &task, int stretchHalves, int vertexX, int vertexY)
 {
-    return ParabolaRight(task, p1, p2, p3) ? "Die Parabel ist richtig." : "Die Parabel ist falsch.";
+    return ParabolaRight(task, stretchHalves, vertexX, vertexY) ? "Die Parabel ist richtig."
+                                                                : "Die Parabel ist falsch.";
 }
 
-bool AllRight(const Task &task, const std::string &vertexForm, const std::string &vertex, int p1, int p2,
-              int p3)
+bool AllRight(const Task &task, const std::string &vertexForm, const std::string &vertex, int stretchHalves,
+              int vertexX, int vertexY)
 {
-    return vertexForm == task.VertexForm && vertex == task.Vertex && ParabolaRight(task, p1, p2, p3);
+    return vertexForm == task.vertexForm() && vertex == task.vertex()
+           && ParabolaRight(task, stretchHalves, vertexX, vertexY);
 }
 
 } // namespace quadrivo::vertexform

@@ -9,25 +9,51 @@
 
 namespace quadrivo::vertexform {
 
-struct Task {
-    Fraction AV;       // stretch factor a: -5/2 .. 2 in halves, never 0
-    int BV = 0;        // d in a(x + d)² + e: -9 .. 8, never 0
-    int CV = 0;        // e: -10 .. 9, never 0
-    Fraction BP;       // b of the general form, 2 a d (whole)
-    Fraction CP;       // c of the general form, a d² + e (in halves)
-    std::string FStr;  // blanks beside the factor in the worksheet lines
-    std::string CPStr; // "+" before a c >= 0, else empty
-    std::string TaskText;   // "f(x)=..." in the general form
-    std::string VertexForm; // the expected answer without "f(x)="
-    std::string Vertex;     // the expected vertex "S(x|y)"
+// One task; all zero and empty before the first.
+class Task {
+public:
+    // Stretch factor a: -5/2 .. 2 in halves, never 0.
+    const Fraction &stretchFactor() const { return stretchFactor_; }
+    // d in a(x + d)² + e: -9 .. 8, never 0.
+    int bracketNumber() const { return bracketNumber_; }
+    // e, the y of the vertex: -10 .. 9, never 0.
+    int vertexY() const { return vertexY_; }
+    // b of the general form, 2 a d (whole).
+    const Fraction &linearCoefficient() const { return linearCoefficient_; }
+    // c of the general form, a d² + e (in halves).
+    const Fraction &constantTerm() const { return constantTerm_; }
+    // Blanks beside the factor in the worksheet lines.
+    const std::string &factorPadding() const { return factorPadding_; }
+    // "+" before a c >= 0, else empty.
+    const std::string &constantTermSign() const { return constantTermSign_; }
+    // "f(x)=..." in the general form.
+    const std::string &taskText() const { return taskText_; }
+    // The expected answer without "f(x)=".
+    const std::string &vertexForm() const { return vertexForm_; }
+    // The expected vertex "S(x|y)".
+    const std::string &vertex() const { return vertex_; }
+
+private:
+    friend Task MakeTask(const Fraction &stretchFactor, int bracketNumber, int vertexY);
+
+    Fraction stretchFactor_;
+    int bracketNumber_ = 0;
+    int vertexY_ = 0;
+    Fraction linearCoefficient_;
+    Fraction constantTerm_;
+    std::string factorPadding_;
+    std::string constantTermSign_;
+    std::string taskText_;
+    std::string vertexForm_;
+    std::string vertex_;
 };
 
 // Blanks beside the factor: two for a whole factor, one for a positive
 // factor that is not whole, none for a negative one that is not whole.
-std::string FStrFor(const Fraction &AV);
+std::string FactorPaddingFor(const Fraction &stretchFactor);
 
 // The task with its texts for given a, d and e.
-Task MakeTask(const Fraction &AV, int BV, int CV);
+Task MakeTask(const Fraction &stretchFactor, int bracketNumber, int vertexY);
 
 // Draws a, then d, then e (each redrawn while 0) and builds the task.
 Task DrawTask();
@@ -38,11 +64,11 @@ std::string HalfText(int position);
 // The three verdicts; each compares on its own.
 std::string VertexFormVerdict(const Task &task, const std::string &typed);
 std::string VertexVerdict(const Task &task, const std::string &typed);
-// p1 counts the stretch factor in halves, p2 is the x of the vertex
-// (that is -d), p3 its y.
-std::string ParabolaVerdict(const Task &task, int p1, int p2, int p3);
+// The learner's parabola: stretchHalves counts the stretch factor in
+// halves, vertexX is the x of the vertex (that is -d), vertexY its y.
+std::string ParabolaVerdict(const Task &task, int stretchHalves, int vertexX, int vertexY);
 // Whether all three are right.
-bool AllRight(const Task &task, const std::string &vertexForm, const std::string &vertex, int p1, int p2,
-              int p3);
+bool AllRight(const Task &task, const std::string &vertexForm, const std::string &vertex, int stretchHalves,
+              int vertexX, int vertexY);
 
 } // namespace quadrivo::vertexform

@@ -12,8 +12,8 @@ void FillAndAxes(Canvas &canvas, const inequality::InequalityTask &task)
     canvas.floodFill(seed.X, seed.Y, White);
     canvas.setBrushColor(White);
     canvas.setPenColor(Black);
-    smallplot::Koordinatensystem(canvas, smallplot::Centre, smallplot::Centre,
-                                 {.clear = false, .xUnitLabelColumn = 197});
+    smallplot::DrawAxes(canvas, smallplot::Centre, smallplot::Centre,
+                        {.clear = false, .xUnitLabelColumn = 197});
 }
 
 } // namespace quadrivo::inequality

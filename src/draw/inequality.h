@@ -8,7 +8,7 @@
 
 namespace quadrivo::inequality {
 
-// The pens of lines 1, 2 and 3: purple, blue, green (inequality::Farben).
+// The pens of lines 1, 2 and 3: purple, blue, green (inequality::ColourNames).
 inline constexpr QRgb Pens[inequality::Lines] = {0x800080, 0x0000ff, 0x008000};
 
 // After the lines are drawn on the cleared small plot, each in its pen:

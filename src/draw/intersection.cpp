@@ -6,12 +6,12 @@ namespace quadrivo::intersection {
 
 void Draw(Canvas &canvas, const intersection::IntersectionTask &task)
 {
-    smallplot::Koordinatensystem(canvas, smallplot::Centre, smallplot::Centre,
-                                 {.clear = true, .xUnitLabelColumn = 197});
+    smallplot::DrawAxes(canvas, smallplot::Centre, smallplot::Centre,
+                        {.clear = true, .xUnitLabelColumn = 197});
     canvas.setPenColor(PenF);
-    smallplot::GeradeZeichnen(canvas, task.P, task.Q);
+    smallplot::DrawLineThrough(canvas, task.fStart(), task.fEnd());
     canvas.setPenColor(PenG);
-    smallplot::GeradeZeichnen(canvas, task.P1, task.Q1);
+    smallplot::DrawLineThrough(canvas, task.gStart(), task.gEnd());
     canvas.setPenColor(0x000000);
 }
 

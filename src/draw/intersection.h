@@ -12,8 +12,8 @@ inline constexpr QRgb PenF = 0x0000ff; // blue
 inline constexpr QRgb PenG = 0x008000; // green
 
 // Clears the canvas to the grid and axes through the centre (the x-axis
-// label under the tick of x = 1) and draws f through P, Q and g through
-// P1, Q1 in their pens. Leaves a black pen.
+// label under the tick of x = 1) and draws the lines f and g in their
+// pens. Leaves a black pen.
 void Draw(Canvas &canvas, const intersection::IntersectionTask &task);
 
 } // namespace quadrivo::intersection

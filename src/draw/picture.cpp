@@ -60,9 +60,9 @@ QRect GridFrame(const Picture &picture)
     case Kind::SmallPlot:
         return QRect(20, 20, 10 * smallplot::Unit + 1, 10 * smallplot::Unit + 1);
     case Kind::LargePlot:
-        return QRect(50, 20, 20 * largeplot::Abst + 1, 20 * largeplot::Abst + 1);
+        return QRect(50, 20, 20 * largeplot::Unit + 1, 20 * largeplot::Unit + 1);
     case Kind::PointGrid:
-        return QRect(50, 20, 20 * largeplot::PointGrid.abst + 1, 20 * largeplot::PointGrid.abst + 1);
+        return QRect(50, 20, 20 * largeplot::PointGrid.unit + 1, 20 * largeplot::PointGrid.unit + 1);
     case Kind::Triangle:
         break;
     }
@@ -77,32 +77,32 @@ PlotFrame UnitFrame(const Picture &picture)
     case Kind::LargePlot:
         return largeplot::Frame;
     case Kind::PointGrid:
-        return largeplot::FrameFor(largeplot::PointGrid.abst);
+        return largeplot::FrameFor(largeplot::PointGrid.unit);
     case Kind::Triangle:
         break;
     }
     return PlotFrame(0, 0, 1);
 }
 
-Line LineThrough(Point P, Point Q, QRgb colour, Name name)
+Line LineThrough(Point first, Point second, QRgb colour, Name name)
 {
-    const double m = double(Q.Y - P.Y) / double(Q.X - P.X);
-    return {m, P.Y - P.X * m, colour, std::move(name)};
+    const double slope = double(second.Y - first.Y) / double(second.X - first.X);
+    return {slope, first.Y - first.X * slope, colour, std::move(name)};
 }
 
 Picture FunctionGraph(const functiongraph::FunctionGraphTask &task, functiongraph::Mode mode)
 {
     Picture p = SmallPlot();
-    p.axisColumn = task.VX;
-    p.axisRow = task.VY;
-    p.curves.push_back({[task, mode](double x) { return task.Kurve(x, mode); }, 0x000000, {}});
+    p.yAxisColumn = task.yAxisColumn();
+    p.xAxisRow = task.xAxisRow();
+    p.curves.push_back({[task, mode](double x) { return task.curveAt(x, mode); }, 0x000000, {}});
     return p;
 }
 
-Picture StraightLine(Point P, Point Q)
+Picture StraightLine(Point first, Point second)
 {
     Picture p = SmallPlot();
-    p.lines.push_back(LineThrough(P, Q, 0x000000));
+    p.lines.push_back(LineThrough(first, second, 0x000000));
     return p;
 }
 
@@ -110,9 +110,9 @@ Picture Intersection(const intersection::IntersectionTask &task)
 {
     Picture p = SmallPlot();
     p.unitLabelUnderTick = true;
-    Line f = LineThrough(task.P, task.Q, intersection::PenF);
+    Line f = LineThrough(task.fStart(), task.fEnd(), intersection::PenF);
     f.name = NameBeside(QStringLiteral("f"), f.m, f.c, 4.3, {-3.5, -1.5, 2.5, 4.5});
-    Line g = LineThrough(task.P1, task.Q1, intersection::PenG);
+    Line g = LineThrough(task.gStart(), task.gEnd(), intersection::PenG);
     g.name = NameBeside(QStringLiteral("g"), g.m, g.c, 4.3, {3.5, 1.5, -2.5, -4.5});
     p.lines = {f, g};
     return p;
@@ -125,7 +125,7 @@ Picture Inequality(const inequality::InequalityTask &task)
     for (int i = 0; i < inequality::Lines; ++i) {
         Line line = LineThrough(task.first(i), task.second(i), inequality::Pens[i]);
         // The first letter of the colour's name: P, B, G.
-        line.name = NameBeside(QString::fromUtf8(inequality::Farben[i]).left(1), line.m, line.c, 4.3,
+        line.name = NameBeside(QString::fromUtf8(inequality::ColourNames[i]).left(1), line.m, line.c, 4.3,
                                {-4.0 + 3 * i, 3.5 - 3 * i, 0.5, -2.5, 2.5});
         p.lines.push_back(line);
     }
@@ -149,32 +149,36 @@ Picture LargePlot()
     return p;
 }
 
-Picture LargePlotWithParabola(const Fraction &a, int B, int C)
+Picture LargePlotWithParabola(const Fraction &stretchFactor, int vertexX, int vertexY)
 {
     Picture p = LargePlot();
     // A half is exact in a double, so every chord lands on the same pixels
     // however the factor was given.
-    const double factor = a.toDouble();
-    p.curves.push_back(
-        {[factor, B, C](double x) { return factor * (x - B) * (x - B) + C; }, largeplot::ParabolaColor, {}});
+    const double factor = stretchFactor.toDouble();
+    p.curves.push_back({[factor, vertexX, vertexY](double x) {
+                            return factor * (x - vertexX) * (x - vertexX) + vertexY;
+                        },
+                        largeplot::ParabolaColor,
+                        {}});
     return p;
 }
 
 Picture ParabolaLine(const parabolaline::Task &task)
 {
-    Picture p = LargePlotWithParabola(task.a, task.B, task.C);
+    Picture p = LargePlotWithParabola(task.stretchFactor(), task.vertexX(), task.vertexY());
     // The parabola's name beside one of its points near the vertex, away
     // from its axis.
     for (int dx : {2, -2, 1, -1}) {
-        const int x = task.B + dx;
-        const double y = parabolaline::ParabelY(task.a, task.B, task.C, x).toDouble();
+        const int x = task.vertexX() + dx;
+        const double y =
+            parabolaline::ParabolaY(task.stretchFactor(), task.vertexX(), task.vertexY(), x).toDouble();
         if (std::abs(y) < 9 && std::abs(x) < 9) {
-            const bool rising = (task.a.sign() > 0) == (dx > 0);
+            const bool rising = (task.stretchFactor().sign() > 0) == (dx > 0);
             p.curves.back().name = {QStringLiteral("f"), {double(x), y}, dx < 0, !rising};
             break;
         }
     }
-    const double m = task.M.toDouble(), c = task.N.toDouble();
+    const double m = task.slope().toDouble(), c = task.intercept().toDouble();
     p.lines.push_back({m, c, largeplot::LineColor,
                        NameBeside(QStringLiteral("g"), m, c, 9, {-8.5, 7.5, -5.5, 4.5, 0.5})});
     return p;
@@ -185,7 +189,7 @@ Picture Triangle(const trig::TrigTask &task, QSize size)
     Picture p;
     p.kind = Kind::Triangle;
     p.size = size;
-    const Point A = task.TA(), C = task.TC(), B = task.triangle().B;
+    const Point A = task.pixelA(), C = task.pixelC(), B = task.triangle().cornerB;
     p.corners = {A, C, B};
     p.letters = {{QStringLiteral("A"), {A.X - 12, A.Y + 2}},
                  {QStringLiteral("C"), {C.X, C.Y - 18}},

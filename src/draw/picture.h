@@ -95,11 +95,11 @@ struct Letter {
 struct Picture {
     Kind kind = Kind::SmallPlot;
     QSize size;            // the picture in pixels, as the window shows it
-    // Small plot: the grid column and row of the axes' crossing (0 .. 10),
-    // and whether the x-axis's unit label stands under the tick of x = 1
-    // instead of beside the y-axis.
-    int axisColumn = 5;
-    int axisRow = 5;
+    // Small plot: the grid column of the y-axis and the grid row of the
+    // x-axis (0 .. 10), and whether the x-axis's unit label stands under
+    // the tick of x = 1 instead of beside the y-axis.
+    int yAxisColumn = 5;
+    int xAxisRow = 5;
     bool unitLabelUnderTick = false;
     std::vector<Fill> fills;
     std::vector<Curve> curves; // drawn in order, before the lines
@@ -121,16 +121,16 @@ PlotFrame UnitFrame(const Picture &picture);
 // pixels: pixel (i, j) covers i .. i + 1 and j .. j + 1.
 QPointF PixelCentre(const Picture &picture, MathPoint point);
 
-// The line y = m x + c through the grid points P and Q (in different
-// columns), m and c worked out as the small plot's line has always been.
-Line LineThrough(Point P, Point Q, QRgb colour, Name name = {});
+// The line y = m x + c through two grid points (in different columns), m
+// and c worked out as the small plot's DrawLineThrough works them out.
+Line LineThrough(Point first, Point second, QRgb colour, Name name = {});
 
 // The pictures of the exercises.
 // A parabola or power function of the function-graph window, traced about
 // the small plot's centre, the axes where the task put them.
 Picture FunctionGraph(const functiongraph::FunctionGraphTask &task, functiongraph::Mode mode);
-// The line through P and Q on the small plot with centred axes.
-Picture StraightLine(Point P, Point Q);
+// The line through two grid points on the small plot with centred axes.
+Picture StraightLine(Point first, Point second);
 // The two lines f and g of the intersection task, named on paper.
 Picture Intersection(const intersection::IntersectionTask &task);
 // The three lines of the inequality task and the region they bound.
@@ -139,8 +139,8 @@ Picture Inequality(const inequality::InequalityTask &task);
 Picture PointGrid();
 // The large plot, empty.
 Picture LargePlot();
-// The large plot with the parabola a(x - B)² + C.
-Picture LargePlotWithParabola(const Fraction &a, int B, int C);
+// The large plot with the parabola stretchFactor (x - vertexX)² + vertexY.
+Picture LargePlotWithParabola(const Fraction &stretchFactor, int vertexX, int vertexY);
 // The parabola f and the line g of the parabola-line task, named on paper.
 Picture ParabolaLine(const parabolaline::Task &task);
 // The right-triangle window's picture at its design size.

@@ -28,7 +28,7 @@ void SmallPlotItems(Canvas &canvas, const Picture &picture)
 // seed over white.
 void SmallPlotFills(Canvas &canvas, const Picture &picture)
 {
-    smallplot::Bildaufbau(canvas);
+    smallplot::ClearToWhite(canvas);
     SmallPlotItems(canvas, picture);
     for (const Fill &fill : picture.fills) {
         const Point seed = smallplot::Frame.toPixel(fill.seed);
@@ -39,18 +39,18 @@ void SmallPlotFills(Canvas &canvas, const Picture &picture)
 
 void DrawSmallPlot(Canvas &canvas, const Picture &picture)
 {
-    const int nx = 20 + smallplot::Unit * picture.axisColumn;
-    const int ny = 20 + smallplot::Unit * picture.axisRow;
+    const int nx = 20 + smallplot::Unit * picture.yAxisColumn;
+    const int ny = 20 + smallplot::Unit * picture.xAxisRow;
     // Under the tick of x = 1, three pixels left of it.
     const smallplot::AxesStyle style{.clear = picture.fills.empty(),
                                      .xUnitLabelColumn = picture.unitLabelUnderTick ? nx + 27 : -1};
     if (picture.fills.empty()) {
-        smallplot::Koordinatensystem(canvas, nx, ny, style);
+        smallplot::DrawAxes(canvas, nx, ny, style);
         SmallPlotItems(canvas, picture);
     } else {
         SmallPlotFills(canvas, picture);
         canvas.setBrushColor(White);
-        smallplot::Koordinatensystem(canvas, nx, ny, style);
+        smallplot::DrawAxes(canvas, nx, ny, style);
     }
     canvas.setPenColor(Black);
 }
@@ -78,7 +78,7 @@ Cell Cut(const Cell &polygon, double m, double c, int side)
 
 void DrawLargePlot(Canvas &canvas, const Picture &picture)
 {
-    largeplot::KSDraw(canvas, 1, true);
+    largeplot::ClearPlot(canvas, 1, true);
     for (const Curve &curve : picture.curves) {
         canvas.setPenColor(curve.colour);
         largeplot::DrawChords(canvas, curve.f);
@@ -94,8 +94,8 @@ void DrawPointGrid(Canvas &canvas)
     canvas.setBrushColor(White);
     canvas.setPenColor(White);
     canvas.rectangle(0, 0, canvas.width(), canvas.height());
-    largeplot::RasterVoll(canvas, false, largeplot::PointGrid);
-    largeplot::KoordinatensystemVoll(canvas, largeplot::PointGrid);
+    largeplot::DrawGrid(canvas, false, largeplot::PointGrid);
+    largeplot::DrawAxes(canvas, largeplot::PointGrid);
 }
 
 void DrawTriangle(Canvas &canvas, const Picture &picture)

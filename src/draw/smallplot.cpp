@@ -10,14 +10,14 @@ constexpr QRgb Red = 0xff0000;
 constexpr QRgb Black = 0x000000;
 } // namespace
 
-void Bildaufbau(Canvas &canvas)
+void ClearToWhite(Canvas &canvas)
 {
     canvas.setBrushColor(White);
     canvas.setPenColor(White);
     canvas.rectangle(0, 0, 600, 400);
 }
 
-void Raster(Canvas &canvas)
+void DrawGrid(Canvas &canvas)
 {
     for (int i = 0; i <= 10; ++i) {
         canvas.setPenColor(Red);
@@ -26,57 +26,57 @@ void Raster(Canvas &canvas)
     }
 }
 
-void Koordinatensystem(Canvas &canvas, int NX, int NY, const AxesStyle &style)
+void DrawAxes(Canvas &canvas, int yAxisColumn, int xAxisRow, const AxesStyle &style)
 {
     if (style.clear)
-        Bildaufbau(canvas);
-    Raster(canvas);
+        ClearToWhite(canvas);
+    DrawGrid(canvas);
     canvas.setPenColor(Black);
-    canvas.textOut(NX - 2, 5, QStringLiteral("^"));
-    canvas.line(NX, 10, NX, 327);
-    canvas.textOut(NX + 5, 3, QStringLiteral("y"));
-    canvas.textOut(NX - 13, NY - 38, QStringLiteral("1"));
-    canvas.textOut(325, NY - 8, QStringLiteral(">"));
-    canvas.line(20, NY, 330, NY);
-    canvas.textOut(323, NY + 5, QStringLiteral("x"));
-    canvas.textOut(style.xUnitLabelColumn < 0 ? NX + 17 : style.xUnitLabelColumn, NY + 5,
+    canvas.textOut(yAxisColumn - 2, 5, QStringLiteral("^"));
+    canvas.line(yAxisColumn, 10, yAxisColumn, 327);
+    canvas.textOut(yAxisColumn + 5, 3, QStringLiteral("y"));
+    canvas.textOut(yAxisColumn - 13, xAxisRow - 38, QStringLiteral("1"));
+    canvas.textOut(325, xAxisRow - 8, QStringLiteral(">"));
+    canvas.line(20, xAxisRow, 330, xAxisRow);
+    canvas.textOut(323, xAxisRow + 5, QStringLiteral("x"));
+    canvas.textOut(style.xUnitLabelColumn < 0 ? yAxisColumn + 17 : style.xUnitLabelColumn, xAxisRow + 5,
                    QStringLiteral("1"));
     for (int i = 0; i <= 10; ++i) {
-        canvas.line(NX - 5, 20 + Unit * i, NX + 5, 20 + Unit * i);
-        canvas.line(20 + Unit * i, NY - 5, 20 + Unit * i, NY + 5);
+        canvas.line(yAxisColumn - 5, 20 + Unit * i, yAxisColumn + 5, 20 + Unit * i);
+        canvas.line(20 + Unit * i, xAxisRow - 5, 20 + Unit * i, xAxisRow + 5);
     }
 }
 
 void TraceCurve(Canvas &canvas, const std::function<double(double)> &g)
 {
-    int D = 0; // consecutive points inside the plot range
-    int zAlt = 0;
+    int inside = 0; // consecutive points inside the plot range
+    int previousRow = 0;
     for (int i = 20; i <= 320; ++i) {
         const double x = (i - Centre) / double(Unit);
         const double y = g(x);
-        const int z = TruncToInt(Centre - Unit * y);
+        const int row = TruncToInt(Centre - Unit * y);
         if (-5 < y && y < 5) {
-            if (D != 0)
-                canvas.line(i - 1, zAlt, i, z);
-            ++D;
-            zAlt = z;
+            if (inside != 0)
+                canvas.line(i - 1, previousRow, i, row);
+            ++inside;
+            previousRow = row;
         } else {
-            D = 0;
+            inside = 0;
         }
     }
 }
 
 void DrawAcross(Canvas &canvas, double m, double c)
 {
-    canvas.moveTo(XTrafo(-5), YTrafo(-5 * m + c));
-    canvas.lineTo(XTrafo(5), YTrafo(5 * m + c));
+    canvas.moveTo(PixelColumn(-5), PixelRow(-5 * m + c));
+    canvas.lineTo(PixelColumn(5), PixelRow(5 * m + c));
 }
 
-void GeradeZeichnen(Canvas &canvas, Point P, Point Q)
+void DrawLineThrough(Canvas &canvas, Point first, Point second)
 {
-    const double mr = double(Q.Y - P.Y) / double(Q.X - P.X);
-    const double cr = P.Y - P.X * mr;
-    DrawAcross(canvas, mr, cr);
+    const double slope = double(second.Y - first.Y) / double(second.X - first.X);
+    const double intercept = first.Y - first.X * slope;
+    DrawAcross(canvas, slope, intercept);
 }
 
 } // namespace quadrivo::smallplot

@@ -17,23 +17,23 @@ inline constexpr PlotFrame Frame{Centre, Centre, Unit};
 
 // How one window's axes differ from the common drawing.
 struct AxesStyle {
-    // Clear the surface first (Bildaufbau).
+    // Clear the surface first (ClearToWhite).
     bool clear = true;
     // Column of the x-axis label "1"; negative: 17 pixels right of the y-axis.
     int xUnitLabelColumn = -1;
 };
 
 // Clears the surface to white; leaves pen and brush white.
-void Bildaufbau(Canvas &canvas);
+void ClearToWhite(Canvas &canvas);
 // The red grid.
-void Raster(Canvas &canvas);
-// Grid, axes through column NX and row NY, their labels and ticks; leaves
-// the pen black.
-void Koordinatensystem(Canvas &canvas, int NX, int NY, const AxesStyle &style = {});
+void DrawGrid(Canvas &canvas);
+// Grid, the y-axis through pixel column yAxisColumn and the x-axis through
+// pixel row xAxisRow, their labels and ticks; leaves the pen black.
+void DrawAxes(Canvas &canvas, int yAxisColumn, int xAxisRow, const AxesStyle &style = {});
 
 // Units from the centre to a pixel column / row.
-inline int XTrafo(int x) { return Frame.column(x); }
-inline int YTrafo(double y) { return Frame.row(y); }
+inline int PixelColumn(int x) { return Frame.column(x); }
+inline int PixelRow(double y) { return Frame.row(y); }
 
 // Traces y = g(x) column by column over the grid: each point inside the
 // plot range is joined to the point of the previous column when that one
@@ -43,8 +43,8 @@ void TraceCurve(Canvas &canvas, const std::function<double(double)> &g);
 // The line y = m*x + c from x = -5 to x = 5 in the current pen.
 void DrawAcross(Canvas &canvas, double m, double c);
 
-// Draws the line through the grid points P and Q (in different columns)
-// across the plot.
-void GeradeZeichnen(Canvas &canvas, Point P, Point Q);
+// Draws the line through two grid points (in different columns) across the
+// plot.
+void DrawLineThrough(Canvas &canvas, Point first, Point second);
 
 } // namespace quadrivo::smallplot

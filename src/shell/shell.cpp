@@ -17,7 +17,7 @@
 
 namespace quadrivo {
 
-Shell::Shell(Creation creation)
+Shell::Shell(const TaskClock &clock, Creation creation) : clock_(clock)
 {
     main_ = std::make_unique<MainWindow>();
     Main = main_.get();
@@ -90,7 +90,7 @@ void Shell::createUpTo(std::size_t last)
 void Shell::createOneMore()
 {
     const WindowRow &row = WindowTable()[windows_.size()];
-    windows_.push_back(row.make([this](const JudgedAnswer &answer) { emit answered(answer); }));
+    windows_.push_back(row.make(clock_, [this](const JudgedAnswer &answer) { emit answered(answer); }));
     ReleaseBackingStoreWhenHidden(windows_.back()->widget());
 }
 
@@ -153,7 +153,8 @@ int RunApplication(int argc, char **argv, const std::function<void(QWidget *)> &
     InstallFontSubstitutes();
     SetApplicationInfo();
     Randomize();
-    Shell shell(Shell::Creation::AfterFirstPaint);
+    const SteadyClock clock;
+    Shell shell(clock, Shell::Creation::AfterFirstPaint);
     for (auto &step : ApplicationIconSteps())
         shell.afterFirstPaint(std::move(step));
     for (auto &step : PreloadSteps())

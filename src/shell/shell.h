@@ -10,6 +10,9 @@
 // order, so the menu answers at once. A menu entry chosen earlier creates
 // its window (and those before it) first. Tests create everything in the
 // constructor.
+//
+// The shell times the tasks of the exercise windows by the clock it is
+// given: the program's steady clock, or a test's scripted one.
 
 #include "core/answer.h"
 
@@ -38,7 +41,8 @@ public:
         AfterFirstPaint, // the main window now, the others once it is painted
     };
 
-    explicit Shell(Creation creation = Creation::Now);
+    // The clock times every task and must outlive the shell.
+    explicit Shell(const TaskClock &clock, Creation creation = Creation::Now);
     ~Shell();
 
     MainWindow *Main = nullptr;
@@ -63,7 +67,9 @@ public:
 
 signals:
     // Every answer any exercise window judges and every solution it
-    // reveals, as the window reports it.
+    // reveals, with the topic of the menu entry that last opened the window
+    // and the seconds since the window posed the task; nothing for a
+    // demonstration or before the window's first task.
     void answered(const quadrivo::JudgedAnswer &answer);
 
 private:
@@ -74,6 +80,7 @@ private:
     void idleStep();
     void choose(std::size_t row, std::size_t entry);
 
+    const TaskClock &clock_;
     std::unique_ptr<MainWindow> main_;
     std::unique_ptr<RecordLink> record_;
     std::vector<std::unique_ptr<TableWindow>> windows_; // the table's first rows

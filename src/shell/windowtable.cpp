@@ -1,6 +1,8 @@
 #include "shell/windowtable.h"
 
 #include "core/score.h"
+#include "core/topics.h"
+#include "widgets/exercise.h"
 #include "windows/evaluation.h"
 #include "windows/inequalities.h"
 #include "windows/proportionaltable.h"
@@ -17,15 +19,17 @@
 
 #include <array>
 #include <concepts>
+#include <string_view>
 
 namespace quadrivo {
 
 namespace {
 
-// A menu entry of a window of type Window: its item, whether it re-seeds,
-// and its steps on the window.
+// A menu entry of a window of type Window: its item, the topic it opens,
+// whether it re-seeds, and its steps on the window.
 template <class Window> struct Entry {
     const char *item;
+    const Topic *topic;
     bool reseed;
     void (*steps)(Window &window);
 };
@@ -36,41 +40,76 @@ template <class Window, auto mode> void enter(Window &window)
     window.enter(mode);
 }
 
+// The entry that opens the topic with the given id in `mode`, as an entry
+// of the exercise window whose Mode that is. Its menu item is the topic's
+// (a literal of core/topics.h, so its data() ends in a NUL); an id that is
+// not there stops the compilation.
+template <auto mode> struct Opens {
+    consteval Opens(std::string_view id, bool reseed) : topic(TopicById(id)), reseed(reseed)
+    {
+        if (!topic)
+            throw "not a topic id of core/topics.h";
+    }
+
+    template <ExerciseWindow Window>
+        requires std::same_as<typename Window::Mode, decltype(mode)>
+    constexpr operator Entry<Window>() const
+    {
+        return {topic->item.data(), topic, reseed, enter<Window, mode>};
+    }
+
+    const Topic *topic;
+    bool reseed;
+};
+
 void showScore(EvaluationWindow &window)
 {
     window.showScore(TheScore());
 }
-
-// An exercise window says what it judged through its answered signal.
-template <class Window>
-concept Exercise = requires(Window &w, const JudgedAnswer &a) { w.answered(a); };
 
 // The row of a window of type Window with the menu entries Entries.
 template <class Window, const auto &Entries> struct Typed {
     static constexpr auto menu = [] {
         std::array<MenuEntry, std::size(Entries)> items{};
         for (std::size_t i = 0; i < items.size(); ++i)
-            items[i] = {Entries[i].item, Entries[i].reseed};
+            items[i] = {Entries[i].item, Entries[i].topic, Entries[i].reseed};
         return items;
     }();
 
     class Made final : public TableWindow {
     public:
-        explicit Made(const AnswerSink &sink)
+        Made(const TaskClock &clock, const AnswerSink &sink) : timer_(clock)
         {
-            if constexpr (Exercise<Window>)
-                QObject::connect(&window_, &Window::answered, &window_, sink);
+            if constexpr (ExerciseWindow<Window>) {
+                QObject::connect(&window_, &Window::taskPosed, &window_, [this] {
+                    timer_.start();
+                    taskTopic_ = topic_;
+                });
+                QObject::connect(&window_, &Window::answered, &window_, [this, sink](Outcome outcome) {
+                    if (const auto answer = timer_.judged(taskTopic_, outcome))
+                        sink(*answer);
+                });
+            }
         }
         QWidget *widget() override { return &window_; }
-        void applyEntry(std::size_t entry) override { Entries[entry].steps(window_); }
+        void applyEntry(std::size_t entry) override
+        {
+            topic_ = Entries[entry].topic;
+            Entries[entry].steps(window_);
+        }
 
     private:
+        TaskTimer timer_;                  // since the window last posed a task
+        const Topic *topic_ = nullptr;     // of the entry it was last opened with
+        // The topic the task on display was posed in: an answer counts for
+        // it even after the window was opened with another entry.
+        const Topic *taskTopic_ = nullptr;
         Window window_;
     };
 
-    static std::unique_ptr<TableWindow> make(const AnswerSink &sink)
+    static std::unique_ptr<TableWindow> make(const TaskClock &clock, const AnswerSink &sink)
     {
-        return std::make_unique<Made>(sink);
+        return std::make_unique<Made>(clock, sink);
     }
 };
 
@@ -81,45 +120,48 @@ template <class Window, const auto &Entries> constexpr WindowRow Row(const char 
 
 using functiongraph::Mode;
 
+// One entry per topic: the topic's id, the window's mode for it, and
+// whether it re-seeds.
 constexpr Entry<FunctionGraphWindow> ParabelEntries[] = {
-    {"Normalparabel", true, enter<FunctionGraphWindow, Mode::NormalParabola>},
-    {"AllgemeineParabeln", true, enter<FunctionGraphWindow, Mode::GeneralParabola>},
-    {"Potenzfunktionen1", true, enter<FunctionGraphWindow, Mode::PowerFunction>},
-    {"Normalparabeln1", true, enter<FunctionGraphWindow, Mode::DemoNormalParabola>},
-    {"MenuItem6", true, enter<FunctionGraphWindow, Mode::DemoGeneralParabola>},
-    {"Potenzfunktionen3", true, enter<FunctionGraphWindow, Mode::DemoPowerFunction>},
-    {"Exponentialfunktionen1", true, enter<FunctionGraphWindow, Mode::DemoExponentialFunction>},
-    {"Geraden1", true, enter<FunctionGraphWindow, Mode::Line>},
+    Opens<Mode::NormalParabola>("klasse9.normalparabel", true),
+    Opens<Mode::GeneralParabola>("klasse9.allgemeine-parabel", true),
+    Opens<Mode::PowerFunction>("klasse9.potenzfunktionen", true),
+    Opens<Mode::DemoNormalParabola>("klasse9.demo.normalparabeln", true),
+    Opens<Mode::DemoGeneralParabola>("klasse9.demo.allgemeine-parabel", true),
+    Opens<Mode::DemoPowerFunction>("klasse9.demo.potenzfunktionen", true),
+    Opens<Mode::DemoExponentialFunction>("klasse9.demo.exponentialfunktionen", true),
+    Opens<Mode::Line>("klasse8.geraden", true),
 };
 constexpr Entry<QuadraticEquationWindow> QGleichungEntries[] = {
-    {"QuadratischeGleichung2", true, enter<QuadraticEquationWindow, quadratic::Mode::Exercise>},
-    {"QuadratischeGleichung3", true, enter<QuadraticEquationWindow, quadratic::Mode::Demo>},
+    Opens<quadratic::Mode::Exercise>("klasse9.quadratische-gleichung", true),
+    Opens<quadratic::Mode::Demo>("klasse9.demo.quadratische-gleichung", true),
 };
-constexpr Entry<EvaluationWindow> EvaluationEntries[] = {{"Anzeigen1", false, showScore}};
+// The evaluation window opens no topic.
+constexpr Entry<EvaluationWindow> EvaluationEntries[] = {{"Anzeigen1", nullptr, false, showScore}};
 constexpr Entry<PointCoordinatesWindow> FunktionEntries[] = {
-    {"Koordinatensystem1", false, enter<PointCoordinatesWindow, PointCoordinatesWindow::Mode::CoordinateSystem>},
+    Opens<PointCoordinatesWindow::Mode::CoordinateSystem>("klasse8.koordinatensystem", false),
 };
 constexpr Entry<ProportionalTableWindow> ProportionalEntries[] = {
-    {"ProportiohnaleFunktionen1", false, enter<ProportionalTableWindow, ProportionalTableWindow::Mode::ProportionalFunctions>},
+    Opens<ProportionalTableWindow::Mode::ProportionalFunctions>("klasse8.proportionale-funktionen", false),
 };
 constexpr Entry<LinearTableWindow> LinearEntries[] = {
-    {"Funktionen1", false, enter<LinearTableWindow, LinearTableWindow::Mode::LinearFunctions>},
+    Opens<LinearTableWindow::Mode::LinearFunctions>("klasse8.lineare-funktionen", false),
 };
 constexpr Entry<LineIntersectionWindow> GleichungEntries[] = {
-    {"MenuSPausGr", true, enter<LineIntersectionWindow, intersection::Mode::FromGraphs>},
-    {"MenuSPausFgl", true, enter<LineIntersectionWindow, intersection::Mode::FromEquations>},
+    Opens<intersection::Mode::FromGraphs>("klasse8.schnittpunkt-aus-graphen", true),
+    Opens<intersection::Mode::FromEquations>("klasse8.schnittpunkt-aus-funktionsgleichung", true),
 };
 constexpr Entry<RightTriangleWindow> TrigEntries[] = {
-    {"MenuItem5", true, enter<RightTriangleWindow, RightTriangleWindow::Mode::RightTriangles>},
+    Opens<RightTriangleWindow::Mode::RightTriangles>("klasse10.rechtwinklige-dreiecke", true),
 };
 constexpr Entry<InequalitiesWindow> UngleichungEntries[] = {
-    {"Ungleichungen1", false, enter<InequalitiesWindow, InequalitiesWindow::Mode::Inequalities>},
+    Opens<InequalitiesWindow::Mode::Inequalities>("klasse8.ungleichungen", false),
 };
 constexpr Entry<VertexFormWindow> ScheitelEntries[] = {
-    {"MenuItem7", false, enter<VertexFormWindow, VertexFormWindow::Mode::VertexForm>},
+    Opens<VertexFormWindow::Mode::VertexForm>("klasse9.scheitelpunktform", false),
 };
 constexpr Entry<ParabolaLineWindow> SchnParGerEntries[] = {
-    {"SchnParGer", false, enter<ParabolaLineWindow, ParabolaLineWindow::Mode::ParabolaLineIntersections>},
+    Opens<ParabolaLineWindow::Mode::ParabolaLineIntersections>("klasse9.schnittpunkte-parabel-gerade", false),
 };
 
 constexpr WindowRow Windows[] = {
@@ -135,6 +177,30 @@ constexpr WindowRow Windows[] = {
     Row<VertexFormWindow, ScheitelEntries>("Unitscheitel", Showing::Modal),
     Row<ParabolaLineWindow, SchnParGerEntries>("KoSchnParGer", Showing::Modal),
 };
+
+// Every topic has exactly one entry, and no two entries share a menu item.
+consteval bool OneEntryPerTopic()
+{
+    for (const Topic &topic : Topics()) {
+        int entries = 0;
+        for (const WindowRow &row : Windows)
+            for (const MenuEntry &entry : row.entries)
+                entries += entry.topic == &topic;
+        if (entries != 1)
+            return false;
+    }
+    for (const WindowRow &row : Windows)
+        for (const MenuEntry &entry : row.entries) {
+            int sharing = 0;
+            for (const WindowRow &other : Windows)
+                for (const MenuEntry &e : other.entries)
+                    sharing += std::string_view(e.item) == entry.item;
+            if (sharing != 1)
+                return false;
+        }
+    return true;
+}
+static_assert(OneEntryPerTopic());
 
 } // namespace
 

@@ -1,11 +1,22 @@
 #pragma once
 // The exercise windows of the program, one row each, in the order in which
 // they are created: the window's name, how it is made, how it is shown, and
-// the menu entries that open it.
+// the menu entries that open it, one per topic.
 //
-// A menu entry re-seeds the random generator if its row says so, applies
-// its steps to the window (for an exercise window: enter(Mode)), and shows
-// the window. Adding a window is its own files plus one row here.
+// An entry of an exercise window names the topic it opens by its id
+// (core/topics.h, where its menu item and its demo flag come from), the
+// window's mode for it and whether it re-seeds the generator. Every topic
+// has exactly one entry; the table does not compile otherwise.
+//
+// A menu entry re-seeds the random generator if it says so, applies its
+// steps to the window (for an exercise window: enter(mode)), and shows the
+// window. The window signals when it poses a task and the outcome of each
+// judged answer; its row adds the topic of the entry the window was last
+// opened with and the seconds since the task was posed, by the clock it is
+// given, and passes the JudgedAnswer on: nothing for a demonstration,
+// nothing before the window's first task. Adding a topic is its row in
+// core/topics.h and its entry here; adding a window is its own files plus
+// one row here.
 
 #include "core/answer.h"
 
@@ -24,8 +35,9 @@ enum class Showing {
 };
 
 struct MenuEntry {
-    const char *item; // the menu item's name
-    bool reseed;      // re-seeds the generator first
+    const char *item;   // the menu item's name
+    const Topic *topic; // the topic it opens; nullptr for a window without one
+    bool reseed;        // re-seeds the generator first
 };
 
 // Where a window's judged answers go.
@@ -37,14 +49,16 @@ class TableWindow {
 public:
     virtual ~TableWindow() = default;
     virtual QWidget *widget() = 0;
-    // Applies the steps of the row's menu entry number `entry`.
+    // Applies the steps of the row's menu entry number `entry`; from now on
+    // the window's answers count for the entry's topic.
     virtual void applyEntry(std::size_t entry) = 0;
 };
 
 struct WindowRow {
     const char *name; // the window's objectName
-    // Creates the window; an exercise window's answered signal goes to sink.
-    std::unique_ptr<TableWindow> (*make)(const AnswerSink &sink);
+    // Creates the window; an exercise window's judged answers, timed by
+    // clock (which must outlive it), go to sink.
+    std::unique_ptr<TableWindow> (*make)(const TaskClock &clock, const AnswerSink &sink);
     Showing showing;
     std::span<const MenuEntry> entries;
 };

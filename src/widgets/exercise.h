@@ -2,30 +2,27 @@
 // What every exercise window has in common with the rest of the program:
 //
 // - its own Mode enum, one mode per menu entry that opens it, and one
-//   enter(Mode) that applies the mode's row of its mode table (see
-//   core/modetable.h); the row names the mode's topic id;
-// - named steps: newTask() poses a task and starts the window's TaskTimer,
-//   check() judges the learner's answer, reveal() shows the solution; the
+//   enter(Mode) that applies the mode's steps (see core/modetable.h for
+//   the tables that hold them);
+// - named steps: newTask() poses a task and signals taskPosed(), check()
+//   judges the learner's answer, reveal() shows the solution; the
 //   designer-named handlers (Button1Click ...) call them;
-// - the signal answered(const JudgedAnswer &), emitted through Report()
-//   each time check() judges or reveal() shows, one event per task and
-//   press even when several boxes are judged together.
+// - the signal answered(Outcome), emitted each time check() judges or
+//   reveal() shows, one event per task and press even when several boxes
+//   are judged together.
+//
+// The window knows neither its topic nor the time: the shell, which opened
+// it with a menu entry of the window table, adds both (shell/windowtable.h).
 
 #include "core/answer.h"
-#include "core/topics.h"
-
-#include <string_view>
 
 namespace quadrivo {
 
-// Emits window.answered for the task the timer times, as the topic with
-// the given id; a demonstration topic or a window without a task reports
-// nothing.
 template <class Window>
-void Report(Window &window, const TaskTimer &timer, std::string_view topicId, Outcome outcome)
-{
-    if (const auto answer = timer.judged(TopicById(topicId), outcome))
-        emit window.answered(*answer);
-}
+concept ExerciseWindow = requires(Window &window, typename Window::Mode mode, Outcome outcome) {
+    window.enter(mode);
+    window.taskPosed();
+    window.answered(outcome);
+};
 
 } // namespace quadrivo

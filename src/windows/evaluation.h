@@ -2,6 +2,12 @@
 // The evaluation dialog "Auswertung": right answers, time, points per time
 // and the wrong-answer counter, as "Anzeigen" copied them from the score;
 // "Löschen" resets the counters.
+//
+// Controls by objectName: Button1 "Löschen" (clearButton), CancelBtn
+// (cancelButton), HelpBtn (helpButton); the captions Label1 "Richtig:",
+// Label2 "Zeit:", Label3 "Punkte/Zeit:", Label4 "Fehler:" (rightCaption,
+// timeCaption, rateCaption, wrongCaption) and beside them the values Label5,
+// Label6, Label7, Label8 (rightValue, timeValue, rateValue, wrongValue).
 
 #include <QDialog>
 
@@ -21,20 +27,19 @@ public:
     void showScore(const Score &score);
 
 private:
-    void Button1Click(); // "Löschen"
-    void CancelBtnClick();
+    void clearScore(); // "Löschen"
 
-    QPushButton *CancelBtn;
-    QPushButton *HelpBtn;
-    QPushButton *Button1;
-    QLabel *Label1;
-    QLabel *Label2;
-    QLabel *Label3;
-    QLabel *Label4;
-    QLabel *Label5;
-    QLabel *Label6;
-    QLabel *Label8;
-    QLabel *Label7;
+    QPushButton *cancelButton;
+    QPushButton *helpButton;
+    QPushButton *clearButton;
+    QLabel *rightCaption;
+    QLabel *timeCaption;
+    QLabel *rateCaption;
+    QLabel *wrongCaption;
+    QLabel *rightValue;
+    QLabel *timeValue;
+    QLabel *wrongValue;
+    QLabel *rateValue;
 };
 
 } // namespace quadrivo

@@ -6,7 +6,6 @@
 #include "core/score.h"
 #include "draw/smallplot.h"
 #include "widgets/errorbox.h"
-#include "widgets/exercise.h"
 #include "widgets/fitting.h"
 #include "widgets/form.h"
 #include "widgets/imageview.h"
@@ -34,33 +33,32 @@ enum class Change { Keep, Off, On };
 // What entering a mode does beyond its caption and layout.
 struct ModeSteps {
     Mode mode;
-    const char *topic;
     Change timer;
-    Change button1;               // Panel2's "&Prüfen" / "&Berechnung"
-    const char *button1Caption;   // nullptr: unchanged
-    bool hideEdit4;
-    std::optional<QRect> edit1;   // left, top (unchanged), width, height
-    Change label2;                // the message line
+    Change checkButton;             // "&Prüfen" / "&Berechnung" of the curve buttons
+    const char *checkCaption;       // nullptr: unchanged
+    bool hideExponent;
+    std::optional<QRect> factorBox; // left, top (unchanged), width, height
+    Change message;                 // the message line
 };
 
 // One row per mode.
 constexpr ModeSteps Steps[] = {
-    {Mode::NormalParabola, "klasse9.normalparabel", Change::On, Change::Off, "&Prüfen", true,
+    {Mode::NormalParabola, Change::On, Change::Off, "&Prüfen", true,
      QRect(71, 24, 15, 24), Change::Off},
-    {Mode::GeneralParabola, "klasse9.allgemeine-parabel", Change::On, Change::Off, "&Prüfen", true,
+    {Mode::GeneralParabola, Change::On, Change::Off, "&Prüfen", true,
      QRect(51, 24, 45, 24), Change::Off},
-    {Mode::PowerFunction, "klasse9.potenzfunktionen", Change::Keep, Change::On, nullptr, false,
+    {Mode::PowerFunction, Change::Keep, Change::On, nullptr, false,
      std::nullopt, Change::Keep},
-    {Mode::DemoNormalParabola, "klasse9.demo.normalparabeln", Change::Off, Change::Off, "&Berechnung",
+    {Mode::DemoNormalParabola, Change::Off, Change::Off, "&Berechnung",
      false, std::nullopt, Change::Off},
-    {Mode::DemoGeneralParabola, "klasse9.demo.allgemeine-parabel", Change::Off, Change::Off,
+    {Mode::DemoGeneralParabola, Change::Off, Change::Off,
      "&Berechnung", true, QRect(51, 24, 45, 24), Change::Off},
-    {Mode::DemoPowerFunction, "klasse9.demo.potenzfunktionen", Change::Keep, Change::Off, nullptr,
+    {Mode::DemoPowerFunction, Change::Keep, Change::Off, nullptr,
      false, std::nullopt, Change::Keep},
-    {Mode::DemoExponentialFunction, "klasse9.demo.exponentialfunktionen", Change::Keep, Change::Off,
+    {Mode::DemoExponentialFunction, Change::Keep, Change::Off,
      nullptr, false, std::nullopt, Change::Off},
     // The line layout shows its hint in the message line.
-    {Mode::Line, "klasse8.geraden", Change::Keep, Change::Keep, nullptr, false, QRect(51, 24, 39, 24),
+    {Mode::Line, Change::Keep, Change::Keep, nullptr, false, QRect(51, 24, 39, 24),
      Change::On},
 };
 static_assert(OneRowPerMode(Steps));
@@ -73,22 +71,22 @@ struct Accessible {
     const char *description = nullptr;
 };
 struct RowNames {
-    Accessible edit1, edit2, edit3, edit4, image;
+    Accessible factor, middle, constant, exponent, plot;
 };
 const RowNames Names[] = {
-    // f(x) = [Edit1] x² + [Edit2] x + [Edit3]
+    // f(x) = [factor] x² + [middle] x + [constant]
     {{"Vorzeichen und Faktor vor x²", "Leer für 1, „-“ für -1"},
      {"Koeffizient vor x", "Brüche als gemischte Zahl, z. B. 1_1/2"},
      {"Konstante", "Brüche als gemischte Zahl, z. B. 1_1/2"},
      {"Exponent"},
      {"Parabel im Koordinatensystem"}},
-    // f(x) = [Edit1] (x + [Edit2])^[Edit4] + [Edit3]
+    // f(x) = [factor] (x + [middle])^[exponent] + [constant]
     {{"Vorzeichen und Faktor vor der Klammer", "Leer für 1, „-“ für -1"},
      {"Summand in der Klammer"},
      {"Konstante"},
      {"Exponent"},
      {"Funktionsgraph im Koordinatensystem"}},
-    // f(x) = [Edit1] x + [Edit2]; Edit3 and Edit4 are hidden.
+    // f(x) = [factor] x + [middle]; the constant and exponent boxes are hidden.
     {{"Steigung m", "Als gekürzter ungemischter Bruch"},
      {"y-Achsenabschnitt c", "Als gekürzter ungemischter Bruch"},
      {"Konstante"},
@@ -117,60 +115,71 @@ FunctionGraphWindow::FunctionGraphWindow(QWidget *parent)
     const QFont systemBold = uiFont(QStringLiteral("System"), 13, true);
     const QFont message = uiFont(QStringLiteral("System"), 19, true);
 
-    Image1 = new ImageView(this, QStringLiteral("Image1"), QRect(8, 0, 353, 321));
-    Panel1 = makePanel(this, QStringLiteral("Panel1"), QRect(0, 400, 728, 109), true);
-    Label1 = makeLabel(Panel1, QStringLiteral("Label1"), {6, 26}, QStringLiteral("f(x) ="), &arial);
-    Edit1 = makeEdit(Panel1, QStringLiteral("Edit1"), QRect(56, 24, 30, 24));
-    Label3 = makeLabel(Panel1, QStringLiteral("Label3"), {104, 24}, QStringLiteral("x +"), &courier);
-    Label5 = makeLabel(Panel1, QStringLiteral("Label5"), {115, 16}, QStringLiteral("2"), &courier);
-    Edit2 = makeEdit(Panel1, QStringLiteral("Edit2"), QRect(152, 26, 48, 24), &systemBold);
-    Label4 = makeLabel(Panel1, QStringLiteral("Label4"), {208, 26}, QStringLiteral("x +"), &courier);
-    Edit4 = makeEdit(Panel1, QStringLiteral("Edit4"), QRect(216, 7, 17, 24));
-    Edit4->hide();
-    Edit3 = makeEdit(Panel1, QStringLiteral("Edit3"), QRect(248, 26, 53, 24));
-    Label2 = makeLabel(Panel1, QStringLiteral("Label2"), {24, 72},
-                       QString::fromUtf8(lines::Hinweis), &message);
+    plot_ = new ImageView(this, QStringLiteral("Image1"), QRect(8, 0, 353, 321));
+    bottomPanel_ = makePanel(this, QStringLiteral("Panel1"), QRect(0, 400, 728, 109), true);
+    functionLabel_ =
+        makeLabel(bottomPanel_, QStringLiteral("Label1"), {6, 26}, QStringLiteral("f(x) ="), &arial);
+    factorEdit_ = makeEdit(bottomPanel_, QStringLiteral("Edit1"), QRect(56, 24, 30, 24));
+    firstXLabel_ =
+        makeLabel(bottomPanel_, QStringLiteral("Label3"), {104, 24}, QStringLiteral("x +"), &courier);
+    squareLabel_ =
+        makeLabel(bottomPanel_, QStringLiteral("Label5"), {115, 16}, QStringLiteral("2"), &courier);
+    middleEdit_ = makeEdit(bottomPanel_, QStringLiteral("Edit2"), QRect(152, 26, 48, 24), &systemBold);
+    secondXLabel_ =
+        makeLabel(bottomPanel_, QStringLiteral("Label4"), {208, 26}, QStringLiteral("x +"), &courier);
+    exponentEdit_ = makeEdit(bottomPanel_, QStringLiteral("Edit4"), QRect(216, 7, 17, 24));
+    exponentEdit_->hide();
+    constantEdit_ = makeEdit(bottomPanel_, QStringLiteral("Edit3"), QRect(248, 26, 53, 24));
+    messageLabel_ = makeLabel(bottomPanel_, QStringLiteral("Label2"), {24, 72},
+                              QString::fromUtf8(lines::Hint), &message);
 
-    Panel2 = makePanel(Panel1, QStringLiteral("Panel2"), QRect(344, 16, 296, 49), false);
-    Button1 = makeButton(Panel2, QStringLiteral("Button1"), QRect(32, 4, 105, 33),
-                         QStringLiteral("&Prüfen"));
-    Button1->hide();
-    Button3 = makeButton(Panel2, QStringLiteral("Button3"), QRect(152, 4, 57, 33), QStringLiteral("&Neu"));
-    Button4 = makeButton(Panel2, QStringLiteral("Button4"), QRect(224, 4, 65, 33), QStringLiteral("&ESC"));
-    setAccessible(Button4, CaptionAsName, ClosesTheWindow);
+    curveButtons_ = makePanel(bottomPanel_, QStringLiteral("Panel2"), QRect(344, 16, 296, 49), false);
+    checkButton_ = makeButton(curveButtons_, QStringLiteral("Button1"), QRect(32, 4, 105, 33),
+                              QStringLiteral("&Prüfen"));
+    checkButton_->hide();
+    newButton_ =
+        makeButton(curveButtons_, QStringLiteral("Button3"), QRect(152, 4, 57, 33), QStringLiteral("&Neu"));
+    escButton_ =
+        makeButton(curveButtons_, QStringLiteral("Button4"), QRect(224, 4, 65, 33), QStringLiteral("&ESC"));
+    setAccessible(escButton_, CaptionAsName, ClosesTheWindow);
 
-    Panel3 = makePanel(Panel1, QStringLiteral("Panel3"), QRect(304, 52, 217, 49), false);
-    Button5 = makeButton(Panel3, QStringLiteral("Button5"), QRect(8, 8, 65, 33), QStringLiteral("&Prüfen"));
-    Button2 = makeButton(Panel3, QStringLiteral("Button2"), QRect(81, 8, 57, 33), QStringLiteral("&Neu"));
-    Button6 = makeButton(Panel3, QStringLiteral("Button6"), QRect(144, 8, 65, 33), QStringLiteral("&ESC"));
-    setAccessible(Button6, CaptionAsName, ClosesTheWindow);
+    lineButtons_ = makePanel(bottomPanel_, QStringLiteral("Panel3"), QRect(304, 52, 217, 49), false);
+    lineCheckButton_ =
+        makeButton(lineButtons_, QStringLiteral("Button5"), QRect(8, 8, 65, 33), QStringLiteral("&Prüfen"));
+    lineNewButton_ =
+        makeButton(lineButtons_, QStringLiteral("Button2"), QRect(81, 8, 57, 33), QStringLiteral("&Neu"));
+    lineEscButton_ =
+        makeButton(lineButtons_, QStringLiteral("Button6"), QRect(144, 8, 65, 33), QStringLiteral("&ESC"));
+    setAccessible(lineEscButton_, CaptionAsName, ClosesTheWindow);
     nameFormulaRow(functiongraph::Info(mode_).layout);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1000);
+    scoreClock_ = new QTimer(this);
+    scoreClock_->setObjectName(QStringLiteral("Timer1"));
+    scoreClock_->setInterval(1000);
 
-    // Tab order inside Panel1: Edit2, Edit3, Edit4, Panel2, Panel3, Edit1.
-    setTabChain({Edit2, Edit3, Edit4, Button1, Button3, Button4, Button5, Button2, Button6, Edit1});
-    Panel1->setFocusPolicy(Qt::ClickFocus);
-    Panel1->setFocus();
+    // Tab order inside the bottom panel: the middle, constant and exponent
+    // boxes, the curve buttons, the line buttons, the factor box.
+    setTabChain({middleEdit_, constantEdit_, exponentEdit_, checkButton_, newButton_, escButton_,
+                 lineCheckButton_, lineNewButton_, lineEscButton_, factorEdit_});
+    bottomPanel_->setFocusPolicy(Qt::ClickFocus);
+    bottomPanel_->setFocus();
 
-    connect(Button1, &QPushButton::clicked, this, &FunctionGraphWindow::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &FunctionGraphWindow::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &FunctionGraphWindow::Button3Click);
-    connect(Button4, &QPushButton::clicked, this, &FunctionGraphWindow::Button4Click);
-    connect(Button5, &QPushButton::clicked, this, &FunctionGraphWindow::Button5Click);
-    connect(Button6, &QPushButton::clicked, this, &FunctionGraphWindow::Button4Click);
-    connect(Edit4, &QLineEdit::textChanged, this, &FunctionGraphWindow::Edit4Change);
-    connect(Timer1, &QTimer::timeout, this, &FunctionGraphWindow::Timer1Timer);
+    connect(checkButton_, &QPushButton::clicked, this, &FunctionGraphWindow::check);
+    connect(lineNewButton_, &QPushButton::clicked, this, &FunctionGraphWindow::newLineTask);
+    connect(newButton_, &QPushButton::clicked, this, &FunctionGraphWindow::newTask);
+    connect(escButton_, &QPushButton::clicked, this, &FunctionGraphWindow::stopAndHide);
+    connect(lineCheckButton_, &QPushButton::clicked, this, &FunctionGraphWindow::checkLine);
+    connect(lineEscButton_, &QPushButton::clicked, this, &FunctionGraphWindow::stopAndHide);
+    connect(exponentEdit_, &QLineEdit::textChanged, this, &FunctionGraphWindow::turnOneHalfIntoSign);
+    connect(scoreClock_, &QTimer::timeout, this, &FunctionGraphWindow::countSecond);
 
-    FormCreate();
+    startBlank();
 }
 
-void FunctionGraphWindow::FormCreate()
+void FunctionGraphWindow::startBlank()
 {
-    // Bildaufbau: the picture starts white; its bitmap waits for "Neu".
-    Image1->showWhite();
+    // The picture starts white; its bitmap waits for "Neu".
+    plot_->showWhite();
     TheScore().Zeit = 0;
 }
 
@@ -185,185 +194,165 @@ void FunctionGraphWindow::enter(Mode mode)
     if (functiongraph::Info(mode).layout == Layout::Line)
         enterLineLayout();
     else
-        NPPanel();
-    apply(steps.button1, Button1);
-    if (steps.button1Caption)
-        Button1->setText(qtext(steps.button1Caption));
-    if (steps.hideEdit4)
-        Edit4->hide();
-    if (steps.edit1)
-        Edit1->setGeometry(*steps.edit1);
-    apply(steps.label2, Label2);
+        enterCurveLayout();
+    apply(steps.checkButton, checkButton_);
+    if (steps.checkCaption)
+        checkButton_->setText(qtext(steps.checkCaption));
+    if (steps.hideExponent)
+        exponentEdit_->hide();
+    if (steps.factorBox)
+        factorEdit_->setGeometry(*steps.factorBox);
+    apply(steps.message, messageLabel_);
 }
 
 void FunctionGraphWindow::nameFormulaRow(Layout layout)
 {
     const RowNames &names = Names[static_cast<int>(layout)];
     const std::pair<QWidget *, Accessible> controls[] = {
-        {Edit1, names.edit1}, {Edit2, names.edit2}, {Edit3, names.edit3},
-        {Edit4, names.edit4}, {Image1, names.image},
+        {factorEdit_, names.factor}, {middleEdit_, names.middle}, {constantEdit_, names.constant},
+        {exponentEdit_, names.exponent}, {plot_, names.plot},
     };
     for (const auto &[control, text] : controls)
         setAccessible(control, text.name, text.description);
 }
 
-void FunctionGraphWindow::NPPanel()
+void FunctionGraphWindow::enterCurveLayout()
 {
-    Edit3->show();
-    Edit4->show();
-    Label4->show();
-    Label5->show();
-    Panel2->show();
-    Panel3->hide();
+    constantEdit_->show();
+    exponentEdit_->show();
+    secondXLabel_->show();
+    squareLabel_->show();
+    curveButtons_->show();
+    lineButtons_->hide();
 }
 
 void FunctionGraphWindow::enterLineLayout()
 {
-    Button5->show();
-    Edit3->hide();
-    Edit4->hide();
-    Label4->hide();
-    Label5->hide();
-    Panel3->show();
-    Panel2->hide();
-    setLabelText(Label3, QStringLiteral("x +"));
-    setLabelText(Label2, qtext(lines::Hinweis));
+    lineCheckButton_->show();
+    constantEdit_->hide();
+    exponentEdit_->hide();
+    secondXLabel_->hide();
+    squareLabel_->hide();
+    lineButtons_->show();
+    curveButtons_->hide();
+    setLabelText(firstXLabel_, QStringLiteral("x +"));
+    setLabelText(messageLabel_, qtext(lines::Hint));
 }
 
 void FunctionGraphWindow::setTimerEnabled(bool enabled)
 {
     if (!enabled)
-        Timer1->stop();
-    else if (!Timer1->isActive())
-        Timer1->start();
-}
-
-void FunctionGraphWindow::Button3Click()
-{
-    newTask();
+        scoreClock_->stop();
+    else if (!scoreClock_->isActive())
+        scoreClock_->start();
 }
 
 void FunctionGraphWindow::newTask()
 {
-    Button1->show();
-    Label2->clear();
-    for (QLineEdit *e : {Edit1, Edit2, Edit3, Edit4})
+    checkButton_->show();
+    messageLabel_->clear();
+    for (QLineEdit *e : {factorEdit_, middleEdit_, constantEdit_, exponentEdit_})
         emptyEdit(e);
-    Label5->setVisible(VI5());
-    if (VI5()) {
-        setLabelText(Label3, QStringLiteral("x  +"));
-        setLabelText(Label4, QStringLiteral("x +"));
-        Edit4->hide();
+    squareLabel_->setVisible(isQuadraticLayout());
+    if (isQuadraticLayout()) {
+        setLabelText(firstXLabel_, QStringLiteral("x  +"));
+        setLabelText(secondXLabel_, QStringLiteral("x +"));
+        exponentEdit_->hide();
     } else {
-        setLabelText(Label3, QStringLiteral("(x +"));
-        setLabelText(Label4, QStringLiteral(") +"));
-        Edit4->show();
+        setLabelText(firstXLabel_, QStringLiteral("(x +"));
+        setLabelText(secondXLabel_, QStringLiteral(") +"));
+        exponentEdit_->show();
     }
-    task_.Neu(mode_);
-    timer_.start();
-    Canvas &canvas = Image1->canvas();
-    smallplot::Koordinatensystem(canvas, 20 + 30 * task_.VX, 20 + 30 * task_.VY);
-    smallplot::TraceCurve(canvas, [this](double x) { return task_.Kurve(x, mode_); });
-    if (const auto solution = task_.DemoLoesung(mode_)) {
-        if (!VI5())
-            Edit4->setText(qtext(solution->S4));
-        Edit2->setText(qtext(solution->S2));
-        Edit3->setText(qtext(solution->S3));
-        Edit1->setText(qtext(solution->S1));
+    task_.newTask(mode_);
+    emit taskPosed();
+    Canvas &canvas = plot_->canvas();
+    smallplot::DrawAxes(canvas, 20 + 30 * task_.yAxisColumn(), 20 + 30 * task_.xAxisRow());
+    smallplot::TraceCurve(canvas, [this](double x) { return task_.curveAt(x, mode_); });
+    if (const auto solution = task_.demoSolution(mode_)) {
+        if (!isQuadraticLayout())
+            exponentEdit_->setText(qtext(solution->exponent));
+        middleEdit_->setText(qtext(solution->middle));
+        constantEdit_->setText(qtext(solution->constant));
+        factorEdit_->setText(qtext(solution->factor));
     }
-}
-
-void FunctionGraphWindow::Button1Click()
-{
-    check();
 }
 
 void FunctionGraphWindow::check()
 {
-    Label2->show();
-    const auto outcome = task_.Pruefen(
-        mode_, {textOf(Edit1), textOf(Edit2), textOf(Edit3), textOf(Edit4)}, TheScore());
+    messageLabel_->show();
+    const auto outcome = task_.check(
+        mode_, {textOf(factorEdit_), textOf(middleEdit_), textOf(constantEdit_), textOf(exponentEdit_)},
+        TheScore());
     if (outcome.fill) {
-        Edit1->setText(qtext(outcome.fill->S1));
-        Edit2->setText(qtext(outcome.fill->S2));
-        Edit3->setText(qtext(outcome.fill->S3));
+        factorEdit_->setText(qtext(outcome.fill->factor));
+        middleEdit_->setText(qtext(outcome.fill->middle));
+        constantEdit_->setText(qtext(outcome.fill->constant));
     }
     if (outcome.message)
-        setLabelText(Label2, qtext(*outcome.message));
-    Button1->hide();
+        setLabelText(messageLabel_, qtext(*outcome.message));
+    checkButton_->hide();
     if (outcome.right)
-        Report(*this, timer_, RowOf(Steps, mode_).topic, *outcome.right ? Outcome::Right : Outcome::Wrong);
+        emit answered(*outcome.right ? Outcome::Right : Outcome::Wrong);
 }
 
-void FunctionGraphWindow::Edit4Change()
+void FunctionGraphWindow::turnOneHalfIntoSign()
 {
-    OneHalfAsSign(Edit4);
-}
-
-void FunctionGraphWindow::Button2Click()
-{
-    newLineTask();
+    OneHalfAsSign(exponentEdit_);
 }
 
 void FunctionGraphWindow::newLineTask()
 {
-    emptyEdit(Edit1);
-    emptyEdit(Edit2);
-    Label2->hide();
-    task_.VX = 5;
-    task_.VY = 5;
-    Canvas &canvas = Image1->canvas();
-    smallplot::Koordinatensystem(canvas, 170, 170);
+    emptyEdit(factorEdit_);
+    emptyEdit(middleEdit_);
+    messageLabel_->hide();
+    task_.centreAxes();
+    Canvas &canvas = plot_->canvas();
+    smallplot::DrawAxes(canvas, 170, 170);
     const lines::LinePoints points = lines::DrawLinePoints();
-    P = points.P;
-    Q = points.Q;
-    timer_.start();
-    smallplot::GeradeZeichnen(canvas, P, Q);
-}
-
-void FunctionGraphWindow::Button5Click()
-{
-    checkLine();
+    firstPoint_ = points.first;
+    secondPoint_ = points.second;
+    emit taskPosed();
+    smallplot::DrawLineThrough(canvas, firstPoint_, secondPoint_);
 }
 
 void FunctionGraphWindow::checkLine()
 {
     lines::LineJudgement judgement;
     try {
-        judgement = lines::Judge(P, Q, textOf(Edit1), textOf(Edit2));
+        judgement = lines::Judge(firstPoint_, secondPoint_, textOf(factorEdit_), textOf(middleEdit_));
     } catch (const FloatError &error) {
         ReportError(this, QString::fromUtf8(error.what()));
         return;
     }
-    setLabelText(Label2, qtext(lines::VerdictText(judgement)));
-    Label2->show();
-    Report(*this, timer_, RowOf(Steps, mode_).topic, judgement.right() ? Outcome::Right : Outcome::Wrong);
+    setLabelText(messageLabel_, qtext(lines::VerdictText(judgement)));
+    messageLabel_->show();
+    emit answered(judgement.right() ? Outcome::Right : Outcome::Wrong);
 }
 
-void FunctionGraphWindow::Button4Click()
+void FunctionGraphWindow::stopAndHide()
 {
-    Timer1->stop();
+    scoreClock_->stop();
     hide();
 }
 
-void FunctionGraphWindow::Timer1Timer()
+void FunctionGraphWindow::countSecond()
 {
     TheScore().tick();
 }
 
 void FunctionGraphWindow::closeEvent(QCloseEvent *event)
 {
-    // FormClose
-    Timer1->stop();
+    // Closing stops the clock like "&ESC".
+    scoreClock_->stop();
     event->accept();
 }
 
 void FunctionGraphWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    // Panel1 is aligned to the bottom edge.
+    // The bottom panel is aligned to the bottom edge.
     const QSize area = surfaceSize(this);
-    Panel1->setGeometry(0, area.height() - 109, area.width(), 109);
+    bottomPanel_->setGeometry(0, area.height() - 109, area.width(), 109);
 }
 
 } // namespace quadrivo

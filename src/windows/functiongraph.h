@@ -4,9 +4,19 @@
 //
 // A menu entry puts the window into one of its modes with enter(): the
 // caption, the layout of the formula row, the demo flag, the timer and
-// which controls show. "&Neu" draws a task, Button1 judges it or fills in
-// the solution; the line mode has its own "&Neu" and "&Prüfen" in Panel3.
-// The task itself lives in functiongraph::FunctionGraphTask.
+// which controls show. "&Neu" draws a task, "&Prüfen" / "&Berechnung"
+// judges it or fills in the solution; the line mode has its own "&Neu" and
+// "&Prüfen" below. The task itself lives in functiongraph::FunctionGraphTask.
+//
+// Controls by objectName: Image1 (plot_), Panel1 (bottomPanel_), Label1
+// (functionLabel_), Edit1 (factorEdit_), Label3 (firstXLabel_), Label5
+// (squareLabel_), Edit2 (middleEdit_), Label4 (secondXLabel_), Edit4
+// (exponentEdit_), Edit3 (constantEdit_), Label2 (messageLabel_), Panel2
+// (curveButtons_) with Button1 (checkButton_), Button3 (newButton_) and
+// Button4 (escButton_), Panel3 (lineButtons_) with Button5
+// (lineCheckButton_), Button2 (lineNewButton_) and Button6 (lineEscButton_),
+// Timer1 (scoreClock_). In the line layout the factor box takes the slope m
+// and the middle box the intercept c.
 
 #include "core/answer.h"
 #include "core/geometry.h"
@@ -39,68 +49,72 @@ public:
     const functiongraph::FunctionGraphTask &task() const { return task_; }
 
 signals:
-    // Each judged answer; the demonstrations report nothing.
-    void answered(const quadrivo::JudgedAnswer &answer);
+    // A new task is on display; its answers are timed from here.
+    void taskPosed();
+    // Each judged answer, a demonstration's too (the shell records none of
+    // those).
+    void answered(quadrivo::Outcome outcome);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void FormCreate();
+    // The picture starts white, its bitmap waiting for "&Neu", and the
+    // score's clock at 0.
+    void startBlank();
     // Names the boxes of the formula row and the picture for screen readers
     // after what they are in the layout.
     void nameFormulaRow(functiongraph::Layout layout);
-    // Shows the boxes of the quadratic and power layouts (and Panel2) again
-    // after the line layout had hidden them.
-    void NPPanel();
+    // Shows the boxes of the quadratic and power layouts (and their buttons)
+    // again after the line layout had hidden them.
+    void enterCurveLayout();
     void enterLineLayout();
     // Starts or stops the one-second timer; starting a running timer keeps
     // its rhythm.
     void setTimerEnabled(bool enabled);
-    bool VI5() const { return functiongraph::Info(mode_).layout == functiongraph::Layout::Quadratic; }
+    bool isQuadraticLayout() const
+    {
+        return functiongraph::Info(mode_).layout == functiongraph::Layout::Quadratic;
+    }
 
     // The steps of a parabola or power task: "&Neu" and "&Prüfen" (which
     // fills in the solution in a demonstration).
     void newTask();
     void check();
-    // The steps of a line task, on the buttons of Panel3.
+    // The steps of a line task, on the buttons of lineButtons_.
     void newLineTask();
     void checkLine();
 
-    void Button1Click(); // "&Prüfen" / "&Berechnung"
-    void Button2Click(); // "&Neu" of a line task
-    void Button3Click(); // "&Neu" of a parabola or power task
-    void Button4Click(); // "&ESC" of both panels
-    void Button5Click(); // "&Prüfen" of a line task
-    void Edit4Change();
-    void Timer1Timer();
+    // "&ESC" of both button groups.
+    void stopAndHide();
+    void turnOneHalfIntoSign();
+    void countSecond();
 
-    ImageView *Image1;
-    QFrame *Panel1; // the formula row and the buttons, at the bottom
-    QLabel *Label1;
-    QLineEdit *Edit1;
-    QLabel *Label3;
-    QLabel *Label5; // the raised "2" of x²
-    QLineEdit *Edit2;
-    QLabel *Label4;
-    QLineEdit *Edit4; // the raised exponent of a power task
-    QLineEdit *Edit3;
-    QLabel *Label2; // message line
-    QFrame *Panel2; // buttons of the parabola and power tasks
-    QPushButton *Button1;
-    QPushButton *Button3;
-    QPushButton *Button4;
-    QFrame *Panel3; // buttons of the line tasks
-    QPushButton *Button5;
-    QPushButton *Button2;
-    QPushButton *Button6;
-    QTimer *Timer1;
+    ImageView *plot_;
+    QFrame *bottomPanel_; // the formula row and the buttons, at the bottom
+    QLabel *functionLabel_;
+    QLineEdit *factorEdit_;
+    QLabel *firstXLabel_;
+    QLabel *squareLabel_; // the raised "2" of x²
+    QLineEdit *middleEdit_;
+    QLabel *secondXLabel_;
+    QLineEdit *exponentEdit_; // the raised exponent of a power task
+    QLineEdit *constantEdit_;
+    QLabel *messageLabel_;
+    QFrame *curveButtons_; // buttons of the parabola and power tasks
+    QPushButton *checkButton_;
+    QPushButton *newButton_;
+    QPushButton *escButton_;
+    QFrame *lineButtons_; // buttons of the line tasks
+    QPushButton *lineCheckButton_;
+    QPushButton *lineNewButton_;
+    QPushButton *lineEscButton_;
+    QTimer *scoreClock_;
 
     functiongraph::Mode mode_ = functiongraph::Mode::NormalParabola;
     functiongraph::FunctionGraphTask task_;
-    Point P, Q; // the two grid points of the line task
-    TaskTimer timer_;
+    Point firstPoint_, secondPoint_; // the two grid points of the line task
 };
 
 } // namespace quadrivo

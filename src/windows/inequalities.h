@@ -6,6 +6,12 @@
 // judged), "&Kopieren" puts the picture on the system clipboard.
 //
 // The window keeps its picture, table and boxes between openings.
+//
+// Controls by objectName: Bevel1 (plotFrame_), Image1 (plot_), Label1 to
+// Label3 (purpleLabel_, blueLabel_, greenLabel_), Edit1 to Edit3
+// (purpleEdit_, blueEdit_, greenEdit_), StringGrid1 (equationTable_),
+// Button1 "&Neu" (newButton_), Button2 "&Prüfen" (checkButton_), Button3
+// "&Kopieren" (copyButton_), CancelBtn (cancelButton_), HelpBtn (helpButton_).
 
 #include "core/answer.h"
 #include "core/geometry.h"
@@ -36,47 +42,47 @@ public:
     const inequality::InequalityTask &task() const { return task_; }
 
 signals:
+    // A new task is on display; its answers are timed from here.
+    void taskPosed();
     // Each "&Prüfen" of a task: the equations revealed.
-    void answered(const quadrivo::JudgedAnswer &answer);
+    void answered(quadrivo::Outcome outcome);
 
 private:
     void newTask();
     // Shows the table of the three equations.
     void reveal();
 
-    void FormCreate();
+    // The picture starts white, the table with the colour names only.
+    void startEmpty();
     // Writes the colour names into the table and starts again at its first
     // row.
     void startTable();
     // startTable, then clears the picture.
-    void Bildaufbau();
-    // Draws the line through P and Q in the current pen and writes its
-    // equation into the next row of the table.
-    void GeradeZeichnen(Point P, Point Q);
+    void startPicture();
+    // Draws the line through first and second in the current pen and writes
+    // its equation into the next row of the table.
+    void drawLine(Point first, Point second);
+    // "&Kopieren": puts the picture on the system clipboard.
+    void copyPicture();
 
-    void Button1Click(); // "&Neu"
-    void Button2Click(); // "&Prüfen"
-    void Button3Click(); // "&Kopieren"
-
-    QFrame *Bevel1; // frame around the plot
-    ImageView *Image1;
-    QLabel *Label1;
-    QLineEdit *Edit1; // the learner's note on line 1
-    QLabel *Label2;
-    QLineEdit *Edit2; // on line 2
-    QLabel *Label3;
-    QLineEdit *Edit3; // on line 3
-    QTableWidget *StringGrid1; // colour names and equations
-    QPushButton *Button3;
-    QPushButton *Button2;
-    QPushButton *Button1;
-    QPushButton *CancelBtn;
-    QPushButton *HelpBtn;
+    QFrame *plotFrame_; // frame around the plot
+    ImageView *plot_;
+    QLabel *purpleLabel_;
+    QLineEdit *purpleEdit_; // the learner's note on line 1
+    QLabel *blueLabel_;
+    QLineEdit *blueEdit_; // on line 2
+    QLabel *greenLabel_;
+    QLineEdit *greenEdit_; // on line 3
+    QTableWidget *equationTable_; // colour names and equations
+    QPushButton *copyButton_;
+    QPushButton *checkButton_;
+    QPushButton *newButton_;
+    QPushButton *cancelButton_;
+    QPushButton *helpButton_;
 
     inequality::InequalityTask task_;
-    int I = 0; // the table row of the next equation
+    int nextRow_ = 0; // the table row of the next equation
     Mode mode_ = Mode::Inequalities;
-    TaskTimer timer_;
 };
 
 } // namespace quadrivo

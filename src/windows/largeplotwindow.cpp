@@ -14,7 +14,7 @@ LargePlotWindow::LargePlotWindow(QWidget *parent)
     setObjectName(QStringLiteral("KoForm"));
     setWindowTitle(QStringLiteral("KoForm"));
     setGeometry(361, 98, 1103, 705);
-    Image1 = new ImageView(this, QStringLiteral("Image1"), QRect(0, 5, 710, 700));
+    plotImage_ = new ImageView(this, QStringLiteral("Image1"), QRect(0, 5, 710, 700));
 }
 
 void LargePlotWindow::setUpWindow(const QString &name, const QString &caption, QSize size)
@@ -23,7 +23,7 @@ void LargePlotWindow::setUpWindow(const QString &name, const QString &caption, Q
     setGeometry(CentredOnDesktop(size));
 }
 
-QFrame *LargePlotWindow::makeHilfePanel(const QRect &geometry)
+QFrame *LargePlotWindow::makeHelpPanel(const QRect &geometry)
 {
     QFrame *panel = makePanel(this, QStringLiteral("HilfePanel1"), geometry, true);
     fillWithFaceColour(panel);
@@ -31,28 +31,28 @@ QFrame *LargePlotWindow::makeHilfePanel(const QRect &geometry)
     return panel;
 }
 
-void LargePlotWindow::KSDraw(quint16 Typ, bool BR)
+void LargePlotWindow::clearPlot(quint16 kind, bool halfLines)
 {
     // Only the image is repainted: the drawing schedules its repaint, and
     // nothing else on the window changes. A repaint of the whole window
     // (every track bar, label and button) took longer than the drawing
     // itself at every track-bar move.
-    largeplot::KSDraw(Image1->canvas(), Typ, BR);
+    largeplot::ClearPlot(plotImage_->canvas(), kind, halfLines);
 }
 
-void LargePlotWindow::Parabel_zeichnen(int A, int B, int C)
+void LargePlotWindow::drawParabolaInHalves(int halves, int vertexX, int vertexY)
 {
-    largeplot::Parabel_zeichnen(Image1->canvas(), A, B, C);
+    largeplot::DrawParabolaInHalves(plotImage_->canvas(), halves, vertexX, vertexY);
 }
 
-void LargePlotWindow::DrawParabola(const Fraction &a, int B, int C)
+void LargePlotWindow::drawParabola(const Fraction &stretchFactor, int vertexX, int vertexY)
 {
-    largeplot::DrawParabola(Image1->canvas(), a, B, C);
+    largeplot::DrawParabola(plotImage_->canvas(), stretchFactor, vertexX, vertexY);
 }
 
-void LargePlotWindow::Gerade_zeichnen(double M, double N)
+void LargePlotWindow::drawLine(double slope, double intercept)
 {
-    largeplot::Gerade_zeichnen(Image1->canvas(), M, N);
+    largeplot::DrawLine(plotImage_->canvas(), slope, intercept);
 }
 
 } // namespace quadrivo

@@ -1,20 +1,10 @@
 #include "windows/lineartable.h"
 
-#include "core/modetable.h"
 #include "widgets/form.h"
 
 #include <QLineEdit>
 
 namespace quadrivo {
-
-namespace {
-
-constexpr TopicRow<LinearTableWindow::Mode> Modes[] = {
-    {LinearTableWindow::Mode::LinearFunctions, "klasse8.lineare-funktionen"},
-};
-static_assert(OneRowPerMode(Modes));
-
-} // namespace
 
 LinearTableWindow::LinearTableWindow()
     : ValueTableWindow(QStringLiteral("BtnBottomDlg3"),
@@ -23,18 +13,17 @@ LinearTableWindow::LinearTableWindow()
                       QRect(208, 128, 35, 28), "Steigung m", QRect(288, 128, 45, 28),
                       "y-Achsenabschnitt c"})
 {
-    enter(Mode::LinearFunctions);
-    onExit(Edit16, [this] { Edit16Exit(); });
+    onExit(interceptEdit_, [this] { interceptLeft(); });
 }
 
-void LinearTableWindow::Edit16Exit()
+void LinearTableWindow::interceptLeft()
 {
-    showMessage(task().interceptExit(textOf(Edit16)));
+    showMessage(task().interceptExit(textOf(interceptEdit_)));
 }
 
-void LinearTableWindow::enter(Mode mode)
+void LinearTableWindow::enter(Mode)
 {
-    setTopic(RowOf(Modes, mode).topic);
+    // The one mode has no steps of its own.
 }
 
 } // namespace quadrivo

@@ -17,7 +17,8 @@ public:
     void enter(Mode mode);
 
 private:
-    void Edit16Exit();
+    // Leaving the intercept box judges it.
+    void interceptLeft();
 };
 
 } // namespace quadrivo

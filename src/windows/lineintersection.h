@@ -3,10 +3,22 @@
 // lines f and g, read off their graphs or worked out from their equations.
 //
 // A menu entry puts the window into one of its two modes with enter(). From
-// graphs, "&Neu" and "&Prüfen" of Panel3 draw and judge, and "&S anzeigen"
-// shows S; from equations, Button8 and Button9, which lie over Panel3, give
-// the equations and reveal plot and S once the learner has entered a point.
-// The task itself lives in intersection::IntersectionTask.
+// graphs, "&Neu" and "&Prüfen" of the graph buttons draw and judge, and "&S
+// anzeigen" shows S; from equations, their own "&Neu" and "&Prüfen", which
+// lie over the graph buttons, give the equations and reveal plot and S once
+// the learner has entered a point. The task itself lives in
+// intersection::IntersectionTask.
+//
+// Controls by objectName: Image1 (plot_), Panel1 (bottomPanel_), Label1
+// (fLabel_), Edit1 (fSlopeEdit_), Edit2 (fInterceptEdit_), Label5
+// (fColourLabel_), Label4 (gLabel_), Edit3 (gSlopeEdit_), Edit4
+// (gInterceptEdit_), Label7 (gColourLabel_), Label3 (pointFrameLabel_), Edit5
+// (pointXEdit_), Edit6 (pointYEdit_), Label9 (pointLabel_), Label2
+// (fMessageLabel_), Label6 (gMessageLabel_), Button7 (showPointButton_),
+// Panel2 (unusedButtons_) with Button1 (unusedCheckButton_), Button4
+// (unusedEscButton_) and Button3 (unusedNewButton_), Panel3 (graphButtons_)
+// with Button5 (graphCheckButton_), Button2 (graphNewButton_) and Button6
+// (escButton_), Button9 (equationCheckButton_), Button8 (equationNewButton_).
 
 #include "core/answer.h"
 #include "core/intersectiontask.h"
@@ -37,15 +49,17 @@ public:
     const intersection::IntersectionTask &task() const { return task_; }
 
 signals:
-    // Each judged answer and each revealed S, as the topic of the mode
-    // whose buttons did it.
-    void answered(const quadrivo::JudgedAnswer &answer);
+    // A new task is on display; its answers are timed from here.
+    void taskPosed();
+    // Each judged answer and each revealed S.
+    void answered(quadrivo::Outcome outcome);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void FormCreate();
+    // The picture starts white; its bitmap waits for "&Neu".
+    void startBlank();
     // "&Neu" of a mode: draws a task and shows it; the equation mode gives
     // the equations and hides the plot.
     void newTask(Mode mode);
@@ -53,52 +67,46 @@ private:
     void check();
     // Shows S, and in the equation mode the plot.
     void reveal(Mode mode);
-    void report(Mode mode, Outcome outcome);
+    // "&Prüfen" from equations: reveals once both coordinates of S are
+    // entered.
+    void revealIfPointEntered();
     // What "&Neu" of both modes does with the drawn task: empties the
     // equation rows, hides the results and draws the plot.
     void showNewTask();
     // The small plot with f in blue and g in green; leaves the pen black.
     void drawLines();
+    void turnOneHalfIntoSign();
 
-    void Button2Click(); // "&Neu" from graphs
-    void Button4Click(); // "&ESC": hides the window
-    void Button5Click(); // "&Prüfen" from graphs
-    void Button7Click(); // "&S anzeigen"
-    void Button8Click(); // "&Neu" from equations
-    void Button9Click(); // "&Prüfen" from equations
-    void Edit4Change();
-
-    ImageView *Image1;
-    QFrame *Panel1; // the equation rows and the buttons, at the bottom
-    QLabel *Label1;
-    QLineEdit *Edit1; // slope of f
-    QLineEdit *Edit2; // intercept of f
-    QLabel *Label5;
-    QLabel *Label4;
-    QLineEdit *Edit3; // slope of g
-    QLineEdit *Edit4; // intercept of g
-    QLabel *Label7;
-    QLabel *Label3;   // the frame of the learner's S
-    QLineEdit *Edit5; // x of the learner's S
-    QLineEdit *Edit6; // y of the learner's S
-    QLabel *Label9;   // the computed S
-    QLabel *Label2;   // hint, then the message line of f
-    QLabel *Label6;   // message line of g
-    QPushButton *Button7;
-    QFrame *Panel2; // a button group that neither mode shows
-    QPushButton *Button1;
-    QPushButton *Button4;
-    QPushButton *Button3;
-    QFrame *Panel3; // the buttons of the graph mode
-    QPushButton *Button5;
-    QPushButton *Button2;
-    QPushButton *Button6;
-    QPushButton *Button9;
-    QPushButton *Button8;
+    ImageView *plot_;
+    QFrame *bottomPanel_; // the equation rows and the buttons, at the bottom
+    QLabel *fLabel_;
+    QLineEdit *fSlopeEdit_;
+    QLineEdit *fInterceptEdit_;
+    QLabel *fColourLabel_;
+    QLabel *gLabel_;
+    QLineEdit *gSlopeEdit_;
+    QLineEdit *gInterceptEdit_;
+    QLabel *gColourLabel_;
+    QLabel *pointFrameLabel_; // the frame of the learner's S
+    QLineEdit *pointXEdit_;   // x of the learner's S
+    QLineEdit *pointYEdit_;   // y of the learner's S
+    QLabel *pointLabel_;      // the computed S
+    QLabel *fMessageLabel_;   // hint, then the message line of f
+    QLabel *gMessageLabel_;   // message line of g
+    QPushButton *showPointButton_;
+    QFrame *unusedButtons_; // a button group that neither mode shows
+    QPushButton *unusedCheckButton_;
+    QPushButton *unusedEscButton_;
+    QPushButton *unusedNewButton_;
+    QFrame *graphButtons_; // the buttons of the graph mode
+    QPushButton *graphCheckButton_;
+    QPushButton *graphNewButton_;
+    QPushButton *escButton_;
+    QPushButton *equationCheckButton_;
+    QPushButton *equationNewButton_;
 
     intersection::Mode mode_ = intersection::Mode::FromGraphs;
     intersection::IntersectionTask task_;
-    TaskTimer timer_;
 };
 
 } // namespace quadrivo

@@ -1,10 +1,8 @@
 #include "windows/pointcoordinates.h"
 
-#include "core/modetable.h"
 #include "core/numbertext.h"
 #include "core/random.h"
 #include "draw/largeplot.h"
-#include "widgets/exercise.h"
 #include "widgets/fitting.h"
 #include "widgets/form.h"
 #include "widgets/imageview.h"
@@ -24,8 +22,8 @@ namespace quadrivo {
 
 namespace {
 
-const largeplot::GridStyle &Gitter = largeplot::PointGrid;
-constexpr PlotFrame Frame = largeplot::FrameFor(points::Abst);
+const largeplot::GridStyle &Grid = largeplot::PointGrid;
+constexpr PlotFrame Frame = largeplot::FrameFor(points::PixelsPerUnit);
 
 // The drawing reaches column 765 with the "x" of the x-axis after it, and
 // row 730; the surface is never smaller, so all of it can be scrolled to.
@@ -73,11 +71,6 @@ protected:
     }
 };
 
-constexpr TopicRow<PointCoordinatesWindow::Mode> Modes[] = {
-    {PointCoordinatesWindow::Mode::CoordinateSystem, "klasse8.koordinatensystem"},
-};
-static_assert(OneRowPerMode(Modes));
-
 } // namespace
 
 PointCoordinatesWindow::PointCoordinatesWindow(QWidget *parent)
@@ -90,66 +83,68 @@ PointCoordinatesWindow::PointCoordinatesWindow(QWidget *parent)
     resize(760, 509);
     maximizeWhenShown(this);
 
-    Bildlauf = new QScrollArea(this);
-    Bildlauf->setObjectName(QStringLiteral("Bildlauf"));
-    Bildlauf->setFrameShape(QFrame::NoFrame);
-    Bildlauf->setFocusPolicy(Qt::NoFocus);
-    Bildlauf->setWidgetResizable(true);
-    Zeichenflaeche = new ImageView(nullptr, QStringLiteral("Zeichenflaeche"), QRect(QPoint(0, 0), DrawingSize));
-    Zeichenflaeche->setMinimumSize(DrawingSize);
-    Zeichenflaeche->setGrowing(true);
-    Zeichenflaeche->installEventFilter(this);
-    Bildlauf->setWidget(Zeichenflaeche);
-    setAccessible(Zeichenflaeche, "Koordinatensystem zum Anklicken",
+    scrollArea_ = new QScrollArea(this);
+    scrollArea_->setObjectName(QStringLiteral("Bildlauf"));
+    scrollArea_->setFrameShape(QFrame::NoFrame);
+    scrollArea_->setFocusPolicy(Qt::NoFocus);
+    scrollArea_->setWidgetResizable(true);
+    surface_ = new ImageView(nullptr, QStringLiteral("Zeichenflaeche"), QRect(QPoint(0, 0), DrawingSize));
+    surface_->setMinimumSize(DrawingSize);
+    surface_->setGrowing(true);
+    surface_->installEventFilter(this);
+    scrollArea_->setWidget(surface_);
+    setAccessible(surface_, "Koordinatensystem zum Anklicken",
                   "Ein Klick setzt ein x auf den Punkt, dessen Koordinaten unten stehen");
     // With the keyboard: the surface comes after the other controls in the
     // Tab chain, and while it has the focus a cross-hair marks a grid point.
-    Zeichenflaeche->setFocusPolicy(Qt::TabFocus);
-    crossHair_ = new CrossHair(Zeichenflaeche);
+    surface_->setFocusPolicy(Qt::TabFocus);
+    crossHair_ = new CrossHair(surface_);
 
     const QFont arial19 = uiFont(QStringLiteral("Arial"), 19);
     const QFont systemBold13 = uiFont(QStringLiteral("System"), 13, true);
     const QFont systemBold19 = uiFont(QStringLiteral("System"), 19, true);
 
-    Panel1 = makePanel(this, QStringLiteral("Panel1"), QRect(0, 509 - PanelHeight, 760, PanelHeight), true);
-    fillWithFaceColour(Panel1);
+    panel_ = makePanel(this, QStringLiteral("Panel1"), QRect(0, 509 - PanelHeight, 760, PanelHeight), true);
+    fillWithFaceColour(panel_);
 
     // The labels lie under the boxes and buttons.
-    Label1 = makeLabel(Panel1, QStringLiteral("Label1"), {6, 20}, QStringLiteral(" Punktkoordinaten:"));
-    Label3 = makeLabel(Panel1, QStringLiteral("Label3"), {136, 14},
-                       QStringLiteral("P(       ¦       )"), &arial19);
-    Label2 = makeLabel(Panel1, QStringLiteral("Label2"), MessagePlace, QString(), &systemBold19);
-    Edit1 = makeEdit(Panel1, QStringLiteral("Edit1"), QRect(160, 16, 25, 24));
-    Edit2 = makeEdit(Panel1, QStringLiteral("Edit2"), QRect(200, 16, 25, 24), &systemBold13);
-    setAccessible(Edit1, "x-Koordinate des gesuchten Punkts");
-    setAccessible(Edit2, "y-Koordinate des gesuchten Punkts");
-    Button3 = makeButton(Panel1, QStringLiteral("Button3"), QRect(248, 9, 65, 34), QStringLiteral("&Prüfen"));
-    Button1 = makeButton(Panel1, QStringLiteral("Button1"), QRect(328, 9, 193, 33),
-                         QStringLiteral("Neues &Koordinatensystem"));
-    button2 = makeButton(Panel1, QStringLiteral("button2"), QRect(528, 8, 97, 33), QStringLiteral("Neuer &Punkt "));
-    HelpBtn = makeKindButton(Panel1, QStringLiteral("HelpBtn"), QRect(472, 56, 61, 29), ButtonKind::Help,
-                             QStringLiteral("Hilfe"));
-    CancelBtn = makeKindButton(Panel1, QStringLiteral("CancelBtn"), QRect(540, 56, 85, 29), ButtonKind::Cancel,
-                               QStringLiteral("&Abbruch"), &systemBold13);
-    setAccessible(CancelBtn, CaptionAsName, ClosesTheWindow);
+    titleLabel_ = makeLabel(panel_, QStringLiteral("Label1"), {6, 20}, QStringLiteral(" Punktkoordinaten:"));
+    pointLabel_ = makeLabel(panel_, QStringLiteral("Label3"), {136, 14},
+                            QStringLiteral("P(       ¦       )"), &arial19);
+    messageLabel_ = makeLabel(panel_, QStringLiteral("Label2"), MessagePlace, QString(), &systemBold19);
+    xEdit_ = makeEdit(panel_, QStringLiteral("Edit1"), QRect(160, 16, 25, 24));
+    yEdit_ = makeEdit(panel_, QStringLiteral("Edit2"), QRect(200, 16, 25, 24), &systemBold13);
+    setAccessible(xEdit_, "x-Koordinate des gesuchten Punkts");
+    setAccessible(yEdit_, "y-Koordinate des gesuchten Punkts");
+    checkButton_ = makeButton(panel_, QStringLiteral("Button3"), QRect(248, 9, 65, 34), QStringLiteral("&Prüfen"));
+    newGridButton_ = makeButton(panel_, QStringLiteral("Button1"), QRect(328, 9, 193, 33),
+                                QStringLiteral("Neues &Koordinatensystem"));
+    newPointButton_ = makeButton(panel_, QStringLiteral("button2"), QRect(528, 8, 97, 33),
+                                 QStringLiteral("Neuer &Punkt "));
+    helpButton_ = makeKindButton(panel_, QStringLiteral("HelpBtn"), QRect(472, 56, 61, 29), ButtonKind::Help,
+                                 QStringLiteral("Hilfe"));
+    cancelButton_ = makeKindButton(panel_, QStringLiteral("CancelBtn"), QRect(540, 56, 85, 29), ButtonKind::Cancel,
+                                   QStringLiteral("&Abbruch"), &systemBold13);
+    setAccessible(cancelButton_, CaptionAsName, ClosesTheWindow);
 
-    setTabChain({Edit1, Edit2, Button1, button2, Button3, HelpBtn, CancelBtn, Zeichenflaeche});
-    Panel1->setFocusPolicy(Qt::ClickFocus);
-    Panel1->setFocus();
+    setTabChain({xEdit_, yEdit_, newGridButton_, newPointButton_, checkButton_, helpButton_, cancelButton_,
+                 surface_});
+    panel_->setFocusPolicy(Qt::ClickFocus);
+    panel_->setFocus();
 
-    connect(Button1, &QPushButton::clicked, this, &PointCoordinatesWindow::Button1Click);
-    connect(button2, &QPushButton::clicked, this, &PointCoordinatesWindow::button2Click);
-    connect(Button3, &QPushButton::clicked, this, &PointCoordinatesWindow::Button3Click);
-    connect(CancelBtn, &QPushButton::clicked, this, &PointCoordinatesWindow::CancelBtnClick);
+    connect(newGridButton_, &QPushButton::clicked, this, &PointCoordinatesWindow::drawGrid);
+    connect(newPointButton_, &QPushButton::clicked, this, &PointCoordinatesWindow::newPointClicked);
+    connect(checkButton_, &QPushButton::clicked, this, &PointCoordinatesWindow::checkClicked);
+    connect(cancelButton_, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void PointCoordinatesWindow::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
-    // Panel1 is aligned to the bottom edge; the surface fills the rest.
+    // The panel is aligned to the bottom edge; the surface fills the rest.
     const QSize area = surfaceSize(this);
-    Panel1->setGeometry(0, area.height() - PanelHeight, area.width(), PanelHeight);
-    Bildlauf->setGeometry(0, 0, area.width(), std::max(0, area.height() - PanelHeight));
+    panel_->setGeometry(0, area.height() - PanelHeight, area.width(), PanelHeight);
+    scrollArea_->setGeometry(0, 0, area.width(), std::max(0, area.height() - PanelHeight));
 }
 
 void PointCoordinatesWindow::enter(Mode mode)
@@ -157,21 +152,16 @@ void PointCoordinatesWindow::enter(Mode mode)
     mode_ = mode;
 }
 
-void PointCoordinatesWindow::report(Outcome outcome)
-{
-    Report(*this, timer_, RowOf(Modes, mode_).topic, outcome);
-}
-
 bool PointCoordinatesWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // Every press of a mouse button counts, the second one of a double
     // click as well.
-    if (watched == Zeichenflaeche
+    if (watched == surface_
         && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
-        FormMouseDown(static_cast<QMouseEvent *>(event)->position().toPoint());
+        surfacePressed(static_cast<QMouseEvent *>(event)->position().toPoint());
         return true;
     }
-    if (watched == Zeichenflaeche) {
+    if (watched == surface_) {
         if (event->type() == QEvent::FocusIn)
             pointAt(pointer_);
         else if (event->type() == QEvent::FocusOut)
@@ -205,7 +195,7 @@ bool PointCoordinatesWindow::pointerKey(int key)
     case Qt::Key_Space: {
         // A click exactly on the grid point, judged as a mouse click there.
         const Point pixel = Frame.toPixel(pointer_.X, pointer_.Y);
-        FormMouseDown({pixel.X, pixel.Y});
+        surfacePressed({pixel.X, pixel.Y});
         return true;
     }
     default:
@@ -220,36 +210,36 @@ void PointCoordinatesWindow::pointAt(Point grid)
     static_cast<CrossHair *>(crossHair_)->standOn({pixel.X, pixel.Y});
     crossHair_->show();
     scrollIntoView(crossHair_, Frame.unit());
-    Zeichenflaeche->setAccessibleName(
+    surface_->setAccessibleName(
         QStringLiteral("Punkt %1 | %2").arg(qtext(IntText(pointer_.X)), qtext(IntText(pointer_.Y))));
 }
 
 // Clears the surface, then draws the grid and the axes on it.
-void PointCoordinatesWindow::Button1Click()
+void PointCoordinatesWindow::drawGrid()
 {
-    Canvas &canvas = Zeichenflaeche->canvas();
+    Canvas &canvas = surface_->canvas();
     canvas.setBrushColor(0xffffff);
     canvas.setPenColor(0xffffff);
     canvas.rectangle(0, 0, canvas.width(), canvas.height());
-    largeplot::RasterVoll(canvas, false, Gitter);
-    largeplot::KoordinatensystemVoll(canvas, Gitter);
+    largeplot::DrawGrid(canvas, false, Grid);
+    largeplot::DrawAxes(canvas, Grid);
 }
 
-void PointCoordinatesWindow::button2Click()
+void PointCoordinatesWindow::newPointClicked()
 {
     if (asking_)
         return;
     if (series_.questionDue())
-        askFunkt();
+        askQuestion();
     else
         newTask();
 }
 
-void PointCoordinatesWindow::askFunkt()
+void PointCoordinatesWindow::askQuestion()
 {
     asking_ = true;
-    timer_.start();
-    auto *box = new QMessageBox(QMessageBox::Question, windowTitle(), qtext(points::Frage),
+    emit taskPosed();
+    auto *box = new QMessageBox(QMessageBox::Question, windowTitle(), qtext(points::Question),
                                 QMessageBox::Yes | QMessageBox::No, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     // Closing the box or pressing Esc chooses neither Yes nor No.
@@ -262,8 +252,8 @@ void PointCoordinatesWindow::askFunkt()
                                       : chosen == QMessageBox::No ? points::Answer::No
                                                                   : points::Answer::None;
         const bool right = series_.answer(answer);
-        report(right ? Outcome::Right : Outcome::Wrong);
-        showVerdict(right ? points::AntwortRichtig : points::AntwortFalsch);
+        emit answered(right ? Outcome::Right : Outcome::Wrong);
+        showVerdict(right ? points::RightAnswerVerdict : points::WrongAnswerVerdict);
     });
     box->open();
 }
@@ -282,62 +272,57 @@ void PointCoordinatesWindow::showVerdict(const char *verdict)
 
 void PointCoordinatesWindow::newTask()
 {
-    showMessage(qtext(points::Anleitung));
-    emptyEdit(Edit1);
-    emptyEdit(Edit2);
+    showMessage(qtext(points::Instruction));
+    emptyEdit(xEdit_);
+    emptyEdit(yEdit_);
     // Every point starts from a new seed.
     Randomize();
-    const Point p = series_.newPoint();
-    timer_.start();
-    Edit1->setText(qtext(IntText(p.X)));
-    Edit2->setText(qtext(IntText(p.Y)));
+    const Point point = series_.newPoint();
+    emit taskPosed();
+    xEdit_->setText(qtext(IntText(point.X)));
+    yEdit_->setText(qtext(IntText(point.Y)));
 }
 
 void PointCoordinatesWindow::showMessage(const QString &text)
 {
-    Label2->setWordWrap(false);
-    Label2->move(MessagePlace);
-    setLabelText(Label2, text);
-    const int room = HelpBtn->x() - MessageGap - MessagePlace.x();
-    if (Label2->width() <= room)
+    messageLabel_->setWordWrap(false);
+    messageLabel_->move(MessagePlace);
+    setLabelText(messageLabel_, text);
+    const int room = helpButton_->x() - MessageGap - MessagePlace.x();
+    if (messageLabel_->width() <= room)
         return;
     // Too long for the room left of "Hilfe": two lines below the boxes and
     // buttons. A verdict that names a value after ": " breaks there, so the
     // clicked point stays on one line.
     int width = room;
-    const QFontMetrics metrics(Label2->font());
+    const QFontMetrics metrics(messageLabel_->font());
     if (const qsizetype colon = text.lastIndexOf(QLatin1String(": ")); colon > 0)
         width = std::min(room, 1 + std::max(metrics.horizontalAdvance(text.left(colon + 1)),
                                             metrics.horizontalAdvance(text.mid(colon + 2))));
-    Label2->setWordWrap(true);
-    Label2->resize(width, Label2->heightForWidth(width));
-    Label2->move(MessagePlace.x(), Panel1->height() - MessageGap - Label2->height());
+    messageLabel_->setWordWrap(true);
+    messageLabel_->resize(width, messageLabel_->heightForWidth(width));
+    messageLabel_->move(MessagePlace.x(), panel_->height() - MessageGap - messageLabel_->height());
 }
 
-void PointCoordinatesWindow::Button3Click() {}
+void PointCoordinatesWindow::checkClicked() {}
 
-void PointCoordinatesWindow::CancelBtnClick()
+void PointCoordinatesWindow::surfacePressed(QPoint pixel)
 {
-    close();
-}
-
-void PointCoordinatesWindow::FormMouseDown(QPoint pixel)
-{
-    A = pixel.x();
-    B = pixel.y();
-    Zeichenflaeche->canvas().textOut(A - 4, B - 9, QStringLiteral("x"));
+    clickX_ = pixel.x();
+    clickY_ = pixel.y();
+    surface_->canvas().textOut(clickX_ - 4, clickY_ - 9, QStringLiteral("x"));
     check();
 }
 
 void PointCoordinatesWindow::check()
 {
-    const Point tenths = points::ClickTenths(Frame, {A, B});
-    A = tenths.X;
-    B = tenths.Y;
-    const std::string x = textOf(Edit1);
-    const std::string y = textOf(Edit2);
-    showMessage(qtext(points::Pruefen(tenths, x, y)));
-    report(points::Getroffen(tenths, x, y) ? Outcome::Right : Outcome::Wrong);
+    const Point tenths = points::ClickTenths(Frame, {clickX_, clickY_});
+    clickX_ = tenths.X;
+    clickY_ = tenths.Y;
+    const std::string x = textOf(xEdit_);
+    const std::string y = textOf(yEdit_);
+    showMessage(qtext(points::ClickVerdict(tenths, x, y)));
+    emit answered(points::Hits(tenths, x, y) ? Outcome::Right : Outcome::Wrong);
 }
 
 } // namespace quadrivo

@@ -8,6 +8,13 @@
 // The grid, the axes and the click marks are kept in a bitmap from which
 // the surface is painted, so they survive every repaint. When the window is
 // too low or too narrow for the grid, the surface scrolls.
+//
+// Controls by objectName: Bildlauf (scrollArea_), Zeichenflaeche (surface_),
+// Panel1 (panel_), Label1 " Punktkoordinaten:" (titleLabel_), Label3
+// (pointLabel_), Edit1 and Edit2 (xEdit_, yEdit_), Label2 (messageLabel_),
+// Button1 "Neues &Koordinatensystem" (newGridButton_), button2 "Neuer
+// &Punkt" (newPointButton_), Button3 "&Prüfen" (checkButton_), HelpBtn
+// (helpButton_), CancelBtn (cancelButton_).
 
 #include "core/answer.h"
 #include "core/geometry.h"
@@ -39,23 +46,27 @@ public:
     // The current series of points.
     const points::Series &series() const { return series_; }
     // The last click in tenths of a unit (its pixel until it is judged).
-    Point lastClick() const { return {A, B}; }
+    Point lastClick() const { return {clickX_, clickY_}; }
 
 signals:
+    // A point is given or the question asked; its answer is timed from here.
+    void taskPosed();
     // Each judged click and each judged answer to the question.
-    void answered(const quadrivo::JudgedAnswer &answer);
+    void answered(quadrivo::Outcome outcome);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void Button1Click(); // "Neues Koordinatensystem"
-    void button2Click(); // "Neuer Punkt"
-    void Button3Click(); // "Prüfen": the click itself is the check
-    void CancelBtnClick();
-    void FormMouseDown(QPoint pixel);
-    // Judges the click in A, B against the point in the two boxes.
+    void drawGrid();        // "Neues Koordinatensystem"
+    void newPointClicked(); // "Neuer Punkt"
+    void checkClicked();    // "Prüfen": the click itself is the check
+    // A press of a mouse button on the surface: marks the pixel with an "x"
+    // and judges it.
+    void surfacePressed(QPoint pixel);
+    // Judges the click in clickX_, clickY_ against the point in the two
+    // boxes.
     void check();
     // The keyboard pointer: the arrow keys move it one grid point, Home
     // puts it on the origin, Enter and Space click its grid point. Returns
@@ -67,36 +78,34 @@ private:
 
     // The question after a series of five, then its verdict; both boxes
     // wait without blocking and the new point follows the verdict.
-    void askFunkt();
+    void askQuestion();
     void showVerdict(const char *verdict);
     // Steps of "Neuer Punkt" after the question: count, prompt, draw.
     void newTask();
-    void report(Outcome outcome);
     // Writes the message line, at its place or, when it is too long for
     // the room left of the buttons, in two lines below the boxes.
     void showMessage(const QString &text);
 
-    QScrollArea *Bildlauf;      // scrolls the surface when the window is small
-    ImageView *Zeichenflaeche; // the drawing surface
-    QFrame *Panel1;             // all controls, along the bottom edge
-    QLabel *Label1;
-    QLabel *Label3; // "P(  ¦  )" framing the two boxes
-    QLineEdit *Edit1; // x of the point
-    QLineEdit *Edit2; // y of the point
-    QPushButton *Button3;
-    QPushButton *Button1;
-    QPushButton *button2;
-    QPushButton *HelpBtn;
-    QPushButton *CancelBtn;
-    QLabel *Label2; // message line
+    QScrollArea *scrollArea_; // scrolls the surface when the window is small
+    ImageView *surface_;      // the drawing surface
+    QFrame *panel_;           // all controls, along the bottom edge
+    QLabel *titleLabel_;
+    QLabel *pointLabel_; // "P(  ¦  )" framing the two boxes
+    QLineEdit *xEdit_; // x of the point
+    QLineEdit *yEdit_; // y of the point
+    QPushButton *checkButton_;
+    QPushButton *newGridButton_;
+    QPushButton *newPointButton_;
+    QPushButton *helpButton_;
+    QPushButton *cancelButton_;
+    QLabel *messageLabel_; // message line
     QWidget *crossHair_; // the keyboard pointer's cross-hair on the surface
 
-    std::int32_t A = 0;
-    std::int32_t B = 0;
+    std::int32_t clickX_ = 0;
+    std::int32_t clickY_ = 0;
     points::Series series_;
     bool asking_ = false; // a message box of the question is open
     Mode mode_ = Mode::CoordinateSystem;
-    TaskTimer timer_; // since the point or the question was posed
     Point pointer_{0, 0};  // the grid point of the keyboard pointer
 };
 

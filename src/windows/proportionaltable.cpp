@@ -1,17 +1,6 @@
 #include "windows/proportionaltable.h"
 
-#include "core/modetable.h"
-
 namespace quadrivo {
-
-namespace {
-
-constexpr TopicRow<ProportionalTableWindow::Mode> Modes[] = {
-    {ProportionalTableWindow::Mode::ProportionalFunctions, "klasse8.proportionale-funktionen"},
-};
-static_assert(OneRowPerMode(Modes));
-
-} // namespace
 
 ProportionalTableWindow::ProportionalTableWindow()
     : ValueTableWindow(QStringLiteral("BtnBottomDlg2"),
@@ -20,12 +9,11 @@ ProportionalTableWindow::ProportionalTableWindow()
                      {QStringLiteral("f (x) =          x "), QPoint(168, 125),
                       QRect(240, 125, 35, 28), "Proportionalitätsfaktor vor x", std::nullopt})
 {
-    enter(Mode::ProportionalFunctions);
 }
 
-void ProportionalTableWindow::enter(Mode mode)
+void ProportionalTableWindow::enter(Mode)
 {
-    setTopic(RowOf(Modes, mode).topic);
+    // The one mode has no steps of its own.
 }
 
 } // namespace quadrivo

@@ -1,7 +1,6 @@
 #include "windows/quadraticequation.h"
 
 #include "core/modetable.h"
-#include "widgets/exercise.h"
 #include "widgets/form.h"
 
 #include <QLabel>
@@ -16,13 +15,12 @@ using quadratic::Mode;
 
 struct ModeRow {
     Mode mode;
-    const char *topic;
-    bool pruefen; // shows "Prüfen"; the demonstration has none
+    bool showsCheck; // shows "Prüfen"; the demonstration has none
 };
 
 constexpr ModeRow Modes[] = {
-    {Mode::Exercise, "klasse9.quadratische-gleichung", true},
-    {Mode::Demo, "klasse9.demo.quadratische-gleichung", false},
+    {Mode::Exercise, true},
+    {Mode::Demo, false},
 };
 static_assert(OneRowPerMode(Modes));
 
@@ -42,74 +40,61 @@ QuadraticEquationWindow::QuadraticEquationWindow(QWidget *parent)
 
     const QFont big = uiFont(QStringLiteral("MS Sans Serif"), 19, true);
 
-    Label1 = makeLabel(this, QStringLiteral("Label1"), {72, 24}, qtext(quadratic::Formzeile), &big);
-    Label5 = makeLabel(this, QStringLiteral("Label5"), {72, 80}, QStringLiteral("x  ="), &big);
-    Label7 = makeLabel(this, QStringLiteral("Label7"), {85, 96}, QStringLiteral("1"));
-    Edit1 = makeEdit(this, QStringLiteral("Edit1"), QRect(128, 78, 73, 28), &big);
-    setAccessible(Edit1, "Lösung x1", "Die kleinere Lösung");
-    Label6 = makeLabel(this, QStringLiteral("Label6"), {72, 120}, QStringLiteral("x  ="), &big);
-    Label8 = makeLabel(this, QStringLiteral("Label8"), {85, 136}, QStringLiteral("2"));
-    Edit2 = makeEdit(this, QStringLiteral("Edit2"), QRect(128, 120, 73, 28), &big);
-    setAccessible(Edit2, "Lösung x2", "Die größere Lösung");
-    Label9 = makeLabel(this, QStringLiteral("Label9"), {80, 176}, QString());
-    Button1 = makeButton(this, QStringLiteral("Button1"), QRect(8, 212, 73, 27), QStringLiteral("&Prüfen"));
-    Button2 = makeButton(this, QStringLiteral("Button2"), QRect(88, 212, 73, 27), QStringLiteral("&Neu"));
-    CancelBtn = makeKindButton(this, QStringLiteral("CancelBtn"), QRect(168, 212, 97, 27),
-                               ButtonKind::Cancel, QStringLiteral("&ESC"));
-    setAccessible(CancelBtn, CaptionAsName, ClosesTheWindow);
-    HelpBtn = makeKindButton(this, QStringLiteral("HelpBtn"), QRect(272, 212, 77, 27), ButtonKind::Help,
-                             QStringLiteral("&Hilfe"));
-    Label10 = makeLabel(this, QStringLiteral("Label10"), {160, 24}, QString(), &big);
+    equationLabel_ =
+        makeLabel(this, QStringLiteral("Label1"), {72, 24}, qtext(quadratic::BlankEquation), &big);
+    x1Label_ = makeLabel(this, QStringLiteral("Label5"), {72, 80}, QStringLiteral("x  ="), &big);
+    x1SubscriptLabel_ = makeLabel(this, QStringLiteral("Label7"), {85, 96}, QStringLiteral("1"));
+    x1Edit_ = makeEdit(this, QStringLiteral("Edit1"), QRect(128, 78, 73, 28), &big);
+    setAccessible(x1Edit_, "Lösung x1", "Die kleinere Lösung");
+    x2Label_ = makeLabel(this, QStringLiteral("Label6"), {72, 120}, QStringLiteral("x  ="), &big);
+    x2SubscriptLabel_ = makeLabel(this, QStringLiteral("Label8"), {85, 136}, QStringLiteral("2"));
+    x2Edit_ = makeEdit(this, QStringLiteral("Edit2"), QRect(128, 120, 73, 28), &big);
+    setAccessible(x2Edit_, "Lösung x2", "Die größere Lösung");
+    messageLabel_ = makeLabel(this, QStringLiteral("Label9"), {80, 176}, QString());
+    checkButton_ =
+        makeButton(this, QStringLiteral("Button1"), QRect(8, 212, 73, 27), QStringLiteral("&Prüfen"));
+    newButton_ = makeButton(this, QStringLiteral("Button2"), QRect(88, 212, 73, 27), QStringLiteral("&Neu"));
+    escButton_ = makeKindButton(this, QStringLiteral("CancelBtn"), QRect(168, 212, 97, 27),
+                                ButtonKind::Cancel, QStringLiteral("&ESC"));
+    setAccessible(escButton_, CaptionAsName, ClosesTheWindow);
+    helpButton_ = makeKindButton(this, QStringLiteral("HelpBtn"), QRect(272, 212, 77, 27), ButtonKind::Help,
+                                 QStringLiteral("&Hilfe"));
+    demoLabel_ = makeLabel(this, QStringLiteral("Label10"), {160, 24}, QString(), &big);
 
-    setTabChain({CancelBtn, HelpBtn, Edit1, Edit2, Button1, Button2});
-    Edit1->setFocus();
+    setTabChain({escButton_, helpButton_, x1Edit_, x2Edit_, checkButton_, newButton_});
+    x1Edit_->setFocus();
 
-    connect(Button1, &QPushButton::clicked, this, &QuadraticEquationWindow::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &QuadraticEquationWindow::Button2Click);
-    connect(CancelBtn, &QPushButton::clicked, this, &QuadraticEquationWindow::CancelBtnClick);
+    connect(checkButton_, &QPushButton::clicked, this, &QuadraticEquationWindow::check);
+    connect(newButton_, &QPushButton::clicked, this, &QuadraticEquationWindow::newTask);
+    connect(escButton_, &QPushButton::clicked, this, &QuadraticEquationWindow::hide);
 }
 
 void QuadraticEquationWindow::enter(Mode mode)
 {
     mode_ = mode;
-    const bool aufgabe = RowOf(Modes, mode).pruefen;
-    Button1->setVisible(aufgabe);
-    emptyEdit(Edit1);
-    emptyEdit(Edit2);
-    setLabelText(aufgabe ? Label9 : Label10, QString());
-}
-
-void QuadraticEquationWindow::Button2Click()
-{
-    newTask();
+    const bool isExercise = RowOf(Modes, mode).showsCheck;
+    checkButton_->setVisible(isExercise);
+    emptyEdit(x1Edit_);
+    emptyEdit(x2Edit_);
+    setLabelText(isExercise ? messageLabel_ : demoLabel_, QString());
 }
 
 void QuadraticEquationWindow::newTask()
 {
-    emptyEdit(Edit1);
-    emptyEdit(Edit2);
-    setLabelText(Label9, QString());
-    task_.Neu();
-    timer_.start();
-    setLabelText(Label1, qtext(task_.Gleichung));
-}
-
-void QuadraticEquationWindow::Button1Click()
-{
-    check();
+    emptyEdit(x1Edit_);
+    emptyEdit(x2Edit_);
+    setLabelText(messageLabel_, QString());
+    task_.newTask();
+    emit taskPosed();
+    setLabelText(equationLabel_, qtext(task_.equation()));
 }
 
 void QuadraticEquationWindow::check()
 {
-    const std::string x1 = textOf(Edit1);
-    const std::string x2 = textOf(Edit2);
-    setLabelText(Label9, qtext(task_.Pruefen(x1, x2)));
-    Report(*this, timer_, RowOf(Modes, mode_).topic, task_.Richtig(x1, x2) ? Outcome::Right : Outcome::Wrong);
-}
-
-void QuadraticEquationWindow::CancelBtnClick()
-{
-    hide();
+    const std::string x1 = textOf(x1Edit_);
+    const std::string x2 = textOf(x2Edit_);
+    setLabelText(messageLabel_, qtext(task_.check(x1, x2)));
+    emit answered(task_.isRight(x1, x2) ? Outcome::Right : Outcome::Wrong);
 }
 
 } // namespace quadrivo

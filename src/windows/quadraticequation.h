@@ -3,6 +3,12 @@
 // boxes for x₁ and x₂ and the message line. "Neu" poses a task, "Prüfen"
 // judges the two boxes; the demonstration entry hides "Prüfen". The window
 // draws nothing and keeps no score; the task lives in quadratic::Task.
+//
+// Controls by objectName: Label1 (equationLabel_), Label5 (x1Label_), Label7
+// (x1SubscriptLabel_), Edit1 (x1Edit_), Label6 (x2Label_), Label8
+// (x2SubscriptLabel_), Edit2 (x2Edit_), Label9 (messageLabel_), Button1
+// (checkButton_), Button2 (newButton_), CancelBtn (escButton_), HelpBtn
+// (helpButton_), Label10 (demoLabel_).
 
 #include "core/answer.h"
 #include "core/quadraticequationtask.h"
@@ -24,7 +30,7 @@ public:
 
     // The steps of a menu entry: shows or hides "Prüfen" and empties both
     // boxes; the exercise empties the message line, the demonstration
-    // Label10. The task and the equation line stay.
+    // demoLabel_. The task and the equation line stay.
     void enter(Mode mode);
     Mode mode() const { return mode_; }
 
@@ -32,35 +38,32 @@ public:
     const quadratic::Task &task() const { return task_; }
 
 signals:
+    // A new task is on display; its answers are timed from here.
+    void taskPosed();
     // Each judged answer.
-    void answered(const quadrivo::JudgedAnswer &answer);
+    void answered(quadrivo::Outcome outcome);
 
 private:
     void newTask();
     // Judges both boxes as one answer.
     void check();
 
-    void Button1Click(); // "Prüfen"
-    void Button2Click(); // "Neu"
-    void CancelBtnClick();
-
-    QLabel *Label1; // the equation line
-    QLabel *Label5;
-    QLabel *Label7; // subscript of the first "x"
-    QLineEdit *Edit1; // x₁
-    QLabel *Label6;
-    QLabel *Label8; // subscript of the second "x"
-    QLineEdit *Edit2; // x₂
-    QLabel *Label9; // message line
-    QPushButton *Button1;
-    QPushButton *Button2;
-    QPushButton *CancelBtn;
-    QPushButton *HelpBtn;
-    QLabel *Label10; // emptied by the demonstration entry, never written
+    QLabel *equationLabel_;
+    QLabel *x1Label_;
+    QLabel *x1SubscriptLabel_; // subscript of the first "x"
+    QLineEdit *x1Edit_;
+    QLabel *x2Label_;
+    QLabel *x2SubscriptLabel_; // subscript of the second "x"
+    QLineEdit *x2Edit_;
+    QLabel *messageLabel_;
+    QPushButton *checkButton_;
+    QPushButton *newButton_;
+    QPushButton *escButton_;
+    QPushButton *helpButton_;
+    QLabel *demoLabel_; // emptied by the demonstration entry, never written
 
     Mode mode_ = Mode::Exercise;
     quadratic::Task task_;
-    TaskTimer timer_;
 };
 
 } // namespace quadrivo

@@ -3,6 +3,12 @@
 // its quantities beside their boxes on the right-hand panel; the learner
 // works out the other three, and "Prüfen" shows them beside the boxes
 // without reading what was typed. The task lives in trig::TrigTask.
+//
+// The controls by objectName and member: Image1 triangleImage_; Panel1
+// buttonPanel_ with Button1 checkButton_, Button2 newButton_ and BitBtn2
+// cancelButton_; Panel2 quantityPanel_ with, per quantity a, b, c, α, β,
+// Label1 .. Label5 nameLabels_, Edit1 .. Edit5 answerEdits_ and Label6 ..
+// Label10 valueLabels_.
 
 #include "core/answer.h"
 #include "core/trigtask.h"
@@ -38,8 +44,10 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 signals:
+    // A new task is on display; its answers are timed from here.
+    void taskPosed();
     // Each "Prüfen" of a task: the values revealed.
-    void answered(const quadrivo::JudgedAnswer &answer);
+    void answered(quadrivo::Outcome outcome);
 
 private:
     void newTask();
@@ -47,27 +55,23 @@ private:
     void reveal();
 
     // Empties the panel: every box shown and empty, the bare names, no values.
-    void FormReset();
-    void Button1Click(); // "Prüfen"
-    void Button2Click(); // "Neu"
+    void resetPanel();
     void drawTriangle();
 
-    ImageView *Image1; // the triangle, stretched over the area
-    QFrame *Panel1;    // the buttons, along the bottom
-    QPushButton *Button1;
-    QPushButton *Button2;
-    QPushButton *BitBtn2;
-    QFrame *Panel2; // the five quantities, along the right edge
+    ImageView *triangleImage_;  // the triangle, stretched over the area
+    QFrame *buttonPanel_;       // the buttons, along the bottom
+    QPushButton *checkButton_;  // "Prüfen"
+    QPushButton *newButton_;    // "Neu"
+    QPushButton *cancelButton_; // "Abbrechen"
+    QFrame *quantityPanel_;     // the five quantities, along the right edge
     // One row per quantity (a, b, c, α, β): its name, which shows the value
-    // when it is given (Label1 .. Label5); the learner's box (Edit1 ..
-    // Edit5); the value "Prüfen" shows (Label6 .. Label10).
-    std::array<QLabel *, trig::QuantityCount> Names;
-    std::array<QLineEdit *, trig::QuantityCount> Edits;
-    std::array<QLabel *, trig::QuantityCount> Values;
+    // when it is given; the learner's box; the value "Prüfen" shows.
+    std::array<QLabel *, trig::QuantityCount> nameLabels_;
+    std::array<QLineEdit *, trig::QuantityCount> answerEdits_;
+    std::array<QLabel *, trig::QuantityCount> valueLabels_;
 
     trig::TrigTask task_;
     Mode mode_ = Mode::RightTriangles;
-    TaskTimer timer_;
 };
 
 } // namespace quadrivo

@@ -1,7 +1,6 @@
 #include "windows/valuetable.h"
 
 #include "core/random.h"
-#include "widgets/exercise.h"
 #include "widgets/form.h"
 
 #include <QEvent>
@@ -37,58 +36,58 @@ ValueTableWindow::ValueTableWindow(const QString &name, const QString &caption,
     const QFont kindFont = uiFont(QStringLiteral("System"), 13, true);
 
     // The frame lies under the table and the rule line.
-    Bevel1 = new QFrame(this);
-    Bevel1->setObjectName(QStringLiteral("Bevel1"));
-    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Bevel1->setGeometry(78, 8, 345, 209);
+    tableFrame_ = new QFrame(this);
+    tableFrame_->setObjectName(QStringLiteral("Bevel1"));
+    tableFrame_->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    tableFrame_->setGeometry(78, 8, 345, 209);
 
-    Label2 = makeLabel(this, QStringLiteral("Label2"), {104, 48}, QStringLiteral("x"), &heading);
-    Label3 = makeLabel(this, QStringLiteral("Label3"), {104, 80}, QStringLiteral("y"), &heading);
+    xLabel_ = makeLabel(this, QStringLiteral("Label2"), {104, 48}, QStringLiteral("x"), &heading);
+    yLabel_ = makeLabel(this, QStringLiteral("Label3"), {104, 80}, QStringLiteral("y"), &heading);
     for (int i = 0; i < ValueTable::Columns; ++i) {
-        XCells[i] = makeEdit(this, QStringLiteral("Edit%1").arg(i + 1),
-                             QRect(CellLeft[i], 40, cellWidth(i), 28), &cell);
-        YCells[i] = makeEdit(this, QStringLiteral("Edit%1").arg(i + 6),
-                             QRect(CellLeft[i], 72, cellWidth(i), 28), &cell);
-        setAccessible(XCells[i], QStringLiteral("x-Wert, Spalte %1").arg(i + 1));
-        setAccessible(YCells[i], QStringLiteral("y-Wert, Spalte %1").arg(i + 1));
+        xCells_[i] = makeEdit(this, QStringLiteral("Edit%1").arg(i + 1),
+                              QRect(CellLeft[i], 40, cellWidth(i), 28), &cell);
+        yCells_[i] = makeEdit(this, QStringLiteral("Edit%1").arg(i + 6),
+                              QRect(CellLeft[i], 72, cellWidth(i), 28), &cell);
+        setAccessible(xCells_[i], QStringLiteral("x-Wert, Spalte %1").arg(i + 1));
+        setAccessible(yCells_[i], QStringLiteral("y-Wert, Spalte %1").arg(i + 1));
     }
 
-    Label4 = makeLabel(this, QStringLiteral("Label4"), rule.labelPos, rule.text, &ruleFont);
-    Edit11 = makeEdit(this, QStringLiteral("Edit11"), rule.slopeBox, &cell);
-    setAccessible(Edit11, rule.slopeName, "Funktionsvorschrift f (x)");
+    ruleLabel_ = makeLabel(this, QStringLiteral("Label4"), rule.labelPos, rule.text, &ruleFont);
+    slopeEdit_ = makeEdit(this, QStringLiteral("Edit11"), rule.slopeBox, &cell);
+    setAccessible(slopeEdit_, rule.slopeName, "Funktionsvorschrift f (x)");
     if (rule.interceptBox) {
-        Edit16 = makeEdit(this, QStringLiteral("Edit16"), *rule.interceptBox, &cell);
-        setAccessible(Edit16, rule.interceptName, "Funktionsvorschrift f (x)");
+        interceptEdit_ = makeEdit(this, QStringLiteral("Edit16"), *rule.interceptBox, &cell);
+        setAccessible(interceptEdit_, rule.interceptName, "Funktionsvorschrift f (x)");
     }
 
-    Button1 = makeButton(this, QStringLiteral("Button1"), QRect(76, 220, 89, 27),
-                         QStringLiteral("&Prüfen"), &heading);
-    Button2 = makeButton(this, QStringLiteral("Button2"), QRect(168, 220, 89, 27),
-                         QStringLiteral("&Neu"), &heading);
-    HelpBtn = makeKindButton(this, QStringLiteral("HelpBtn"), QRect(264, 220, 77, 27),
-                             ButtonKind::Help, QStringLiteral("&Hilfe"), &kindFont);
-    CancelBtn = makeKindButton(this, QStringLiteral("CancelBtn"), QRect(348, 220, 77, 27),
-                               ButtonKind::Cancel, QStringLiteral("&Esc"), &kindFont);
-    setAccessible(CancelBtn, CaptionAsName, ClosesTheWindow);
-    Label1 = makeLabel(this, QStringLiteral("Label1"), {16, 264}, QString(), &heading);
+    checkButton_ = makeButton(this, QStringLiteral("Button1"), QRect(76, 220, 89, 27),
+                              QStringLiteral("&Prüfen"), &heading);
+    newButton_ = makeButton(this, QStringLiteral("Button2"), QRect(168, 220, 89, 27),
+                            QStringLiteral("&Neu"), &heading);
+    helpButton_ = makeKindButton(this, QStringLiteral("HelpBtn"), QRect(264, 220, 77, 27),
+                                 ButtonKind::Help, QStringLiteral("&Hilfe"), &kindFont);
+    cancelButton_ = makeKindButton(this, QStringLiteral("CancelBtn"), QRect(348, 220, 77, 27),
+                                   ButtonKind::Cancel, QStringLiteral("&Esc"), &kindFont);
+    setAccessible(cancelButton_, CaptionAsName, ClosesTheWindow);
+    messageLabel_ = makeLabel(this, QStringLiteral("Label1"), {16, 264}, QString(), &heading);
 
     // Tab order: the rule line, the buttons, the x row, the y row, then the
     // intercept box.
-    QList<QWidget *> chain{Edit11, Button1, Button2, HelpBtn, CancelBtn};
-    for (QLineEdit *e : XCells)
-        chain.append(e);
-    for (QLineEdit *e : YCells)
-        chain.append(e);
-    if (Edit16)
-        chain.append(Edit16);
+    QList<QWidget *> chain{slopeEdit_, checkButton_, newButton_, helpButton_, cancelButton_};
+    for (QLineEdit *box : xCells_)
+        chain.append(box);
+    for (QLineEdit *box : yCells_)
+        chain.append(box);
+    if (interceptEdit_)
+        chain.append(interceptEdit_);
     setTabChain(chain);
 
-    connect(Button1, &QPushButton::clicked, this, &ValueTableWindow::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &ValueTableWindow::Button2Click);
-    connect(CancelBtn, &QPushButton::clicked, this, &ValueTableWindow::CancelBtnClick);
-    onExit(Edit11, [this] { Edit11Exit(); });
+    connect(checkButton_, &QPushButton::clicked, this, &ValueTableWindow::check);
+    connect(newButton_, &QPushButton::clicked, this, &ValueTableWindow::newTask);
+    connect(cancelButton_, &QPushButton::clicked, this, &QWidget::close);
+    onExit(slopeEdit_, [this] { slopeLeft(); });
 
-    XCells[0]->setFocus();
+    xCells_[0]->setFocus();
 }
 
 void ValueTableWindow::onExit(QLineEdit *box, std::function<void()> handler)
@@ -114,69 +113,54 @@ bool ValueTableWindow::eventFilter(QObject *watched, QEvent *event)
 
 void ValueTableWindow::showMessage(const std::string &text)
 {
-    setLabelText(Label1, qtext(text));
+    setLabelText(messageLabel_, qtext(text));
 }
 
-void ValueTableWindow::Reset()
+void ValueTableWindow::clearBoxes()
 {
     for (int i = 0; i < ValueTable::Columns; ++i) {
-        emptyEdit(XCells[i]);
-        emptyEdit(YCells[i]);
+        emptyEdit(xCells_[i]);
+        emptyEdit(yCells_[i]);
     }
-    emptyEdit(Edit11);
+    emptyEdit(slopeEdit_);
 }
 
-void ValueTableWindow::Fill(int P, int W)
+void ValueTableWindow::fillY(int column, int value)
 {
-    YCells[P - 1]->setText(QString::number(W));
-}
-
-void ValueTableWindow::Button2Click()
-{
-    newTask();
+    yCells_[column - 1]->setText(QString::number(value));
 }
 
 void ValueTableWindow::newTask()
 {
-    Reset();
+    clearBoxes();
     showMessage("Bitte alle Werte eingeben");
     // Every task starts from a new seed.
     Randomize();
     task_.newTask();
-    timer_.start();
+    emit taskPosed();
     for (int i = 1; i <= ValueTable::Columns; ++i)
-        XCells[i - 1]->setText(qtext(task_.xText(i)));
+        xCells_[i - 1]->setText(qtext(task_.xText(i)));
     for (int column : task_.givenColumns())
-        Fill(column, task_.value(column));
-    if (Edit16)
-        Edit16->setText(qtext(task_.interceptText()));
+        fillY(column, task_.value(column));
+    if (interceptEdit_)
+        interceptEdit_->setText(qtext(task_.interceptText()));
 }
 
-void ValueTableWindow::Edit11Exit()
+void ValueTableWindow::slopeLeft()
 {
-    showMessage(task_.slopeExit(textOf(Edit11)));
-}
-
-void ValueTableWindow::Button1Click()
-{
-    check();
+    showMessage(task_.slopeExit(textOf(slopeEdit_)));
 }
 
 void ValueTableWindow::check()
 {
     std::array<std::string, ValueTable::Columns> y;
     for (int i = 0; i < ValueTable::Columns; ++i)
-        y[i] = textOf(YCells[i]);
-    const std::string intercept = Edit16 ? textOf(Edit16) : std::string();
-    const ValueTableVerdict verdict = task_.check(textOf(Edit11), intercept, y);
+        y[i] = textOf(yCells_[i]);
+    const std::string intercept = interceptEdit_ ? textOf(interceptEdit_) : std::string();
+    const ValueTableVerdict verdict = task_.check(textOf(slopeEdit_), intercept, y);
     showMessage(verdict.message);
     if (verdict.judged)
-        Report(*this, timer_, topic_ ? topic_ : "", verdict.right() ? Outcome::Right : Outcome::Wrong);
-}
-
-void ValueTableWindow::CancelBtnClick()
-{
-    close();
+        emit answered(verdict.right() ? Outcome::Right : Outcome::Wrong);
 }
 
 } // namespace quadrivo

@@ -4,6 +4,12 @@
 // below them with its answer boxes, the buttons and the message line.
 // Leaving an answer box of the rule line judges it at once; "Prüfen" judges
 // the rule line and every y cell.
+//
+// Controls by objectName: Bevel1 (tableFrame_), Label1 (messageLabel_),
+// Label2 "x" and Label3 "y" (xLabel_, yLabel_), Label4 (ruleLabel_), Edit1 to
+// Edit5 (xCells_), Edit6 to Edit10 (yCells_), Edit11 (slopeEdit_), Edit16
+// (interceptEdit_), Button1 "&Prüfen" (checkButton_), Button2 "&Neu"
+// (newButton_), HelpBtn (helpButton_), CancelBtn (cancelButton_).
 
 #include "core/answer.h"
 #include "core/valuetable.h"
@@ -34,22 +40,21 @@ public:
         QPoint labelPos;
         QRect slopeBox;
         const char *slopeName;
-        std::optional<QRect> interceptBox; // the linear table's Edit16
+        std::optional<QRect> interceptBox; // linear table only
         const char *interceptName = nullptr;
     };
 
 signals:
+    // A new task is on display; its answers are timed from here.
+    void taskPosed();
     // Each judged "Prüfen": the rule line and every y cell as one answer.
     // Leaving a box of the rule line gives a hint on that box only and
     // reports nothing.
-    void answered(const quadrivo::JudgedAnswer &answer);
+    void answered(quadrivo::Outcome outcome);
 
 protected:
     ValueTableWindow(const QString &name, const QString &caption, const ValueTableKind &kind,
                    const RuleLine &rule);
-
-    // The id of the topic the window's mode stands for.
-    void setTopic(const char *topic) { topic_ = topic; }
 
     ValueTable &task() { return task_; }
     // Calls handler whenever the focus leaves box for another control of the
@@ -59,38 +64,33 @@ protected:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-    QLineEdit *Edit16 = nullptr; // the intercept, linear table only
+    QLineEdit *interceptEdit_ = nullptr; // the intercept, linear table only
 
 private:
     // Empties the ten table cells and the factor or slope box.
-    void Reset();
-    // Writes W into the y cell of column P (1 .. 5).
-    void Fill(int P, int W);
+    void clearBoxes();
+    // Writes value into the y cell of column (1 .. 5).
+    void fillY(int column, int value);
 
-    void newTask();
-    void check();
+    void newTask(); // "Neu"
+    void check();   // "Prüfen"
+    // Leaving the factor or slope box judges it.
+    void slopeLeft();
 
-    void Button1Click(); // "Prüfen"
-    void Button2Click(); // "Neu"
-    void Edit11Exit();
-    void CancelBtnClick();
-
-    QFrame *Bevel1;
-    QLabel *Label1; // message line
-    QLabel *Label2;
-    QLabel *Label3;
-    QLabel *Label4; // rule line
-    std::array<QLineEdit *, ValueTable::Columns> XCells; // Edit1 .. Edit5
-    std::array<QLineEdit *, ValueTable::Columns> YCells; // Edit6 .. Edit10
-    QLineEdit *Edit11; // the factor or slope
-    QPushButton *Button1;
-    QPushButton *Button2;
-    QPushButton *HelpBtn;
-    QPushButton *CancelBtn;
+    QFrame *tableFrame_;
+    QLabel *messageLabel_; // message line
+    QLabel *xLabel_;
+    QLabel *yLabel_;
+    QLabel *ruleLabel_; // rule line
+    std::array<QLineEdit *, ValueTable::Columns> xCells_; // the x row, columns 1 .. 5
+    std::array<QLineEdit *, ValueTable::Columns> yCells_; // the y row
+    QLineEdit *slopeEdit_; // the factor or slope
+    QPushButton *checkButton_;
+    QPushButton *newButton_;
+    QPushButton *helpButton_;
+    QPushButton *cancelButton_;
 
     ValueTable task_;
-    TaskTimer timer_;
-    const char *topic_ = nullptr;
     QHash<QObject *, std::function<void()>> exits_;
 };
 

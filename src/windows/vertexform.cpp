@@ -1,8 +1,6 @@
 #include "windows/vertexform.h"
 
-#include "core/modetable.h"
 #include "core/vertexformhelp.h"
-#include "widgets/exercise.h"
 #include "widgets/form.h"
 
 #include <QFrame>
@@ -14,11 +12,6 @@
 namespace quadrivo {
 
 namespace {
-
-constexpr TopicRow<VertexFormWindow::Mode> Modes[] = {
-    {VertexFormWindow::Mode::VertexForm, "klasse9.scheitelpunktform"},
-};
-static_assert(OneRowPerMode(Modes));
 
 QSlider *trackBar(QWidget *parent, const char *name, const QRect &geometry, bool ticks)
 {
@@ -48,7 +41,7 @@ VertexFormWindow::VertexFormWindow(QWidget *parent)
     setFont(uiFont(QStringLiteral("Arial Narrow"), 13));
 
     buildExercise();
-    buildHilfePanel();
+    buildHelpPanel();
     chainTabOrder();
 }
 
@@ -56,56 +49,61 @@ void VertexFormWindow::buildExercise()
 {
     const QFont narrow16 = uiFont(QStringLiteral("Arial Narrow"), 16);
 
-    StaticText1 = makeStaticText(this, QStringLiteral("StaticText1"), {728, 24, 257, 29}, QString(), &narrow16);
-    StaticText7 = makeStaticText(this, QStringLiteral("StaticText7"), {728, 63, 184, 25}, QStringLiteral("Scheitelpunktform:"));
-    StaticText6 = makeStaticText(this, QStringLiteral("StaticText6"), {728, 100, 41, 25}, QStringLiteral("f(x)="));
-    Edit1 = edit(this, "Edit1", {770, 96, 224, 28}, narrow16);
-    setAccessible(Edit1, "Scheitelpunktform", "Ohne f(x)=, z. B. -1,5(x-2)²+5");
-    StaticText4 = makeStaticText(this, QStringLiteral("StaticText4"), {728, 143, 276, 25}, QString());
-    StaticText5 = makeStaticText(this, QStringLiteral("StaticText5"), {728, 176, 41, 25}, QStringLiteral("f(x)="));
-    StaticText2 = makeStaticText(this, QStringLiteral("StaticText2"), {776, 176, 267, 24}, QString());
-    StaticText8 = makeStaticText(this, QStringLiteral("StaticText8"), {728, 224, 115, 27}, QStringLiteral("Scheitelpunkt:"));
-    Edit2 = edit(this, "Edit2", {841, 219, 135, 28}, narrow16);
-    setAccessible(Edit2, "Scheitelpunkt", "Z. B. S(-3|5)");
-    StaticText9 = makeStaticText(this, QStringLiteral("StaticText9"), {728, 264, 262, 24}, QString());
-    StaticText3 = makeStaticText(this, QStringLiteral("StaticText3"), {728, 296, 65, 24}, QString());
-    StaticText14 = makeStaticText(this, QStringLiteral("StaticText14"), {992, 320, 28, 25}, QStringLiteral("0"));
-    StaticText14->hide();
-    StaticText11 = makeStaticText(this, QStringLiteral("StaticText11"), {728, 344, 153, 19}, QStringLiteral("Streckfaktor:"));
-    TrackBar1 = trackBar(this, "TrackBar1", {912, 344, 171, 46}, false);
-    setAccessible(TrackBar1, "Streckfaktor", "In halben Schritten: der Wert geteilt durch 2");
-    StaticText12 = makeStaticText(this, QStringLiteral("StaticText12"), {728, 400, 153, 27}, QStringLiteral("x-Verschiebung:"));
-    TrackBar2 = trackBar(this, "TrackBar2", {912, 400, 171, 46}, true);
-    setAccessible(TrackBar2, "x-Verschiebung", "x des Scheitelpunkts der gezeichneten Parabel");
-    StaticText13 = makeStaticText(this, QStringLiteral("StaticText13"), {728, 462, 153, 24}, QStringLiteral("y-Verschiebung:"));
-    TrackBar3 = trackBar(this, "TrackBar3", {912, 456, 171, 46}, true);
-    setAccessible(TrackBar3, "y-Verschiebung", "y des Scheitelpunkts der gezeichneten Parabel");
-    StaticText10 = makeStaticText(this, QStringLiteral("StaticText10"), {728, 512, 270, 25}, QString());
-    Button1 = makeButton(this, QStringLiteral("Button1"), {728, 560, 75, 25}, QStringLiteral("&Neu"));
-    Button3 = makeButton(this, QStringLiteral("Button3"), {848, 560, 75, 25}, QStringLiteral("&Hilfe"));
-    setAccessible(Button3, CaptionAsName, "Öffnet das Arbeitsblatt zur quadratischen Ergänzung");
-    Button2 = makeButton(this, QStringLiteral("Button2"), {968, 560, 91, 25}, QStringLiteral("&Prüfen"));
-    BitBtn1 = makeKindButton(this, QStringLiteral("BitBtn1"), {968, 608, 115, 30}, ButtonKind::Close);
-    setAccessible(BitBtn1, CaptionAsName, ClosesTheWindow);
-    setAccessible(Image1, "Parabel im Koordinatensystem",
+    taskLabel_ = makeStaticText(this, QStringLiteral("StaticText1"), {728, 24, 257, 29}, QString(), &narrow16);
+    vertexFormCaption_ = makeStaticText(this, QStringLiteral("StaticText7"), {728, 63, 184, 25},
+                                        QStringLiteral("Scheitelpunktform:"));
+    answerPrefix_ = makeStaticText(this, QStringLiteral("StaticText6"), {728, 100, 41, 25}, QStringLiteral("f(x)="));
+    vertexFormEdit_ = edit(this, "Edit1", {770, 96, 224, 28}, narrow16);
+    setAccessible(vertexFormEdit_, "Scheitelpunktform", "Ohne f(x)=, z. B. -1,5(x-2)²+5");
+    vertexFormVerdict_ = makeStaticText(this, QStringLiteral("StaticText4"), {728, 143, 276, 25}, QString());
+    solutionPrefix_ = makeStaticText(this, QStringLiteral("StaticText5"), {728, 176, 41, 25}, QStringLiteral("f(x)="));
+    solutionLabel_ = makeStaticText(this, QStringLiteral("StaticText2"), {776, 176, 267, 24}, QString());
+    vertexCaption_ = makeStaticText(this, QStringLiteral("StaticText8"), {728, 224, 115, 27},
+                                    QStringLiteral("Scheitelpunkt:"));
+    vertexEdit_ = edit(this, "Edit2", {841, 219, 135, 28}, narrow16);
+    setAccessible(vertexEdit_, "Scheitelpunkt", "Z. B. S(-3|5)");
+    vertexVerdict_ = makeStaticText(this, QStringLiteral("StaticText9"), {728, 264, 262, 24}, QString());
+    solutionVertexLabel_ = makeStaticText(this, QStringLiteral("StaticText3"), {728, 296, 65, 24}, QString());
+    stretchValueLabel_ = makeStaticText(this, QStringLiteral("StaticText14"), {992, 320, 28, 25}, QStringLiteral("0"));
+    stretchValueLabel_->hide();
+    stretchCaption_ = makeStaticText(this, QStringLiteral("StaticText11"), {728, 344, 153, 19},
+                                     QStringLiteral("Streckfaktor:"));
+    stretchBar_ = trackBar(this, "TrackBar1", {912, 344, 171, 46}, false);
+    setAccessible(stretchBar_, "Streckfaktor", "In halben Schritten: der Wert geteilt durch 2");
+    xShiftCaption_ = makeStaticText(this, QStringLiteral("StaticText12"), {728, 400, 153, 27},
+                                    QStringLiteral("x-Verschiebung:"));
+    xShiftBar_ = trackBar(this, "TrackBar2", {912, 400, 171, 46}, true);
+    setAccessible(xShiftBar_, "x-Verschiebung", "x des Scheitelpunkts der gezeichneten Parabel");
+    yShiftCaption_ = makeStaticText(this, QStringLiteral("StaticText13"), {728, 462, 153, 24},
+                                    QStringLiteral("y-Verschiebung:"));
+    yShiftBar_ = trackBar(this, "TrackBar3", {912, 456, 171, 46}, true);
+    setAccessible(yShiftBar_, "y-Verschiebung", "y des Scheitelpunkts der gezeichneten Parabel");
+    parabolaVerdict_ = makeStaticText(this, QStringLiteral("StaticText10"), {728, 512, 270, 25}, QString());
+    newButton_ = makeButton(this, QStringLiteral("Button1"), {728, 560, 75, 25}, QStringLiteral("&Neu"));
+    helpButton_ = makeButton(this, QStringLiteral("Button3"), {848, 560, 75, 25}, QStringLiteral("&Hilfe"));
+    setAccessible(helpButton_, CaptionAsName, "Öffnet das Arbeitsblatt zur quadratischen Ergänzung");
+    checkButton_ = makeButton(this, QStringLiteral("Button2"), {968, 560, 91, 25}, QStringLiteral("&Prüfen"));
+    closeButton_ = makeKindButton(this, QStringLiteral("BitBtn1"), {968, 608, 115, 30}, ButtonKind::Close);
+    setAccessible(closeButton_, CaptionAsName, ClosesTheWindow);
+    setAccessible(plotImage_, "Parabel im Koordinatensystem",
                   "Die mit Streckfaktor, x- und y-Verschiebung eingestellte Parabel");
 
-    connect(Button1, &QPushButton::clicked, this, &VertexFormWindow::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &VertexFormWindow::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &VertexFormWindow::Button3Click);
+    connect(newButton_, &QPushButton::clicked, this, &VertexFormWindow::newTask);
+    connect(checkButton_, &QPushButton::clicked, this, &VertexFormWindow::check);
+    connect(helpButton_, &QPushButton::clicked, this, &VertexFormWindow::openHelp);
     // The close button ends the modal showing; the window keeps its state.
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::close);
-    connect(TrackBar1, &QSlider::valueChanged, this, &VertexFormWindow::TrackBar1Change);
-    connect(TrackBar2, &QSlider::valueChanged, this, &VertexFormWindow::TrackBar2Change);
-    connect(TrackBar3, &QSlider::valueChanged, this, &VertexFormWindow::TrackBar3Change);
+    connect(closeButton_, &QPushButton::clicked, this, &QDialog::close);
+    connect(stretchBar_, &QSlider::valueChanged, this, &VertexFormWindow::stretchMoved);
+    connect(xShiftBar_, &QSlider::valueChanged, this, &VertexFormWindow::xShiftMoved);
+    connect(yShiftBar_, &QSlider::valueChanged, this, &VertexFormWindow::yShiftMoved);
 }
 
-void VertexFormWindow::buildHilfePanel()
+void VertexFormWindow::buildHelpPanel()
 {
-    HilfePanel1 = makeHilfePanel({656, 296, 632, 409});
-    HilfePanel1->setLineWidth(2);
+    helpPanel_ = makeHelpPanel({656, 296, 632, 409});
+    helpPanel_->setLineWidth(2);
 
-    QWidget *p = HilfePanel1;
+    QWidget *p = helpPanel_;
     const QFont line = uiFont(QStringLiteral("Arial"), 23);
     const QFont narrow21 = uiFont(QStringLiteral("Arial Narrow"), 21);
     const QFont narrow19 = uiFont(QStringLiteral("Arial Narrow"), 19);
@@ -113,217 +111,206 @@ void VertexFormWindow::buildHilfePanel()
     const QFont narrow13 = uiFont(QStringLiteral("Arial Narrow"), 13);
     const auto start = vertexhelp::StartLines();
 
-    StaticText20 = makeStaticText(p, QStringLiteral("StaticText20"), {246, 8, 296, 32}, QStringLiteral("f(x)="), &line);
-    StaticText15 = makeStaticText(p, QStringLiteral("StaticText15"), {8, 48, 220, 48},
-                              QStringLiteral("Klammere den Faktor von x² aus den\n"
-                                             "Summanden, die x enthalten, aus."),
-                              nullptr, QColor(0xFF0000));
-    StaticText21 = makeStaticText(p, QStringLiteral("StaticText21"), {246, 54, 296, 30}, qtext(start[0]), &line);
-    Edit9 = edit(p, "Edit9", {296, 52, 46, 33}, narrow21);
-    setAccessible(Edit9, "Faktor vor der Klammer", "Schritt 1: Faktor von x² ausklammern");
-    Edit3 = edit(p, "Edit3", {377, 52, 50, 33}, narrow21);
-    setAccessible(Edit3, "Koeffizient von x in der Klammer", "Schritt 1: Faktor von x² ausklammern");
-    StaticText16 = makeStaticText(p, QStringLiteral("StaticText16"), {8, 104, 220, 105},
-                              QStringLiteral("Berechne die quadratische Ergänzung,\n"
-                                             "addiere sie in der Klammer und ziehe\n"
-                                             "sie danach gleich wieder ab.\n"
-                                             "So veränderst Du den Wert in der\n"
-                                             "Klammer nicht."),
-                              nullptr, QColor(0xFDFD85));
-    StaticText22 = makeStaticText(p, QStringLiteral("StaticText22"), {238, 112, 376, 96}, qtext(start[1]), &line);
-    Edit5 = edit(p, "Edit5", {421, 135, 43, 31}, narrow19);
-    setAccessible(Edit5, "Addierte quadratische Ergänzung", "Schritt 2: quadratische Ergänzung");
-    Edit10 = edit(p, "Edit10", {465, 135, 40, 31}, narrow19);
-    setAccessible(Edit10, "Abgezogene quadratische Ergänzung", "Schritt 2: quadratische Ergänzung");
-    Edit4 = edit(p, "Edit4", {379, 186, 35, 26}, arial16);
-    setAccessible(Edit4, "Nebenrechnung zur quadratischen Ergänzung",
+    helpTaskLabel_ = makeStaticText(p, QStringLiteral("StaticText20"), {246, 8, 296, 32},
+                                    QStringLiteral("f(x)="), &line);
+    step1Hint_ = makeStaticText(p, QStringLiteral("StaticText15"), {8, 48, 220, 48},
+                                QStringLiteral("Klammere den Faktor von x² aus den\n"
+                                               "Summanden, die x enthalten, aus."),
+                                nullptr, QColor(0xFF0000));
+    step1Line_ = makeStaticText(p, QStringLiteral("StaticText21"), {246, 54, 296, 30}, qtext(start[0]), &line);
+    factorEdit_ = edit(p, "Edit9", {296, 52, 46, 33}, narrow21);
+    setAccessible(factorEdit_, "Faktor vor der Klammer", "Schritt 1: Faktor von x² ausklammern");
+    coefficientEdit_ = edit(p, "Edit3", {377, 52, 50, 33}, narrow21);
+    setAccessible(coefficientEdit_, "Koeffizient von x in der Klammer", "Schritt 1: Faktor von x² ausklammern");
+    step2Hint_ = makeStaticText(p, QStringLiteral("StaticText16"), {8, 104, 220, 105},
+                                QStringLiteral("Berechne die quadratische Ergänzung,\n"
+                                               "addiere sie in der Klammer und ziehe\n"
+                                               "sie danach gleich wieder ab.\n"
+                                               "So veränderst Du den Wert in der\n"
+                                               "Klammer nicht."),
+                                nullptr, QColor(0xFDFD85));
+    step2Line_ = makeStaticText(p, QStringLiteral("StaticText22"), {238, 112, 376, 96}, qtext(start[1]), &line);
+    addedSquareEdit_ = edit(p, "Edit5", {421, 135, 43, 31}, narrow19);
+    setAccessible(addedSquareEdit_, "Addierte quadratische Ergänzung", "Schritt 2: quadratische Ergänzung");
+    subtractedSquareEdit_ = edit(p, "Edit10", {465, 135, 40, 31}, narrow19);
+    setAccessible(subtractedSquareEdit_, "Abgezogene quadratische Ergänzung", "Schritt 2: quadratische Ergänzung");
+    halfSquareEdit_ = edit(p, "Edit4", {379, 186, 35, 26}, arial16);
+    setAccessible(halfSquareEdit_, "Nebenrechnung zur quadratischen Ergänzung",
                   "Schritt 2: Koeffizient von x, halbiert und quadriert");
-    StaticText17 = makeStaticText(p, QStringLiteral("StaticText17"), {8, 216, 220, 42},
-                              QStringLiteral("Wende auf die ersten drei Summanden\n"
-                                             "die Binomische Formel an."),
-                              nullptr, QColor(0xFBD783));
-    StaticText23 = makeStaticText(p, QStringLiteral("StaticText23"), {238, 223, 376, 30}, qtext(start[2]), &line);
-    Edit6 = edit(p, "Edit6", {379, 220, 35, 33}, narrow21);
-    setAccessible(Edit6, "Zahl in der quadrierten Klammer", "Schritt 3: Binomische Formel");
-    Edit11 = edit(p, "Edit11", {459, 221, 42, 33}, narrow21);
-    setAccessible(Edit11, "Abgezogene quadratische Ergänzung hinter der Klammer",
+    step3Hint_ = makeStaticText(p, QStringLiteral("StaticText17"), {8, 216, 220, 42},
+                                QStringLiteral("Wende auf die ersten drei Summanden\n"
+                                               "die Binomische Formel an."),
+                                nullptr, QColor(0xFBD783));
+    step3Line_ = makeStaticText(p, QStringLiteral("StaticText23"), {238, 223, 376, 30}, qtext(start[2]), &line);
+    bracketNumberEdit_ = edit(p, "Edit6", {379, 220, 35, 33}, narrow21);
+    setAccessible(bracketNumberEdit_, "Zahl in der quadrierten Klammer", "Schritt 3: Binomische Formel");
+    subtractedAgainEdit_ = edit(p, "Edit11", {459, 221, 42, 33}, narrow21);
+    setAccessible(subtractedAgainEdit_, "Abgezogene quadratische Ergänzung hinter der Klammer",
                   "Schritt 3: Binomische Formel");
-    StaticText18 = makeStaticText(p, QStringLiteral("StaticText18"), {8, 272, 220, 30},
-                              QStringLiteral("Löse die äußere Klammer wieder auf. "), nullptr,
-                              QColor(0xFF9D74));
-    StaticText24 = makeStaticText(p, QStringLiteral("StaticText24"), {238, 271, 376, 30}, qtext(start[3]), &line);
-    Edit7 = edit(p, "Edit7", {414, 269, 67, 33}, narrow21);
-    setAccessible(Edit7, "Produkt aus Faktor und quadratischer Ergänzung",
+    step4Hint_ = makeStaticText(p, QStringLiteral("StaticText18"), {8, 272, 220, 30},
+                                QStringLiteral("Löse die äußere Klammer wieder auf. "), nullptr,
+                                QColor(0xFF9D74));
+    step4Line_ = makeStaticText(p, QStringLiteral("StaticText24"), {238, 271, 376, 30}, qtext(start[3]), &line);
+    productEdit_ = edit(p, "Edit7", {414, 269, 67, 33}, narrow21);
+    setAccessible(productEdit_, "Produkt aus Faktor und quadratischer Ergänzung",
                   "Schritt 4: äußere Klammer auflösen");
-    StaticText19 = makeStaticText(p, QStringLiteral("StaticText19"), {8, 312, 220, 30},
-                              QStringLiteral("Verrechne die Konstanten."), nullptr, QColor(0xAAF4AA));
-    StaticText25 = makeStaticText(p, QStringLiteral("StaticText25"), {238, 312, 304, 30}, qtext(start[4]), &line);
-    Edit8 = edit(p, "Edit8", {406, 309, 48, 33}, narrow21);
-    setAccessible(Edit8, "Konstante", "Schritt 5: Konstanten verrechnen");
-    Button4 = makeButton(p, QStringLiteral("Button4"), {360, 360, 104, 30}, QStringLiteral("&Kopieren"),
-                         &narrow13);
-    setAccessible(Button4, CaptionAsName, "Übernimmt das Ergebnis in die Scheitelpunktform");
-    BitBtn2 = makeKindButton(p, QStringLiteral("BitBtn2"), {496, 360, 107, 30}, ButtonKind::Close,
-                             QStringLiteral("Schließen"));
-    setAccessible(BitBtn2, CaptionAsName, "Schließt das Arbeitsblatt");
-    BitBtn2->setIconSize(QSize(16, 16));
+    step5Hint_ = makeStaticText(p, QStringLiteral("StaticText19"), {8, 312, 220, 30},
+                                QStringLiteral("Verrechne die Konstanten."), nullptr, QColor(0xAAF4AA));
+    step5Line_ = makeStaticText(p, QStringLiteral("StaticText25"), {238, 312, 304, 30}, qtext(start[4]), &line);
+    constantEdit_ = edit(p, "Edit8", {406, 309, 48, 33}, narrow21);
+    setAccessible(constantEdit_, "Konstante", "Schritt 5: Konstanten verrechnen");
+    copyButton_ = makeButton(p, QStringLiteral("Button4"), {360, 360, 104, 30}, QStringLiteral("&Kopieren"),
+                             &narrow13);
+    setAccessible(copyButton_, CaptionAsName, "Übernimmt das Ergebnis in die Scheitelpunktform");
+    closeHelpButton_ = makeKindButton(p, QStringLiteral("BitBtn2"), {496, 360, 107, 30}, ButtonKind::Close,
+                                      QStringLiteral("Schließen"));
+    setAccessible(closeHelpButton_, CaptionAsName, "Schließt das Arbeitsblatt");
+    closeHelpButton_->setIconSize(QSize(16, 16));
 
     // The edits sit over the gaps of the formula lines.
-    for (QLineEdit *e : {Edit9, Edit3, Edit5, Edit10, Edit4, Edit6, Edit11, Edit7, Edit8})
+    for (QLineEdit *e : {factorEdit_, coefficientEdit_, addedSquareEdit_, subtractedSquareEdit_, halfSquareEdit_,
+                         bracketNumberEdit_, subtractedAgainEdit_, productEdit_, constantEdit_})
         e->raise();
 
-    connect(BitBtn2, &QPushButton::clicked, this, &VertexFormWindow::BitBtn2Click);
-    connect(Button4, &QPushButton::clicked, this, &VertexFormWindow::Button4Click);
-    connect(Edit9, &QLineEdit::textChanged, this, &VertexFormWindow::Edit9Change);
-    connect(Edit3, &QLineEdit::textChanged, this, &VertexFormWindow::Edit3Change);
-    connect(Edit10, &QLineEdit::textChanged, this, &VertexFormWindow::Edit10Change);
-    connect(Edit11, &QLineEdit::textChanged, this, &VertexFormWindow::Edit11Change);
-    connect(Edit7, &QLineEdit::textChanged, this, &VertexFormWindow::Edit7Change);
+    connect(closeHelpButton_, &QPushButton::clicked, this, &VertexFormWindow::closeHelp);
+    connect(copyButton_, &QPushButton::clicked, this, &VertexFormWindow::copyResult);
+    connect(factorEdit_, &QLineEdit::textChanged, this, &VertexFormWindow::showStep2Line);
+    connect(coefficientEdit_, &QLineEdit::textChanged, this, &VertexFormWindow::showStep2Line);
+    connect(subtractedSquareEdit_, &QLineEdit::textChanged, this, &VertexFormWindow::showStep3Line);
+    connect(subtractedAgainEdit_, &QLineEdit::textChanged, this, &VertexFormWindow::showStep4Line);
+    connect(productEdit_, &QLineEdit::textChanged, this, &VertexFormWindow::showStep5Line);
 }
 
 void VertexFormWindow::chainTabOrder()
 {
-    const QList<QWidget *> order{Button1, TrackBar1, TrackBar2, TrackBar3, Button2, BitBtn1,
-                                 Edit1,   Edit2,     Button3,   BitBtn2,   Edit9,   Edit3,
-                                 Edit4,   Edit5,     Edit10,    Edit6,     Edit11,  Edit7,
-                                 Edit8,   Button4};
+    const QList<QWidget *> order{newButton_, stretchBar_, xShiftBar_, yShiftBar_, checkButton_, closeButton_,
+                                 vertexFormEdit_, vertexEdit_, helpButton_, closeHelpButton_, factorEdit_,
+                                 coefficientEdit_, halfSquareEdit_, addedSquareEdit_, subtractedSquareEdit_,
+                                 bracketNumberEdit_, subtractedAgainEdit_, productEdit_, constantEdit_, copyButton_};
     setTabChain(order);
 }
 
-// "Neu": a new task; answers, verdicts, track bars and worksheet start over.
 void VertexFormWindow::enter(Mode mode)
 {
     mode_ = mode;
 }
 
-void VertexFormWindow::Button1Click()
-{
-    newTask();
-}
-
+// "Neu": a new task; answers, verdicts, track bars and worksheet start over.
 void VertexFormWindow::newTask()
 {
-    KSDraw(1, true);
+    clearPlot(1, true);
     task_ = vertexform::DrawTask();
-    timer_.start();
-    StaticText2->setText(qtext(task_.VertexForm));
-    StaticText1->setText(qtext(task_.TaskText));
-    StaticText3->setText(qtext(task_.Vertex));
-    StaticText2->hide();
-    StaticText3->hide();
-    emptyEdit(Edit1);
-    emptyEdit(Edit2);
-    StaticText4->clear();
-    StaticText9->clear();
-    StaticText10->clear();
+    emit taskPosed();
+    solutionLabel_->setText(qtext(task_.vertexForm()));
+    taskLabel_->setText(qtext(task_.taskText()));
+    solutionVertexLabel_->setText(qtext(task_.vertex()));
+    solutionLabel_->hide();
+    solutionVertexLabel_->hide();
+    emptyEdit(vertexFormEdit_);
+    emptyEdit(vertexEdit_);
+    vertexFormVerdict_->clear();
+    vertexVerdict_->clear();
+    parabolaVerdict_->clear();
     // Each reset that moves a track bar redraws with the positions so far.
-    TrackBar1->setValue(0);
-    StaticText14->setText(QStringLiteral("0"));
-    TrackBar2->setValue(0);
-    TrackBar3->setValue(0);
-    HilfefensterReset();
+    stretchBar_->setValue(0);
+    stretchValueLabel_->setText(QStringLiteral("0"));
+    xShiftBar_->setValue(0);
+    yShiftBar_->setValue(0);
+    resetHelpPanel();
 }
 
 void VertexFormWindow::drawLearnersParabola()
 {
-    Parabel_zeichnen(TrackBar1->value(), TrackBar2->value(), TrackBar3->value());
+    drawParabolaInHalves(stretchBar_->value(), xShiftBar_->value(), yShiftBar_->value());
 }
 
-void VertexFormWindow::TrackBar1Change()
+void VertexFormWindow::stretchMoved()
 {
-    KSDraw(1, true);
-    StaticText14->setText(qtext(vertexform::HalfText(TrackBar1->value())));
+    clearPlot(1, true);
+    stretchValueLabel_->setText(qtext(vertexform::HalfText(stretchBar_->value())));
     drawLearnersParabola();
 }
 
-void VertexFormWindow::TrackBar2Change()
+void VertexFormWindow::xShiftMoved()
 {
-    KSDraw(1, true);
+    clearPlot(1, true);
     drawLearnersParabola();
 }
 
-void VertexFormWindow::TrackBar3Change()
+void VertexFormWindow::yShiftMoved()
 {
-    KSDraw(1, true);
+    clearPlot(1, true);
     drawLearnersParabola();
 }
 
 // "Prüfen": reveals the solution and judges the three answers separately.
-void VertexFormWindow::Button2Click()
-{
-    check();
-}
-
 void VertexFormWindow::check()
 {
-    const std::string form = textOf(Edit1);
-    const std::string vertex = textOf(Edit2);
-    const int p1 = TrackBar1->value(), p2 = TrackBar2->value(), p3 = TrackBar3->value();
-    StaticText2->show();
-    StaticText3->show();
-    StaticText4->setText(qtext(vertexform::VertexFormVerdict(task_, form)));
-    StaticText9->setText(qtext(vertexform::VertexVerdict(task_, vertex)));
-    StaticText10->setText(qtext(vertexform::ParabolaVerdict(task_, p1, p2, p3)));
-    Report(*this, timer_, RowOf(Modes, mode_).topic,
-           vertexform::AllRight(task_, form, vertex, p1, p2, p3) ? Outcome::Right : Outcome::Wrong);
+    const std::string form = textOf(vertexFormEdit_);
+    const std::string vertex = textOf(vertexEdit_);
+    const int stretchHalves = stretchBar_->value(), vertexX = xShiftBar_->value(), vertexY = yShiftBar_->value();
+    solutionLabel_->show();
+    solutionVertexLabel_->show();
+    vertexFormVerdict_->setText(qtext(vertexform::VertexFormVerdict(task_, form)));
+    vertexVerdict_->setText(qtext(vertexform::VertexVerdict(task_, vertex)));
+    parabolaVerdict_->setText(qtext(vertexform::ParabolaVerdict(task_, stretchHalves, vertexX, vertexY)));
+    emit answered(vertexform::AllRight(task_, form, vertex, stretchHalves, vertexX, vertexY) ? Outcome::Right : Outcome::Wrong);
 }
 
-void VertexFormWindow::Button3Click()
+void VertexFormWindow::openHelp()
 {
-    HilfePanel1->show();
-    HilfePanel1->raise();
-    StaticText20->setText(StaticText1->text());
-    StaticText21->setText(qtext(vertexhelp::Step1Line(task_.CPStr, task_.CP.toDouble())));
+    helpPanel_->show();
+    helpPanel_->raise();
+    helpTaskLabel_->setText(taskLabel_->text());
+    step1Line_->setText(qtext(vertexhelp::Step1Line(task_.constantTermSign(), task_.constantTerm().toDouble())));
 }
 
-void VertexFormWindow::BitBtn2Click()
+void VertexFormWindow::closeHelp()
 {
-    HilfePanel1->hide();
+    helpPanel_->hide();
 }
 
-void VertexFormWindow::Edit9Change()
+void VertexFormWindow::showStep2Line()
 {
-    StaticText22->setText(
-        qtext(vertexhelp::Step2Line(task_.FStr, textOf(Edit9), textOf(Edit3), task_.CPStr,
-                               task_.CP.toDouble())));
+    step2Line_->setText(
+        qtext(vertexhelp::Step2Line(task_.factorPadding(), textOf(factorEdit_), textOf(coefficientEdit_),
+                                    task_.constantTermSign(), task_.constantTerm().toDouble())));
 }
 
-void VertexFormWindow::Edit3Change()
+void VertexFormWindow::showStep3Line()
 {
-    Edit9Change();
+    step3Line_->setText(qtext(vertexhelp::Step3Line(task_.factorPadding(), textOf(factorEdit_),
+                                                    task_.constantTermSign(), task_.constantTerm().toDouble())));
 }
 
-void VertexFormWindow::Edit10Change()
+void VertexFormWindow::showStep4Line()
 {
-    StaticText23->setText(
-        qtext(vertexhelp::Step3Line(task_.FStr, textOf(Edit9), task_.CPStr, task_.CP.toDouble())));
+    step4Line_->setText(
+        qtext(vertexhelp::Step4Line(task_.factorPadding(), textOf(factorEdit_), textOf(bracketNumberEdit_),
+                                    task_.constantTermSign(), task_.constantTerm().toDouble())));
 }
 
-void VertexFormWindow::Edit11Change()
+void VertexFormWindow::showStep5Line()
 {
-    StaticText24->setText(
-        qtext(vertexhelp::Step4Line(task_.FStr, textOf(Edit9), textOf(Edit6), task_.CPStr,
-                               task_.CP.toDouble())));
+    step5Line_->setText(
+        qtext(vertexhelp::Step5Line(task_.factorPadding(), textOf(factorEdit_), textOf(bracketNumberEdit_))));
 }
 
-void VertexFormWindow::Edit7Change()
+void VertexFormWindow::copyResult()
 {
-    StaticText25->setText(qtext(vertexhelp::Step5Line(task_.FStr, textOf(Edit9), textOf(Edit6))));
+    vertexFormEdit_->setText(
+        qtext(vertexhelp::CopiedAnswer(step5Line_->text().toStdString(), textOf(constantEdit_))));
 }
 
-void VertexFormWindow::Button4Click()
-{
-    Edit1->setText(qtext(vertexhelp::Kopieren(StaticText25->text().toStdString(), textOf(Edit8))));
-}
-
-void VertexFormWindow::HilfefensterReset()
+void VertexFormWindow::resetHelpPanel()
 {
     const auto lines = vertexhelp::ResetLines();
-    QLabel *const labels[] = {StaticText21, StaticText22, StaticText23, StaticText24, StaticText25};
+    QLabel *const labels[] = {step1Line_, step2Line_, step3Line_, step4Line_, step5Line_};
     for (std::size_t i = 0; i < lines.size(); ++i)
         labels[i]->setText(qtext(lines[i]));
     // A clear that changes an edit's text runs its change handler.
-    for (QLineEdit *e : {Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11})
+    for (QLineEdit *e : {coefficientEdit_, halfSquareEdit_, addedSquareEdit_, bracketNumberEdit_, productEdit_,
+                         constantEdit_, factorEdit_, subtractedSquareEdit_, subtractedAgainEdit_})
         emptyEdit(e);
 }
 

@@ -40,20 +40,20 @@ PaperTask Parabel(functiongraph::Mode mode)
     using functiongraph::Layout;
     PaperTask t;
     functiongraph::FunctionGraphTask task;
-    task.Neu(mode);
+    task.newTask(mode);
     t.picture = picture::FunctionGraph(task, mode);
     t.pictureWidth = SmallPlotWidth;
-    const functiongraph::Expected e = task.Erwartet(mode);
+    const functiongraph::Expected e = task.expectedTexts(mode);
     if (functiongraph::Info(mode).layout == Layout::Power) {
-        t.rows.push_back({Text(QStringLiteral("f(x) =")), Answer(q(e.S1), 12),
-                          Text(QStringLiteral("(x +")), Answer(q(e.S2), 12), Text(QStringLiteral(")")),
-                          Exponent(q(e.S4)), Text(QStringLiteral("+")), Answer(q(e.S3), 12)});
+        t.rows.push_back({Text(QStringLiteral("f(x) =")), Answer(q(e.factor), 12),
+                          Text(QStringLiteral("(x +")), Answer(q(e.middle), 12), Text(QStringLiteral(")")),
+                          Exponent(q(e.exponent)), Text(QStringLiteral("+")), Answer(q(e.constant), 12)});
     } else {
-        if (functiongraph::IsAllgemein(mode))
+        if (functiongraph::IsGeneralParabola(mode))
             t.given << QStringLiteral("Brüche als gemischte Zahl, z. B. 1_1/2");
-        t.rows.push_back({Text(QStringLiteral("f(x) =")), Answer(q(e.S1), 12),
-                          Text(QStringLiteral("x² +")), Answer(q(e.S2)), Text(QStringLiteral("x +")),
-                          Answer(q(e.S3))});
+        t.rows.push_back({Text(QStringLiteral("f(x) =")), Answer(q(e.factor), 12),
+                          Text(QStringLiteral("x² +")), Answer(q(e.middle)), Text(QStringLiteral("x +")),
+                          Answer(q(e.constant))});
     }
     return t;
 }
@@ -62,11 +62,11 @@ PaperTask Gerade()
 {
     PaperTask t;
     const lines::LinePoints points = lines::DrawLinePoints();
-    t.picture = picture::StraightLine(points.P, points.Q);
+    t.picture = picture::StraightLine(points.first, points.second);
     t.pictureWidth = SmallPlotWidth;
-    t.given << q(lines::Hinweis);
+    t.given << q(lines::Hint);
     std::string unreduced, c;
-    const std::string m = lines::MBer(points.P, points.Q, unreduced, c);
+    const std::string m = lines::SlopeAndIntercept(points.first, points.second, unreduced, c);
     t.rows.push_back({Text(QStringLiteral("f(x) =")), Answer(q(m)), Text(QStringLiteral("x +")),
                       Answer(q(c))});
     return t;
@@ -84,20 +84,20 @@ PaperTask SchnittpunktAusGraphen()
 {
     PaperTask t;
     intersection::IntersectionTask task;
-    task.Neu(intersection::Mode::FromGraphs);
+    task.newTask(intersection::Mode::FromGraphs);
     t.heading = q(intersection::Info(intersection::Mode::FromGraphs).caption);
     t.picture = picture::Intersection(task);
     t.pictureWidth = SmallPlotWidth;
     std::string unreduced, fc, gc;
-    const std::string fm = lines::MBer(task.P, task.Q, unreduced, fc);
-    const std::string gm = lines::MBer(task.P1, task.Q1, unreduced, gc);
+    const std::string fm = lines::SlopeAndIntercept(task.fStart(), task.fEnd(), unreduced, fc);
+    const std::string gm = lines::SlopeAndIntercept(task.gStart(), task.gEnd(), unreduced, gc);
     t.rows.push_back({Text(QStringLiteral("f(x) =")), Answer(q(fm)), Text(QStringLiteral("x  +")),
                       Answer(q(fc))});
     t.rows.push_back({Text(QStringLiteral("g(x) =")), Answer(q(gm)), Text(QStringLiteral("x  +")),
                       Answer(q(gc))});
     // S as the window shows it, without the blanks that align its numbers
     // there; empty boxes for parallel lines.
-    const auto s = task.graphS();
+    const auto s = task.graphPoint();
     t.rows.push_back(PointRow(QStringLiteral("S"), s ? q(s->x).trimmed() : QString(),
                               s ? q(s->y).trimmed() : QString()));
     return t;
@@ -107,16 +107,16 @@ PaperTask SchnittpunktAusGleichung()
 {
     PaperTask t;
     intersection::IntersectionTask task;
-    task.Neu(intersection::Mode::FromEquations);
+    task.newTask(intersection::Mode::FromEquations);
     t.heading = q(intersection::Info(intersection::Mode::FromEquations).caption);
-    const intersection::Equations eq = task.Gleichungen();
-    t.rows.push_back({Text(QStringLiteral("f(x) =")), Given(q(eq.edits[0])), Text(QStringLiteral("x  +")),
-                      Given(q(eq.edits[1]))});
-    t.rows.push_back({Text(QStringLiteral("g(x) =")), Given(q(eq.edits[2])), Text(QStringLiteral("x  +")),
-                      Given(q(eq.edits[3]))});
+    const intersection::Equations eq = task.equations();
+    t.rows.push_back({Text(QStringLiteral("f(x) =")), Given(q(eq.coefficients[0])),
+                      Text(QStringLiteral("x  +")), Given(q(eq.coefficients[1]))});
+    t.rows.push_back({Text(QStringLiteral("g(x) =")), Given(q(eq.coefficients[2])),
+                      Text(QStringLiteral("x  +")), Given(q(eq.coefficients[3]))});
     t.rows.push_back(PointRow(QStringLiteral("S"), q(eq.x), q(eq.y)));
     t.answersInKey = false;
-    t.revealed << q(eq.S);
+    t.revealed << q(eq.point);
     return t;
 }
 
@@ -124,15 +124,15 @@ PaperTask Ungleichungen()
 {
     PaperTask t;
     inequality::InequalityTask task;
-    task.Neu();
+    task.newTask();
     t.picture = picture::Inequality(task);
     t.pictureWidth = SmallPlotWidth;
     t.answersInKey = false;
     for (int line = 0; line < inequality::Lines; ++line) {
-        const QString colour = q(inequality::Farben[line]);
+        const QString colour = q(inequality::ColourNames[line]);
         t.rows.push_back({Text(colour), Answer(QString(), 50)});
         t.revealed << colour + QStringLiteral("  ")
-                          + q(inequality::Gleichung(task.first(line), task.second(line)));
+                          + q(inequality::EquationText(task.first(line), task.second(line)));
     }
     return t;
 }
@@ -141,10 +141,10 @@ PaperTask QuadratischeGleichung()
 {
     PaperTask t;
     quadratic::Task task;
-    task.Neu();
-    t.given << q(task.Gleichung);
-    t.rows.push_back({Text(QStringLiteral("x₁ =")), Answer(q(task.E1Text)), Text(QStringLiteral("x₂ =")),
-                      Answer(q(task.E2Text))});
+    task.newTask();
+    t.given << q(task.equation());
+    t.rows.push_back({Text(QStringLiteral("x₁ =")), Answer(q(task.smallerSolution())),
+                      Text(QStringLiteral("x₂ =")), Answer(q(task.largerSolution()))});
     return t;
 }
 
@@ -162,8 +162,8 @@ PaperTask Punktkoordinaten()
         points << QStringLiteral("P%1(%2 ¦ %3)").arg(k).arg(q(IntText(p.X)), q(IntText(p.Y)));
     }
     t.given << QStringLiteral("Markiere die Punkte mit einem x.") << points.join(QStringLiteral("   "));
-    const bool function = series.Funkt();
-    t.rows.push_back({Text(q(points::Frage)), Answer(function ? QStringLiteral("Ja") : QStringLiteral("Nein"), 20)});
+    const bool function = series.isFunction();
+    t.rows.push_back({Text(q(points::Question)), Answer(function ? QStringLiteral("Ja") : QStringLiteral("Nein"), 20)});
     return t;
 }
 
@@ -195,10 +195,10 @@ PaperTask Scheitelpunktform()
     const vertexform::Task task = vertexform::DrawTask();
     t.picture = picture::LargePlot();
     t.pictureWidth = SketchGridWidth;
-    t.given << q(task.TaskText);
+    t.given << q(task.taskText());
     t.rows.push_back({Text(QStringLiteral("Scheitelpunktform:"))});
-    t.rows.push_back({Text(QStringLiteral("f(x)=")), Answer(q(task.VertexForm), 45)});
-    t.rows.push_back({Text(QStringLiteral("Scheitelpunkt:")), Answer(q(task.Vertex), 30)});
+    t.rows.push_back({Text(QStringLiteral("f(x)=")), Answer(q(task.vertexForm()), 45)});
+    t.rows.push_back({Text(QStringLiteral("Scheitelpunkt:")), Answer(q(task.vertex()), 30)});
     return t;
 }
 
@@ -208,13 +208,13 @@ PaperTask ParabelGerade()
     const parabolaline::Task task = parabolaline::DrawTask();
     t.picture = picture::ParabolaLine(task);
     t.pictureWidth = LargePlotWidth;
-    const parabolaline::Solution s = parabolaline::Loesung(task);
+    const parabolaline::Solution s = parabolaline::SolutionOf(task);
     t.answersInKey = false;
     t.rows.push_back({Text(QStringLiteral("Parabelgleichung f:")), Answer(QString(), 42)});
     t.rows.push_back({Text(QStringLiteral("Geradengleichung g:")), Answer(QString(), 42)});
     t.rows.push_back({Text(QStringLiteral("S1:")), Answer(QString(), 30)});
     t.rows.push_back({Text(QStringLiteral("S2:")), Answer(QString(), 30)});
-    t.revealed << q(s.Parabola) << q(s.Line) << q(s.S1) << q(s.S2);
+    t.revealed << q(s.parabola) << q(s.line) << q(s.intersection1) << q(s.intersection2);
     return t;
 }
 

@@ -124,7 +124,7 @@ private:
         painter_.restore();
     }
 
-    // Grid, axes, their arrows and labels, where Koordinatensystem puts them.
+    // Grid, axes, their arrows and labels, where smallplot::DrawAxes puts them.
     void smallPlot()
     {
         constexpr int u = smallplot::Unit;
@@ -133,7 +133,7 @@ private:
             line(20.5, 20.5 + u * i, 320.5, 20.5 + u * i);
             line(20.5 + u * i, 20.5, 20.5 + u * i, 320.5);
         }
-        const int nx = 20 + u * picture_.axisColumn, ny = 20 + u * picture_.axisRow;
+        const int nx = 20 + u * picture_.yAxisColumn, ny = 20 + u * picture_.xAxisRow;
         const QFont labels = font(11);
         text(labels, nx + 5, 3, QStringLiteral("y"));
         text(labels, nx - 13, ny - 38, QStringLiteral("1"));
@@ -151,11 +151,11 @@ private:
         arrow({332, ay}, 1, 0);
     }
 
-    // Grid, axes, their arrows, letters and numbers, where RasterVoll and
-    // KoordinatensystemVoll put them.
+    // Grid, axes, their arrows, letters and numbers, where largeplot::DrawGrid
+    // and DrawAxes put them.
     void largePlot(const largeplot::GridStyle &style, bool halfLines)
     {
-        const int a = style.abst;
+        const int a = style.unit;
         const double far = 20.5 + 20 * a, farColumn = 50.5 + 20 * a;
         if (halfLines) {
             painter_.setPen(pen(largeplot::HalfLineColor, HalfLineWidth));

@@ -13,7 +13,9 @@ namespace {
 struct TaskCase {
     const char *name;
     Mode mode;
-    std::vector<int> draws; // R, VX, VY, F draws (general parabolas), EX - 2
+    // Mirrored, y-axis column, x-axis row, stretch draws (general
+    // parabolas), exponent - 2.
+    std::vector<int> draws;
     Expected expected;
     friend void PrintTo(const TaskCase &c, std::ostream *os) { *os << c.name; }
 };
@@ -25,10 +27,10 @@ TEST_P(ExpectedTexts, FollowFromTheDrawsOfNeu)
     const TaskCase &c = GetParam();
     FunctionGraphTask task;
     ScriptedDraws script(c.draws);
-    task.Neu(c.mode);
+    task.newTask(c.mode);
     EXPECT_EQ(script.remaining(), 0u);
     EXPECT_FALSE(script.faulted());
-    EXPECT_EQ(task.Erwartet(c.mode), c.expected);
+    EXPECT_EQ(task.expectedTexts(c.mode), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -44,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"1/2", "-5", "10_1/2", ""}},
         TaskCase{"GeneralThird", Mode::GeneralParabola, {0, 0, 7, 1, 1},
                  {"1/3", "-3_1/3", "10_1/3", ""}},
-        // F = 0 and F = -1 are drawn again; then F = 3.
+        // A stretch of 0 and of -1 is drawn again; then 3.
         TaskCase{"GeneralThreeRedrawn", Mode::GeneralParabola, {0, 5, 2, 4, 3, 7, 0},
                  {"3", "0", "-3", ""}},
         TaskCase{"GeneralFourDown", Mode::GeneralParabola, {1, 3, 1, 8, 0}, {"-4", "16", "-20", ""}},
@@ -52,30 +54,32 @@ INSTANTIATE_TEST_SUITE_P(
         TaskCase{"ExponentialModeIsAPowerTask", Mode::DemoExponentialFunction, {0, 8, 0, 2},
                  {"", "3", "-5", "4"}}));
 
-struct BruchCase {
+struct CoefficientCase {
     Fraction value;
     const char *text;
-    friend void PrintTo(const BruchCase &c, std::ostream *os) { *os << c.text; }
+    friend void PrintTo(const CoefficientCase &c, std::ostream *os) { *os << c.text; }
 };
 
-class BruchTable : public ::testing::TestWithParam<BruchCase> {};
+class CoefficientTexts : public ::testing::TestWithParam<CoefficientCase> {};
 
-TEST_P(BruchTable, WritesWholeNumbersFractionsAndMixedNumbers)
+TEST_P(CoefficientTexts, WritesWholeNumbersFractionsAndMixedNumbers)
 {
-    EXPECT_EQ(Bruch(GetParam().value), GetParam().text);
+    EXPECT_EQ(CoefficientText(GetParam().value), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, BruchTable,
-    ::testing::Values(BruchCase{{1, 2}, "1/2"}, BruchCase{{-1, 2}, "-1/2"}, BruchCase{{7, 2}, "3_1/2"},
-                      BruchCase{{1, 5}, "1/5"}, BruchCase{{-7, 5}, "-1_2/5"}, BruchCase{{3, 5}, "3/5"},
-                      BruchCase{{14, 5}, "2_4/5"}, BruchCase{{-1, 4}, "-1/4"},
-                      BruchCase{{7, 4}, "1_3/4"}, BruchCase{{1, 3}, "1/3"}, BruchCase{{2, 3}, "2/3"},
-                      BruchCase{{4, 3}, "1_1/3"}, BruchCase{{-10, 3}, "-3_1/3"},
-                      BruchCase{{31, 3}, "10_1/3"}, BruchCase{{-50, 3}, "-16_2/3"},
+    Cases, CoefficientTexts,
+    ::testing::Values(CoefficientCase{{1, 2}, "1/2"}, CoefficientCase{{-1, 2}, "-1/2"},
+                      CoefficientCase{{7, 2}, "3_1/2"}, CoefficientCase{{1, 5}, "1/5"},
+                      CoefficientCase{{-7, 5}, "-1_2/5"}, CoefficientCase{{3, 5}, "3/5"},
+                      CoefficientCase{{14, 5}, "2_4/5"}, CoefficientCase{{-1, 4}, "-1/4"},
+                      CoefficientCase{{7, 4}, "1_3/4"}, CoefficientCase{{1, 3}, "1/3"},
+                      CoefficientCase{{2, 3}, "2/3"}, CoefficientCase{{4, 3}, "1_1/3"},
+                      CoefficientCase{{-10, 3}, "-3_1/3"}, CoefficientCase{{31, 3}, "10_1/3"},
+                      CoefficientCase{{-50, 3}, "-16_2/3"},
                       // Any denominator: eighths and tenths too.
-                      BruchCase{{9, 8}, "1_1/8"}, BruchCase{{-1, 10}, "-1/10"},
-                      BruchCase{{-6}, "-6"}, BruchCase{{0}, "0"}, BruchCase{{12}, "12"}));
+                      CoefficientCase{{9, 8}, "1_1/8"}, CoefficientCase{{-1, 10}, "-1/10"},
+                      CoefficientCase{{-6}, "-6"}, CoefficientCase{{0}, "0"}, CoefficientCase{{12}, "12"}));
 
 TEST(FactorText, WholeFactorsPlainSmallOnesAsUnitFractions)
 {
@@ -86,27 +90,21 @@ TEST(FactorText, WholeFactorsPlainSmallOnesAsUnitFractions)
 
 class Check : public ::testing::Test {
 protected:
-    FunctionGraphTask task; // VX 2, VY 4, R 0, F 1/2
+    FunctionGraphTask::Values values{.yAxisColumn = 2, .xAxisRow = 4, .exponent = 3, .stretch = {1, 2}};
+    FunctionGraphTask task{values}; // not mirrored
     Score score;
-    void SetUp() override
-    {
-        task.VX = 2;
-        task.VY = 4;
-        task.F = {1, 2};
-        task.EX = 3;
-    }
 };
 
 TEST_F(Check, NormalParabolaRightAndWrongMoveTheScore)
 {
-    auto out = task.Pruefen(Mode::NormalParabola, {"", "-6", "8", ""}, score);
+    auto out = task.check(Mode::NormalParabola, {"", "-6", "8", ""}, score);
     EXPECT_EQ(out.message, "Das Ergebnis ist richtig");
     EXPECT_FALSE(out.fill);
     // Exact texts only: a leading "1" or a blank is wrong.
     for (auto edits : {std::array<std::string, 4>{"1", "-6", "8", ""},
                        std::array<std::string, 4>{"", "-6", "8 ", ""},
                        std::array<std::string, 4>{"", "-6,0", "8", ""}}) {
-        out = task.Pruefen(Mode::NormalParabola, edits, score);
+        out = task.check(Mode::NormalParabola, edits, score);
         EXPECT_EQ(out.message, "Das Ergebnis ist falsch");
     }
     EXPECT_EQ(score.Punkte[3], 1);
@@ -115,22 +113,22 @@ TEST_F(Check, NormalParabolaRightAndWrongMoveTheScore)
 
 TEST_F(Check, GeneralParabolaWrongShowsTheSolution)
 {
-    auto out = task.Pruefen(Mode::GeneralParabola, {"", "-3", "3_1/2", ""}, score);
+    auto out = task.check(Mode::GeneralParabola, {"", "-3", "3_1/2", ""}, score);
     EXPECT_EQ(out.message, "Das Ergebnis ist falsch: y=1/2x²+-3x+3_1/2");
-    out = task.Pruefen(Mode::GeneralParabola, {"1/2", "-3", "3_1/2", ""}, score);
+    out = task.check(Mode::GeneralParabola, {"1/2", "-3", "3_1/2", ""}, score);
     EXPECT_EQ(out.message, "Das Ergebnis ist richtig");
     // A decimal where a mixed number is expected is not equal.
-    task.Pruefen(Mode::GeneralParabola, {"1/2", "-3", "3,5", ""}, score);
+    task.check(Mode::GeneralParabola, {"1/2", "-3", "3,5", ""}, score);
     EXPECT_EQ(score.Punkte[3], 1);
     EXPECT_EQ(score.Fehler[3], -2);
 }
 
 TEST_F(Check, DemoModesFillInAndMoveNoCounter)
 {
-    auto out = task.Pruefen(Mode::DemoGeneralParabola, {}, score);
+    auto out = task.check(Mode::DemoGeneralParabola, {}, score);
     EXPECT_FALSE(out.message);
     EXPECT_EQ(out.fill, (Expected{"1/2", "-3", "3_1/2", ""}));
-    out = task.Pruefen(Mode::DemoNormalParabola, {}, score);
+    out = task.check(Mode::DemoNormalParabola, {}, score);
     EXPECT_EQ(out.fill, (Expected{"", "-6", "8", ""}));
     EXPECT_EQ(score.Punkte[3], 0);
     EXPECT_EQ(score.Fehler[3], 0);
@@ -139,43 +137,44 @@ TEST_F(Check, DemoModesFillInAndMoveNoCounter)
 TEST_F(Check, PowerTasksAreJudgedOnAllFourBoxesWithoutScore)
 {
     for (Mode mode : {Mode::PowerFunction, Mode::DemoPowerFunction, Mode::DemoExponentialFunction}) {
-        EXPECT_EQ(task.Pruefen(mode, {"", "-3", "-1", "3"}, score).message, "Das Ergebnis ist richtig");
+        EXPECT_EQ(task.check(mode, {"", "-3", "-1", "3"}, score).message, "Das Ergebnis ist richtig");
         // A wrong answer shows the function in the notation of the boxes.
-        EXPECT_EQ(task.Pruefen(mode, {"", "-3", "-1", "2"}, score).message,
+        EXPECT_EQ(task.check(mode, {"", "-3", "-1", "2"}, score).message,
                   "Das Ergebnis ist falsch: y=(x+-3)³+-1");
     }
     EXPECT_EQ(score.Punkte[3], 0);
     EXPECT_EQ(score.Fehler[3], 0);
-    task.R = 1;
-    task.EX = 4;
-    EXPECT_EQ(task.Pruefen(Mode::PowerFunction, {}, score).message,
+    values.mirrored = true;
+    values.exponent = 4;
+    task = FunctionGraphTask(values);
+    EXPECT_EQ(task.check(Mode::PowerFunction, {}, score).message,
               "Das Ergebnis ist falsch: y=-(x+-3)⁴+-1");
     // Before the first task the exponent is 0.
-    EXPECT_EQ(FunctionGraphTask().Pruefen(Mode::PowerFunction, {}, score).message,
+    EXPECT_EQ(FunctionGraphTask().check(Mode::PowerFunction, {}, score).message,
               "Das Ergebnis ist falsch: y=(x+-5)⁰+-5");
     // The line mode gets no verdict here.
-    EXPECT_FALSE(task.Pruefen(Mode::Line, {}, score).message);
+    EXPECT_FALSE(task.check(Mode::Line, {}, score).message);
 }
 
 TEST_F(Check, DemoSolutionOnlyInDemoModesOutsideGeneralParabolas)
 {
-    EXPECT_FALSE(task.DemoLoesung(Mode::NormalParabola));
-    EXPECT_EQ(task.DemoLoesung(Mode::DemoNormalParabola), (Expected{"", "-6", "8", ""}));
-    EXPECT_EQ(task.DemoLoesung(Mode::DemoPowerFunction), (Expected{"", "-3", "-1", "3"}));
-    EXPECT_FALSE(task.DemoLoesung(Mode::DemoGeneralParabola));
+    EXPECT_FALSE(task.demoSolution(Mode::NormalParabola));
+    EXPECT_EQ(task.demoSolution(Mode::DemoNormalParabola), (Expected{"", "-6", "8", ""}));
+    EXPECT_EQ(task.demoSolution(Mode::DemoPowerFunction), (Expected{"", "-3", "-1", "3"}));
+    EXPECT_FALSE(task.demoSolution(Mode::DemoGeneralParabola));
 }
 
-TEST(Kurve, SquareOrPowerThenMirrorThenStretch)
+TEST(Curve, SquareOrPowerThenMirrorThenStretch)
 {
-    FunctionGraphTask task;
-    task.EX = 3;
-    task.F = {1, 4};
-    EXPECT_DOUBLE_EQ(task.Kurve(2, Mode::NormalParabola), 4);
-    EXPECT_DOUBLE_EQ(task.Kurve(-2, Mode::PowerFunction), -8);
-    EXPECT_DOUBLE_EQ(task.Kurve(2, Mode::GeneralParabola), 1);
-    task.R = 1;
-    EXPECT_DOUBLE_EQ(task.Kurve(2, Mode::DemoGeneralParabola), -1);
-    EXPECT_DOUBLE_EQ(task.Kurve(2, Mode::PowerFunction), -8);
+    FunctionGraphTask::Values values{.exponent = 3, .stretch = {1, 4}};
+    FunctionGraphTask task(values);
+    EXPECT_DOUBLE_EQ(task.curveAt(2, Mode::NormalParabola), 4);
+    EXPECT_DOUBLE_EQ(task.curveAt(-2, Mode::PowerFunction), -8);
+    EXPECT_DOUBLE_EQ(task.curveAt(2, Mode::GeneralParabola), 1);
+    values.mirrored = true;
+    task = FunctionGraphTask(values);
+    EXPECT_DOUBLE_EQ(task.curveAt(2, Mode::DemoGeneralParabola), -1);
+    EXPECT_DOUBLE_EQ(task.curveAt(2, Mode::PowerFunction), -8);
 }
 
 TEST(Modes, CaptionLayoutAndDemoFlag)
@@ -184,8 +183,8 @@ TEST(Modes, CaptionLayoutAndDemoFlag)
     EXPECT_STREQ(Info(Mode::DemoGeneralParabola).caption, "Demo - Allgemeine Parabeln");
     // The exercise and the demo of power functions share their caption.
     EXPECT_STREQ(Info(Mode::PowerFunction).caption, Info(Mode::DemoPowerFunction).caption);
-    EXPECT_FALSE(Info(Mode::PowerFunction).Uebung);
-    EXPECT_TRUE(Info(Mode::DemoPowerFunction).Uebung);
+    EXPECT_FALSE(Info(Mode::PowerFunction).isDemo);
+    EXPECT_TRUE(Info(Mode::DemoPowerFunction).isDemo);
     EXPECT_EQ(Info(Mode::DemoExponentialFunction).layout, Layout::Power);
     EXPECT_EQ(Info(Mode::Line).layout, Layout::Line);
 }

@@ -10,11 +10,11 @@ using namespace quadrivo::inequality;
 namespace {
 
 struct EquationCase {
-    Point P, Q;
+    Point first, second;
     const char *entry;
     friend void PrintTo(const EquationCase &c, std::ostream *os)
     {
-        *os << "P(" << c.P.X << "," << c.P.Y << ") Q(" << c.Q.X << "," << c.Q.Y << ")";
+        *os << "P(" << c.first.X << "," << c.first.Y << ") Q(" << c.second.X << "," << c.second.Y << ")";
     }
 };
 
@@ -23,7 +23,7 @@ class Equations : public ::testing::TestWithParam<EquationCase> {};
 TEST_P(Equations, WrittenAsTheTableShowsThem)
 {
     const EquationCase &c = GetParam();
-    EXPECT_EQ(Gleichung(c.P, c.Q), c.entry);
+    EXPECT_EQ(EquationText(c.first, c.second), c.entry);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -47,14 +47,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Equations, PointsInOneColumnAreAFloatError)
 {
-    EXPECT_THROW(Gleichung({2, 1}, {2, 3}), FloatError);
+    EXPECT_THROW(EquationText({2, 1}, {2, 3}), FloatError);
 }
 
 // Draws of one "Neu" and the points they give.
 struct DrawCase {
     const char *what;
     std::vector<int> draws;
-    Point P1, Q1, Q2, Q3;
+    Point corner12, otherPoint1, corner23, otherPoint3;
     friend void PrintTo(const DrawCase &c, std::ostream *os) { *os << c.what; }
 };
 
@@ -65,16 +65,18 @@ TEST_P(Draws, ComeInLineOrderAndRetryTheColumnOfTheLinesOwnFirstPoint)
     const DrawCase &c = GetParam();
     InequalityTask task;
     ScriptedDraws script(c.draws);
-    task.Neu();
+    task.newTask();
     EXPECT_EQ(script.remaining(), 0u);
     EXPECT_FALSE(script.faulted());
     EXPECT_EQ(script.ranges(), std::vector<int>(c.draws.size(), 10));
-    EXPECT_EQ(task.P1, c.P1);
-    EXPECT_EQ(task.Q1, c.Q1);
-    EXPECT_EQ(task.Q2, c.Q2);
-    EXPECT_EQ(task.Q3, c.Q3);
-    // Line 1 through P1 and Q1, line 2 through P1 and Q2, line 3 through Q2 and Q3.
-    const Point first[] = {c.P1, c.P1, c.Q2}, second[] = {c.Q1, c.Q2, c.Q3};
+    EXPECT_EQ(task.corner12(), c.corner12);
+    EXPECT_EQ(task.otherPoint1(), c.otherPoint1);
+    EXPECT_EQ(task.corner23(), c.corner23);
+    EXPECT_EQ(task.otherPoint3(), c.otherPoint3);
+    // Line 1 through corner12 and otherPoint1, line 2 through corner12 and
+    // corner23, line 3 through corner23 and otherPoint3.
+    const Point first[] = {c.corner12, c.corner12, c.corner23},
+                second[] = {c.otherPoint1, c.corner23, c.otherPoint3};
     for (int i = 0; i < Lines; ++i) {
         EXPECT_EQ(task.first(i), first[i]) << i;
         EXPECT_EQ(task.second(i), second[i]) << i;
@@ -85,37 +87,32 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Draws,
     ::testing::Values(
         DrawCase{"no retry", {5, 6, 6, 8, 4, 3, 9, 0}, {0, 1}, {1, 3}, {-1, -2}, {4, -5}},
-        // Q1 and Q2 retry P1's column (Q2 may share Q1's); Q3 retries Q2's
-        // (it may share P1's).
+        // otherPoint1 and corner23 retry corner12's column (corner23 may
+        // share otherPoint1's); otherPoint3 retries corner23's (it may share
+        // corner12's).
         DrawCase{"retries",
                  {5, 6, 5, 5, 6, 8, 5, 6, 2, 6, 5, 0},
                  {0, 1}, {1, 3}, {1, -3}, {0, -5}},
         DrawCase{"corners", {0, 9, 9, 0, 0, 9, 9, 9, 0, 0}, {-5, 4}, {4, -5}, {4, 4}, {-5, -5}}));
 
-TEST(Draws, Q2OnLineOneIsNotRejected)
+TEST(Draws, Corner23OnLineOneIsNotRejected)
 {
     InequalityTask task;
-    // P1 (1, 0), Q1 (4, 1), Q2 (-2, -1): lines 1 and 2 coincide, and
-    // their texts differ with the points they are built from.
+    // corner12 (1, 0), otherPoint1 (4, 1), corner23 (-2, -1): lines 1 and 2
+    // coincide, and their texts differ with the points they are built from.
     ScriptedDraws script({6, 5, 9, 6, 3, 4, 5, 5});
-    task.Neu();
+    task.newTask();
     EXPECT_EQ(script.remaining(), 0u);
-    EXPECT_EQ(Gleichung(task.first(0), task.second(0)), "y(x)=1/3*x+-1/3");
-    EXPECT_EQ(Gleichung(task.first(1), task.second(1)), "y(x)=1/3*x-1/3");
-    EXPECT_EQ(Gleichung(task.first(2), task.second(2)), "y(x)=1/2*x-0");
+    EXPECT_EQ(EquationText(task.first(0), task.second(0)), "y(x)=1/3*x+-1/3");
+    EXPECT_EQ(EquationText(task.first(1), task.second(1)), "y(x)=1/3*x-1/3");
+    EXPECT_EQ(EquationText(task.first(2), task.second(2)), "y(x)=1/2*x-0");
 }
 
-TEST(Seed, HalfwayBetweenQ1AndTheMidpointOfP1AndQ2)
+TEST(Seed, HalfwayBetweenOtherPoint1AndTheMidpointOfTheCorners)
 {
-    InequalityTask task;
-    task.P1 = {0, 1};
-    task.Q1 = {1, 3};
-    task.Q2 = {-1, -2};
-    EXPECT_EQ(task.seed(), (MathPoint{0.25, 1.25}));
-    task.P1 = {-5, -5};
-    task.Q1 = {4, 4};
-    task.Q2 = {-4, 3};
-    EXPECT_EQ(task.seed(), (MathPoint{-0.25, 1.5}));
+    // corner12, otherPoint1, corner23; otherPoint3 plays no part.
+    EXPECT_EQ(InequalityTask({0, 1}, {1, 3}, {-1, -2}, {}).seed(), (MathPoint{0.25, 1.25}));
+    EXPECT_EQ(InequalityTask({-5, -5}, {4, 4}, {-4, 3}, {}).seed(), (MathPoint{-0.25, 1.5}));
 }
 
 } // namespace

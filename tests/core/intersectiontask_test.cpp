@@ -25,7 +25,7 @@ IntersectionTask drawn(Mode mode, const std::vector<int> &draws)
 {
     IntersectionTask task;
     ScriptedDraws script(draws);
-    task.Neu(mode);
+    task.newTask(mode);
     EXPECT_EQ(script.remaining(), 0u);
     EXPECT_FALSE(script.faulted());
     return task;
@@ -46,9 +46,9 @@ TEST_P(IntersectionTexts, FollowFromTheDrawnLines)
 {
     const TaskCase &c = GetParam();
     const IntersectionTask graph = drawn(Mode::FromGraphs, c.draws);
-    EXPECT_EQ(graph.Pruefen({}).S, c.graphS);
+    EXPECT_EQ(graph.check({}).point, c.graphS);
     const IntersectionTask equations = drawn(Mode::FromEquations, c.draws);
-    EXPECT_EQ(equations.Gleichungen().S, c.equationS);
+    EXPECT_EQ(equations.equations().point, c.equationS);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -76,43 +76,43 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(GraphTask, SIsGivenAsNumbersExactAndRounded)
 {
     const IntersectionTask thirds = drawn(Mode::FromGraphs, line(2, 3) + line(-1, 1));
-    EXPECT_EQ(thirds.S(), (ExactPoint{Fraction(-2, 3), Fraction(5, 3)}));
-    const auto shown = thirds.graphS();
+    EXPECT_EQ(thirds.exactPoint(), (ExactPoint{Fraction(-2, 3), Fraction(5, 3)}));
+    const auto shown = thirds.graphPoint();
     ASSERT_TRUE(shown.has_value());
     EXPECT_EQ(shown->value, (ExactPoint{Fraction(-67, 100), Fraction(166, 100)}));
     EXPECT_EQ(shown->x, "-0.67");
     EXPECT_EQ(shown->y, " 1.66");
-    const Equations e = drawn(Mode::FromEquations, line(2, 3) + line(-1, 1)).Gleichungen();
+    const Equations e = drawn(Mode::FromEquations, line(2, 3) + line(-1, 1)).equations();
     EXPECT_EQ(e.x, "-0,666666666666667");
     EXPECT_EQ(e.y, "1,66666666666667");
     const IntersectionTask parallel = drawn(Mode::FromGraphs, line(2, 1) + line(2, -3));
-    EXPECT_FALSE(parallel.S().has_value());
-    EXPECT_FALSE(parallel.graphS().has_value());
+    EXPECT_FALSE(parallel.exactPoint().has_value());
+    EXPECT_FALSE(parallel.graphPoint().has_value());
 }
 
 TEST(GraphTask, DrawsInterceptThenSlopeOfEachLineAndSkipsSlopeZero)
 {
     IntersectionTask task;
     ScriptedDraws script{9, 5, 5, 0, 0, 5, 5, 9};
-    task.Neu(Mode::FromGraphs);
+    task.newTask(Mode::FromGraphs);
     EXPECT_EQ(script.remaining(), 0u);
     EXPECT_FALSE(script.faulted());
     EXPECT_EQ(script.ranges(), std::vector<int>(8, 10));
     // f: c = 4, m = -5; g: c = -5, m = 4.
-    EXPECT_EQ(task.P, (Point{-5, 29}));
-    EXPECT_EQ(task.Q, (Point{5, -21}));
-    EXPECT_EQ(task.P1, (Point{-5, -25}));
-    EXPECT_EQ(task.Q1, (Point{5, 15}));
-    EXPECT_EQ(task.B, -5);
+    EXPECT_EQ(task.fStart(), (Point{-5, 29}));
+    EXPECT_EQ(task.fEnd(), (Point{5, -21}));
+    EXPECT_EQ(task.gStart(), (Point{-5, -25}));
+    EXPECT_EQ(task.gEnd(), (Point{5, 15}));
+    EXPECT_EQ(task.lastIntercept(), -5);
 }
 
 TEST(GraphTask, ParallelAndEqualLinesAreKeptAndJudgedWithoutAPoint)
 {
     for (const auto &draws : {line(2, 1) + line(2, -3), line(-1, 0) + line(-1, 0)}) {
         const IntersectionTask task = drawn(Mode::FromGraphs, draws);
-        const GraphCheck check = task.Pruefen({"2", "1", "-10/10", "0"});
+        const GraphCheck check = task.check({"2", "1", "-10/10", "0"});
         EXPECT_TRUE(check.g.has_value());
-        EXPECT_EQ(check.S, LeererPunkt);
+        EXPECT_EQ(check.point, EmptyPoint);
     }
 }
 
@@ -129,7 +129,7 @@ TEST_P(SlopeTexts, WholeOrTheQuotientOverTenAndNothingElse)
 {
     const SlopeCase &c = GetParam();
     const IntersectionTask task = drawn(Mode::FromGraphs, line(c.m, -2) + line(c.m == 1 ? 2 : 1, 0));
-    const GraphCheck check = task.Pruefen({c.text, "-2", c.text, "0"});
+    const GraphCheck check = task.check({c.text, "-2", c.text, "0"});
     EXPECT_EQ(check.f, c.right ? "m ist richtig c ist richtig" : "m ist falsch c ist richtig");
 }
 
@@ -144,21 +144,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, SlopeTexts,
 TEST(GraphTask, EachLineHasItsOwnMessageLine)
 {
     const IntersectionTask task = drawn(Mode::FromGraphs, line(1, 2) + line(-1, 4));
-    const GraphCheck check = task.Pruefen({"1", "3", "x", "4"});
+    const GraphCheck check = task.check({"1", "3", "x", "4"});
     EXPECT_EQ(check.f, "m ist richtig c ist falsch");
     EXPECT_EQ(check.g, "m ist falsch c ist richtig");
     // The intercept is whole only: "½" and "4/1" are wrong.
-    EXPECT_EQ(task.Pruefen({"", "2/1", "", "½"}).f, "m ist falsch c ist falsch");
+    EXPECT_EQ(task.check({"", "2/1", "", "½"}).f, "m ist falsch c ist falsch");
 }
 
 TEST(GraphTask, CheckBeforeTheFirstTaskAsksForOne)
 {
     const IntersectionTask task;
     EXPECT_FALSE(task.drawn());
-    const GraphCheck check = task.Pruefen({"0", "0", "0", "0"});
+    const GraphCheck check = task.check({"0", "0", "0", "0"});
     EXPECT_EQ(check.f, "Bitte zuerst mit „Neu“ eine Aufgabe stellen.");
     EXPECT_FALSE(check.g.has_value());
-    EXPECT_FALSE(check.S.has_value());
+    EXPECT_FALSE(check.point.has_value());
 }
 
 TEST(EquationTask, EqualSlopesAreDrawnAgainUntilTheyDiffer)
@@ -166,9 +166,9 @@ TEST(EquationTask, EqualSlopesAreDrawnAgainUntilTheyDiffer)
     // 2x + 1 and 2x - 3, then x - 1 and x + 4, then 2x + 3 and -x + 1.
     const IntersectionTask task = drawn(
         Mode::FromEquations, line(2, 1) + line(2, -3) + line(1, -1) + line(1, 4) + line(2, 3) + line(-1, 1));
-    const Equations e = task.Gleichungen();
-    EXPECT_EQ(e.edits, (std::array<std::string, 4>{"2", "3", "-1", "1"}));
-    EXPECT_EQ(e.S, "S( -0,666666666666667 | 1,66666666666667 )");
+    const Equations e = task.equations();
+    EXPECT_EQ(e.coefficients, (std::array<std::string, 4>{"2", "3", "-1", "1"}));
+    EXPECT_EQ(e.point, "S( -0,666666666666667 | 1,66666666666667 )");
 }
 
 TEST(EquationTask, OnlyBothCoordinatesOpenThePoint)
@@ -182,7 +182,7 @@ TEST(EquationTask, OnlyBothCoordinatesOpenThePoint)
 
 TEST(EquationTask, NoLinesBeforeTheFirstTask)
 {
-    EXPECT_THROW(IntersectionTask().Gleichungen(), FloatError);
+    EXPECT_THROW(IntersectionTask().equations(), FloatError);
 }
 
 TEST(GraphCoordinateText, WholeRoundedOrTwoDecimals)

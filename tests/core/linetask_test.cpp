@@ -9,11 +9,11 @@ using namespace quadrivo::lines;
 namespace {
 
 struct LineCase {
-    Point P, Q;
+    Point first, second;
     const char *reduced, *unreduced, *intercept;
     friend void PrintTo(const LineCase &c, std::ostream *os)
     {
-        *os << "P(" << c.P.X << "," << c.P.Y << ") Q(" << c.Q.X << "," << c.Q.Y << ")";
+        *os << "P(" << c.first.X << "," << c.first.Y << ") Q(" << c.second.X << "," << c.second.Y << ")";
     }
 };
 
@@ -22,13 +22,13 @@ class LineTexts : public ::testing::TestWithParam<LineCase> {};
 TEST_P(LineTexts, SlopeReducedAndUnreducedInterceptReduced)
 {
     const LineCase &c = GetParam();
-    std::string MNGK, C;
-    EXPECT_EQ(MBer(c.P, c.Q, MNGK, C), c.reduced);
-    EXPECT_EQ(MNGK, c.unreduced);
-    EXPECT_EQ(C, c.intercept);
+    std::string unreduced, intercept;
+    EXPECT_EQ(SlopeAndIntercept(c.first, c.second, unreduced, intercept), c.reduced);
+    EXPECT_EQ(unreduced, c.unreduced);
+    EXPECT_EQ(intercept, c.intercept);
     // Both slope forms are accepted, the intercept only reduced.
-    EXPECT_EQ(Pruefen(c.P, c.Q, c.reduced, c.intercept), "m ist richtig c ist richtig");
-    EXPECT_EQ(Pruefen(c.P, c.Q, c.unreduced, c.intercept), "m ist richtig c ist richtig");
+    EXPECT_EQ(Check(c.first, c.second, c.reduced, c.intercept), "m ist richtig c ist richtig");
+    EXPECT_EQ(Check(c.first, c.second, c.unreduced, c.intercept), "m ist richtig c ist richtig");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -45,19 +45,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LineCheck, EachVerdictOnItsOwn)
 {
-    const Point P{1, -2}, Q{4, 0};
-    EXPECT_EQ(Pruefen(P, Q, "2/3", "-16/6"), "m ist richtig c ist falsch");
-    EXPECT_EQ(Pruefen(P, Q, "", "-8/3"), "m ist falsch c ist richtig");
-    EXPECT_EQ(Pruefen(P, Q, "0,666666666666667", "-2_2/3"), "m ist falsch c ist falsch");
-    EXPECT_EQ(Pruefen({0, 1}, {2, 1}, "-0", "+1"), "m ist falsch c ist falsch");
+    const Point first{1, -2}, second{4, 0};
+    EXPECT_EQ(Check(first, second, "2/3", "-16/6"), "m ist richtig c ist falsch");
+    EXPECT_EQ(Check(first, second, "", "-8/3"), "m ist falsch c ist richtig");
+    EXPECT_EQ(Check(first, second, "0,666666666666667", "-2_2/3"), "m ist falsch c ist falsch");
+    EXPECT_EQ(Check({0, 1}, {2, 1}, "-0", "+1"), "m ist falsch c ist falsch");
 }
 
 TEST(LineCheck, TwoPointsInOneColumnAreAFloatError)
 {
-    std::string MNGK = "keep", C = "keep";
-    EXPECT_THROW(MBer({0, 0}, {0, 0}, MNGK, C), FloatError);
-    EXPECT_EQ(MNGK, "keep");
-    EXPECT_THROW(Pruefen({0, 0}, {0, 0}, "", ""), FloatError);
+    std::string unreduced = "keep", intercept = "keep";
+    EXPECT_THROW(SlopeAndIntercept({0, 0}, {0, 0}, unreduced, intercept), FloatError);
+    EXPECT_EQ(unreduced, "keep");
+    EXPECT_THROW(Check({0, 0}, {0, 0}, "", ""), FloatError);
 }
 
 } // namespace

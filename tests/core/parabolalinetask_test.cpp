@@ -12,36 +12,36 @@ namespace {
 
 struct DrawCase {
     std::vector<int> draws; // Random(6) for twice a, Random(14) for B and C
-    Fraction a;
-    int B, C;
-    CurvePoint P1, P2;
-    const char *S1, *S2, *line, *parabola;
+    Fraction stretchFactor;
+    int vertexX, vertexY;
+    CurvePoint intersection1, intersection2;
+    const char *intersection1Text, *intersection2Text, *line, *parabola;
     friend void PrintTo(const DrawCase &c, std::ostream *os) { *os << c.line << " " << c.parabola; }
 };
 
-class ParabelGeradeDraws : public ::testing::TestWithParam<DrawCase> {};
+class ParabolaLineDraws : public ::testing::TestWithParam<DrawCase> {};
 
-TEST_P(ParabelGeradeDraws, ReachTaskPointsAndTexts)
+TEST_P(ParabolaLineDraws, ReachTaskPointsAndTexts)
 {
     const DrawCase &c = GetParam();
     ScriptedDraws script(c.draws);
     const Task t = DrawTask();
     EXPECT_EQ(script.remaining(), 0u);
     EXPECT_FALSE(script.faulted());
-    EXPECT_EQ(t.a, c.a);
-    EXPECT_EQ(t.B, c.B);
-    EXPECT_EQ(t.C, c.C);
-    EXPECT_EQ(t.P1, c.P1);
-    EXPECT_EQ(t.P2, c.P2);
-    const Solution s = Loesung(t);
-    EXPECT_EQ(s.S1, c.S1);
-    EXPECT_EQ(s.S2, c.S2);
-    EXPECT_EQ(s.Line, c.line);
-    EXPECT_EQ(s.Parabola, c.parabola);
+    EXPECT_EQ(t.stretchFactor(), c.stretchFactor);
+    EXPECT_EQ(t.vertexX(), c.vertexX);
+    EXPECT_EQ(t.vertexY(), c.vertexY);
+    EXPECT_EQ(t.intersection1(), c.intersection1);
+    EXPECT_EQ(t.intersection2(), c.intersection2);
+    const Solution s = SolutionOf(t);
+    EXPECT_EQ(s.intersection1, c.intersection1Text);
+    EXPECT_EQ(s.intersection2, c.intersection2Text);
+    EXPECT_EQ(s.line, c.line);
+    EXPECT_EQ(s.parabola, c.parabola);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, ParabelGeradeDraws,
+    Cases, ParabolaLineDraws,
     ::testing::Values(
         // S1 left of the plotted range: the walk goes from x = -8 to -12 and
         // stops at -13 (y = 11).
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         DrawCase{{3, 4, 7, 0, 7, 13}, {1, 2}, -7, 6, {-9, 8}, {-6, {13, 2}}, "S1(-9|8)", "S2(-6|6,5)",
                  "g(x)=-0,5x+3,5", "f(x)=0,5(x+7)²+6"}));
 
-TEST(ParabelGerade, DrawRangesAreSixFourteenFourteen)
+TEST(ParabolaLineTask, DrawRangesAreSixFourteenFourteen)
 {
     ScriptedDraws script{3, 4, 7, 0, 7, 13};
     DrawTask();
@@ -91,50 +91,52 @@ bool InPlot(const Fraction &y)
 // Over all 845 tasks: both points lie on the parabola within -10 .. 10, S1
 // left and S2 right next to the vertex, the line passes both, and 29 tasks
 // put S1 left of the plotted range.
-TEST(ParabelGerade, EveryTaskHasItsPointsOnBothCurves)
+TEST(ParabolaLineTask, EveryTaskHasItsPointsOnBothCurves)
 {
     int tasks = 0, leftOfPlot = 0;
-    for (int A : {-3, -2, -1, 1, 2})
-        for (int B = -7; B <= 6; ++B)
-            for (int C = -7; C <= 6; ++C) {
-                if (B == 0 || C == 0)
+    for (int twiceA : {-3, -2, -1, 1, 2})
+        for (int vertexX = -7; vertexX <= 6; ++vertexX)
+            for (int vertexY = -7; vertexY <= 6; ++vertexY) {
+                if (vertexX == 0 || vertexY == 0)
                     continue;
-                const Fraction a(A, 2);
-                const Task t = MakeTask(a, B, C);
+                const Fraction a(twiceA, 2);
+                const Task t = MakeTask(a, vertexX, vertexY);
                 ++tasks;
-                leftOfPlot += t.P1.X < -10;
-                EXPECT_LT(t.P1.X, B);
-                EXPECT_EQ(t.P2.X, B + 1);
-                for (const CurvePoint &p : {t.P1, t.P2}) {
-                    EXPECT_EQ(ParabelY(a, B, C, p.X), p.Y) << A << " " << B << " " << C;
+                leftOfPlot += t.intersection1().X < -10;
+                EXPECT_LT(t.intersection1().X, vertexX);
+                EXPECT_EQ(t.intersection2().X, vertexX + 1);
+                for (const CurvePoint &p : {t.intersection1(), t.intersection2()}) {
+                    EXPECT_EQ(ParabolaY(a, vertexX, vertexY, p.X), p.Y)
+                        << twiceA << " " << vertexX << " " << vertexY;
                     EXPECT_TRUE(InPlot(p.Y));
                     EXPECT_EQ(2 % p.Y.den(), 0);
-                    EXPECT_EQ(p.Y, p.X * t.M + t.N);
+                    EXPECT_EQ(p.Y, p.X * t.slope() + t.intercept());
                 }
                 // The next point outwards lies outside -10 .. 10.
-                EXPECT_FALSE(InPlot(ParabelY(a, B, C, t.P1.X - 1))) << A << " " << B << " " << C;
-                EXPECT_EQ(2 % t.M.den(), 0);
-                EXPECT_EQ(2 % t.N.den(), 0);
+                EXPECT_FALSE(InPlot(ParabolaY(a, vertexX, vertexY, t.intersection1().X - 1)))
+                    << twiceA << " " << vertexX << " " << vertexY;
+                EXPECT_EQ(2 % t.slope().den(), 0);
+                EXPECT_EQ(2 % t.intercept().den(), 0);
             }
     EXPECT_EQ(tasks, 845);
     EXPECT_EQ(leftOfPlot, 29);
 }
 
-TEST(ParabelGerade, SolutionBeforeTheFirstTask)
+TEST(ParabolaLineTask, SolutionBeforeTheFirstTask)
 {
-    const Solution s = Loesung(Task{});
-    EXPECT_EQ(s.S1, "S1(0|0)");
-    EXPECT_EQ(s.S2, "S2(0|0)");
-    EXPECT_EQ(s.Line, "g(x)=");
-    EXPECT_EQ(s.Parabola, "f(x)=0(x-0)²+0");
+    const Solution s = SolutionOf(Task{});
+    EXPECT_EQ(s.intersection1, "S1(0|0)");
+    EXPECT_EQ(s.intersection2, "S2(0|0)");
+    EXPECT_EQ(s.line, "g(x)=");
+    EXPECT_EQ(s.parabola, "f(x)=0(x-0)²+0");
 }
 
-TEST(ParabelGerade, FlatParabolaEndsItsWalk)
+TEST(ParabolaLineTask, FlatParabolaEndsItsWalk)
 {
-    CurvePoint P1, P2;
-    SP_bestimmen(0, 2, 3, P1, P2);
-    EXPECT_EQ(P1, (CurvePoint{1, 3}));
-    EXPECT_EQ(P2, (CurvePoint{3, 3}));
+    CurvePoint first, second;
+    FindIntersections(0, 2, 3, first, second);
+    EXPECT_EQ(first, (CurvePoint{1, 3}));
+    EXPECT_EQ(second, (CurvePoint{3, 3}));
 }
 
 } // namespace

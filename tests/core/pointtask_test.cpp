@@ -13,7 +13,7 @@ using namespace quadrivo::points;
 namespace {
 
 // The grid of the window: origin at pixel (400, 370), 35 pixels per unit.
-constexpr PlotFrame Grid{400, 370, Abst};
+constexpr PlotFrame Grid{400, 370, PixelsPerUnit};
 
 // Gives the points of a series with x = xs[k] and y = 0 for each.
 void give(Series &s, const std::vector<int> &xs)
@@ -29,16 +29,16 @@ void give(Series &s, const std::vector<int> &xs)
 TEST(PointSeries, NewPointDrawsXThenYAndCountsIt)
 {
     Series s;
-    EXPECT_EQ(s.Zaehler(), 0);
+    EXPECT_EQ(s.pointsGiven(), 0);
     ScriptedDraws draws{13, 12, 0, 20};
     EXPECT_EQ(s.newPoint(), (Point{3, 2}));
-    EXPECT_EQ(s.BU(1), 140);
+    EXPECT_EQ(s.xCode(1), 140);
     EXPECT_EQ(s.newPoint(), (Point{-10, 10}));
-    EXPECT_EQ(s.BU(2), -250);
+    EXPECT_EQ(s.xCode(2), -250);
     EXPECT_EQ(draws.ranges(), (std::vector<int>{21, 21, 21, 21}));
     EXPECT_EQ(draws.remaining(), 0u);
     EXPECT_FALSE(draws.faulted());
-    EXPECT_EQ(s.Zaehler(), 2);
+    EXPECT_EQ(s.pointsGiven(), 2);
     EXPECT_FALSE(s.questionDue());
 }
 
@@ -57,14 +57,14 @@ class FunctionQuestion : public ::testing::TestWithParam<SeriesCase> {};
 TEST_P(FunctionQuestion, RightAnswerDependsOnSharedX)
 {
     const SeriesCase &c = GetParam();
-    for (Answer a : {Answer::Yes, Answer::No, Answer::None}) {
+    for (Answer choice : {Answer::Yes, Answer::No, Answer::None}) {
         Series s;
         give(s, c.xs);
         EXPECT_TRUE(s.questionDue());
-        EXPECT_EQ(s.Funkt(), c.function);
-        const bool right = (a == Answer::Yes && c.function) || (a == Answer::No && !c.function);
-        EXPECT_EQ(s.answer(a), right) << int(a);
-        EXPECT_EQ(s.Zaehler(), 0);
+        EXPECT_EQ(s.isFunction(), c.function);
+        const bool right = (choice == Answer::Yes && c.function) || (choice == Answer::No && !c.function);
+        EXPECT_EQ(s.answer(choice), right) << int(choice);
+        EXPECT_EQ(s.pointsGiven(), 0);
         EXPECT_FALSE(s.questionDue());
     }
 }
@@ -81,11 +81,11 @@ TEST(PointSeries, AfterTheQuestionTheNextPointStartsANewSeries)
     give(s, {1, 2, 3, 4, 5});
     s.answer(Answer::Yes);
     give(s, {5});
-    EXPECT_EQ(s.Zaehler(), 1);
-    EXPECT_EQ(s.BU(1), 200);
+    EXPECT_EQ(s.pointsGiven(), 1);
+    EXPECT_EQ(s.xCode(1), 200);
     // The old points no longer count: 5 again is still a function so far.
     give(s, {6, 7, 8, 9});
-    EXPECT_TRUE(s.Funkt());
+    EXPECT_TRUE(s.isFunction());
 }
 
 struct ClickCase {
@@ -122,7 +122,7 @@ TEST(ClickTenths, AgreesWithTheGridFormulaEverywhere)
 
 struct CheckCase {
     Point tenths;
-    const char *edit1, *edit2;
+    const char *xText, *yText;
     const char *verdict;
 };
 
@@ -147,7 +147,7 @@ TEST(ClickCheck, TargetIsReadLenientlyFromTheBoxes)
          "Das Ergebnis ist falsch, angeklickt wurde: P ( 0 | 0 )"},
     };
     for (const CheckCase &c : cases)
-        EXPECT_EQ(Pruefen(c.tenths, c.edit1, c.edit2), c.verdict) << c.edit1 << "|" << c.edit2;
+        EXPECT_EQ(ClickVerdict(c.tenths, c.xText, c.yText), c.verdict) << c.xText << "|" << c.yText;
 }
 
 } // namespace

@@ -11,12 +11,12 @@ using namespace quadrivo::quadratic;
 
 namespace {
 
-// A task drawn from exactly these draws: X1 - 1, X2 - 1, VZ.
+// A task drawn from exactly these draws: shift - 1, root - 1, minus sign.
 Task drawnTask(std::vector<int> draws)
 {
     ScriptedDraws script(std::move(draws));
     Task t;
-    t.Neu();
+    t.newTask();
     EXPECT_EQ(script.ranges(), (std::vector<int>{15, 15, 2}));
     EXPECT_EQ(script.remaining(), 0u);
     EXPECT_FALSE(script.faulted());
@@ -25,31 +25,32 @@ Task drawnTask(std::vector<int> draws)
 
 struct DrawCase {
     std::vector<int> draws;
-    int X1, X2, VZ;
+    int shift, root;
+    bool minusSign;
     const char *line, *x1, *x2;
     friend void PrintTo(const DrawCase &c, std::ostream *os) { *os << c.line; }
 };
 
-class QGleichungDraws : public ::testing::TestWithParam<DrawCase> {};
+class QuadraticEquationDraws : public ::testing::TestWithParam<DrawCase> {};
 
-TEST_P(QGleichungDraws, ReachLineAndSolutions)
+TEST_P(QuadraticEquationDraws, ReachLineAndSolutions)
 {
     const DrawCase &c = GetParam();
     const Task t = drawnTask(c.draws);
-    EXPECT_EQ(t.X1, c.X1);
-    EXPECT_EQ(t.X2, c.X2);
-    EXPECT_EQ(t.VZ, c.VZ);
-    EXPECT_EQ(t.Gleichung, c.line);
-    EXPECT_EQ(t.E1Text, c.x1);
-    EXPECT_EQ(t.E2Text, c.x2);
-    EXPECT_EQ(t.Pruefen(c.x1, c.x2), "Das Ergebnis ist richtig");
+    EXPECT_EQ(t.shift(), c.shift);
+    EXPECT_EQ(t.root(), c.root);
+    EXPECT_EQ(t.minusSign(), c.minusSign);
+    EXPECT_EQ(t.equation(), c.line);
+    EXPECT_EQ(t.smallerSolution(), c.x1);
+    EXPECT_EQ(t.largerSolution(), c.x2);
+    EXPECT_EQ(t.check(c.x1, c.x2), "Das Ergebnis ist richtig");
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, QGleichungDraws,
+    Cases, QuadraticEquationDraws,
     ::testing::Values(DrawCase{{2, 4, 1}, 3, 5, 1, "x² - 6x + 9 = 25", "-2", "8"},
                       DrawCase{{2, 4, 0}, 3, 5, 0, "x² + 6x + 9 = 25", "-8", "2"},
-                      // X1 = X2: one solution is 0.
+                      // Shift and root alike: one solution is 0.
                       DrawCase{{3, 3, 0}, 4, 4, 0, "x² + 8x + 16 = 16", "-8", "0"},
                       DrawCase{{0, 0, 1}, 1, 1, 1, "x² - 2x + 1 = 1", "0", "2"},
                       // The largest numbers.
@@ -63,7 +64,7 @@ struct Answer {
     const char *verdict;
 };
 
-TEST(QGleichung, PruefenComparesExactTextsInOrder)
+TEST(QuadraticEquation, CheckComparesExactTextsInOrder)
 {
     const Task t = drawnTask({2, 4, 1}); // x² - 6x + 9 = 25: -2 and 8
     for (const Answer &a : {
@@ -77,39 +78,40 @@ TEST(QGleichung, PruefenComparesExactTextsInOrder)
              Answer{"-2", "", "Das Ergebnis ist falsch"},
              Answer{"", "", "Das Ergebnis ist falsch"},
          }) {
-        EXPECT_EQ(t.Pruefen(a.x1, a.x2), a.verdict) << '"' << a.x1 << "\" \"" << a.x2 << '"';
+        EXPECT_EQ(t.check(a.x1, a.x2), a.verdict) << '"' << a.x1 << "\" \"" << a.x2 << '"';
     }
 }
 
-TEST(QGleichung, SwappedSolutionsOfTheSmallestTaskAreWrong)
+TEST(QuadraticEquation, SwappedSolutionsOfTheSmallestTaskAreWrong)
 {
     const Task t = drawnTask({0, 0, 1}); // x² - 2x + 1 = 1
-    EXPECT_EQ(t.Pruefen("2", "0"), "Das Ergebnis ist falsch");
-    EXPECT_EQ(t.Pruefen("0", "2"), "Das Ergebnis ist richtig");
+    EXPECT_EQ(t.check("2", "0"), "Das Ergebnis ist falsch");
+    EXPECT_EQ(t.check("0", "2"), "Das Ergebnis ist richtig");
 }
 
-TEST(QGleichung, BeforeTheFirstTaskNothingIsJudged)
+TEST(QuadraticEquation, BeforeTheFirstTaskNothingIsJudged)
 {
     const Task t;
     EXPECT_FALSE(t.drawn());
-    EXPECT_EQ(t.E1Text, "");
+    EXPECT_EQ(t.smallerSolution(), "");
     // Two empty boxes would match the empty expected texts.
-    EXPECT_EQ(t.Pruefen("", ""), "Bitte zuerst mit „Neu“ eine Aufgabe stellen.");
-    EXPECT_EQ(t.Pruefen("0", "0"), "Bitte zuerst mit „Neu“ eine Aufgabe stellen.");
+    EXPECT_EQ(t.check("", ""), "Bitte zuerst mit „Neu“ eine Aufgabe stellen.");
+    EXPECT_EQ(t.check("0", "0"), "Bitte zuerst mit „Neu“ eine Aufgabe stellen.");
 }
 
-TEST(QGleichung, EveryDrawGivesTheSmallerSolutionFirstAndTheLineOfItsSquare)
+TEST(QuadraticEquation, EveryDrawGivesTheSmallerSolutionFirstAndTheLineOfItsSquare)
 {
-    // All 450 tasks: x₂ - x₁ = 2·X2, and both solve the equation of the line.
+    // All 450 tasks: x₂ - x₁ = 2·root, and both solve the equation of the
+    // line.
     for (int a = 0; a < 15; ++a)
         for (int b = 0; b < 15; ++b)
-            for (int vz = 0; vz < 2; ++vz) {
-                const Task t = drawnTask({a, b, vz});
-                const int x1 = std::stoi(t.E1Text), x2 = std::stoi(t.E2Text);
-                EXPECT_EQ(x2 - x1, 2 * t.X2);
-                const int p = vz == 0 ? 2 * t.X1 : -2 * t.X1;
+            for (int minus = 0; minus < 2; ++minus) {
+                const Task t = drawnTask({a, b, minus});
+                const int x1 = std::stoi(t.smallerSolution()), x2 = std::stoi(t.largerSolution());
+                EXPECT_EQ(x2 - x1, 2 * t.root());
+                const int p = minus == 0 ? 2 * t.shift() : -2 * t.shift();
                 for (int x : {x1, x2})
-                    EXPECT_EQ(x * x + p * x + t.X1 * t.X1, t.X2 * t.X2) << t.Gleichung;
+                    EXPECT_EQ(x * x + p * x + t.shift() * t.shift(), t.root() * t.root()) << t.equation();
             }
 }
 

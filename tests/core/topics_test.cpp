@@ -59,7 +59,7 @@ TEST(Answer, OutcomeNamesRoundTripAndTheScriptedClockTimesTasks)
     EXPECT_FALSE(OutcomeFromName("richtig", none));
 
     ScriptedClock clock(5000);
-    TaskTimer timer;
+    TaskTimer timer(clock);
     clock.advance(2500);
     EXPECT_DOUBLE_EQ(timer.seconds(), 2.5);
     timer.start();

@@ -21,8 +21,8 @@ TEST(TrigFrame, OriginAtTheCentreOfTheArea)
 {
     EXPECT_EQ(Design.originColumn(), 324);
     EXPECT_EQ(Design.originRow(), 258);
-    EXPECT_EQ(Trafo(Design, {-12, -9}), (Point{84, 438}));
-    EXPECT_EQ(Trafo(Design, {-8, 5}), (Point{164, 158}));
+    EXPECT_EQ(GridToPixel(Design, {-12, -9}), (Point{84, 438}));
+    EXPECT_EQ(GridToPixel(Design, {-8, 5}), (Point{164, 158}));
     // Halves of odd sizes go to the even neighbour: 325/2 -> 162, 327/2 -> 164.
     const PlotFrame odd = FrameOf(10, 3, 325, 327);
     EXPECT_EQ(odd.originColumn(), 172);
@@ -37,7 +37,7 @@ TEST(TrigScale, CmValueRoundsTheScaledLengthHalfToEven)
         {180, 5.32},  // 532.5 before rounding
         {300, 8.88},  // 887.5
         {0, 0},
-        {Laenge(Design, {-12, -9}, {-8, 5}), 8.61},
+        {GridDistance(Design, {-12, -9}, {-8, 5}), 8.61},
     };
     for (const auto &row : table)
         EXPECT_EQ(CmValue(row.pixels), row.cm) << row.pixels;
@@ -45,10 +45,10 @@ TEST(TrigScale, CmValueRoundsTheScaledLengthHalfToEven)
 
 struct Example {
     const char *name;
-    std::vector<int> draws; // Auswahl, then A.X, A.Y, C.X, C.Y of each triangle
-    Point A, C, TA, TC, B;
-    double LA, LB, LC, Alpha, Beta;
-    const char *W;
+    std::vector<int> draws; // the given pair, then A.X, A.Y, C.X, C.Y of each triangle
+    Point cornerA, cornerC, pixelA, pixelC, cornerB;
+    double sideA, sideB, sideC, alpha, beta;
+    const char *givenPair;
     const char *names[QuantityCount];
     const char *values[QuantityCount];
     friend void PrintTo(const Example &e, std::ostream *os) { *os << e.name; }
@@ -66,17 +66,17 @@ TEST_P(TrigExamples, NeuReachesTheTriangle)
     EXPECT_FALSE(script.faulted());
 
     const Triangle &t = task.triangle();
-    EXPECT_EQ(t.A, e.A);
-    EXPECT_EQ(t.C, e.C);
-    EXPECT_EQ(task.TA(), e.TA);
-    EXPECT_EQ(task.TC(), e.TC);
-    EXPECT_EQ(t.B, e.B);
-    EXPECT_EQ(t.LA, e.LA);
-    EXPECT_EQ(t.LB, e.LB);
-    EXPECT_EQ(t.LC, e.LC);
-    EXPECT_EQ(task.Alpha(), e.Alpha);
-    EXPECT_EQ(task.Beta(), e.Beta);
-    EXPECT_EQ(task.W(), e.W);
+    EXPECT_EQ(t.cornerA, e.cornerA);
+    EXPECT_EQ(t.cornerC, e.cornerC);
+    EXPECT_EQ(task.pixelA(), e.pixelA);
+    EXPECT_EQ(task.pixelC(), e.pixelC);
+    EXPECT_EQ(t.cornerB, e.cornerB);
+    EXPECT_EQ(t.sideA, e.sideA);
+    EXPECT_EQ(t.sideB, e.sideB);
+    EXPECT_EQ(t.sideC, e.sideC);
+    EXPECT_EQ(task.alpha(), e.alpha);
+    EXPECT_EQ(task.beta(), e.beta);
+    EXPECT_EQ(task.givenPair(), e.givenPair);
     for (int i = 0; i < QuantityCount; ++i) {
         EXPECT_EQ(task.nameText(All[i]), e.names[i]) << i;
         EXPECT_EQ(task.valueText(All[i]), e.values[i]) << i;
@@ -130,7 +130,7 @@ TEST(TrigTask, EachOfTheNinePairsGivesTwoQuantities)
         ScriptedDraws script{z, 3, 1, 0, 1};
         TrigTask task;
         task.newTask(Design);
-        EXPECT_EQ(task.W(), pairs[z]);
+        EXPECT_EQ(task.givenPair(), pairs[z]);
         EXPECT_EQ(std::count_if(std::begin(All), std::end(All), [&](Quantity q) { return task.asked(q); }),
                   3)
             << z;
@@ -167,13 +167,13 @@ TEST(TrigTask, AllDrawsTogether)
                     ScriptedDraws script{0, ax + 15, ay + 10, cx + 8, cy - 4};
                     TrigTask task;
                     task.newTask(Design);
-                    const double v[5] = {t.LA, t.LB, t.LC, task.Alpha(), task.Beta()};
+                    const double v[5] = {t.sideA, t.sideB, t.sideC, task.alpha(), task.beta()};
                     for (int i = 0; i < 5; ++i) {
                         lo[i] = std::min(lo[i], v[i]);
                         hi[i] = std::max(hi[i], v[i]);
                     }
-                    EXPECT_DOUBLE_EQ(task.Alpha() + task.Beta(), 90);
-                    for (Point p : {task.TA(), task.TC(), t.B}) {
+                    EXPECT_DOUBLE_EQ(task.alpha() + task.beta(), 90);
+                    for (Point p : {task.pixelA(), task.pixelC(), t.cornerB}) {
                         EXPECT_TRUE(p.X >= 0 && p.X < 648 && p.Y >= 0 && p.Y < 516)
                             << ax << " " << ay << " " << cx << " " << cy;
                     }

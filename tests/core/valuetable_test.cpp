@@ -33,11 +33,11 @@ TEST(ValueTable, ProportionalDrawsInOrderAndGivesOneColumn)
     ScriptedDraws draws(Prop3);
     table.newTask();
     EXPECT_EQ(draws.ranges(), (std::vector<int>{41, 5, 20, 10, 10, 10, 10}));
-    EXPECT_EQ(table.Q(), 3);
-    EXPECT_EQ(table.NVis(), 2);
+    EXPECT_EQ(table.slope(), 3);
+    EXPECT_EQ(table.chosenColumn(), 2);
     for (int i = 1; i <= 5; ++i)
-        EXPECT_EQ(table.N(i), (std::array{-3, 5, 23, 36, 50})[i - 1]) << i;
-    EXPECT_EQ(table.Y(), 15);
+        EXPECT_EQ(table.x(i), (std::array{-3, 5, 23, 36, 50})[i - 1]) << i;
+    EXPECT_EQ(table.lastGivenValue(), 15);
     EXPECT_EQ(table.givenColumns(), std::vector<int>{2});
     EXPECT_EQ(table.xText(1), "-3");
     EXPECT_EQ(table.yText(2), "15");
@@ -49,14 +49,14 @@ TEST(ValueTable, LinearDrawsInOrderAndGivesColumnFiveFirst)
     ScriptedDraws draws(LinM2C4);
     table.newTask();
     EXPECT_EQ(draws.ranges(), (std::vector<int>{21, 21, 4, 20, 11, 10, 10, 10}));
-    EXPECT_EQ(table.Q(), -2);
-    EXPECT_EQ(table.C(), -4);
-    EXPECT_EQ(table.NVis(), 3);
+    EXPECT_EQ(table.slope(), -2);
+    EXPECT_EQ(table.intercept(), -4);
+    EXPECT_EQ(table.chosenColumn(), 3);
     EXPECT_EQ(table.givenColumns(), (std::vector<int>{5, 3}));
-    EXPECT_EQ(table.Y(), -46); // the value written last
+    EXPECT_EQ(table.lastGivenValue(), -46); // the value written last
     EXPECT_EQ(table.interceptText(), "-4");
     // x = 0 in column 2: its y is the intercept.
-    EXPECT_EQ(table.N(2), 0);
+    EXPECT_EQ(table.x(2), 0);
     EXPECT_EQ(table.yText(2), "-4");
 }
 

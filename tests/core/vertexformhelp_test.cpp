@@ -6,19 +6,20 @@ using namespace quadrivo::vertexhelp;
 
 namespace {
 
-std::string B(std::size_t n)
+std::string Blanks(std::size_t n)
 {
     return std::string(n, ' ');
 }
 
-TEST(Hilfe, StartAndResetLinesDifferInStepsTwoAndThree)
+TEST(VertexHelp, StartAndResetLinesDifferInStepsTwoAndThree)
 {
     const auto start = StartLines();
     const auto reset = ResetLines();
     EXPECT_EQ(start[0], "f(x)=         (x²         x)+");
-    EXPECT_EQ(start[1], B(34) + "= 0\nf(x)=     (x²        x" + B(17) + ")+\n" + B(21) + ":2     ()²");
+    EXPECT_EQ(start[1],
+              Blanks(34) + "= 0\nf(x)=     (x²        x" + Blanks(17) + ")+\n" + Blanks(21) + ":2     ()²");
     EXPECT_EQ(reset[1],
-              B(33) + "= 0\r\nf(x)= (x²       x" + B(20) + ")\r\n" + B(21) + ":2     ()²");
+              Blanks(33) + "= 0\r\nf(x)= (x²       x" + Blanks(20) + ")\r\n" + Blanks(21) + ":2     ()²");
     EXPECT_EQ(start[2], "f(x)=       ((x           )²           )");
     EXPECT_EQ(reset[2], "f(x)=       ((x           )²         )");
     EXPECT_EQ(start[3], "f(x)=      (x       )²              +");
@@ -28,20 +29,20 @@ TEST(Hilfe, StartAndResetLinesDifferInStepsTwoAndThree)
     EXPECT_EQ(reset[4], start[4]);
 }
 
-TEST(Hilfe, LinesFromTheTypedEntries)
+TEST(VertexHelp, LinesFromTheTypedEntries)
 {
     // a = 1, d = 3, e = 5: c = 14.
     EXPECT_EQ(Step1Line("+", 14), "f(x)=        (x²          x)+14");
     EXPECT_EQ(Step2Line("  ", "", "6", "+", 14),
-              B(33) + "= 0\r\nf(x)=   (x²  6x" + B(21) + ")+14\r\n" + B(21) + ":2     ()²");
+              Blanks(33) + "= 0\r\nf(x)=   (x²  6x" + Blanks(21) + ")+14\r\n" + Blanks(21) + ":2     ()²");
     EXPECT_EQ(Step3Line("  ", "", "+", 14), "f(x)=      ((x           )²            )+14");
-    EXPECT_EQ(Step4Line("  ", "", "+3", "+", 14), "f(x)=    (x +3 )²" + B(18) + "+14");
+    EXPECT_EQ(Step4Line("  ", "", "+3", "+", 14), "f(x)=    (x +3 )²" + Blanks(18) + "+14");
     EXPECT_EQ(Step5Line("  ", "", "+3"), "f(x)=    (x +3)²");
     // a = -2.5, d = 8, e = -10: c = -170 brings its own sign.
     EXPECT_EQ(Step1Line("", -170), "f(x)=        (x²          x)-170");
     EXPECT_EQ(Step3Line("", "-2,5", "", -170), "f(x)=   -2,5 ((x           )²            )-170");
     // c = 9,5 is written with the decimal comma.
-    EXPECT_EQ(Step4Line(" ", "0,5", "+3", "+", 9.5), "f(x)=  0,5 (x +3 )²" + B(18) + "+9,5");
+    EXPECT_EQ(Step4Line(" ", "0,5", "+3", "+", 9.5), "f(x)=  0,5 (x +3 )²" + Blanks(18) + "+9,5");
     // Before the first task c is 0 and its sign text empty.
     EXPECT_EQ(Step1Line("", 0), "f(x)=        (x²          x)0");
 }
@@ -51,15 +52,15 @@ struct CopyCase {
     friend void PrintTo(const CopyCase &c, std::ostream *os) { *os << c.result; }
 };
 
-class HilfeKopieren : public ::testing::TestWithParam<CopyCase> {};
+class VertexHelpCopy : public ::testing::TestWithParam<CopyCase> {};
 
-TEST_P(HilfeKopieren, CopiesTheStepFiveResult)
+TEST_P(VertexHelpCopy, CopiesTheStepFiveResult)
 {
-    EXPECT_EQ(Kopieren(GetParam().step5, GetParam().e), GetParam().result);
+    EXPECT_EQ(CopiedAnswer(GetParam().step5, GetParam().e), GetParam().result);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, HilfeKopieren,
+    Cases, VertexHelpCopy,
     ::testing::Values(
         CopyCase{Step5Line("  ", "2", "+3"), "-4", "2(x+3)²-4"},
         CopyCase{ResetLines()[4], "", "(x+)²"},

@@ -14,33 +14,33 @@ namespace {
 
 struct DrawCase {
     std::vector<int> draws;
-    Fraction AV;
-    int BV, CV;
-    const char *task, *vertexForm, *vertex, *CPStr;
+    Fraction stretchFactor;
+    int bracketNumber, vertexY;
+    const char *task, *vertexForm, *vertex, *constantTermSign;
     friend void PrintTo(const DrawCase &c, std::ostream *os) { *os << c.task; }
 };
 
-class ScheitelDraws : public ::testing::TestWithParam<DrawCase> {};
+class VertexFormDraws : public ::testing::TestWithParam<DrawCase> {};
 
-TEST_P(ScheitelDraws, ReachTaskAndExpectedTexts)
+TEST_P(VertexFormDraws, ReachTaskAndExpectedTexts)
 {
     const DrawCase &c = GetParam();
     ScriptedDraws script(c.draws);
     const Task t = DrawTask();
     EXPECT_EQ(script.remaining(), 0u);
     EXPECT_FALSE(script.faulted());
-    EXPECT_EQ(t.AV, c.AV);
-    EXPECT_EQ(t.BV, c.BV);
-    EXPECT_EQ(t.CV, c.CV);
-    EXPECT_EQ(t.TaskText, c.task);
-    EXPECT_EQ(t.VertexForm, c.vertexForm);
-    EXPECT_EQ(t.Vertex, c.vertex);
-    EXPECT_EQ(t.CPStr, c.CPStr);
+    EXPECT_EQ(t.stretchFactor(), c.stretchFactor);
+    EXPECT_EQ(t.bracketNumber(), c.bracketNumber);
+    EXPECT_EQ(t.vertexY(), c.vertexY);
+    EXPECT_EQ(t.taskText(), c.task);
+    EXPECT_EQ(t.vertexForm(), c.vertexForm);
+    EXPECT_EQ(t.vertex(), c.vertex);
+    EXPECT_EQ(t.constantTermSign(), c.constantTermSign);
 }
 
 // Draws: Random(10) for a, Random(18) for d, Random(20) for e; a 0 is drawn again.
 INSTANTIATE_TEST_SUITE_P(
-    Cases, ScheitelDraws,
+    Cases, VertexFormDraws,
     ::testing::Values(
         DrawCase{{7, 12, 15}, 1, 3, 5, "f(x)=x²+6 x+14", "(x+3)²+5", "S(-3|5)", "+"},
         DrawCase{{6, 12, 15}, Fraction(1, 2), 3, 5, "f(x)=0,5x²+3x+9,5", "0,5(x+3)²+5", "S(-3|5)", "+"},
@@ -51,29 +51,29 @@ INSTANTIATE_TEST_SUITE_P(
         DrawCase{{7, 12, 6}, 1, 3, -4, "f(x)=x²+6 x+5", "(x+3)²-4", "S(-3|-4)", "+"},
         DrawCase{{9, 0, 19}, 2, -9, 9, "f(x)=2x²-36x+171", "2(x-9)²+9", "S(9|9)", "+"}));
 
-TEST(Scheitel, DrawRangesAreTenEighteenTwenty)
+TEST(VertexFormTask, DrawRangesAreTenEighteenTwenty)
 {
     ScriptedDraws script{5, 5, 4, 9, 3, 10, 11};
     const Task t = DrawTask();
     EXPECT_EQ(script.ranges(), (std::vector<int>{10, 10, 10, 18, 18, 20, 20}));
-    EXPECT_EQ(t.AV, Fraction(-1, 2));
-    EXPECT_EQ(t.BV, -6);
-    EXPECT_EQ(t.CV, 1);
+    EXPECT_EQ(t.stretchFactor(), Fraction(-1, 2));
+    EXPECT_EQ(t.bracketNumber(), -6);
+    EXPECT_EQ(t.vertexY(), 1);
     EXPECT_FALSE(script.faulted());
 }
 
-TEST(Scheitel, FStrByFactor)
+TEST(VertexFormTask, FactorPaddingByFactor)
 {
     const struct {
         Fraction a;
-        const char *fstr;
+        const char *padding;
     } table[] = {{Fraction(-5, 2), ""}, {-2, "  "},  {Fraction(-3, 2), ""}, {-1, "  "}, {Fraction(-1, 2), ""},
                  {Fraction(1, 2), " "}, {1, "  "}, {Fraction(3, 2), " "},  {2, "  "}};
     for (const auto &row : table)
-        EXPECT_EQ(FStrFor(row.a), row.fstr) << FractionText(row.a);
+        EXPECT_EQ(FactorPaddingFor(row.a), row.padding) << FractionText(row.a);
 }
 
-TEST(Scheitel, VertexFormIsComparedCharacterForCharacter)
+TEST(VertexFormTask, VertexFormIsComparedCharacterForCharacter)
 {
     const Task one = MakeTask(1, 3, 5);
     EXPECT_EQ(VertexFormVerdict(one, "(x+3)²+5"), "Die Scheitelpunktform ist richtig.");
@@ -85,7 +85,7 @@ TEST(Scheitel, VertexFormIsComparedCharacterForCharacter)
     EXPECT_EQ(VertexFormVerdict(half, "0.5(x+3)²+5"), "Die Scheitelpunktform ist falsch.");
 }
 
-TEST(Scheitel, VertexIsComparedCharacterForCharacter)
+TEST(VertexFormTask, VertexIsComparedCharacterForCharacter)
 {
     const Task t = MakeTask(Fraction(-5, 2), 8, -10);
     EXPECT_EQ(VertexVerdict(t, "S(-8|-10)"), "Der Scheitelpunkt ist richtig.");
@@ -93,7 +93,7 @@ TEST(Scheitel, VertexIsComparedCharacterForCharacter)
         EXPECT_EQ(VertexVerdict(t, typed), "Der Scheitelpunkt ist falsch.") << typed;
 }
 
-TEST(Scheitel, ParabolaIsJudgedByThePositionsAlone)
+TEST(VertexFormTask, ParabolaIsJudgedByThePositionsAlone)
 {
     const Task t = MakeTask(Fraction(-5, 2), 8, -10);
     EXPECT_EQ(ParabolaVerdict(t, -5, -8, -10), "Die Parabel ist richtig.");
@@ -104,11 +104,11 @@ TEST(Scheitel, ParabolaIsJudgedByThePositionsAlone)
 }
 
 struct PositionCase {
-    int p1, p2, p3;
+    int stretchHalves, vertexX, vertexY;
     const char *verdict;
     friend void PrintTo(const PositionCase &c, std::ostream *os)
     {
-        *os << c.p1 << ", " << c.p2 << ", " << c.p3;
+        *os << c.stretchHalves << ", " << c.vertexX << ", " << c.vertexY;
     }
 };
 
@@ -118,7 +118,7 @@ class ParabolaAtTheLimits : public ::testing::TestWithParam<PositionCase> {};
 TEST_P(ParabolaAtTheLimits, AreJudgedWithoutOverflow)
 {
     const PositionCase &c = GetParam();
-    EXPECT_EQ(ParabolaVerdict(MakeTask(Fraction(-5, 2), 8, -10), c.p1, c.p2, c.p3), c.verdict);
+    EXPECT_EQ(ParabolaVerdict(MakeTask(Fraction(-5, 2), 8, -10), c.stretchHalves, c.vertexX, c.vertexY), c.verdict);
 }
 
 constexpr int Min32 = std::numeric_limits<std::int32_t>::min();
@@ -132,16 +132,16 @@ INSTANTIATE_TEST_SUITE_P(
                       PositionCase{-5, -8, Min32, "Die Parabel ist falsch."},
                       PositionCase{-5, -8, -10, "Die Parabel ist richtig."}));
 
-TEST(Scheitel, BeforeTheFirstTaskEmptyAnswersAndZeroPositionsAreRight)
+TEST(VertexFormTask, BeforeTheFirstTaskEmptyAnswersAndZeroPositionsAreRight)
 {
     const Task none;
     EXPECT_EQ(VertexFormVerdict(none, ""), "Die Scheitelpunktform ist richtig.");
     EXPECT_EQ(VertexVerdict(none, ""), "Der Scheitelpunkt ist richtig.");
     EXPECT_EQ(ParabolaVerdict(none, 0, 0, 0), "Die Parabel ist richtig.");
-    EXPECT_EQ(none.CPStr, "");
+    EXPECT_EQ(none.constantTermSign(), "");
 }
 
-TEST(Scheitel, HalfTextOfTheStretchPosition)
+TEST(VertexFormTask, HalfTextOfTheStretchPosition)
 {
     EXPECT_EQ(HalfText(0), "0");
     EXPECT_EQ(HalfText(-5), "-2,5");

@@ -70,12 +70,12 @@ Action parabelRow(functiongraph::Mode mode, const char *spoil = nullptr)
 {
     return [mode, spoil](Driver &d) {
         const auto *w = static_cast<FunctionGraphWindow *>(d.window());
-        const functiongraph::Expected e = w->task().Erwartet(mode);
-        d.type("Edit1", QString::fromStdString(e.S1));
-        d.type("Edit2", spoil ? QString::fromUtf8(spoil) : QString::fromStdString(e.S2));
-        d.type("Edit3", QString::fromStdString(e.S3));
+        const functiongraph::Expected e = w->task().expectedTexts(mode);
+        d.type("Edit1", QString::fromStdString(e.factor));
+        d.type("Edit2", spoil ? QString::fromUtf8(spoil) : QString::fromStdString(e.middle));
+        d.type("Edit3", QString::fromStdString(e.constant));
         if (functiongraph::Info(mode).layout == functiongraph::Layout::Power)
-            d.type("Edit4", QString::fromStdString(e.S4));
+            d.type("Edit4", QString::fromStdString(e.exponent));
         d.click("Button1");
     };
 }
@@ -84,8 +84,8 @@ Action qgleichungAnswer(bool right, const char *button)
 {
     return [right, button](Driver &d) {
         const auto &task = static_cast<QuadraticEquationWindow *>(d.window())->task();
-        d.type("Edit1", QString::fromStdString(task.E1Text));
-        d.type("Edit2", QString::fromStdString(right ? task.E2Text : task.E1Text + "0"));
+        d.type("Edit1", QString::fromStdString(task.smallerSolution()));
+        d.type("Edit2", QString::fromStdString(right ? task.largerSolution() : task.smallerSolution() + "0"));
         if (button)
             d.click(button);
     };
@@ -95,11 +95,11 @@ Action scheitelAnswer(bool right)
 {
     return [right](Driver &d) {
         const auto &task = static_cast<VertexFormWindow *>(d.window())->task();
-        d.type("Edit1", QString::fromStdString(task.VertexForm));
-        d.type("Edit2", right ? QString::fromStdString(task.Vertex) : QStringLiteral("S(0|0)"));
-        d.control<QSlider>("TrackBar1")->setValue(int((task.AV * 2).num()));
-        d.control<QSlider>("TrackBar2")->setValue(-task.BV);
-        d.control<QSlider>("TrackBar3")->setValue(task.CV);
+        d.type("Edit1", QString::fromStdString(task.vertexForm()));
+        d.type("Edit2", right ? QString::fromStdString(task.vertex()) : QStringLiteral("S(0|0)"));
+        d.control<QSlider>("TrackBar1")->setValue(int((task.stretchFactor() * 2).num()));
+        d.control<QSlider>("TrackBar2")->setValue(-task.bracketNumber());
+        d.control<QSlider>("TrackBar3")->setValue(task.vertexY());
         d.click("Button2");
     };
 }
@@ -178,7 +178,7 @@ TEST_P(TopicEvents, EachJudgedAnswerSendsOneEventWithItsTopicOutcomeAndSeconds)
     EXPECT_STREQ(std::string(topic->item).c_str(), c.item);
 
     ScriptedClock clock(1'000'000);
-    Driver d;
+    Driver d(clock);
     std::vector<JudgedAnswer> events;
     QObject::connect(&d.shell(), &Shell::answered, [&](const JudgedAnswer &a) { events.push_back(a); });
     ASSERT_NE(d.open(c.item), nullptr);
@@ -238,7 +238,7 @@ TEST(TopicEvents, TheAnswerToTheFunctionQuestionIsJudged)
 {
     for (const auto &[way, outcome] : {std::pair{QMessageBox::Yes, Right}, std::pair{QMessageBox::No, Wrong}}) {
         ScriptedClock clock;
-        Driver d;
+        Driver d(clock);
         std::vector<JudgedAnswer> events;
         QObject::connect(&d.shell(), &Shell::answered, [&](const JudgedAnswer &a) { events.push_back(a); });
         d.open("Koordinatensystem1");

@@ -55,8 +55,11 @@ struct LayoutRow {
 
 class Driver {
 public:
-    // A program with every window created.
-    Driver() : shell_(std::make_unique<Shell>()) {}
+    // A program with every window created, its tasks timed by a clock that
+    // stands still.
+    Driver() : shell_(std::make_unique<Shell>(stillClock_)) {}
+    // The same, its tasks timed by `clock`, which must outlive the driver.
+    explicit Driver(const TaskClock &clock) : shell_(std::make_unique<Shell>(clock)) {}
 
     Shell &shell() const { return *shell_; }
     QWidget *window() const { return window_; }
@@ -455,6 +458,7 @@ private:
             QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, text, Qt::NoModifier);
     }
 
+    ScriptedClock stillClock_; // made before the shell
     std::unique_ptr<Shell> shell_;
     QWidget *window_ = nullptr;
     std::map<const QLabel *, QString> designTexts_;

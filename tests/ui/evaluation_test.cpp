@@ -21,7 +21,7 @@ protected:
 
     void SetUp() override { ResetScore(); }
     void TearDown() override { ResetScore(); }
-    void anzeigen() { d.open("Anzeigen1"); }
+    void showEvaluation() { d.open("Anzeigen1"); }
     QStringList values() const
     {
         return {d.text("Label5"), d.text("Label6"), d.text("Label7"), d.text("Label8")};
@@ -52,18 +52,18 @@ TEST_F(Evaluation, DialogHasItsDesign)
 
 TEST_F(Evaluation, AtStartShowsZeros)
 {
-    anzeigen();
+    showEvaluation();
     EXPECT_TRUE(dlg->isVisible());
     EXPECT_FALSE(dlg->isModal());
     EXPECT_EQ(values(), (QStringList{"0", "0 sec.", "0", "0"}));
 }
 
-TEST_F(Evaluation, ShowsTheScoreAndLoeschenKeepsTheLabels)
+TEST_F(Evaluation, ShowsTheScoreAndClearingKeepsTheLabels)
 {
     TheScore().Punkte[3] = 5;
     TheScore().Fehler[3] = -2;
     TheScore().Zeit = 120;
-    anzeigen();
+    showEvaluation();
     EXPECT_EQ(values(), (QStringList{"5", "120 sec.", "4,16666666666667", "-2"}));
     d.click("Button1");
     EXPECT_EQ(TheScore().Punkte[3], 0);
@@ -72,7 +72,7 @@ TEST_F(Evaluation, ShowsTheScoreAndLoeschenKeepsTheLabels)
     EXPECT_EQ(values(), (QStringList{"5", "120 sec.", "4,16666666666667", "-2"}));
     d.click("CancelBtn");
     EXPECT_FALSE(dlg->isVisible());
-    anzeigen();
+    showEvaluation();
     EXPECT_EQ(values(), (QStringList{"0", "0 sec.", "0", "0"}));
 }
 
@@ -82,7 +82,7 @@ TEST_F(Evaluation, ShowsRightAnswersAndSecondsOfTheParabolaWindow)
     TheScore().rightAnswer();
     for (int i = 0; i < 60; ++i)
         TheScore().tick();
-    anzeigen();
+    showEvaluation();
     EXPECT_EQ(values(), (QStringList{"1", "60 sec.", "1,66666666666667", "0"}));
 }
 

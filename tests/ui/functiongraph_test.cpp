@@ -24,7 +24,7 @@ using namespace quadrivo::testing;
 
 namespace {
 
-class ParabelWindow : public ::testing::Test {
+class FunctionGraphWindowTest : public ::testing::Test {
 protected:
     Driver d;
     FunctionGraphWindow *w = static_cast<FunctionGraphWindow *>(d.use("Parabel"));
@@ -33,15 +33,16 @@ protected:
     void TearDown() override { ResetScore(); }
 
     void choose(const char *entry) { d.open(entry); }
-    // "&Neu" with the given draws (R, VX, VY, F draws, EX - 2).
-    void neu(std::vector<int> draws) { d.clickWithDraws("Button3", std::move(draws)); }
-    QString label2() const { return d.text("Label2"); }
+    // "&Neu" with the given draws (mirrored, y-axis column, x-axis row,
+    // stretch draws, exponent - 2).
+    void clickNew(std::vector<int> draws) { d.clickWithDraws("Button3", std::move(draws)); }
+    QString message() const { return d.text("Label2"); }
     QImage image() const { return d.picture(); }
     bool shown(const char *name) const { return d.visible(name); }
     QTimer *timer() const { return d.control<QTimer>("Timer1"); }
 };
 
-TEST_F(ParabelWindow, ControlsStandAtTheirDesignPlaces)
+TEST_F(FunctionGraphWindowTest, ControlsStandAtTheirDesignPlaces)
 {
     // Labels size themselves: only their place counts (width 0).
     const LayoutRow table[] = {
@@ -68,7 +69,7 @@ TEST_F(ParabelWindow, ControlsStandAtTheirDesignPlaces)
     d.expectLayout(table);
 }
 
-TEST_F(ParabelWindow, StartsHiddenWithItsDesignState)
+TEST_F(FunctionGraphWindowTest, StartsHiddenWithItsDesignState)
 {
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(w->objectName(), "Parabel");
@@ -90,7 +91,7 @@ TEST_F(ParabelWindow, StartsHiddenWithItsDesignState)
     EXPECT_EQ(countColor(image(), image().rect(), White), 353 * 321);
 }
 
-TEST_F(ParabelWindow, PanelStaysAtTheBottomOfTheMaximizedWindow)
+TEST_F(FunctionGraphWindowTest, PanelStaysAtTheBottomOfTheMaximizedWindow)
 {
     choose("Normalparabel");
     EXPECT_TRUE(w->isVisible());
@@ -102,29 +103,29 @@ TEST_F(ParabelWindow, PanelStaysAtTheBottomOfTheMaximizedWindow)
 struct Mode {
     const char *entry;
     const char *caption;
-    bool VI5, Uebung, timer, button1, label2, edit4;
-    const char *button1Text;
-    QRect edit1;
+    bool quadratic, isDemo, timer, checkButton, message, exponentBox;
+    const char *checkCaption;
+    QRect factorBox;
     friend void PrintTo(const Mode &m, std::ostream *os) { *os << m.entry; }
 };
 
-class ParabelModes : public ParabelWindow, public ::testing::WithParamInterface<Mode> {};
+class FunctionGraphModes : public FunctionGraphWindowTest, public ::testing::WithParamInterface<Mode> {};
 
-TEST_P(ParabelModes, EntrySetsItsStepsAndShowsTheWindow)
+TEST_P(FunctionGraphModes, EntrySetsItsStepsAndShowsTheWindow)
 {
     const Mode &m = GetParam();
     choose(m.entry);
     EXPECT_TRUE(w->isVisible());
     EXPECT_FALSE(w->isModal());
     EXPECT_EQ(w->windowTitle(), QString::fromUtf8(m.caption));
-    EXPECT_EQ((functiongraph::Info(w->mode()).layout == functiongraph::Layout::Quadratic), m.VI5);
-    EXPECT_EQ(functiongraph::Info(w->mode()).Uebung, m.Uebung);
+    EXPECT_EQ((functiongraph::Info(w->mode()).layout == functiongraph::Layout::Quadratic), m.quadratic);
+    EXPECT_EQ(functiongraph::Info(w->mode()).isDemo, m.isDemo);
     EXPECT_EQ(timer()->isActive(), m.timer);
-    EXPECT_EQ(shown("Button1"), m.button1);
-    EXPECT_EQ(d.text("Button1"), QString::fromUtf8(m.button1Text));
-    EXPECT_EQ(shown("Label2"), m.label2);
-    EXPECT_EQ(shown("Edit4"), m.edit4);
-    EXPECT_EQ(d.control("Edit1")->geometry(), m.edit1);
+    EXPECT_EQ(shown("Button1"), m.checkButton);
+    EXPECT_EQ(d.text("Button1"), QString::fromUtf8(m.checkCaption));
+    EXPECT_EQ(shown("Label2"), m.message);
+    EXPECT_EQ(shown("Edit4"), m.exponentBox);
+    EXPECT_EQ(d.control("Edit1")->geometry(), m.factorBox);
     const bool line = std::string(m.entry) == "Geraden1";
     EXPECT_EQ(shown("Panel2"), !line);
     EXPECT_EQ(shown("Panel3"), line);
@@ -134,12 +135,12 @@ TEST_P(ParabelModes, EntrySetsItsStepsAndShowsTheWindow)
     if (line) {
         EXPECT_TRUE(shown("Button5"));
         EXPECT_EQ(d.text("Label3"), "x +");
-        EXPECT_EQ(label2(), "m und c sind als gekürzte ungemischte Brüche anzugeben.");
+        EXPECT_EQ(message(), "m und c sind als gekürzte ungemischte Brüche anzugeben.");
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Entries, ParabelModes,
+    Entries, FunctionGraphModes,
     ::testing::Values(
         Mode{"Normalparabel", "Normalparabeln", true, false, true, false, false, false, "&Prüfen", {71, 24, 15, 24}},
         Mode{"AllgemeineParabeln", "Allgemeine Parabeln", true, false, true, false, false, false, "&Prüfen",
@@ -156,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
              {56, 24, 30, 24}},
         Mode{"Geraden1", "Geraden", false, false, false, false, true, false, "&Prüfen", {51, 24, 39, 24}}));
 
-TEST_F(ParabelWindow, DemoEntryStopsTheTimerAndOnlyTheTimedEntriesStartIt)
+TEST_F(FunctionGraphWindowTest, DemoEntryStopsTheTimerAndOnlyTheTimedEntriesStartIt)
 {
     choose("Normalparabel");
     EXPECT_TRUE(timer()->isActive());
@@ -172,7 +173,7 @@ TEST_F(ParabelWindow, DemoEntryStopsTheTimerAndOnlyTheTimedEntriesStartIt)
     EXPECT_FALSE(timer()->isActive());
 }
 
-TEST_F(ParabelWindow, PowerEntriesRestoreTheBoxesAfterTheLineLayout)
+TEST_F(FunctionGraphWindowTest, PowerEntriesRestoreTheBoxesAfterTheLineLayout)
 {
     for (const char *entry : {"Potenzfunktionen1", "Potenzfunktionen3", "Exponentialfunktionen1"}) {
         choose("Geraden1");
@@ -184,10 +185,10 @@ TEST_F(ParabelWindow, PowerEntriesRestoreTheBoxesAfterTheLineLayout)
     }
 }
 
-TEST_F(ParabelWindow, EntryWhileOpenAppliesAtOnceAndKeepsThePicture)
+TEST_F(FunctionGraphWindowTest, EntryWhileOpenAppliesAtOnceAndKeepsThePicture)
 {
     choose("Normalparabel");
-    neu({0, 2, 4, 0});
+    clickNew({0, 2, 4, 0});
     const QImage before = image();
     choose("AllgemeineParabeln");
     EXPECT_TRUE(w->isVisible());
@@ -196,76 +197,76 @@ TEST_F(ParabelWindow, EntryWhileOpenAppliesAtOnceAndKeepsThePicture)
     EXPECT_EQ(image(), before);
 }
 
-TEST_F(ParabelWindow, LearnerSolvesANormalParabola)
+TEST_F(FunctionGraphWindowTest, LearnerSolvesANormalParabola)
 {
     choose("Normalparabel");
-    neu({0, 2, 4, 0}); // R 0, VX 2, VY 4: f(x) = x² - 6x + 8
+    clickNew({0, 2, 4, 0}); // not mirrored, axes at column 2, row 4: f(x) = x² - 6x + 8
     EXPECT_TRUE(shown("Button1"));
     EXPECT_EQ(d.text("Label3"), "x  +");
     EXPECT_EQ(d.text("Label4"), "x +");
     EXPECT_TRUE(shown("Label5"));
     EXPECT_FALSE(shown("Edit4"));
-    EXPECT_EQ(label2(), "");
+    EXPECT_EQ(message(), "");
     d.type("Edit2", "-6");
     d.type("Edit3", "8");
     d.click("Button1");
-    EXPECT_EQ(label2(), "Das Ergebnis ist richtig");
+    EXPECT_EQ(message(), "Das Ergebnis ist richtig");
     EXPECT_TRUE(shown("Label2"));
     EXPECT_FALSE(shown("Button1"));
     EXPECT_EQ(TheScore().Punkte[3], 1);
     EXPECT_EQ(TheScore().Fehler[3], 0);
 
     // A downward parabola wants "-" in the first box.
-    neu({1, 2, 4, 0});
+    clickNew({1, 2, 4, 0});
     EXPECT_TRUE(d.text("Edit2").isEmpty());
     d.type("Edit2", "6");
     d.type("Edit3", "-10");
     d.click("Button1");
-    EXPECT_EQ(label2(), "Das Ergebnis ist falsch");
+    EXPECT_EQ(message(), "Das Ergebnis ist falsch");
     EXPECT_EQ(TheScore().Fehler[3], -1);
 }
 
-TEST_F(ParabelWindow, GeneralParabolaWrongAnswerShowsTheEquation)
+TEST_F(FunctionGraphWindowTest, GeneralParabolaWrongAnswerShowsTheEquation)
 {
     choose("AllgemeineParabeln");
-    neu({0, 2, 4, 2, 0}); // F = 1/2
-    EXPECT_EQ(w->task().F, Fraction(1, 2));
+    clickNew({0, 2, 4, 2, 0}); // stretch 1/2
+    EXPECT_EQ(w->task().stretch(), Fraction(1, 2));
     d.type("Edit2", "-3");
     d.type("Edit3", "3_1/2");
     d.click("Button1");
-    EXPECT_EQ(label2(), "Das Ergebnis ist falsch: y=1/2x²+-3x+3_1/2");
+    EXPECT_EQ(message(), "Das Ergebnis ist falsch: y=1/2x²+-3x+3_1/2");
     EXPECT_EQ(TheScore().Fehler[3], -1);
-    neu({1, 4, 5, 0, 0}); // F = 1/4, mirrored
+    clickNew({1, 4, 5, 0, 0}); // stretch 1/4, mirrored
     d.type("Edit1", "-1/4");
     d.type("Edit2", "1/2");
     d.type("Edit3", "-1/4");
     d.click("Button1");
-    EXPECT_EQ(label2(), "Das Ergebnis ist richtig");
+    EXPECT_EQ(message(), "Das Ergebnis ist richtig");
     EXPECT_EQ(TheScore().Punkte[3], 1);
 }
 
-TEST_F(ParabelWindow, DemoModesFillInTheSolution)
+TEST_F(FunctionGraphWindowTest, DemoModesFillInTheSolution)
 {
     choose("Normalparabeln1");
-    neu({1, 2, 4, 0});
+    clickNew({1, 2, 4, 0});
     EXPECT_EQ(d.text("Edit1"), "-");
     EXPECT_EQ(d.text("Edit2"), "6");
     EXPECT_EQ(d.text("Edit3"), "-10");
     EXPECT_EQ(d.text("Button1"), "&Berechnung");
 
     choose("MenuItem6");
-    neu({0, 2, 4, 2, 0});
+    clickNew({0, 2, 4, 2, 0});
     EXPECT_EQ(d.text("Edit1"), "");
     d.click("Button1");
     EXPECT_EQ(d.text("Edit1"), "1/2");
     EXPECT_EQ(d.text("Edit2"), "-3");
     EXPECT_EQ(d.text("Edit3"), "3_1/2");
     EXPECT_TRUE(shown("Label2"));
-    EXPECT_EQ(label2(), "");
+    EXPECT_EQ(message(), "");
     EXPECT_FALSE(shown("Button1"));
 
     choose("Potenzfunktionen3");
-    neu({1, 3, 6, 1});
+    clickNew({1, 3, 6, 1});
     EXPECT_EQ(d.text("Edit1"), "-");
     EXPECT_EQ(d.text("Edit2"), "-2");
     EXPECT_EQ(d.text("Edit3"), "1");
@@ -274,10 +275,10 @@ TEST_F(ParabelWindow, DemoModesFillInTheSolution)
     EXPECT_EQ(TheScore().Fehler[3], 0);
 }
 
-TEST_F(ParabelWindow, PowerTaskIsJudgedWithoutMovingTheScore)
+TEST_F(FunctionGraphWindowTest, PowerTaskIsJudgedWithoutMovingTheScore)
 {
     choose("Potenzfunktionen1");
-    neu({1, 3, 6, 1}); // f(x) = -(x - 2)³ + 1
+    clickNew({1, 3, 6, 1}); // f(x) = -(x - 2)³ + 1
     EXPECT_EQ(d.text("Label3"), "(x +");
     EXPECT_EQ(d.text("Label4"), ") +");
     EXPECT_TRUE(shown("Edit4"));
@@ -287,17 +288,17 @@ TEST_F(ParabelWindow, PowerTaskIsJudgedWithoutMovingTheScore)
     d.type("Edit3", "1");
     d.type("Edit4", "3");
     d.click("Button1");
-    EXPECT_EQ(label2(), "Das Ergebnis ist richtig");
+    EXPECT_EQ(message(), "Das Ergebnis ist richtig");
     // A wrong answer is followed by the right function.
-    neu({0, 3, 6, 0});
+    clickNew({0, 3, 6, 0});
     d.type("Edit4", "3");
     d.click("Button1");
-    EXPECT_EQ(label2(), "Das Ergebnis ist falsch: y=(x+-2)²+1");
+    EXPECT_EQ(message(), "Das Ergebnis ist falsch: y=(x+-2)²+1");
     EXPECT_EQ(TheScore().Punkte[3], 0);
     EXPECT_EQ(TheScore().Fehler[3], 0);
 }
 
-TEST_F(ParabelWindow, ExponentBoxTurnsOneHalfIntoTheFractionSign)
+TEST_F(FunctionGraphWindowTest, ExponentBoxTurnsOneHalfIntoTheFractionSign)
 {
     choose("Potenzfunktionen1");
     d.type("Edit4", "0,5");
@@ -307,10 +308,10 @@ TEST_F(ParabelWindow, ExponentBoxTurnsOneHalfIntoTheFractionSign)
     EXPECT_EQ(d.text("Edit4"), "0,25");
 }
 
-TEST_F(ParabelWindow, TaskIsDrawnWithAxesThroughTheDrawnCrossing)
+TEST_F(FunctionGraphWindowTest, TaskIsDrawnWithAxesThroughTheDrawnCrossing)
 {
     choose("Normalparabel");
-    neu({0, 2, 4, 0}); // axes at column 80, row 140
+    clickNew({0, 2, 4, 0}); // axes at column 80, row 140
     QImage img = image();
     EXPECT_EQ(px(img, 80, 300), Black);
     EXPECT_EQ(px(img, 300, 140), Black);
@@ -318,20 +319,20 @@ TEST_F(ParabelWindow, TaskIsDrawnWithAxesThroughTheDrawnCrossing)
     // y = x² about the plot centre: column 185 is x = 0.5, y = 0.25, row 162.
     EXPECT_EQ(px(img, 185, 162), Black);
     EXPECT_EQ(px(img, 185, 177), White);
-    neu({1, 2, 4, 0}); // mirrored
+    clickNew({1, 2, 4, 0}); // mirrored
     img = image();
     EXPECT_EQ(px(img, 185, 177), Black);
     EXPECT_EQ(px(img, 185, 162), White);
 
     choose("AllgemeineParabeln");
-    neu({0, 5, 5, 6, 0}); // F = 2: y = 0.5 at column 185, row 155
+    clickNew({0, 5, 5, 6, 0}); // stretch 2: y = 0.5 at column 185, row 155
     img = image();
     EXPECT_EQ(px(img, 170, 300), Black);
     EXPECT_EQ(px(img, 185, 155), Black);
     EXPECT_EQ(px(img, 185, 162), White);
 
     choose("Potenzfunktionen1");
-    neu({1, 8, 0, 1}); // -x³: column 200 is x = 1, row 200
+    clickNew({1, 8, 0, 1}); // -x³: column 200 is x = 1, row 200
     img = image();
     EXPECT_EQ(px(img, 260, 300), Black);
     EXPECT_EQ(px(img, 300, 20), Black);
@@ -339,7 +340,7 @@ TEST_F(ParabelWindow, TaskIsDrawnWithAxesThroughTheDrawnCrossing)
     EXPECT_EQ(px(img, 140, 140), Black);
 }
 
-TEST_F(ParabelWindow, LineTaskIsDrawnAndJudged)
+TEST_F(FunctionGraphWindowTest, LineTaskIsDrawnAndJudged)
 {
     choose("Geraden1");
     {
@@ -348,8 +349,8 @@ TEST_F(ParabelWindow, LineTaskIsDrawnAndJudged)
         EXPECT_EQ(script.remaining(), 0u);
     }
     EXPECT_FALSE(shown("Label2"));
-    EXPECT_EQ(w->task().VX, 5);
-    EXPECT_EQ(w->task().VY, 5);
+    EXPECT_EQ(w->task().yAxisColumn(), 5);
+    EXPECT_EQ(w->task().xAxisRow(), 5);
     const QImage img = image();
     EXPECT_EQ(px(img, 170, 300), Black);
     EXPECT_EQ(px(img, 300, 170), Black);
@@ -357,17 +358,17 @@ TEST_F(ParabelWindow, LineTaskIsDrawnAndJudged)
     d.type("Edit1", "2/4");
     d.type("Edit2", "2");
     d.click("Button5");
-    EXPECT_EQ(label2(), "m ist richtig c ist richtig");
+    EXPECT_EQ(message(), "m ist richtig c ist richtig");
     EXPECT_TRUE(shown("Label2"));
     d.type("Edit2", "");
     d.type("Edit2", "4/2");
     d.click("Button5");
-    EXPECT_EQ(label2(), "m ist richtig c ist falsch");
+    EXPECT_EQ(message(), "m ist richtig c ist falsch");
     EXPECT_EQ(TheScore().Punkte[3], 0);
     EXPECT_EQ(TheScore().Fehler[3], 0);
 }
 
-TEST_F(ParabelWindow, CheckBeforeTheFirstLineTaskReportsAnErrorAndGoesOn)
+TEST_F(FunctionGraphWindowTest, CheckBeforeTheFirstLineTaskReportsAnErrorAndGoesOn)
 {
     choose("Geraden1");
     QStringList reported;
@@ -377,7 +378,7 @@ TEST_F(ParabelWindow, CheckBeforeTheFirstLineTaskReportsAnErrorAndGoesOn)
     SetErrorReporter(previous);
     ASSERT_EQ(reported.size(), 1);
     EXPECT_FALSE(reported[0].isEmpty());
-    EXPECT_EQ(label2(), "m und c sind als gekürzte ungemischte Brüche anzugeben.");
+    EXPECT_EQ(message(), "m und c sind als gekürzte ungemischte Brüche anzugeben.");
 
     // Without a recorder the standard error box opens and does not block.
     d.click("Button5");
@@ -387,10 +388,10 @@ TEST_F(ParabelWindow, CheckBeforeTheFirstLineTaskReportsAnErrorAndGoesOn)
     EXPECT_EQ(box->icon(), QMessageBox::Critical);
     box->close();
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(label2(), "m und c sind als gekürzte ungemischte Brüche anzugeben.");
+    EXPECT_EQ(message(), "m und c sind als gekürzte ungemischte Brüche anzugeben.");
 }
 
-TEST_F(ParabelWindow, EscAndTheCloseBoxStopTheTimerAndHide)
+TEST_F(FunctionGraphWindowTest, EscAndTheCloseBoxStopTheTimerAndHide)
 {
     for (int way = 0; way < 3; ++way) {
         choose("Normalparabel");
@@ -408,13 +409,14 @@ TEST_F(ParabelWindow, EscAndTheCloseBoxStopTheTimerAndHide)
     }
 }
 
-TEST_F(ParabelWindow, TimerCountsSecondsAndCreationStartsAtZero)
+TEST_F(FunctionGraphWindowTest, TimerCountsSecondsAndCreationStartsAtZero)
 {
     // Two ticks of the timer, delivered as its signal.
     ASSERT_TRUE(QMetaObject::invokeMethod(timer(), "timeout"));
     ASSERT_TRUE(QMetaObject::invokeMethod(timer(), "timeout"));
     EXPECT_EQ(TheScore().Zeit, 2);
-    Shell second;
+    const ScriptedClock clock;
+    Shell second(clock);
     EXPECT_EQ(TheScore().Zeit, 0);
 }
 

@@ -24,12 +24,12 @@ constexpr QRgb Blue = 0xff0000ff;
 constexpr QRgb Green = 0xff008000;
 constexpr QRgb Cyan = 0xff00ffff;
 
-class UngleichungWindow : public ::testing::Test {
+class InequalitiesTest : public ::testing::Test {
 protected:
     Driver d;
     InequalitiesWindow *w = static_cast<InequalitiesWindow *>(d.use("BtnBottomDlg1"));
 
-    void neu(std::vector<int> draws) { d.clickWithDraws("Button1", std::move(draws)); }
+    void newTask(std::vector<int> draws) { d.clickWithDraws("Button1", std::move(draws)); }
     QStringList equations() const
     {
         return {d.cell("StringGrid1", 0, 1), d.cell("StringGrid1", 1, 1), d.cell("StringGrid1", 2, 1)};
@@ -37,7 +37,7 @@ protected:
     QTableWidget *grid() const { return d.control<QTableWidget>("StringGrid1"); }
 };
 
-TEST_F(UngleichungWindow, ControlsStandAtTheirDesignPlaces)
+TEST_F(InequalitiesTest, ControlsStandAtTheirDesignPlaces)
 {
     struct Place {
         const char *name;
@@ -92,7 +92,7 @@ TEST_F(UngleichungWindow, ControlsStandAtTheirDesignPlaces)
     EXPECT_EQ(d.tabOrder("CancelBtn"), "CancelBtn HelpBtn Button1 Button2 Edit1 Edit2 Edit3 StringGrid1 Button3");
 }
 
-TEST_F(UngleichungWindow, StartsWithAWhitePictureAndPruefenShowsOnlyTheColourNames)
+TEST_F(InequalitiesTest, StartsWithAWhitePictureAndCheckShowsOnlyTheColourNames)
 {
     const QImage image = d.picture();
     ASSERT_EQ(image.size(), QSize(337, 337));
@@ -101,12 +101,12 @@ TEST_F(UngleichungWindow, StartsWithAWhitePictureAndPruefenShowsOnlyTheColourNam
     d.click("Button2");
     EXPECT_TRUE(d.visible("StringGrid1"));
     for (int row = 0; row < 3; ++row) {
-        EXPECT_EQ(d.cell("StringGrid1", row, 0), QString::fromUtf8(inequality::Farben[row]));
+        EXPECT_EQ(d.cell("StringGrid1", row, 0), QString::fromUtf8(inequality::ColourNames[row]));
         EXPECT_EQ(d.cell("StringGrid1", row, 1), "");
     }
 }
 
-TEST_F(UngleichungWindow, MenuShowsItModalCentredWithFocusInEdit1AndCancelHidesIt)
+TEST_F(InequalitiesTest, MenuShowsItModalCentredWithFocusInEdit1AndCancelHidesIt)
 {
     ASSERT_EQ(d.open("Ungleichungen1"), w);
     EXPECT_TRUE(w->isVisible());
@@ -135,14 +135,14 @@ struct FillCase {
     friend void PrintTo(const FillCase &c, std::ostream *os) { *os << c.what; }
 };
 
-class UngleichungFill : public UngleichungWindow, public ::testing::WithParamInterface<FillCase> {};
+class InequalitiesFill : public InequalitiesTest, public ::testing::WithParamInterface<FillCase> {};
 
-TEST_P(UngleichungFill, LinesBoundTheShadedRegionAndTheTableListsThem)
+TEST_P(InequalitiesFill, LinesBoundTheShadedRegionAndTheTableListsThem)
 {
     const FillCase &c = GetParam();
     d.open("Ungleichungen1");
     d.click("Button2");
-    neu(c.draws);
+    newTask(c.draws);
     EXPECT_FALSE(d.visible("StringGrid1"));
     d.click("Button2");
     EXPECT_TRUE(d.visible("StringGrid1"));
@@ -164,35 +164,36 @@ TEST_P(UngleichungFill, LinesBoundTheShadedRegionAndTheTableListsThem)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, UngleichungFill,
+    Cases, InequalitiesFill,
     ::testing::Values(
-        // P1 (-4, -3), Q1 (-1, 3) after a retry, Q2 (4, -2), Q3 (1, 4) after
-        // a retry: the seed (-0.5, 0.25) lies inside the triangle.
+        // corner12 (-4, -3), otherPoint1 (-1, 3) after a retry, corner23
+        // (4, -2), otherPoint3 (1, 4) after a retry: the seed (-0.5, 0.25)
+        // lies inside the triangle.
         FillCase{"inside",
                  {1, 2, 1, 4, 8, 9, 3, 9, 6, 9},
                  {"y(x)=2*x+5", "y(x)=1/8*x+-20/8", "y(x)=-2*x+6"},
                  {{155, 162}, {130, 180}, {205, 95}},
                  {{0, 0}, {35, 35}, {155, 280}, {300, 100}, {336, 336}}},
-        // Q1 (-5, -5) on the far side of P1: the seed (-2.5, -3.75) lies
-        // outside, and the fill runs round the ends of the lines to every
-        // pixel outside the triangle.
+        // otherPoint1 (-5, -5) on the far side of corner12: the seed (-2.5,
+        // -3.75) lies outside, and the fill runs round the ends of the lines
+        // to every pixel outside the triangle.
         FillCase{"outside",
                  {1, 2, 0, 0, 9, 3, 6, 9},
                  {"y(x)=2*x+5", "y(x)=1/8*x+-20/8", "y(x)=-2*x+6"},
                  {{95, 282}, {0, 0}, {35, 35}, {300, 100}, {336, 336}, {330, 250}},
                  {{155, 162}, {130, 180}, {205, 95}}},
-        // Q2 (-2, -2) on line 1: the seed (0.5, 0.5) falls on the line,
-        // now blue, and nothing is filled.
+        // corner23 (-2, -2) on line 1: the seed (0.5, 0.5) falls on the
+        // line, now blue, and nothing is filled.
         FillCase{"seed on a line",
                  {5, 5, 7, 7, 3, 3, 8, 0},
                  {"y(x)=1*x-0", "y(x)=1*x-0", "y(x)=-3/5*x+-16/5"},
                  {},
                  {{0, 0}, {155, 162}}}));
 
-TEST_F(UngleichungWindow, LinesTakeTheirColoursAndLaterOnesLieOnTop)
+TEST_F(InequalitiesTest, LinesTakeTheirColoursAndLaterOnesLieOnTop)
 {
     d.open("Ungleichungen1");
-    neu({1, 2, 1, 4, 8, 9, 3, 9, 6, 9});
+    newTask({1, 2, 1, 4, 8, 9, 3, 9, 6, 9});
     const QImage image = d.picture();
     EXPECT_EQ(px(image, 127, 106), Purple); // y = 2x + 5
     EXPECT_EQ(px(image, 35, 262), Blue);    // y = x/8 - 5/2
@@ -202,15 +203,15 @@ TEST_F(UngleichungWindow, LinesTakeTheirColoursAndLaterOnesLieOnTop)
     EXPECT_TRUE(hasInk(image, QRect(197, 175, 8, 12), Cyan));
 
     // Where lines 1 and 2 coincide the second is seen.
-    neu({5, 5, 7, 7, 3, 3, 8, 0});
+    newTask({5, 5, 7, 7, 3, 3, 8, 0});
     EXPECT_EQ(px(d.picture(), 185, 155), Blue);
     EXPECT_EQ(countColor(d.picture(), d.picture().rect(), Purple), 0);
 }
 
-TEST_F(UngleichungWindow, KopierenPutsThePictureOnTheClipboard)
+TEST_F(InequalitiesTest, CopyPutsThePictureOnTheClipboard)
 {
     d.open("Ungleichungen1");
-    neu({1, 2, 1, 4, 8, 9, 3, 9, 6, 9});
+    newTask({1, 2, 1, 4, 8, 9, 3, 9, 6, 9});
     QApplication::clipboard()->setText(QStringLiteral("vorher"));
     d.click("Button3");
     const QImage copied = QApplication::clipboard()->image();
@@ -218,12 +219,12 @@ TEST_F(UngleichungWindow, KopierenPutsThePictureOnTheClipboard)
     EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32),
               d.picture().convertToFormat(QImage::Format_RGB32));
     // A copy: the next task does not change it.
-    neu({5, 5, 7, 7, 3, 3, 8, 0});
+    newTask({5, 5, 7, 7, 3, 3, 8, 0});
     EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
               copied.convertToFormat(QImage::Format_RGB32));
 }
 
-TEST_F(UngleichungWindow, TheBoxesTakeAnyTextAndKeepItThroughNeuAndClosing)
+TEST_F(InequalitiesTest, TheBoxesTakeAnyTextAndKeepItThroughNewTasksAndClosing)
 {
     d.open("Ungleichungen1");
     const QString texts[] = {
@@ -237,7 +238,7 @@ TEST_F(UngleichungWindow, TheBoxesTakeAnyTextAndKeepItThroughNeuAndClosing)
         d.paste("Edit2", text);
         // What the boxes took (they refuse control characters) stays.
         const QString typed = d.text("Edit1"), pasted = d.text("Edit2");
-        neu({5, 6, 6, 8, 4, 3, 9, 0});
+        newTask({5, 6, 6, 8, 4, 3, 9, 0});
         d.click("Button2");
         EXPECT_EQ(d.text("Edit1"), typed);
         EXPECT_EQ(d.text("Edit2"), pasted);
@@ -245,7 +246,7 @@ TEST_F(UngleichungWindow, TheBoxesTakeAnyTextAndKeepItThroughNeuAndClosing)
     }
     const QString megabyte(1 << 20, QLatin1Char('9'));
     d.paste("Edit3", megabyte);
-    neu({5, 6, 6, 8, 4, 3, 9, 0});
+    newTask({5, 6, 6, 8, 4, 3, 9, 0});
     EXPECT_TRUE(megabyte.startsWith(d.text("Edit3")));
 
     // Closed and opened again, the window keeps picture, table and boxes.

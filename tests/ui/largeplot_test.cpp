@@ -17,7 +17,7 @@ constexpr QRgb Blue = 0xff0000ff;
 Canvas freshPlot()
 {
     Canvas c(710, 700);
-    lp::KSDraw(c, 1, true);
+    lp::ClearPlot(c, 1, true);
     return c;
 }
 } // namespace
@@ -93,21 +93,21 @@ TEST(LargePlot, AxesTicksAndLabels)
 TEST(LargePlot, SecondDrawingDiffersOnlyInTheAxisLetters)
 {
     Canvas c(710, 700);
-    lp::KSDraw(c, 1, true);
+    lp::ClearPlot(c, 1, true);
     const QImage first = c.image().copy();
-    lp::KSDraw(c, 1, true);
+    lp::ClearPlot(c, 1, true);
     const QImage second = c.image();
     // The labels of the tick loop are the same in both.
     EXPECT_EQ(first.copy(0, 20, 700, 660), second.copy(0, 20, 700, 660)
                   .convertToFormat(first.format()));
-    lp::KSDraw(c, 1, true);
+    lp::ClearPlot(c, 1, true);
     EXPECT_EQ(second, c.image());
 }
 
 TEST(LargePlot, WithoutHalfLinesOnlyTheUnitGridIsDrawn)
 {
     Canvas c(710, 700);
-    lp::KSDraw(c, 1, false);
+    lp::ClearPlot(c, 1, false);
     EXPECT_EQ(countColor(c.image(), c.image().rect(), Light), 0);
     EXPECT_EQ(px(c.image(), 82, 100), Grey);
 }
@@ -115,7 +115,7 @@ TEST(LargePlot, WithoutHalfLinesOnlyTheUnitGridIsDrawn)
 TEST(LargePlot, NormalParabolaPassesOriginAndThreeNine)
 {
     Canvas c = freshPlot();
-    lp::Parabel_zeichnen(c, 2, 0, 0);
+    lp::DrawParabolaInHalves(c, 2, 0, 0);
     EXPECT_EQ(px(c.image(), 370, 340), Green);
     EXPECT_EQ(px(c.image(), 466, 52), Green);
     EXPECT_EQ(px(c.image(), 274, 52), Green);
@@ -125,7 +125,7 @@ TEST(LargePlot, NormalParabolaPassesOriginAndThreeNine)
 TEST(LargePlot, FlatParabolaIsAHorizontalLineOverTheGrid)
 {
     Canvas c = freshPlot();
-    lp::Parabel_zeichnen(c, 0, 4, 3);
+    lp::DrawParabolaInHalves(c, 0, 4, 3);
     for (int x = 50; x < 690; ++x)
         ASSERT_EQ(px(c.image(), x, 244), Green) << x;
     EXPECT_EQ(px(c.image(), 690, 244), Grey);
@@ -134,7 +134,7 @@ TEST(LargePlot, FlatParabolaIsAHorizontalLineOverTheGrid)
 TEST(LargePlot, ChordsReachBelowTheGridButNotRow700)
 {
     Canvas c = freshPlot();
-    lp::Parabel_zeichnen(c, 2, 0, -11);
+    lp::DrawParabolaInHalves(c, 2, 0, -11);
     // The vertex lies at row 692, in the strip under the grid.
     EXPECT_EQ(px(c.image(), 370, 692), Green);
     EXPECT_GT(countColor(c.image(), QRect(0, 661, 710, 39), Green), 0);
@@ -143,7 +143,7 @@ TEST(LargePlot, ChordsReachBelowTheGridButNotRow700)
 TEST(LargePlot, SteepLineStartsOnlyAtRow698)
 {
     Canvas c = freshPlot();
-    lp::Gerade_zeichnen(c, 1, -12);
+    lp::DrawLine(c, 1, -12);
     EXPECT_EQ(px(c.image(), 396, 698), Blue);
     EXPECT_EQ(countColor(c.image(), QRect(0, 0, 396, 700), Blue), 0);
     EXPECT_EQ(countColor(c.image(), QRect(0, 699, 710, 1), Blue), 0);
@@ -151,33 +151,33 @@ TEST(LargePlot, SteepLineStartsOnlyAtRow698)
 
 TEST(LargePlot, TransformsPutTheOriginAt370And340)
 {
-    EXPECT_EQ(lp::XTrafo(0), 370);
-    EXPECT_EQ(lp::YTrafo(0), 340);
-    EXPECT_EQ(lp::XTrafo(-10), 50);
-    EXPECT_EQ(lp::YTrafo(-10), 660);
-    EXPECT_EQ(lp::XTrafo(0.8), 396);
-    EXPECT_EQ(lp::YTrafo(-11.2), 698);
+    EXPECT_EQ(lp::PixelColumn(0), 370);
+    EXPECT_EQ(lp::PixelRow(0), 340);
+    EXPECT_EQ(lp::PixelColumn(-10), 50);
+    EXPECT_EQ(lp::PixelRow(-10), 660);
+    EXPECT_EQ(lp::PixelColumn(0.8), 396);
+    EXPECT_EQ(lp::PixelRow(-11.2), 698);
     EXPECT_EQ(lp::Frame.toPixel(1.5, -0.5), (Point{418, 356}));
     EXPECT_EQ(lp::Frame.toMath({418, 292}), (MathPoint{1.5, 1.5}));
 }
 
 // The drawing routines of the base window, called as a derived window does.
-struct KoFormUser : LargePlotWindow {
-    using LargePlotWindow::Gerade_zeichnen;
-    using LargePlotWindow::Image1;
-    using LargePlotWindow::KSDraw;
-    using LargePlotWindow::Parabel_zeichnen;
+struct LargePlotUser : LargePlotWindow {
+    using LargePlotWindow::drawLine;
+    using LargePlotWindow::plotImage_;
+    using LargePlotWindow::clearPlot;
+    using LargePlotWindow::drawParabolaInHalves;
 };
 
-TEST(KoForm, DrawsOnItsOwnImageAtDesignSize)
+TEST(LargePlotWindowTest, DrawsOnItsOwnImageAtDesignSize)
 {
-    KoFormUser form;
-    ASSERT_EQ(form.Image1->geometry(), QRect(0, 5, 710, 700));
-    EXPECT_FALSE(form.Image1->hasPicture());
-    form.KSDraw(1, true);
-    form.Parabel_zeichnen(2, 0, 0);
-    form.Gerade_zeichnen(0.5, 1);
-    const QImage shown = form.Image1->grab().toImage();
+    LargePlotUser form;
+    ASSERT_EQ(form.plotImage_->geometry(), QRect(0, 5, 710, 700));
+    EXPECT_FALSE(form.plotImage_->hasPicture());
+    form.clearPlot(1, true);
+    form.drawParabolaInHalves(2, 0, 0);
+    form.drawLine(0.5, 1);
+    const QImage shown = form.plotImage_->grab().toImage();
     EXPECT_EQ(px(shown, 466, 52), Green);
     EXPECT_EQ(px(shown, 370, 308), Blue);
     EXPECT_EQ(px(shown, 370, 100), Black);

@@ -28,7 +28,7 @@ std::vector<int> operator+(std::vector<int> a, const std::vector<int> &b)
     return a;
 }
 
-class GleichungWindow : public ::testing::Test {
+class LineIntersectionWindowTest : public ::testing::Test {
 protected:
     Driver d;
     LineIntersectionWindow *w = static_cast<LineIntersectionWindow *>(d.use("gleichung"));
@@ -36,8 +36,8 @@ protected:
     void graphs() { d.open("MenuSPausGr"); }
     void equations() { d.open("MenuSPausFgl"); }
     // "&Neu" of the graph mode / of the equation mode with the given draws.
-    void neu(const std::vector<int> &draws) { d.clickWithDraws("Button2", draws); }
-    void neuEquations(const std::vector<int> &draws) { d.clickWithDraws("Button8", draws); }
+    void clickNew(const std::vector<int> &draws) { d.clickWithDraws("Button2", draws); }
+    void clickNewEquations(const std::vector<int> &draws) { d.clickWithDraws("Button8", draws); }
     void slopes(const char *f, const char *cf, const char *g, const char *cg)
     {
         d.type("Edit1", f);
@@ -50,7 +50,7 @@ protected:
     QImage image() const { return d.picture(); }
 };
 
-TEST_F(GleichungWindow, ControlsStandAtTheirDesignPlaces)
+TEST_F(LineIntersectionWindowTest, ControlsStandAtTheirDesignPlaces)
 {
     // An auto-sized label has width 0: only its place counts.
     const LayoutRow table[] = {
@@ -85,7 +85,7 @@ TEST_F(GleichungWindow, ControlsStandAtTheirDesignPlaces)
     d.expectLayout(table);
 }
 
-TEST_F(GleichungWindow, IsCreatedHiddenWithItsDesignState)
+TEST_F(LineIntersectionWindowTest, IsCreatedHiddenWithItsDesignState)
 {
     // Created in its place of the start-up order, after the linear table.
     QStringList order;
@@ -114,9 +114,10 @@ struct Entry {
     friend void PrintTo(const Entry &e, std::ostream *os) { *os << e.item; }
 };
 
-class GleichungModes : public GleichungWindow, public ::testing::WithParamInterface<Entry> {};
+class LineIntersectionModes : public LineIntersectionWindowTest,
+                              public ::testing::WithParamInterface<Entry> {};
 
-TEST_P(GleichungModes, EntrySetsItsStepsAndShowsTheWindowModeless)
+TEST_P(LineIntersectionModes, EntrySetsItsStepsAndShowsTheWindowModeless)
 {
     const Entry &e = GetParam();
     // Whatever the other entry left.
@@ -151,16 +152,16 @@ TEST_P(GleichungModes, EntrySetsItsStepsAndShowsTheWindowModeless)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Entries, GleichungModes,
+    Entries, LineIntersectionModes,
     ::testing::Values(Entry{"MenuSPausGr", "Schnittpunktberechnung aus Graphen", true, true, false},
                       Entry{"MenuSPausFgl", "Schnittpunktberechnung aus Funktionsgleichung", false, false, true}));
 
-TEST_F(GleichungWindow, LearnerReadsTwoLinesOffTheGraphAndGetsS)
+TEST_F(LineIntersectionWindowTest, LearnerReadsTwoLinesOffTheGraphAndGetsS)
 {
     graphs();
     d.type("Edit5", "7");
     d.type("Edit1", "9");
-    neu(line(1, 2) + line(-1, 4)); // f(x) = x + 2, g(x) = -x + 4
+    clickNew(line(1, 2) + line(-1, 4)); // f(x) = x + 2, g(x) = -x + 4
     for (const char *edit : {"Edit1", "Edit2", "Edit3", "Edit4"})
         EXPECT_EQ(text(edit), "") << edit;
     EXPECT_EQ(text("Edit5"), "7");
@@ -180,10 +181,10 @@ TEST_F(GleichungWindow, LearnerReadsTwoLinesOffTheGraphAndGetsS)
     EXPECT_EQ(text("Label9"), "S(1|3)");
 }
 
-TEST_F(GleichungWindow, PlotShowsFInBlueAndGInGreenAndEndsWithABlackPen)
+TEST_F(LineIntersectionWindowTest, PlotShowsFInBlueAndGInGreenAndEndsWithABlackPen)
 {
     graphs();
-    neu(line(1, 2) + line(-1, 4));
+    clickNew(line(1, 2) + line(-1, 4));
     const QImage img = image();
     EXPECT_EQ(px(img, 170, 300), Black); // y-axis through the centre
     EXPECT_EQ(px(img, 300, 170), Black); // x-axis
@@ -198,7 +199,7 @@ TEST_F(GleichungWindow, PlotShowsFInBlueAndGInGreenAndEndsWithABlackPen)
     EXPECT_EQ(d.control<ImageView>("Image1")->canvas().penColor(), 0x000000u);
 
     // A steep line leaves the picture: only its part inside is drawn.
-    neu(line(-5, 4) + line(4, -5));
+    clickNew(line(-5, 4) + line(4, -5));
     EXPECT_EQ(px(image(), 170, 50), Blue);  // f(0) = 4
     EXPECT_EQ(px(image(), 185, 260), Green); // g(0.5) = -3
 }
@@ -210,13 +211,14 @@ struct GraphCase {
     friend void PrintTo(const GraphCase &c, std::ostream *os) { *os << c.name; }
 };
 
-class GraphIntersections : public GleichungWindow, public ::testing::WithParamInterface<GraphCase> {};
+class GraphIntersections : public LineIntersectionWindowTest,
+                           public ::testing::WithParamInterface<GraphCase> {};
 
 TEST_P(GraphIntersections, SAnzeigenShowsThePointOfTheDrawnLines)
 {
     const GraphCase &c = GetParam();
     graphs();
-    neu(c.draws);
+    clickNew(c.draws);
     d.click("Button5");
     EXPECT_EQ(text("Label2"), "m ist falsch c ist falsch");
     EXPECT_EQ(text("Label6"), "m ist falsch c ist falsch");
@@ -231,14 +233,14 @@ INSTANTIATE_TEST_SUITE_P(
                       GraphCase{"Parallel", line(2, 1) + line(2, -3), "S(         |         )"},
                       GraphCase{"SameLine", line(-1, 0) + line(-1, 0), "S(         |         )"}));
 
-TEST_F(GleichungWindow, ParallelLinesAfterAPointShowNoStalePoint)
+TEST_F(LineIntersectionWindowTest, ParallelLinesAfterAPointShowNoStalePoint)
 {
     graphs();
-    neu(line(1, 2) + line(-1, 4));
+    clickNew(line(1, 2) + line(-1, 4));
     d.click("Button5");
     d.click("Button7");
     EXPECT_EQ(text("Label9"), "S(1|3)");
-    neu(line(3, 0) + line(3, 2));
+    clickNew(line(3, 0) + line(3, 2));
     slopes("3", "0", "30/10", "2");
     d.click("Button5");
     EXPECT_EQ(text("Label2"), "m ist richtig c ist richtig");
@@ -247,10 +249,10 @@ TEST_F(GleichungWindow, ParallelLinesAfterAPointShowNoStalePoint)
     EXPECT_EQ(text("Label9"), "S(         |         )");
 }
 
-TEST_F(GleichungWindow, SlopeTextsTheCheckAccepts)
+TEST_F(LineIntersectionWindowTest, SlopeTextsTheCheckAccepts)
 {
     graphs();
-    neu(line(2, -4) + line(-2, 0));
+    clickNew(line(2, -4) + line(-2, 0));
     for (auto [slope, verdict] : {std::pair{"2", "m ist richtig"}, std::pair{"20/10", "m ist richtig"},
                                   std::pair{"2/1", "m ist falsch"}, std::pair{"+2", "m ist falsch"},
                                   std::pair{" 2", "m ist falsch"}}) {
@@ -264,10 +266,10 @@ TEST_F(GleichungWindow, SlopeTextsTheCheckAccepts)
     }
 }
 
-TEST_F(GleichungWindow, InterceptBoxOfGTurnsOneHalfIntoTheFractionSign)
+TEST_F(LineIntersectionWindowTest, InterceptBoxOfGTurnsOneHalfIntoTheFractionSign)
 {
     graphs();
-    neu(line(1, 0) + line(-1, 0));
+    clickNew(line(1, 0) + line(-1, 0));
     d.type("Edit4", "0,5");
     EXPECT_EQ(text("Edit4"), QStringLiteral("½"));
     d.click("Button5");
@@ -283,7 +285,7 @@ TEST_F(GleichungWindow, InterceptBoxOfGTurnsOneHalfIntoTheFractionSign)
     EXPECT_EQ(text("Edit2"), "0,5");
 }
 
-TEST_F(GleichungWindow, CheckBeforeTheFirstTaskAsksForOne)
+TEST_F(LineIntersectionWindowTest, CheckBeforeTheFirstTaskAsksForOne)
 {
     graphs();
     d.type("Edit1", "1");
@@ -295,13 +297,13 @@ TEST_F(GleichungWindow, CheckBeforeTheFirstTaskAsksForOne)
     EXPECT_EQ(countColor(image(), image().rect(), White), 353 * 321);
 }
 
-TEST_F(GleichungWindow, EquationModeGivesTheEquationsAndRevealsTheExactPoint)
+TEST_F(LineIntersectionWindowTest, EquationModeGivesTheEquationsAndRevealsTheExactPoint)
 {
     equations();
     d.type("Edit5", "1");
     d.type("Edit6", "2");
     // Two tasks with equal slopes are drawn again.
-    neuEquations(line(2, 1) + line(2, -3) + line(-4, 0) + line(-4, 0) + line(2, 3) + line(-1, 1));
+    clickNewEquations(line(2, 1) + line(2, -3) + line(-4, 0) + line(-4, 0) + line(2, 3) + line(-1, 1));
     EXPECT_EQ(w->task().f().m, Fraction(2));
     const char *given[][2] = {{"Edit1", "2"}, {"Edit2", "3"}, {"Edit3", "-1"}, {"Edit4", "1"},
                               {"Edit5", ""},  {"Edit6", ""}};
@@ -332,7 +334,7 @@ TEST_F(GleichungWindow, EquationModeGivesTheEquationsAndRevealsTheExactPoint)
     // The plot shows the lines that were kept: f(x) = 2x + 3 at x = -2.5.
     EXPECT_EQ(px(image(), 95, 230), Blue);
 
-    neuEquations(line(1, 2) + line(-1, 4));
+    clickNewEquations(line(1, 2) + line(-1, 4));
     EXPECT_FALSE(shown("Image1"));
     d.type("Edit5", "1");
     d.type("Edit6", "3");
@@ -340,10 +342,10 @@ TEST_F(GleichungWindow, EquationModeGivesTheEquationsAndRevealsTheExactPoint)
     EXPECT_EQ(text("Label9"), "S( 1 | 3 )");
 }
 
-TEST_F(GleichungWindow, ModesSwitchWhileOpenAndKeepTheTask)
+TEST_F(LineIntersectionWindowTest, ModesSwitchWhileOpenAndKeepTheTask)
 {
     equations();
-    neuEquations(line(1, 2) + line(-1, 4));
+    clickNewEquations(line(1, 2) + line(-1, 4));
     const QImage picture = image();
     graphs();
     EXPECT_TRUE(shown("Image1"));
@@ -384,10 +386,10 @@ QStringList HostileTexts()
             QString(1 << 20, QLatin1Char('9'))};
 }
 
-TEST_F(GleichungWindow, EveryBoxTakesAnyTextInBothModes)
+TEST_F(LineIntersectionWindowTest, EveryBoxTakesAnyTextInBothModes)
 {
     graphs();
-    neu(line(2, 3) + line(-1, 1));
+    clickNew(line(2, 3) + line(-1, 1));
     const QStringList texts = HostileTexts();
     for (const char *edit : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"}) {
         for (const QString &t : texts) {
@@ -400,7 +402,7 @@ TEST_F(GleichungWindow, EveryBoxTakesAnyTextInBothModes)
         }
     }
     equations();
-    neuEquations(line(2, 3) + line(-1, 1));
+    clickNewEquations(line(2, 3) + line(-1, 1));
     for (const QString &x : texts) {
         for (const QString &y : {QString(), texts.last()}) {
             d.paste("Edit5", x);
@@ -409,7 +411,7 @@ TEST_F(GleichungWindow, EveryBoxTakesAnyTextInBothModes)
             EXPECT_EQ(shown("Label9"), !text("Edit5").isEmpty() && !text("Edit6").isEmpty());
             EXPECT_EQ(text("Label9"), "S( -0,666666666666667 | 1,66666666666667 )");
         }
-        neuEquations(line(2, 3) + line(-1, 1));
+        clickNewEquations(line(2, 3) + line(-1, 1));
     }
 }
 

@@ -25,7 +25,7 @@ const char *const AllEdits[] = {"Edit1", "Edit2",  "Edit3",  "Edit4",  "Edit5", 
                                 "Edit7", "Edit8",  "Edit9",  "Edit10", "Edit11", "Edit12",
                                 "Edit13", "Edit14", "Edit15", "Edit16", "Edit17"};
 
-class SchnParGerWindow : public ::testing::Test {
+class ParabolaLineWindowTest : public ::testing::Test {
 protected:
     void SetUp() override { open(); }
 
@@ -35,7 +35,7 @@ protected:
     QString text(const char *name) const { return d.text(name); }
     void click(const char *button) { d.click(button); }
     // "Neu" with the draws of A, B and C scripted.
-    void neu(const std::vector<int> &draws) { d.clickWithDraws("Button1", draws); }
+    void newTask(const std::vector<int> &draws) { d.clickWithDraws("Button1", draws); }
     QImage picture() const { return d.picture(); }
     // The four texts "Prüfen" writes: S1, S2, line, parabola.
     QStringList revealed() const
@@ -47,7 +47,7 @@ protected:
     ParabolaLineWindow *w = nullptr;
 };
 
-TEST(SchnParGerStartUp, WindowIsCreatedHiddenWithoutPicture)
+TEST(ParabolaLineStartUp, WindowIsCreatedHiddenWithoutPicture)
 {
     Driver d;
     QWidget *w = d.use("KoSchnParGer");
@@ -58,7 +58,7 @@ TEST(SchnParGerStartUp, WindowIsCreatedHiddenWithoutPicture)
     EXPECT_STREQ(WindowTable().back().name, "KoSchnParGer");
 }
 
-TEST_F(SchnParGerWindow, MenuEntryShowsItModalMaximizedAndCloseOnlyHidesIt)
+TEST_F(ParabolaLineWindowTest, MenuEntryShowsItModalMaximizedAndCloseOnlyHidesIt)
 {
     EXPECT_EQ(w->objectName(), "KoSchnParGer");
     EXPECT_EQ(w->windowTitle(), "Schnittpunkt Parabel-Gerade");
@@ -70,7 +70,7 @@ TEST_F(SchnParGerWindow, MenuEntryShowsItModalMaximizedAndCloseOnlyHidesIt)
     EXPECT_FALSE(c<ImageView>("Image1")->hasPicture());
     EXPECT_FALSE(c("HilfePanel1")->isVisible());
 
-    neu({5, 8, 13});
+    newTask({5, 8, 13});
     d.type("Edit1", "g(x)=-x+9");
     click("Button2");
     const QImage before = picture();
@@ -84,7 +84,7 @@ TEST_F(SchnParGerWindow, MenuEntryShowsItModalMaximizedAndCloseOnlyHidesIt)
     EXPECT_EQ(picture(), before);
 }
 
-TEST_F(SchnParGerWindow, ControlsStandAtTheirDesignPlaces)
+TEST_F(ParabolaLineWindowTest, ControlsStandAtTheirDesignPlaces)
 {
     // fontPixels 0: the default font; otherwise Arial Narrow of that size.
     const LayoutRow table[] = {
@@ -151,7 +151,7 @@ TEST_F(SchnParGerWindow, ControlsStandAtTheirDesignPlaces)
     EXPECT_FALSE(c<QPushButton>("BitBtn2")->icon().isNull());
 }
 
-TEST_F(SchnParGerWindow, ColumnsAndHintsCarryTheirColours)
+TEST_F(ParabolaLineWindowTest, ColumnsAndHintsCarryTheirColours)
 {
     const struct {
         const char *name;
@@ -185,7 +185,7 @@ TEST_F(SchnParGerWindow, ColumnsAndHintsCarryTheirColours)
     EXPECT_TRUE(c("HilfePanel1")->autoFillBackground());
 }
 
-TEST_F(SchnParGerWindow, TabGoesThroughTheControlsInDesignOrder)
+TEST_F(ParabolaLineWindowTest, TabGoesThroughTheControlsInDesignOrder)
 {
     EXPECT_EQ(d.tabOrder("Button1", 9, true), "Button1 Button3 Button2 BitBtn1 Edit1 Edit2 Edit3 Edit4 Button1");
     click("Button3");
@@ -196,18 +196,18 @@ TEST_F(SchnParGerWindow, TabGoesThroughTheControlsInDesignOrder)
 
 struct TaskCase {
     std::vector<int> draws; // A + 3, B + 7, C + 7
-    const char *S1, *S2, *line, *parabola;
+    const char *intersection1, *intersection2, *line, *parabola;
     QPoint vertex;                  // pixel of the vertex: green
     std::vector<QPoint> linePoints; // pixels of S1 and S2 on the plot: blue, with green beside
     friend void PrintTo(const TaskCase &c, std::ostream *os) { *os << c.line << " " << c.parabola; }
 };
 
-class SchnParGerTasks : public SchnParGerWindow, public ::testing::WithParamInterface<TaskCase> {};
+class ParabolaLineTasks : public ParabolaLineWindowTest, public ::testing::WithParamInterface<TaskCase> {};
 
-TEST_P(SchnParGerTasks, NeuDrawsBothCurvesAndPrufenRevealsTheSolution)
+TEST_P(ParabolaLineTasks, NeuDrawsBothCurvesAndPrufenRevealsTheSolution)
 {
     const TaskCase &k = GetParam();
-    neu(k.draws);
+    newTask(k.draws);
     EXPECT_EQ(revealed(), QStringList({"", "", "", ""}));
     const QImage pic = picture();
     EXPECT_EQ(px(pic, k.vertex.x(), k.vertex.y()), Green);
@@ -219,7 +219,7 @@ TEST_P(SchnParGerTasks, NeuDrawsBothCurvesAndPrufenRevealsTheSolution)
     EXPECT_EQ(countColor(pic, QRect(0, 0, 50, 700), Green) + countColor(pic, QRect(0, 0, 50, 700), Blue), 0);
 
     click("Button2");
-    const QStringList expected{QString::fromUtf8(k.S1), QString::fromUtf8(k.S2),
+    const QStringList expected{QString::fromUtf8(k.intersection1), QString::fromUtf8(k.intersection2),
                                QString::fromUtf8(k.line), QString::fromUtf8(k.parabola)};
     EXPECT_EQ(revealed(), expected);
     click("Button2");
@@ -228,7 +228,7 @@ TEST_P(SchnParGerTasks, NeuDrawsBothCurvesAndPrufenRevealsTheSolution)
 
 // Pixels: column 32 x + 370, row 340 - 32 y.
 INSTANTIATE_TEST_SUITE_P(
-    Cases, SchnParGerTasks,
+    Cases, ParabolaLineTasks,
     ::testing::Values(
         // S1 (-12 | 5,5) lies left of the plot; only S2 (-6 | -6,5) is on it.
         TaskCase{{4, 0, 0}, "S1(-12|5,5)", "S2(-6|-6,5)", "g(x)=-2x-18,5", "f(x)=0,5(x+7)²-7", {146, 564}, {{178, 548}}},
@@ -241,24 +241,24 @@ INSTANTIATE_TEST_SUITE_P(
         TaskCase{{5, 0, 3}, "S1(-10|5)", "S2(-6|-3)", "g(x)=-2x-15", "f(x)=(x+7)²-4", {146, 468}, {{50, 180}, {178, 436}}},
         TaskCase{{0, 8, 6}, "S1(-1|-7)", "S2(2|-2,5)", "g(x)=1,5x-5,5", "f(x)=-1,5(x-1)²-1", {402, 372}, {{338, 564}, {434, 420}}}));
 
-TEST_F(SchnParGerWindow, PrufenBeforeTheFirstTask)
+TEST_F(ParabolaLineWindowTest, PrufenBeforeTheFirstTask)
 {
     click("Button2");
     EXPECT_EQ(revealed(), QStringList({"S1(0|0)", "S2(0|0)", "g(x)=", "f(x)=0(x-0)²+0"}));
     EXPECT_FALSE(c<ImageView>("Image1")->hasPicture());
 }
 
-TEST_F(SchnParGerWindow, NeuClearsTheSolutionAndTheFirstWorksheetBoxes)
+TEST_F(ParabolaLineWindowTest, NeuClearsTheSolutionAndTheFirstWorksheetBoxes)
 {
-    neu({5, 8, 13});
+    newTask({5, 8, 13});
     click("Button3");
     for (const char *e : AllEdits)
         d.type(e, QString::fromLatin1(e));
     click("Button2");
-    neu({1, 10, 0});
+    newTask({1, 10, 0});
     EXPECT_EQ(revealed(), QStringList({"", "", "", ""}));
-    // Cleared: the worksheet from Edit5 to Edit13. Kept: the answers and
-    // Edit14 to Edit17.
+    // Cleared: the worksheet from "Edit5" to "Edit13". Kept: the answers
+    // and "Edit14" to "Edit17".
     for (const char *e : AllEdits) {
         const int n = QString::fromLatin1(e).mid(4).toInt();
         const bool cleared = n >= 5 && n <= 13;
@@ -270,7 +270,7 @@ TEST_F(SchnParGerWindow, NeuClearsTheSolutionAndTheFirstWorksheetBoxes)
     EXPECT_NE(px(picture(), 402, 148), Green);
 }
 
-TEST_F(SchnParGerWindow, HilfeOpensTheWorksheetOverTheButtonsAndSchliessenClosesIt)
+TEST_F(ParabolaLineWindowTest, HilfeOpensTheWorksheetOverTheButtonsAndSchliessenClosesIt)
 {
     EXPECT_FALSE(c("HilfePanel1")->isVisible());
     click("Button3");
@@ -290,7 +290,7 @@ TEST_F(SchnParGerWindow, HilfeOpensTheWorksheetOverTheButtonsAndSchliessenCloses
 
 // Nothing reads the edits: any text stays as it is, and "Neu" and "Prüfen"
 // work on regardless.
-TEST_F(SchnParGerWindow, EditsTakeAnyText)
+TEST_F(ParabolaLineWindowTest, EditsTakeAnyText)
 {
     const QString hostile[] = {
         QString(),
@@ -303,7 +303,7 @@ TEST_F(SchnParGerWindow, EditsTakeAnyText)
         QString::fromUtf8("\xff\xfe(x\xc3)"), // invalid UTF-8, read as replacement characters
         QString::fromUtf8("f(x)=-(x+6)²+6|√"),
     };
-    neu({4, 0, 0});
+    newTask({4, 0, 0});
     click("Button3");
     for (const QString &t : hostile) {
         for (const char *e : AllEdits)
@@ -313,7 +313,7 @@ TEST_F(SchnParGerWindow, EditsTakeAnyText)
         EXPECT_EQ(text("Edit1"), typed);
         click("Button2");
         EXPECT_EQ(text("StaticText5"), "g(x)=-2x-18,5");
-        neu({4, 0, 0});
+        newTask({4, 0, 0});
         EXPECT_EQ(text("Edit1"), typed);
         EXPECT_EQ(text("Edit17"), typed);
     }
@@ -325,7 +325,7 @@ TEST_F(SchnParGerWindow, EditsTakeAnyText)
     const QString kept = text("Edit14"); // as much as a box holds
     EXPECT_EQ(kept.size(), MaxBoxLength);
     EXPECT_EQ(text("Edit4"), kept);
-    neu({0, 0, 0});
+    newTask({0, 0, 0});
     click("Button2");
     EXPECT_EQ(text("StaticText5"), "g(x)=-8,5");
     EXPECT_EQ(text("Edit8"), "");

@@ -32,13 +32,13 @@ QPoint gridPixel(int x, int y)
     return {400 + 35 * x, 370 - 35 * y};
 }
 
-class FunktionWindow : public ::testing::Test {
+class PointCoordinates : public ::testing::Test {
 protected:
     void SetUp() override { open(); }
     void open() { w = static_cast<PointCoordinatesWindow *>(d.open("Koordinatensystem1")); }
 
     // "Neuer Punkt" with the point (x, y) drawn.
-    void neuerPunkt(int x, int y) { d.clickWithDraws("button2", {x + 10, y + 10}); }
+    void newPoint(int x, int y) { d.clickWithDraws("button2", {x + 10, y + 10}); }
     void clickAt(QPoint pixel, Qt::MouseButton button = Qt::LeftButton)
     {
         d.clickAt(Surface, pixel, button);
@@ -50,7 +50,7 @@ protected:
     PointCoordinatesWindow *w = nullptr;
 };
 
-TEST(FunktionStartUp, CreatedHiddenBetweenTheEvaluationAndTheValueTables)
+TEST(PointCoordinatesStartUp, CreatedHiddenBetweenTheEvaluationAndTheValueTables)
 {
     QStringList order;
     for (const WindowRow &row : WindowTable())
@@ -67,7 +67,7 @@ TEST(FunktionStartUp, CreatedHiddenBetweenTheEvaluationAndTheValueTables)
     EXPECT_FALSE(d.control<ImageView>(Surface)->hasPicture());
 }
 
-TEST_F(FunktionWindow, MenuEntryShowsItModalAndMaximized)
+TEST_F(PointCoordinates, MenuEntryShowsItModalAndMaximized)
 {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->objectName(), "Funktion");
@@ -83,7 +83,7 @@ TEST_F(FunktionWindow, MenuEntryShowsItModalAndMaximized)
     EXPECT_FALSE(w->isVisible());
 }
 
-TEST_F(FunktionWindow, ControlsStandAtTheirDesignPlaces)
+TEST_F(PointCoordinates, ControlsStandAtTheirDesignPlaces)
 {
     // Labels are sized to their texts: only their top-left corner counts.
     const struct {
@@ -127,7 +127,7 @@ TEST_F(FunktionWindow, ControlsStandAtTheirDesignPlaces)
     EXPECT_EQ(QApplication::focusWidget(), d.control("Edit1"));
 }
 
-TEST_F(FunktionWindow, GridAndAxesAsDrawnOnTheSurface)
+TEST_F(PointCoordinates, GridAndAxesAsDrawnOnTheSurface)
 {
     d.click("Button1");
     const QImage p = picture();
@@ -162,7 +162,7 @@ TEST_F(FunktionWindow, GridAndAxesAsDrawnOnTheSurface)
     EXPECT_FALSE(hasInk(p, QRect(388, 378, 6, 8), Red)); // no "0"
 }
 
-TEST_F(FunktionWindow, OnlyTheFirstDrawingHasTheArrowsInTheStartFont)
+TEST_F(PointCoordinates, OnlyTheFirstDrawingHasTheArrowsInTheStartFont)
 {
     d.click("Button1");
     const QImage first = picture();
@@ -190,10 +190,10 @@ struct ClickCase {
     const char *verdict;
 };
 
-TEST_F(FunktionWindow, ClicksWithinOnePixelAreRightTwoPixelsOffReportTenths)
+TEST_F(PointCoordinates, ClicksWithinOnePixelAreRightTwoPixelsOffReportTenths)
 {
     d.click("Button1");
-    neuerPunkt(3, 2);
+    newPoint(3, 2);
     EXPECT_EQ(d.text("Edit1"), "3");
     EXPECT_EQ(d.text("Edit2"), "2");
     EXPECT_EQ(message(), "Klicke den angegebenen Punkt mit der linken Maustaste an");
@@ -219,7 +219,7 @@ TEST_F(FunktionWindow, ClicksWithinOnePixelAreRightTwoPixelsOffReportTenths)
     EXPECT_EQ(w->lastClick(), (Point{-114, 105}));
 }
 
-TEST_F(FunktionWindow, BeforeTheFirstPointTheTargetIsTheOrigin)
+TEST_F(PointCoordinates, BeforeTheFirstPointTheTargetIsTheOrigin)
 {
     clickAt(gridPixel(0, 0));
     EXPECT_EQ(message(), "Das Ergebnis ist richtig");
@@ -227,10 +227,10 @@ TEST_F(FunktionWindow, BeforeTheFirstPointTheTargetIsTheOrigin)
     EXPECT_TRUE(hasInk(picture(), QRect(396, 361, 10, 14)));
 }
 
-TEST_F(FunktionWindow, ClickLeavesAnXMarkThatSurvivesRepaintsAndReopening)
+TEST_F(PointCoordinates, ClickLeavesAnXMarkThatSurvivesRepaintsAndReopening)
 {
     d.click("Button1");
-    neuerPunkt(-4, -3);
+    newPoint(-4, -3);
     const QPoint at = gridPixel(-4, -3);
     const QImage grid = picture();
     clickAt(at);
@@ -269,13 +269,13 @@ struct SeriesCase {
     }
 };
 
-class FunktionQuestion : public FunktionWindow, public ::testing::WithParamInterface<SeriesCase> {};
+class PointCoordinatesQuestion : public PointCoordinates, public ::testing::WithParamInterface<SeriesCase> {};
 
-TEST_P(FunktionQuestion, SixthPressAsksAndJudgesThenGivesTheNextPoint)
+TEST_P(PointCoordinatesQuestion, SixthPressAsksAndJudgesThenGivesTheNextPoint)
 {
     const SeriesCase &c = GetParam();
     for (int x : c.xs)
-        neuerPunkt(x, 1);
+        newPoint(x, 1);
     EXPECT_EQ(Driver::messageBox(), nullptr);
     EXPECT_TRUE(w->series().questionDue());
 
@@ -315,14 +315,14 @@ TEST_P(FunktionQuestion, SixthPressAsksAndJudgesThenGivesTheNextPoint)
     EXPECT_EQ(Driver::messageBox(), nullptr);
     EXPECT_EQ(d.text("Edit1"), "7");
     EXPECT_EQ(d.text("Edit2"), "-7");
-    EXPECT_EQ(w->series().Zaehler(), 1);
+    EXPECT_EQ(w->series().pointsGiven(), 1);
     // Both boxes are gone once the event loop has run.
     QApplication::processEvents();
     EXPECT_TRUE(w->findChildren<QMessageBox *>().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, FunktionQuestion,
+    Cases, PointCoordinatesQuestion,
     ::testing::Values(SeriesCase{{-10, -2, 0, 3, 10}, Way::Yes, "Die Antwort ist richtig"},
                       SeriesCase{{-10, -2, 0, 3, 10}, Way::No, "Die Antwort ist falsch"},
                       SeriesCase{{4, -2, 0, 4, 10}, Way::No, "Die Antwort ist richtig"},
@@ -331,7 +331,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SeriesCase{{1, 2, 3, 4, 4}, Way::Esc, "Die Antwort ist falsch"},
                       SeriesCase{{1, 2, 3, 4, 5}, Way::Close, "Die Antwort ist falsch"}));
 
-TEST(FunktionShutDown, TheProgramEndsCleanlyWhileTheQuestionIsOpen)
+TEST(PointCoordinatesShutDown, TheProgramEndsCleanlyWhileTheQuestionIsOpen)
 {
     auto d = std::make_unique<Driver>();
     d->open("Koordinatensystem1");
@@ -343,11 +343,11 @@ TEST(FunktionShutDown, TheProgramEndsCleanlyWhileTheQuestionIsOpen)
     EXPECT_EQ(Driver::messageBox(), nullptr);
 }
 
-TEST_F(FunktionWindow, SeriesContinuesAfterClosingAndReopening)
+TEST_F(PointCoordinates, SeriesContinuesAfterClosingAndReopening)
 {
-    neuerPunkt(1, 1);
-    neuerPunkt(2, 2);
-    neuerPunkt(3, 3);
+    newPoint(1, 1);
+    newPoint(2, 2);
+    newPoint(3, 3);
     clickAt(gridPixel(3, 3) + QPoint(2, 0));
     d.click("CancelBtn");
     EXPECT_FALSE(w->isVisible());
@@ -355,9 +355,9 @@ TEST_F(FunktionWindow, SeriesContinuesAfterClosingAndReopening)
     EXPECT_EQ(d.text("Edit1"), "3");
     EXPECT_EQ(d.text("Edit2"), "3");
     EXPECT_EQ(message(), Wrong + "3,1 | 3 )");
-    EXPECT_EQ(w->series().Zaehler(), 3);
-    neuerPunkt(4, 4);
-    neuerPunkt(1, 5); // x = 1 again: not a function
+    EXPECT_EQ(w->series().pointsGiven(), 3);
+    newPoint(4, 4);
+    newPoint(1, 5); // x = 1 again: not a function
     d.clickWithDraws("button2", {});
     ASSERT_NE(Driver::messageBox(), nullptr);
     d.answer(QMessageBox::No);
@@ -368,7 +368,7 @@ TEST_F(FunktionWindow, SeriesContinuesAfterClosingAndReopening)
     EXPECT_EQ(draws.remaining(), 0u);
 }
 
-TEST_F(FunktionWindow, AnyTextInTheBoxesGivesAVerdict)
+TEST_F(PointCoordinates, AnyTextInTheBoxesGivesAVerdict)
 {
     const QString megabyte(1 << 20, QLatin1Char('9'));
     const struct {
@@ -407,12 +407,12 @@ TEST_F(FunktionWindow, AnyTextInTheBoxesGivesAVerdict)
     }
     // A new point empties the boxes, pasted megabytes included.
     d.paste("Edit1", megabyte);
-    neuerPunkt(0, 0);
+    newPoint(0, 0);
     EXPECT_EQ(d.text("Edit1"), "0");
     EXPECT_FALSE(d.control<QLineEdit>("Edit1")->isUndoAvailable());
 }
 
-TEST_F(FunktionWindow, OnALowScreenTheSurfaceScrollsAndEveryControlStaysInView)
+TEST_F(PointCoordinates, OnALowScreenTheSurfaceScrollsAndEveryControlStaysInView)
 {
     // The second offscreen screen is lower than the 730 rows of the grid.
     w->hide();
@@ -437,7 +437,7 @@ TEST_F(FunktionWindow, OnALowScreenTheSurfaceScrollsAndEveryControlStaysInView)
     // The lowest grid row can be scrolled into view and clicked.
     auto *area = d.control<QScrollArea>("Bildlauf");
     d.click("Button1");
-    neuerPunkt(0, -10);
+    newPoint(0, -10);
     area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
     const QPoint target = gridPixel(0, -10);
     auto *surface = d.control<ImageView>(Surface);
@@ -448,7 +448,7 @@ TEST_F(FunktionWindow, OnALowScreenTheSurfaceScrollsAndEveryControlStaysInView)
     EXPECT_EQ(message(), "Das Ergebnis ist richtig");
 }
 
-TEST_F(FunktionWindow, SurfaceBitmapGrowsWithTheWindowAndKeepsThePicture)
+TEST_F(PointCoordinates, SurfaceBitmapGrowsWithTheWindowAndKeepsThePicture)
 {
     d.click("Button1");
     const QImage before = picture();
@@ -468,7 +468,7 @@ TEST_F(FunktionWindow, SurfaceBitmapGrowsWithTheWindowAndKeepsThePicture)
 } // namespace
 
 // The keyboard alone: Tab, the arrow keys, Home, Enter and Space.
-class FunktionKeyboard : public FunktionWindow {
+class PointCoordinatesKeyboard : public PointCoordinates {
 protected:
     // A key as the keyboard sends it: to the control with the focus.
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -498,7 +498,7 @@ protected:
     }
 };
 
-TEST_F(FunktionKeyboard, TheSurfaceFollowsTheDesignedControlsInTheTabChain)
+TEST_F(PointCoordinatesKeyboard, TheSurfaceFollowsTheDesignedControlsInTheTabChain)
 {
     EXPECT_EQ(d.tabOrder("Edit1", 9), "Edit1 Edit2 Button1 button2 Button3 HelpBtn CancelBtn Zeichenflaeche Edit1");
     EXPECT_EQ(crossHair(), QPoint(-1, -1));
@@ -516,7 +516,7 @@ TEST_F(FunktionKeyboard, TheSurfaceFollowsTheDesignedControlsInTheTabChain)
     EXPECT_EQ(crossHair(), QPoint(-1, -1));
 }
 
-TEST_F(FunktionKeyboard, ArrowsMoveOneGridPointHomeReturnsAndTheGridEdgeHolds)
+TEST_F(PointCoordinatesKeyboard, ArrowsMoveOneGridPointHomeReturnsAndTheGridEdgeHolds)
 {
     struct Case {
         std::vector<Qt::Key> keys;
@@ -541,7 +541,7 @@ TEST_F(FunktionKeyboard, ArrowsMoveOneGridPointHomeReturnsAndTheGridEdgeHolds)
     EXPECT_EQ(QApplication::focusWidget(), d.control(Surface));
 }
 
-TEST_F(FunktionKeyboard, EnterAndSpaceClickExactlyTheGridPoint)
+TEST_F(PointCoordinatesKeyboard, EnterAndSpaceClickExactlyTheGridPoint)
 {
     d.accessKey(Qt::Key_K);
     tabTo("button2");
@@ -569,7 +569,7 @@ TEST_F(FunktionKeyboard, EnterAndSpaceClickExactlyTheGridPoint)
     EXPECT_NE(picture().copy(mark), before);
 }
 
-TEST_F(FunktionKeyboard, AWholeSeriesOfFivePointsAndTheQuestionWithoutAMouse)
+TEST_F(PointCoordinatesKeyboard, AWholeSeriesOfFivePointsAndTheQuestionWithoutAMouse)
 {
     d.accessKey(Qt::Key_K);
     const QPoint points[] = {{-3, 2}, {0, 0}, {10, -10}, {-10, 10}, {4, -7}};
@@ -606,11 +606,11 @@ TEST_F(FunktionKeyboard, AWholeSeriesOfFivePointsAndTheQuestionWithoutAMouse)
         press(Qt::Key_Return);
         ASSERT_TRUE(QTest::qWaitFor([] { return Driver::messageBox() == nullptr; }, 2000));
     }
-    EXPECT_EQ(w->series().Zaehler(), 1);
+    EXPECT_EQ(w->series().pointsGiven(), 1);
     EXPECT_EQ(d.text("Edit1"), "0");
 }
 
-TEST_F(FunktionWindow, AVerdictTooLongForItsPlaceBreaksBelowTheBoxesAShortOneKeepsItsPlace)
+TEST_F(PointCoordinates, AVerdictTooLongForItsPlaceBreaksBelowTheBoxesAShortOneKeepsItsPlace)
 {
     auto *label = d.control<QLabel>("Label2");
     clickAt(gridPixel(0, 0));

@@ -153,17 +153,17 @@ TEST_F(LernstandWindow, AnswersInTwoWindowsShowAfterARestart)
         for (bool right : {true, false}) {
             d.click("Button2");
             const auto &task = static_cast<QuadraticEquationWindow *>(d.window())->task();
-            d.type("Edit1", QString::fromStdString(task.E1Text));
-            d.type("Edit2", QString::fromStdString(right ? task.E2Text : task.E1Text + "0"));
+            d.type("Edit1", QString::fromStdString(task.smallerSolution()));
+            d.type("Edit2", QString::fromStdString(right ? task.largerSolution() : task.smallerSolution() + "0"));
             d.click("Button1");
         }
         // The normal parabola: one right.
         d.open("Normalparabel");
         d.click("Button3");
-        const functiongraph::Expected e = static_cast<FunctionGraphWindow *>(d.window())->task().Erwartet(functiongraph::Mode::NormalParabola);
-        d.type("Edit1", QString::fromStdString(e.S1));
-        d.type("Edit2", QString::fromStdString(e.S2));
-        d.type("Edit3", QString::fromStdString(e.S3));
+        const functiongraph::Expected e = static_cast<FunctionGraphWindow *>(d.window())->task().expectedTexts(functiongraph::Mode::NormalParabola);
+        d.type("Edit1", QString::fromStdString(e.factor));
+        d.type("Edit2", QString::fromStdString(e.middle));
+        d.type("Edit3", QString::fromStdString(e.constant));
         d.click("Button1");
     }
     Driver d;
@@ -184,7 +184,8 @@ TEST_F(LernstandWindow, AnswersInTwoWindowsShowAfterARestart)
 
 TEST_F(LernstandWindow, TheRecordOpensAfterTheFirstPaint)
 {
-    Shell shell(Shell::Creation::AfterFirstPaint);
+    const ScriptedClock clock;
+    Shell shell(clock, Shell::Creation::AfterFirstPaint);
     shell.keepRecord(path);
     QApplication::processEvents();
     EXPECT_FALSE(QFile::exists(path)) << "opened on the start-up path";

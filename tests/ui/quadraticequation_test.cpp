@@ -18,18 +18,18 @@ using namespace quadrivo::testing;
 
 namespace {
 
-const char *const Richtig = "Das Ergebnis ist richtig";
-const char *const Falsch = "Das Ergebnis ist falsch";
+const char *const RightText = "Das Ergebnis ist richtig";
+const char *const WrongText = "Das Ergebnis ist falsch";
 
-class QGleichungWindow : public ::testing::Test {
+class QuadraticEquationWindowTest : public ::testing::Test {
 protected:
     Driver d;
     QuadraticEquationWindow *w = static_cast<QuadraticEquationWindow *>(d.use("qgleichung"));
 
-    void aufgabe() { d.open("QuadratischeGleichung2"); }
+    void exercise() { d.open("QuadratischeGleichung2"); }
     void demo() { d.open("QuadratischeGleichung3"); }
-    // "Neu" with the draws X1 - 1, X2 - 1, VZ.
-    void neu(std::vector<int> draws) { d.clickWithDraws("Button2", std::move(draws)); }
+    // "Neu" with the draws shift - 1, root - 1, minus sign.
+    void clickNew(std::vector<int> draws) { d.clickWithDraws("Button2", std::move(draws)); }
     void answer(const char *x1, const char *x2)
     {
         d.type("Edit1", x1);
@@ -38,7 +38,7 @@ protected:
     QString message() const { return d.text("Label9"); }
 };
 
-TEST_F(QGleichungWindow, ControlsStandAtTheirDesignPlacesInBoldMsSansSerif)
+TEST_F(QuadraticEquationWindowTest, ControlsStandAtTheirDesignPlacesInBoldMsSansSerif)
 {
     // Labels are sized to their text: only their place is checked (width 0).
     const LayoutRow table[] = {
@@ -59,7 +59,7 @@ TEST_F(QGleichungWindow, ControlsStandAtTheirDesignPlacesInBoldMsSansSerif)
     d.expectLayout(table);
 }
 
-TEST_F(QGleichungWindow, IsCreatedHiddenRightAfterTheFunctionGraphWindow)
+TEST_F(QuadraticEquationWindowTest, IsCreatedHiddenRightAfterTheFunctionGraphWindow)
 {
     std::vector<std::string> order;
     for (const WindowRow &row : WindowTable())
@@ -79,14 +79,14 @@ TEST_F(QGleichungWindow, IsCreatedHiddenRightAfterTheFunctionGraphWindow)
     EXPECT_TRUE(d.control("Button1")->isVisibleTo(w));
 }
 
-TEST_F(QGleichungWindow, TabGoesEscHilfeBoxesPruefenNeu)
+TEST_F(QuadraticEquationWindowTest, TabGoesEscHilfeBoxesPruefenNeu)
 {
     EXPECT_EQ(d.tabOrder("CancelBtn"), "CancelBtn HelpBtn Edit1 Edit2 Button1 Button2");
 }
 
-TEST_F(QGleichungWindow, ExerciseEntryShowsItModelessCentredWithTheFormLine)
+TEST_F(QuadraticEquationWindowTest, ExerciseEntryShowsItModelessCentredWithTheFormLine)
 {
-    aufgabe();
+    exercise();
     EXPECT_TRUE(w->isVisible());
     EXPECT_FALSE(w->isModal());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -109,40 +109,41 @@ struct Task {
     friend void PrintTo(const Task &t, std::ostream *os) { *os << t.line; }
 };
 
-class QGleichungTasks : public QGleichungWindow, public ::testing::WithParamInterface<Task> {};
+class QuadraticEquationTasks : public QuadraticEquationWindowTest,
+                               public ::testing::WithParamInterface<Task> {};
 
-TEST_P(QGleichungTasks, NeuPosesTheTaskAndPruefenJudgesTheTypedSolutions)
+TEST_P(QuadraticEquationTasks, NeuPosesTheTaskAndPruefenJudgesTheTypedSolutions)
 {
     const Task &t = GetParam();
-    aufgabe();
+    exercise();
     answer("1", "2");
     d.click("Button1");
     EXPECT_EQ(message(), "Bitte zuerst mit „Neu“ eine Aufgabe stellen.");
-    neu(t.draws);
+    clickNew(t.draws);
     EXPECT_EQ(d.text("Label1"), QString::fromUtf8(t.line));
     EXPECT_EQ(d.text("Edit1"), "");
     EXPECT_EQ(d.text("Edit2"), "");
     EXPECT_EQ(message(), "");
     answer(t.x2, t.x1); // the larger first
     d.click("Button1");
-    EXPECT_EQ(message(), Falsch);
+    EXPECT_EQ(message(), WrongText);
     answer(t.x1, t.x2);
     d.click("Button1");
-    EXPECT_EQ(message(), Richtig);
-    EXPECT_EQ(w->task().E1Text, t.x1);
+    EXPECT_EQ(message(), RightText);
+    EXPECT_EQ(w->task().smallerSolution(), t.x1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, QGleichungTasks,
+INSTANTIATE_TEST_SUITE_P(Examples, QuadraticEquationTasks,
                          ::testing::Values(Task{{2, 4, 1}, "x² - 6x + 9 = 25", "-2", "8"},
                                            Task{{3, 3, 0}, "x² + 8x + 16 = 16", "-8", "0"},
                                            Task{{14, 14, 1}, "x² - 30x + 225 = 225", "0", "30"},
                                            Task{{14, 14, 0}, "x² + 30x + 225 = 225", "-30", "0"},
                                            Task{{0, 0, 1}, "x² - 2x + 1 = 1", "0", "2"}));
 
-TEST_F(QGleichungWindow, AnyTextInTheBoxesGetsAVerdict)
+TEST_F(QuadraticEquationWindowTest, AnyTextInTheBoxesGetsAVerdict)
 {
-    aufgabe();
-    neu({3, 3, 0}); // x² + 8x + 16 = 16: -8 and 0
+    exercise();
+    clickNew({3, 3, 0}); // x² + 8x + 16 = 16: -8 and 0
     const QString megabyte(1 << 20, QLatin1Char('8'));
     const QString forty = QStringLiteral("-8") + QString(40, QLatin1Char('0'));
     const QString invalidUtf8 = QString::fromUtf8("\xff\xfe-8\xc3");
@@ -156,32 +157,32 @@ TEST_F(QGleichungWindow, AnyTextInTheBoxesGetsAVerdict)
         d.paste("Edit1", text);
         d.type("Edit2", "0");
         d.click("Button1");
-        EXPECT_EQ(message(), Falsch);
+        EXPECT_EQ(message(), WrongText);
         d.paste("Edit2", text);
         d.type("Edit1", "-8");
         d.click("Button1");
-        EXPECT_EQ(message(), Falsch);
+        EXPECT_EQ(message(), WrongText);
     }
     // " 8" and "+8" where "8" is expected.
-    neu({2, 4, 1}); // x² - 6x + 9 = 25: -2 and 8
+    clickNew({2, 4, 1}); // x² - 6x + 9 = 25: -2 and 8
     for (const char *x2 : {" 8", "+8", "8 ", "08"}) {
         answer("-2", x2);
         d.click("Button1");
-        EXPECT_EQ(message(), Falsch) << x2;
+        EXPECT_EQ(message(), WrongText) << x2;
     }
     answer("-2", "8");
     d.click("Button1");
-    EXPECT_EQ(message(), Richtig);
+    EXPECT_EQ(message(), RightText);
 }
 
-TEST_F(QGleichungWindow, NeuEmptiesBoxesAndMessage)
+TEST_F(QuadraticEquationWindowTest, NeuEmptiesBoxesAndMessage)
 {
-    aufgabe();
-    neu({2, 4, 1});
+    exercise();
+    clickNew({2, 4, 1});
     answer("-2", "8");
     d.click("Button1");
-    EXPECT_EQ(message(), Richtig);
-    neu({0, 14, 0});
+    EXPECT_EQ(message(), RightText);
+    clickNew({0, 14, 0});
     EXPECT_EQ(d.text("Label1"), "x² + 2x + 1 = 225");
     EXPECT_EQ(d.text("Edit1"), "");
     EXPECT_EQ(d.text("Edit2"), "");
@@ -190,9 +191,9 @@ TEST_F(QGleichungWindow, NeuEmptiesBoxesAndMessage)
     EXPECT_FALSE(d.control<QLineEdit>("Edit1")->isUndoAvailable());
 }
 
-TEST_F(QGleichungWindow, AccessKeysPressTheButtons)
+TEST_F(QuadraticEquationWindowTest, AccessKeysPressTheButtons)
 {
-    aufgabe();
+    exercise();
     {
         ScriptedDraws script{2, 4, 1};
         d.accessKey(Qt::Key_N);
@@ -201,15 +202,15 @@ TEST_F(QGleichungWindow, AccessKeysPressTheButtons)
     EXPECT_EQ(d.text("Label1"), "x² - 6x + 9 = 25");
     answer("-2", "8");
     d.accessKey(Qt::Key_P);
-    EXPECT_EQ(message(), Richtig);
+    EXPECT_EQ(message(), RightText);
     d.accessKey(Qt::Key_E);
     EXPECT_FALSE(w->isVisible());
 }
 
-TEST_F(QGleichungWindow, EscHidesAndTheMenuKeepsTheTask)
+TEST_F(QuadraticEquationWindowTest, EscHidesAndTheMenuKeepsTheTask)
 {
-    aufgabe();
-    neu({2, 4, 1});
+    exercise();
+    clickNew({2, 4, 1});
     answer("-2", "8");
     d.click("Button1");
     d.click("CancelBtn");
@@ -221,22 +222,22 @@ TEST_F(QGleichungWindow, EscHidesAndTheMenuKeepsTheTask)
     EXPECT_EQ(d.text("Label1"), "x² - 6x + 9 = 25");
     EXPECT_EQ(d.text("Edit1"), "");
     EXPECT_EQ(d.text("Edit2"), "");
-    EXPECT_EQ(message(), Richtig);
-    EXPECT_EQ(w->task().E2Text, "8");
+    EXPECT_EQ(message(), RightText);
+    EXPECT_EQ(w->task().largerSolution(), "8");
 
     d.key("Edit1", Qt::Key_Escape);
     EXPECT_FALSE(w->isVisible());
-    aufgabe();
+    exercise();
     EXPECT_EQ(d.text("Label1"), "x² - 6x + 9 = 25");
     EXPECT_EQ(message(), "");
     answer("-2", "8");
     d.click("Button1");
-    EXPECT_EQ(message(), Richtig);
+    EXPECT_EQ(message(), RightText);
 }
 
-TEST_F(QGleichungWindow, DemoHidesPruefenButStillDrawsTasks)
+TEST_F(QuadraticEquationWindowTest, DemoHidesPruefenButStillDrawsTasks)
 {
-    aufgabe();
+    exercise();
     answer("3", "4");
     d.click("Button1");
     const QString before = message();
@@ -250,7 +251,7 @@ TEST_F(QGleichungWindow, DemoHidesPruefenButStillDrawsTasks)
     answer("1", "2");
     d.accessKey(Qt::Key_P);
     EXPECT_EQ(message(), before);
-    neu({14, 0, 1});
+    clickNew({14, 0, 1});
     EXPECT_EQ(d.text("Label1"), "x² - 30x + 225 = 1");
     EXPECT_EQ(message(), "");
     answer("14", "16");
@@ -258,11 +259,11 @@ TEST_F(QGleichungWindow, DemoHidesPruefenButStillDrawsTasks)
     EXPECT_EQ(message(), "");
 
     // Choosing the exercise entry while the window is open brings "Prüfen" back.
-    aufgabe();
+    exercise();
     EXPECT_TRUE(d.visible("Button1"));
     answer("14", "16");
     d.click("Button1");
-    EXPECT_EQ(message(), Richtig);
+    EXPECT_EQ(message(), RightText);
 }
 
 } // namespace

@@ -22,7 +22,7 @@ const char *const EditNames[] = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5"};
 const char *const NameLabels[] = {"Label1", "Label2", "Label3", "Label4", "Label5"};
 const char *const ValueLabels[] = {"Label6", "Label7", "Label8", "Label9", "Label10"};
 
-class TrigWindow : public ::testing::Test {
+class RightTriangleWindowTest : public ::testing::Test {
 protected:
     void SetUp() override { open(); }
     void TearDown() override
@@ -32,8 +32,9 @@ protected:
     }
 
     void open() { w = static_cast<RightTriangleWindow *>(d.open("MenuItem5")); }
-    // "Neu" with W, then A.X, A.Y, C.X, C.Y of each triangle drawn.
-    void neu(std::vector<int> draws) { d.clickWithDraws("Button2", std::move(draws)); }
+    // "Neu" with the given pair, then A.X, A.Y, C.X, C.Y of each triangle
+    // drawn.
+    void newTask(std::vector<int> draws) { d.clickWithDraws("Button2", std::move(draws)); }
     QString text(const char *name) const { return d.text(name); }
     QImage picture() const { return d.picture(); }
 
@@ -41,7 +42,7 @@ protected:
     RightTriangleWindow *w = nullptr;
 };
 
-TEST(TrigStartUp, WindowIsCreatedHiddenBetweenTheValueTablesAndTheVertexForm)
+TEST(RightTriangleStartUp, WindowIsCreatedHiddenBetweenTheValueTablesAndTheVertexForm)
 {
     Driver d;
     QWidget *w = d.use("TrigForm");
@@ -55,7 +56,7 @@ TEST(TrigStartUp, WindowIsCreatedHiddenBetweenTheValueTablesAndTheVertexForm)
     EXPECT_GT(order.indexOf("TrigForm"), order.indexOf("BtnBottomDlg3"));
 }
 
-TEST_F(TrigWindow, MenuEntryShowsItModalWithItsCaptionAndAnEmptyPanel)
+TEST_F(RightTriangleWindowTest, MenuEntryShowsItModalWithItsCaptionAndAnEmptyPanel)
 {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->objectName(), "TrigForm");
@@ -83,7 +84,7 @@ TEST_F(TrigWindow, MenuEntryShowsItModalWithItsCaptionAndAnEmptyPanel)
     EXPECT_EQ(QApplication::focusWidget(), d.control("Panel2"));
 }
 
-TEST_F(TrigWindow, ControlsStandAtTheirDesignPlaces)
+TEST_F(RightTriangleWindowTest, ControlsStandAtTheirDesignPlaces)
 {
     // Labels size themselves: only their place counts (width 0).
     const LayoutRow table[] = {
@@ -128,18 +129,18 @@ TEST_F(TrigWindow, ControlsStandAtTheirDesignPlaces)
 struct Task {
     const char *name;
     std::vector<int> draws;
-    QPoint TA, TC, B;
+    QPoint pixelA, pixelC, pixelB;
     const char *labels[5];  // Label1 .. Label5 after "Neu"
     const char *revealed[5]; // Label6 .. Label10 after "Prüfen"; nullptr: given, box hidden
     friend void PrintTo(const Task &e, std::ostream *os) { *os << e.name; }
 };
 
-class TrigTasks : public TrigWindow, public ::testing::WithParamInterface<Task> {};
+class RightTriangleTasks : public RightTriangleWindowTest, public ::testing::WithParamInterface<Task> {};
 
-TEST_P(TrigTasks, NeuDrawsTheTriangleAndPrufenRevealsTheThreeAskedValues)
+TEST_P(RightTriangleTasks, NeuDrawsTheTriangleAndPrufenRevealsTheThreeAskedValues)
 {
     const Task &t = GetParam();
-    neu(t.draws);
+    newTask(t.draws);
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(text(NameLabels[i]), QString::fromUtf8(t.labels[i])) << i;
         EXPECT_EQ(d.visible(EditNames[i]), t.revealed[i] != nullptr) << i;
@@ -153,21 +154,23 @@ TEST_P(TrigTasks, NeuDrawsTheTriangleAndPrufenRevealsTheThreeAskedValues)
         EXPECT_EQ(px(img, p.x(), p.y()), Black) << p.x() << "," << p.y();
     EXPECT_EQ(px(img, 1, 1), White);
     EXPECT_EQ(px(img, 646, 514), White);
-    for (QPoint p : {t.TA, t.TC, t.B, (t.TA + t.TC) / 2, (t.TC + t.B) / 2})
+    for (QPoint p : {t.pixelA, t.pixelC, t.pixelB, (t.pixelA + t.pixelC) / 2, (t.pixelC + t.pixelB) / 2})
         EXPECT_EQ(px(img, p.x(), p.y()), Black) << p.x() << "," << p.y();
-    EXPECT_TRUE(hasInk(img, QRect(t.TA + QPoint(-12, 2), QSize(10, 14))));
-    EXPECT_TRUE(hasInk(img, QRect(t.TC + QPoint(0, -18), QSize(10, 14))));
-    EXPECT_TRUE(hasInk(img, QRect(t.B + QPoint(4, 2), QSize(10, 14))));
+    EXPECT_TRUE(hasInk(img, QRect(t.pixelA + QPoint(-12, 2), QSize(10, 14))));
+    EXPECT_TRUE(hasInk(img, QRect(t.pixelC + QPoint(0, -18), QSize(10, 14))));
+    EXPECT_TRUE(hasInk(img, QRect(t.pixelB + QPoint(4, 2), QSize(10, 14))));
     // Each letter exactly at its corner.
     const QFont font = d.control<ImageView>("Image1")->canvas().font();
-    expectTextAt(img, t.TA + QPoint(-12, 2), QStringLiteral("A"), font);
-    expectTextAt(img, t.TC + QPoint(0, -18), QStringLiteral("C"), font);
-    expectTextAt(img, t.B + QPoint(4, 2), QStringLiteral("B"), font);
+    expectTextAt(img, t.pixelA + QPoint(-12, 2), QStringLiteral("A"), font);
+    expectTextAt(img, t.pixelC + QPoint(0, -18), QStringLiteral("C"), font);
+    expectTextAt(img, t.pixelB + QPoint(4, 2), QStringLiteral("B"), font);
     // Nothing else is drawn: every black pixel inside the frame lies on the
     // triangle's box or its letters.
     const QRect inner = img.rect().adjusted(1, 1, -1, -1);
-    const QRect box =
-        QRect(t.TA, t.TC).normalized().united(QRect(t.TC, t.B).normalized()).adjusted(-12, -18, 16, 16);
+    const QRect box = QRect(t.pixelA, t.pixelC)
+                          .normalized()
+                          .united(QRect(t.pixelC, t.pixelB).normalized())
+                          .adjusted(-12, -18, 16, 16);
     EXPECT_EQ(countColor(img, inner, Black), countColor(img, box, Black));
 
     // "Prüfen" shows the three asked values and leaves the boxes as typed.
@@ -182,7 +185,7 @@ TEST_P(TrigTasks, NeuDrawsTheTriangleAndPrufenRevealsTheThreeAskedValues)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Triangles, TrigTasks,
+    Triangles, RightTriangleTasks,
     ::testing::Values(
         Task{"AlphaAndA", {2, 3, 1, 0, 1}, {84, 438}, {164, 158}, {327, 205},
              {"a = 5,02 cm", "b = ", "c = ", "α = 30,2 °", "β = "},
@@ -199,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
              {nullptr, "7,94 cm", nullptr, "28,1 °", "61,9 °"}}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(TrigWindow, PrufenBeforeTheFirstNeuShowsZeros)
+TEST_F(RightTriangleWindowTest, PrufenBeforeTheFirstNeuShowsZeros)
 {
     d.click("Button1");
     const char *zeros[] = {"0 cm", "0 cm", "0 cm", "0 °", "0 °"};
@@ -208,12 +211,12 @@ TEST_F(TrigWindow, PrufenBeforeTheFirstNeuShowsZeros)
     EXPECT_FALSE(d.control<ImageView>("Image1")->hasPicture());
 }
 
-TEST_F(TrigWindow, NeuStartsThePanelOver)
+TEST_F(RightTriangleWindowTest, NeuStartsThePanelOver)
 {
-    neu({2, 3, 1, 0, 1});
+    newTask({2, 3, 1, 0, 1});
     d.type("Edit2", "8,61");
     d.click("Button1");
-    neu({4, 0, 14, 8, 0});
+    newTask({4, 0, 14, 8, 0});
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(text(EditNames[i]), "") << i;
         EXPECT_EQ(text(ValueLabels[i]), "") << i;
@@ -228,10 +231,10 @@ TEST_F(TrigWindow, NeuStartsThePanelOver)
     EXPECT_EQ(px(picture(), 324, 300), Black);
 }
 
-TEST_F(TrigWindow, ClosingHidesAndTheNextOpeningShowsTheSameState)
+TEST_F(RightTriangleWindowTest, ClosingHidesAndTheNextOpeningShowsTheSameState)
 {
     for (int way = 0; way < 3; ++way) {
-        neu({2, 3, 1, 0, 1});
+        newTask({2, 3, 1, 0, 1});
         d.type("Edit3", "9,96");
         d.click("Button1");
         const QImage before = picture();
@@ -254,7 +257,7 @@ TEST_F(TrigWindow, ClosingHidesAndTheNextOpeningShowsTheSameState)
     }
 }
 
-TEST_F(TrigWindow, BoxesTakeAnyTextAndAreNeverRead)
+TEST_F(RightTriangleWindowTest, BoxesTakeAnyTextAndAreNeverRead)
 {
     const QString inputs[] = {
         QString(),
@@ -267,7 +270,7 @@ TEST_F(TrigWindow, BoxesTakeAnyTextAndAreNeverRead)
         QString::fromUtf8("\xff\xfe\xc3"), // invalid UTF-8
         QStringLiteral("α = 30,2 °"),
     };
-    neu({2, 3, 1, 0, 1});
+    newTask({2, 3, 1, 0, 1});
     for (const QString &input : inputs) {
         for (const char *edit : {"Edit2", "Edit3", "Edit5"}) {
             d.type(edit, input);
@@ -282,14 +285,14 @@ TEST_F(TrigWindow, BoxesTakeAnyTextAndAreNeverRead)
     d.paste("Edit5", megabyte);
     d.click("Button1");
     EXPECT_EQ(text("Label10"), "59,8 °");
-    neu({7, 3, 1, 0, 1});
+    newTask({7, 3, 1, 0, 1});
     EXPECT_EQ(text("Edit5"), "");
     EXPECT_FALSE(d.control<QLineEdit>("Edit5")->isUndoAvailable());
 }
 
-TEST_F(TrigWindow, GrownWindowStretchesThePictureAndKeepsTheButtonsRight)
+TEST_F(RightTriangleWindowTest, GrownWindowStretchesThePictureAndKeepsTheButtonsRight)
 {
-    neu({4, 0, 14, 8, 0});
+    newTask({4, 0, 14, 8, 0});
     w->resize(1034, 658);
     QApplication::processEvents();
     EXPECT_EQ(d.control("Image1")->geometry(), QRect(0, 0, 848, 616));
@@ -299,7 +302,7 @@ TEST_F(TrigWindow, GrownWindowStretchesThePictureAndKeepsTheButtonsRight)
     EXPECT_EQ(d.control("Button2")->geometry(), QRect(834, 1, 80, 40));
     EXPECT_EQ(d.control("BitBtn2")->geometry(), QRect(914, 1, 119, 40));
     // The bitmap keeps its size; the next triangle lands on the same pixels.
-    neu({4, 0, 14, 8, 0});
+    newTask({4, 0, 14, 8, 0});
     const QImage img = picture();
     EXPECT_EQ(img.size(), QSize(648, 516));
     EXPECT_EQ(px(img, 24, 178), Black);

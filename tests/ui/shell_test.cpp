@@ -97,7 +97,8 @@ int visibleTopLevels()
 
 TEST(Shell, MainWindowCarriesTheWholeMenuTree)
 {
-    Shell shell;
+    const ScriptedClock clock;
+    Shell shell(clock);
     MainWindow *main = shell.Main;
     EXPECT_EQ(main->objectName(), "Main");
     EXPECT_EQ(main->windowTitle(), "Quadrivo");
@@ -109,7 +110,8 @@ TEST(Shell, MainWindowCarriesTheWholeMenuTree)
 
 TEST(Shell, WindowsStartHiddenAndTheMainWindowOpensMaximized)
 {
-    Shell shell;
+    const ScriptedClock clock;
+    Shell shell(clock);
     EXPECT_FALSE(shell.Main->isVisible());
     shell.Main->showMaximized();
     EXPECT_TRUE(shell.Main->isMaximized());
@@ -122,7 +124,8 @@ TEST(Shell, WindowsStartHiddenAndTheMainWindowOpensMaximized)
 
 TEST(Shell, EntriesWithoutAHandlerDoNothing)
 {
-    Shell shell;
+    const ScriptedClock clock;
+    Shell shell(clock);
     shell.Main->show();
     const int before = visibleTopLevels();
     for (const char *name :
@@ -142,7 +145,8 @@ TEST(Shell, EntriesWithoutAHandlerDoNothing)
 
 TEST(Shell, ExerciseWindowsFollowOnceTheMainWindowIsPainted)
 {
-    Shell shell(Shell::Creation::AfterFirstPaint);
+    const ScriptedClock clock;
+    Shell shell(clock, Shell::Creation::AfterFirstPaint);
     EXPECT_FALSE(shell.windowsCreated());
     EXPECT_EQ(shell.window("Parabel"), nullptr);
     shell.Main->show();
@@ -161,7 +165,8 @@ TEST(Shell, ExerciseWindowsFollowOnceTheMainWindowIsPainted)
 
 TEST(Shell, WorkThatWaitsForTheFirstPaintRunsBeforeTheWindowsOneStepAtATime)
 {
-    Shell shell(Shell::Creation::AfterFirstPaint);
+    const ScriptedClock clock;
+    Shell shell(clock, Shell::Creation::AfterFirstPaint);
     std::vector<int> ran;
     for (int step = 0; step < 3; ++step)
         shell.afterFirstPaint([&, step] {
@@ -179,7 +184,8 @@ TEST(Shell, WorkThatWaitsForTheFirstPaintRunsBeforeTheWindowsOneStepAtATime)
 
 TEST(Shell, AMenuEntryChosenEarlyCreatesItsWindowFirst)
 {
-    Shell shell(Shell::Creation::AfterFirstPaint);
+    const ScriptedClock clock;
+    Shell shell(clock, Shell::Creation::AfterFirstPaint);
     shell.Main->item(QStringLiteral("MenuItem7"))->trigger();
     QWidget *w = shell.window("Unitscheitel");
     ASSERT_NE(w, nullptr);
@@ -195,7 +201,8 @@ TEST(Shell, AMenuEntryChosenEarlyCreatesItsWindowFirst)
 
 TEST(Shell, EveryEntryOfTheWindowTableIsAMenuItem)
 {
-    Shell shell;
+    const ScriptedClock clock;
+    Shell shell(clock);
     for (const WindowRow &row : WindowTable())
         for (const MenuEntry &entry : row.entries)
             EXPECT_NE(shell.Main->item(QString::fromLatin1(entry.item)), nullptr) << entry.item;
@@ -203,7 +210,8 @@ TEST(Shell, EveryEntryOfTheWindowTableIsAMenuItem)
 
 TEST(Shell, AClosedWindowGivesBackItsBackingStoreAndIsWholeWhenShownAgain)
 {
-    Shell shell;
+    const ScriptedClock clock;
+    Shell shell(clock);
     shell.Main->show();
     QWidget *w = shell.window("Unitscheitel");
     // What the screen shows of the window: on the offscreen platform, its

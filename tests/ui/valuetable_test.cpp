@@ -51,7 +51,7 @@ protected:
         return qobject_cast<QDialog *>(w);
     }
 
-    void neu(QWidget *, std::vector<int> script) { d.clickWithDraws("Button2", std::move(script)); }
+    void newTask(QWidget *, std::vector<int> script) { d.clickWithDraws("Button2", std::move(script)); }
 
     // Replaces the box's text by key presses; the focus stays where it is.
     void type(QWidget *, const QString &edit, const QString &value)
@@ -59,7 +59,7 @@ protected:
         d.type(edit.toLatin1().constData(), value);
     }
 
-    void pruefen(QWidget *) { d.click("Button1"); }
+    void check(QWidget *) { d.click("Button1"); }
 
     Driver d;
 };
@@ -144,13 +144,13 @@ TEST_F(ValueTableWindowTest, MenuShowsTheTableModalCentredWithFocusInTheFirstCel
     }
 }
 
-TEST_F(ValueTableWindowTest, NeuFillsTheProportionalTable)
+TEST_F(ValueTableWindowTest, NewFillsTheProportionalTable)
 {
     QDialog *w = open("ProportiohnaleFunktionen1", "BtnBottomDlg2");
     ASSERT_NE(w, nullptr);
     type(w, "Edit11", "7");
     type(w, "Edit8", "1");
-    neu(w, Prop3);
+    newTask(w, Prop3);
     EXPECT_EQ(text(w, "Label1"), "Bitte alle Werte eingeben");
     const char *x[] = {"-3", "5", "23", "36", "50"};
     const char *y[] = {"", "15", "", "", ""};
@@ -169,12 +169,12 @@ TEST_F(ValueTableWindowTest, NeuFillsTheProportionalTable)
     EXPECT_EQ(text(w, "Label1"), "Bitte alle Werte eingeben");
 }
 
-TEST_F(ValueTableWindowTest, NeuFillsTheLinearTableAndRewritesTheIntercept)
+TEST_F(ValueTableWindowTest, NewFillsTheLinearTableAndRewritesTheIntercept)
 {
     QDialog *w = open("Funktionen1", "BtnBottomDlg3");
     ASSERT_NE(w, nullptr);
     type(w, "Edit16", "99");
-    neu(w, LinM2C4);
+    newTask(w, LinM2C4);
     const char *x[] = {"-11", "0", "21", "40", "50"};
     const char *y[] = {"", "", "-46", "", "-104"};
     for (int i = 0; i < 5; ++i) {
@@ -188,72 +188,72 @@ TEST_F(ValueTableWindowTest, LeavingTheFactorBoxJudgesItOnEveryFocusChange)
 {
     QDialog *w = open("ProportiohnaleFunktionen1", "BtnBottomDlg2");
     ASSERT_NE(w, nullptr);
-    neu(w, Prop3);
-    auto *edit11 = child<QLineEdit>(w, "Edit11");
+    newTask(w, Prop3);
+    auto *slopeEdit = child<QLineEdit>(w, "Edit11");
 
     // Typed with a plus sign, left with Tab: right.
-    edit11->setFocus();
-    QTest::keyClicks(edit11, "+3");
-    QTest::keyClick(edit11, Qt::Key_Tab);
+    slopeEdit->setFocus();
+    QTest::keyClicks(slopeEdit, "+3");
+    QTest::keyClick(slopeEdit, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), child(w, "Button1"));
     EXPECT_EQ(text(w, "Label1"), "Der Proportionalitätsfaktor ist richtig.");
 
     // Return does not leave the box; a click elsewhere does, unchanged text
     // included.
-    edit11->setFocus();
-    QTest::keyClicks(edit11, "0");
-    pruefen(w); // "+30" is wrong, but the check's message follows it
-    edit11->setFocus();
-    QTest::keyClick(edit11, Qt::Key_Return);
+    slopeEdit->setFocus();
+    QTest::keyClicks(slopeEdit, "0");
+    check(w); // "+30" is wrong, but the check's message follows it
+    slopeEdit->setFocus();
+    QTest::keyClick(slopeEdit, Qt::Key_Return);
     EXPECT_EQ(text(w, "Label1"),
               "Die Funktionsvorschrift ist falsch. Fehler in Spalte 1; 3; 4; 5;");
     child(w, "Edit1")->setFocus();
     EXPECT_EQ(text(w, "Label1"), "Der Proportionalitätsfaktor ist falsch.");
 
     // With q = 0 an empty box is right on leaving, wrong on "Prüfen".
-    neu(w, Prop0);
-    edit11->setFocus();
-    QTest::keyClick(edit11, Qt::Key_Tab);
+    newTask(w, Prop0);
+    slopeEdit->setFocus();
+    QTest::keyClick(slopeEdit, Qt::Key_Tab);
     EXPECT_EQ(text(w, "Label1"), "Der Proportionalitätsfaktor ist richtig.");
     for (int i = 6; i <= 10; ++i)
         type(w, QStringLiteral("Edit%1").arg(i), "0");
-    pruefen(w);
+    check(w);
     EXPECT_EQ(text(w, "Label1"), "Die Funktionsvorschrift ist falsch.");
 
     // Closing the window with Esc is no move to another control.
-    edit11->setFocus();
-    QTest::keyClicks(edit11, "5");
-    QTest::keyClick(edit11, Qt::Key_Escape);
+    slopeEdit->setFocus();
+    QTest::keyClicks(slopeEdit, "5");
+    QTest::keyClick(slopeEdit, Qt::Key_Escape);
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(text(w, "Label1"), "Die Funktionsvorschrift ist falsch.");
 }
 
-TEST_F(ValueTableWindowTest, PruefenJudgesTheWholeProportionalTable)
+TEST_F(ValueTableWindowTest, CheckJudgesTheWholeProportionalTable)
 {
     QDialog *w = open("ProportiohnaleFunktionen1", "BtnBottomDlg2");
     ASSERT_NE(w, nullptr);
     // No task yet: the learner is sent to "Neu".
-    pruefen(w);
+    check(w);
     EXPECT_EQ(text(w, "Label1"), "Bitte zuerst mit „Neu“ eine Aufgabe stellen.");
 
-    neu(w, Prop3);
+    newTask(w, Prop3);
     type(w, "Edit11", "3");
     type(w, "Edit6", "-9");
     type(w, "Edit8", "69");
     type(w, "Edit9", "108");
     type(w, "Edit10", "150");
-    pruefen(w);
+    check(w);
     EXPECT_EQ(text(w, "Label1"), "Die ganze Aufgabe ist richtig");
 
     type(w, "Edit7", "16");
     type(w, "Edit10", "+150");
-    pruefen(w);
+    check(w);
     EXPECT_EQ(text(w, "Label1"), "Die Funktionsvorschrift ist richtig. Fehler in Spalte 2; 5;");
 
     // The longest message stays inside the window.
     for (int i = 6; i <= 10; ++i)
         type(w, QStringLiteral("Edit%1").arg(i), "");
-    pruefen(w);
+    check(w);
     EXPECT_EQ(text(w, "Label1"),
               "Die Funktionsvorschrift ist richtig. Fehler in Spalte 1; 2; 3; 4; 5;");
     EXPECT_LT(child(w, "Label1")->geometry().right(), w->width());
@@ -264,32 +264,32 @@ TEST_F(ValueTableWindowTest, LinearTableJudgesSlopeAndIntercept)
     QDialog *w = open("Funktionen1", "BtnBottomDlg3");
     ASSERT_NE(w, nullptr);
     // Before the first task the all-zero table is judged.
-    pruefen(w);
+    check(w);
     EXPECT_EQ(text(w, "Label1"),
               "Die Funktionsvorschrift ist falsch. Fehler in Spalte 1; 2; 3; 4; 5;");
 
-    neu(w, LinM2C4);
-    auto *edit16 = child<QLineEdit>(w, "Edit16");
-    edit16->setFocus();
-    QTest::keyClick(edit16, Qt::Key_Tab);
+    newTask(w, LinM2C4);
+    auto *interceptEdit = child<QLineEdit>(w, "Edit16");
+    interceptEdit->setFocus();
+    QTest::keyClick(interceptEdit, Qt::Key_Tab);
     EXPECT_EQ(text(w, "Label1"), "c ist richtig.");
-    edit16->setFocus();
-    QTest::keyClicks(edit16, "0");
+    interceptEdit->setFocus();
+    QTest::keyClicks(interceptEdit, "0");
     child(w, "Edit11")->setFocus();
     EXPECT_EQ(text(w, "Label1"), "cist falsch.");
     QTest::keyClicks(child(w, "Edit11"), "-2");
-    edit16->setFocus();
+    interceptEdit->setFocus();
     EXPECT_EQ(text(w, "Label1"), "m ist richtig.");
 
-    edit16->setText(" -4");
+    interceptEdit->setText(" -4");
     type(w, "Edit6", "18");
     type(w, "Edit7", "-4");
     type(w, "Edit9", "-84");
     child(w, "Edit1")->setFocus();
     EXPECT_EQ(text(w, "Label1"), "c ist richtig.");
-    pruefen(w);
+    check(w);
     EXPECT_EQ(text(w, "Label1"), "Die Funktionsvorschrift ist falsch.");
-    edit16->setText("-4");
-    pruefen(w);
+    interceptEdit->setText("-4");
+    check(w);
     EXPECT_EQ(text(w, "Label1"), "Die ganze Aufgabe ist richtig");
 }

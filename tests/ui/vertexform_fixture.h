@@ -16,7 +16,7 @@
 
 namespace quadrivo::testing {
 
-class ScheitelWindow : public ::testing::Test {
+class VertexFormWindowTest : public ::testing::Test {
 protected:
     void SetUp() override { open(); }
 
@@ -28,14 +28,14 @@ protected:
     void click(const char *button) { d.click(button); }
     // Key presses at the end of the box's text.
     void type(const char *name, const QString &keys) { d.append(name, keys); }
-    void setBars(int p1, int p2, int p3)
+    void setBars(int stretchHalves, int vertexX, int vertexY)
     {
-        c<QSlider>("TrackBar1")->setValue(p1);
-        c<QSlider>("TrackBar2")->setValue(p2);
-        c<QSlider>("TrackBar3")->setValue(p3);
+        c<QSlider>("TrackBar1")->setValue(stretchHalves);
+        c<QSlider>("TrackBar2")->setValue(vertexX);
+        c<QSlider>("TrackBar3")->setValue(vertexY);
     }
     // "Neu" with the draws of a, d and e scripted.
-    void neu(const std::vector<int> &draws) { d.clickWithDraws("Button1", draws); }
+    void newTask(const std::vector<int> &draws) { d.clickWithDraws("Button1", draws); }
     QImage picture() const { return d.picture(); }
     QFrame *panel() const { return c<QFrame>("HilfePanel1"); }
 

@@ -8,7 +8,7 @@ namespace {
 
 constexpr QRgb Green = 0xff1cb31c;
 
-TEST(ScheitelStartUp, WindowIsCreatedHiddenAtStartUp)
+TEST(VertexFormStartUp, WindowIsCreatedHiddenAtStartUp)
 {
     Driver d;
     QWidget *w = d.use("Unitscheitel");
@@ -17,7 +17,7 @@ TEST(ScheitelStartUp, WindowIsCreatedHiddenAtStartUp)
     EXPECT_FALSE(d.control<ImageView>("Image1")->hasPicture());
 }
 
-TEST_F(ScheitelWindow, MenuEntryShowsItModalAndCloseOnlyHidesIt)
+TEST_F(VertexFormWindowTest, MenuEntryShowsItModalAndCloseOnlyHidesIt)
 {
     EXPECT_EQ(w->objectName(), "Unitscheitel");
     EXPECT_EQ(w->windowTitle(), "Scheitelpunktform");
@@ -30,7 +30,7 @@ TEST_F(ScheitelWindow, MenuEntryShowsItModalAndCloseOnlyHidesIt)
     EXPECT_FALSE(c<QFrame>("HilfePanel1")->isVisible());
     EXPECT_EQ(c<QPushButton>("BitBtn1")->text(), "&Close");
 
-    neu({7, 12, 15});
+    newTask({7, 12, 15});
     setBars(2, -3, 5);
     type("Edit1", QStringLiteral("(x+3)²+5"));
     click("Button2");
@@ -48,7 +48,7 @@ TEST_F(ScheitelWindow, MenuEntryShowsItModalAndCloseOnlyHidesIt)
     EXPECT_EQ(picture(), before);
 }
 
-TEST_F(ScheitelWindow, ControlsStandAtTheirDesignPlaces)
+TEST_F(VertexFormWindowTest, ControlsStandAtTheirDesignPlaces)
 {
     const LayoutRow table[] = {
         {"StaticText1", {728, 24, 257, 29}, "", 16},
@@ -110,23 +110,23 @@ struct CheckCase {
     std::vector<int> draws;
     const char *task;
     const char *vertexForm, *vertex; // typed
-    int p1, p2, p3;
+    int stretchHalves, vertexX, vertexY;
     const char *formVerdict, *vertexVerdict, *parabolaVerdict;
     friend void PrintTo(const CheckCase &c, std::ostream *os) { *os << c.task << " " << c.vertexForm; }
 };
 
-class ScheitelCheck : public ScheitelWindow, public ::testing::WithParamInterface<CheckCase> {};
+class VertexFormCheck : public VertexFormWindowTest, public ::testing::WithParamInterface<CheckCase> {};
 
-TEST_P(ScheitelCheck, PrufenJudgesTheThreeAnswersSeparately)
+TEST_P(VertexFormCheck, PrufenJudgesTheThreeAnswersSeparately)
 {
     const CheckCase &k = GetParam();
-    neu(k.draws);
+    newTask(k.draws);
     EXPECT_EQ(text("StaticText1"), QString::fromUtf8(k.task));
     EXPECT_FALSE(c<QLabel>("StaticText2")->isVisible());
     EXPECT_FALSE(c<QLabel>("StaticText3")->isVisible());
     type("Edit1", QString::fromUtf8(k.vertexForm));
     type("Edit2", QString::fromUtf8(k.vertex));
-    setBars(k.p1, k.p2, k.p3);
+    setBars(k.stretchHalves, k.vertexX, k.vertexY);
     click("Button2");
     EXPECT_TRUE(c<QLabel>("StaticText2")->isVisible());
     EXPECT_TRUE(c<QLabel>("StaticText3")->isVisible());
@@ -136,7 +136,7 @@ TEST_P(ScheitelCheck, PrufenJudgesTheThreeAnswersSeparately)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, ScheitelCheck,
+    Cases, VertexFormCheck,
     ::testing::Values(
         CheckCase{{7, 12, 15}, "f(x)=x²+6 x+14", "(x+3)²+5", "S(-3|5)", 2, -3, 5,
                   "Die Scheitelpunktform ist richtig.", "Der Scheitelpunkt ist richtig.",
@@ -151,9 +151,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "Die Scheitelpunktform ist richtig.", "Der Scheitelpunkt ist richtig.",
                   "Die Parabel ist richtig."}));
 
-TEST_F(ScheitelWindow, TrackBarsShowTheLearnersParabola)
+TEST_F(VertexFormWindowTest, TrackBarsShowTheLearnersParabola)
 {
-    neu({7, 12, 15});
+    newTask({7, 12, 15});
     // The stretch factor alone: the normal parabola.
     c<QSlider>("TrackBar1")->setValue(2);
     EXPECT_EQ(text("StaticText14"), "1");
@@ -173,15 +173,15 @@ TEST_F(ScheitelWindow, TrackBarsShowTheLearnersParabola)
     EXPECT_EQ(text("StaticText14"), "-2,5");
 }
 
-TEST_F(ScheitelWindow, NeuAfterMovesLeavesTheGreenAxisLine)
+TEST_F(VertexFormWindowTest, NeuAfterMovesLeavesTheGreenAxisLine)
 {
-    neu({7, 12, 15});
+    newTask({7, 12, 15});
     EXPECT_EQ(countColor(picture(), picture().rect(), Green), 0);
     setBars(2, -3, 5);
     type("Edit2", QStringLiteral("S(-3|5)"));
     click("Button2");
 
-    neu({0, 17, 0});
+    newTask({0, 17, 0});
     // The positions were reset one by one; the last redraw had all three at 0.
     EXPECT_EQ(c<QSlider>("TrackBar1")->value(), 0);
     EXPECT_EQ(c<QSlider>("TrackBar2")->value(), 0);
@@ -199,7 +199,7 @@ TEST_F(ScheitelWindow, NeuAfterMovesLeavesTheGreenAxisLine)
     EXPECT_EQ(text("StaticText3"), "S(-8|-10)");
 }
 
-TEST_F(ScheitelWindow, TabGoesThroughTheControlsInDesignOrder)
+TEST_F(VertexFormWindowTest, TabGoesThroughTheControlsInDesignOrder)
 {
     // The tab chain as the Tab key follows it: controls that take the focus
     // and are shown (the worksheet's controls join it while its panel is open).
@@ -210,7 +210,7 @@ TEST_F(ScheitelWindow, TabGoesThroughTheControlsInDesignOrder)
               "BitBtn2 Edit9 Edit3 Edit4 Edit5 Edit10 Edit6 Edit11 Edit7 Edit8 Button4");
 }
 
-TEST_F(ScheitelWindow, PrufenBeforeTheFirstTask)
+TEST_F(VertexFormWindowTest, PrufenBeforeTheFirstTask)
 {
     click("Button2");
     EXPECT_EQ(text("StaticText4"), "Die Scheitelpunktform ist richtig.");

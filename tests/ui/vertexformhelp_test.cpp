@@ -6,32 +6,32 @@ using namespace quadrivo::testing;
 
 namespace {
 
-QString B(int n)
+QString Blanks(int n)
 {
     return QString(n, QLatin1Char(' '));
 }
 
 // The worksheet panel of the window.
-class ScheitelHilfe : public ScheitelWindow {};
+class VertexFormHelp : public VertexFormWindowTest {};
 
-TEST_F(ScheitelHilfe, WorksheetWalksToTheVertexFormAndCopiesIt)
+TEST_F(VertexFormHelp, WorksheetWalksToTheVertexFormAndCopiesIt)
 {
-    neu({7, 12, 15}); // a = 1, d = 3, e = 5: f(x)=x²+6 x+14
+    newTask({7, 12, 15}); // a = 1, d = 3, e = 5: f(x)=x²+6 x+14
     click("Button3");
     ASSERT_TRUE(panel()->isVisible());
     EXPECT_EQ(text("StaticText20"), "f(x)=x²+6 x+14");
-    EXPECT_EQ(text("StaticText21"), "f(x)=" + B(8) + "(x²" + B(10) + "x)+14");
+    EXPECT_EQ(text("StaticText21"), "f(x)=" + Blanks(8) + "(x²" + Blanks(10) + "x)+14");
 
     type("Edit3", QStringLiteral("6"));
-    EXPECT_EQ(text("StaticText22"), B(33) + "= 0\r\nf(x)=   (x²  6x" + B(21) + ")+14\r\n" + B(21)
+    EXPECT_EQ(text("StaticText22"), Blanks(33) + "= 0\r\nf(x)=   (x²  6x" + Blanks(21) + ")+14\r\n" + Blanks(21)
                                         + ":2     ()²");
     type("Edit4", QStringLiteral("3"));
     type("Edit5", QStringLiteral("9"));
     type("Edit10", QStringLiteral("9"));
-    EXPECT_EQ(text("StaticText23"), "f(x)=      ((x" + B(11) + ")²" + B(12) + ")+14");
+    EXPECT_EQ(text("StaticText23"), "f(x)=      ((x" + Blanks(11) + ")²" + Blanks(12) + ")+14");
     type("Edit6", QStringLiteral("+3"));
     type("Edit11", QStringLiteral("9"));
-    EXPECT_EQ(text("StaticText24"), "f(x)=    (x +3 )²" + B(18) + "+14");
+    EXPECT_EQ(text("StaticText24"), "f(x)=    (x +3 )²" + Blanks(18) + "+14");
     type("Edit7", QStringLiteral("-9"));
     EXPECT_EQ(text("StaticText25"), "f(x)=    (x +3)²");
     type("Edit8", QStringLiteral("+5"));
@@ -51,12 +51,12 @@ struct CopyCase {
     friend void PrintTo(const CopyCase &c, std::ostream *os) { *os << c.copied; }
 };
 
-class ScheitelKopieren : public ScheitelHilfe, public ::testing::WithParamInterface<CopyCase> {};
+class VertexFormCopy : public VertexFormHelp, public ::testing::WithParamInterface<CopyCase> {};
 
-TEST_P(ScheitelKopieren, CopiesTheLastStepIntoTheAnswer)
+TEST_P(VertexFormCopy, CopiesTheLastStepIntoTheAnswer)
 {
     const CopyCase &k = GetParam();
-    neu(k.draws);
+    newTask(k.draws);
     click("Button3");
     type("Edit9", QString::fromUtf8(k.factor));
     type("Edit6", QString::fromUtf8(k.d));
@@ -68,7 +68,7 @@ TEST_P(ScheitelKopieren, CopiesTheLastStepIntoTheAnswer)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, ScheitelKopieren,
+    Cases, VertexFormCopy,
     ::testing::Values(
         // a = 2, d = 3, e = -4.
         CopyCase{{9, 12, 6}, "2", "+3", "-4", "f(x)=   2 (x +3)²", "2(x+3)²-4"},
@@ -80,17 +80,17 @@ INSTANTIATE_TEST_SUITE_P(
         CopyCase{{9, 12, 6}, "2,000", "+3,0000", "-4", "f(x)=   2,000 (x +3,0000)²",
                  "2,000(x+3,0000)"}));
 
-TEST_F(ScheitelHilfe, KopierenRightAfterNeuCopiesTheEmptyStep)
+TEST_F(VertexFormHelp, KopierenRightAfterNeuCopiesTheEmptyStep)
 {
-    neu({7, 12, 15});
+    newTask({7, 12, 15});
     click("Button3");
     click("Button4");
     EXPECT_EQ(edit("Edit1"), "(x+)²");
 }
 
-TEST_F(ScheitelHilfe, ALineChangesOnlyWithItsOwnEdit)
+TEST_F(VertexFormHelp, ALineChangesOnlyWithItsOwnEdit)
 {
-    neu({9, 12, 6});
+    newTask({9, 12, 6});
     click("Button3");
     type("Edit9", QStringLiteral("2"));
     type("Edit6", QStringLiteral("+3"));
@@ -106,46 +106,46 @@ TEST_F(ScheitelHilfe, ALineChangesOnlyWithItsOwnEdit)
     EXPECT_EQ(text("StaticText25"), "f(x)=   20 (x +3)²");
 }
 
-TEST_F(ScheitelHilfe, NeuResetsTheWorksheetInItsOrder)
+TEST_F(VertexFormHelp, NeuResetsTheWorksheetInItsOrder)
 {
-    neu({7, 12, 15});
+    newTask({7, 12, 15});
     click("Button3");
     type("Edit9", QStringLiteral("1"));
     type("Edit6", QStringLiteral("+3"));
     type("Edit7", QStringLiteral("x"));
 
-    neu({4, 12, 15}); // a = -0.5: FStr empty, c = 0,5
+    newTask({4, 12, 15}); // a = -0.5: no blanks beside the factor, c = 0,5
     for (const char *name :
          {"Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9", "Edit10", "Edit11"})
         EXPECT_EQ(edit(name), "") << name;
-    // Edit7 is cleared before Edit9: step 5 keeps the old factor.
+    // "Edit7" is cleared before "Edit9": step 5 keeps the old factor.
     EXPECT_EQ(text("StaticText25"), "f(x)= 1 (x )²");
-    // Clearing Edit9 rebuilt step 2 from the new task.
+    // Clearing "Edit9" rebuilt step 2 from the new task.
     EXPECT_EQ(text("StaticText22"),
-              B(33) + "= 0\r\nf(x)= (x²x" + B(21) + ")+0,5\r\n" + B(21) + ":2     ()²");
-    EXPECT_EQ(text("StaticText21"), "f(x)=" + B(9) + "(x²" + B(9) + "x)+");
-    EXPECT_EQ(text("StaticText23"), "f(x)=" + B(7) + "((x" + B(11) + ")²" + B(9) + ")");
+              Blanks(33) + "= 0\r\nf(x)= (x²x" + Blanks(21) + ")+0,5\r\n" + Blanks(21) + ":2     ()²");
+    EXPECT_EQ(text("StaticText21"), "f(x)=" + Blanks(9) + "(x²" + Blanks(9) + "x)+");
+    EXPECT_EQ(text("StaticText23"), "f(x)=" + Blanks(7) + "((x" + Blanks(11) + ")²" + Blanks(9) + ")");
     // The open panel stays open and still shows the old task until "Hilfe".
     EXPECT_TRUE(panel()->isVisible());
     EXPECT_EQ(text("StaticText20"), "f(x)=x²+6 x+14");
     click("Button3");
     EXPECT_EQ(text("StaticText20"), "f(x)=-0,5x²-3x+0,5");
-    EXPECT_EQ(text("StaticText21"), "f(x)=" + B(8) + "(x²" + B(10) + "x)+0,5");
+    EXPECT_EQ(text("StaticText21"), "f(x)=" + Blanks(8) + "(x²" + Blanks(10) + "x)+0,5");
 }
 
-TEST_F(ScheitelHilfe, HilfeBeforeTheFirstTask)
+TEST_F(VertexFormHelp, HilfeBeforeTheFirstTask)
 {
     click("Button3");
     EXPECT_EQ(text("StaticText20"), "");
-    EXPECT_EQ(text("StaticText21"), "f(x)=" + B(8) + "(x²" + B(10) + "x)0");
+    EXPECT_EQ(text("StaticText21"), "f(x)=" + Blanks(8) + "(x²" + Blanks(10) + "x)0");
     // The first lines break with LF.
     EXPECT_EQ(text("StaticText22").count(QLatin1Char('\n')), 2);
     EXPECT_FALSE(text("StaticText22").contains(QLatin1Char('\r')));
 }
 
-TEST_F(ScheitelHilfe, SchliessenKeepsThePanelsTexts)
+TEST_F(VertexFormHelp, SchliessenKeepsThePanelsTexts)
 {
-    neu({7, 12, 15});
+    newTask({7, 12, 15});
     click("Button3");
     type("Edit3", QStringLiteral("6"));
     const QString step2 = text("StaticText22");
@@ -159,9 +159,9 @@ TEST_F(ScheitelHilfe, SchliessenKeepsThePanelsTexts)
     EXPECT_EQ(text("StaticText22"), step2);
 }
 
-TEST_F(ScheitelHilfe, CrLfLinesShowAsThreeLines)
+TEST_F(VertexFormHelp, CrLfLinesShowAsThreeLines)
 {
-    neu({7, 12, 15});
+    newTask({7, 12, 15});
     click("Button3");
     type("Edit3", QStringLiteral("6"));
     QLabel *step2 = c<QLabel>("StaticText22");

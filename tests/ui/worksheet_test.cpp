@@ -170,12 +170,11 @@ TEST(Worksheet, OnPaperFillsCurvesLinesAndNamesStayInsideTheGridFrame)
 // the description gives.
 TEST(Worksheet, OnPaperALineCarriesItsNameBesideIt)
 {
-    // f: y = x + 1, g: y = -2x - 3.
+    // f: y = x + 1, g: y = -2x - 3, each drawn as its intercept, then its
+    // slope, both plus 5.
     intersection::IntersectionTask task;
-    task.P = {-5, -4};
-    task.Q = {5, 6};
-    task.P1 = {-5, 7};
-    task.Q1 = {5, -13};
+    const ScriptedDraws script{6, 6, 2, 3};
+    task.newTask(intersection::Mode::FromGraphs);
     const picture::Picture named = picture::Intersection(task);
     ASSERT_EQ(named.lines.size(), 2u);
     for (std::size_t i = 0; i < named.lines.size(); ++i) {
@@ -207,7 +206,7 @@ TEST(Worksheet, OnPaperTheFillCoversWhatTheScreenFills)
     for (std::uint64_t seed = 1; seed <= 200; ++seed) {
         const SeededDraws draws(seed);
         inequality::InequalityTask task;
-        task.Neu();
+        task.newTask();
         picture::Picture p = picture::Inequality(task);
         Canvas screen(p.size.width(), p.size.height());
         picture::Draw(screen, p);
@@ -296,23 +295,25 @@ TEST(Worksheet, KeyGivesWhatTheTaskModelsExpectForTheSameSeed)
         const SeededDraws draws(seed);
         QStringList expected;
         quadratic::Task quadratic;
-        quadratic.Neu();
+        quadratic.newTask();
         expected << Heading(1, "klasse9.quadratische-gleichung")
-                 << QStringLiteral("x₁=") + S(quadratic.E1Text) + QStringLiteral("x₂=") + S(quadratic.E2Text);
+                 << QStringLiteral("x₁=") + S(quadratic.smallerSolution()) + QStringLiteral("x₂=")
+                        + S(quadratic.largerSolution());
         functiongraph::FunctionGraphTask parabola;
-        parabola.Neu(functiongraph::Mode::NormalParabola);
-        const functiongraph::Expected e = parabola.Erwartet(functiongraph::Mode::NormalParabola);
+        parabola.newTask(functiongraph::Mode::NormalParabola);
+        const functiongraph::Expected e = parabola.expectedTexts(functiongraph::Mode::NormalParabola);
         expected << Heading(2, "klasse9.normalparabel")
-                 << QStringLiteral("f(x)=") + S(e.S1) + QStringLiteral("x²+") + S(e.S2) + QStringLiteral("x+")
-                        + S(e.S3);
+                 << QStringLiteral("f(x)=") + S(e.factor) + QStringLiteral("x²+") + S(e.middle)
+                        + QStringLiteral("x+") + S(e.constant);
         inequality::InequalityTask region;
-        region.Neu();
+        region.newTask();
         expected << Heading(3, "klasse8.ungleichungen");
         for (int line = 0; line < inequality::Lines; ++line)
-            expected << S(inequality::Farben[line]) + S(inequality::Gleichung(region.first(line), region.second(line)));
+            expected << S(inequality::ColourNames[line])
+                            + S(inequality::EquationText(region.first(line), region.second(line)));
         intersection::IntersectionTask lines;
-        lines.Neu(intersection::Mode::FromEquations);
-        expected << QStringLiteral("4.Schnittpunktberechnung") << S(lines.Gleichungen().S);
+        lines.newTask(intersection::Mode::FromEquations);
+        expected << QStringLiteral("4.Schnittpunktberechnung") << S(lines.equations().point);
         ValueTable table(ProportionalTable);
         table.newTask();
         QString xs = QStringLiteral("x"), ys = QStringLiteral("y");
@@ -326,7 +327,7 @@ TEST(Worksheet, KeyGivesWhatTheTaskModelsExpectForTheSameSeed)
         for (int k = 0; k < points::SeriesLength; ++k)
             series.newPoint();
         expected << Heading(6, "klasse8.koordinatensystem")
-                 << QStringLiteral("IstdieZuordnungeineFunktion?") + (series.Funkt() ? "Ja" : "Nein");
+                 << QStringLiteral("IstdieZuordnungeineFunktion?") + (series.isFunction() ? "Ja" : "Nein");
         ExpectInOrder(key, expected);
     }
 }
