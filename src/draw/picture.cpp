@@ -5,8 +5,6 @@
 #include "core/intersectiontask.h"
 #include "core/parabolalinetask.h"
 #include "core/trigtask.h"
-#include "draw/inequality.h"
-#include "draw/intersection.h"
 #include "draw/largeplot.h"
 #include "draw/smallplot.h"
 
@@ -22,6 +20,13 @@ constexpr QSize SmallPlotSize{353, 321};
 constexpr QSize InequalitySize{337, 337};
 constexpr QSize LargePlotSize{710, 700};
 constexpr QSize PointGridSize{780, 740};
+
+// The pens of the intersection task's lines f (blue) and g (green).
+constexpr QRgb PenF = 0x0000ff;
+constexpr QRgb PenG = 0x008000;
+// The pens of the inequality task's lines 1, 2 and 3: purple, blue, green
+// (inequality::ColourNames).
+constexpr QRgb InequalityPens[inequality::Lines] = {0x800080, 0x0000ff, 0x008000};
 
 // A name beside the line y = m x + c, so that the lines can be told apart
 // without colours: at the first of the candidate x whose point lies within
@@ -86,8 +91,8 @@ PlotFrame UnitFrame(const Picture &picture)
 
 Line LineThrough(Point first, Point second, QRgb colour, Name name)
 {
-    const double slope = double(second.Y - first.Y) / double(second.X - first.X);
-    return {slope, first.Y - first.X * slope, colour, std::move(name)};
+    const smallplot::SlopeIntercept line = smallplot::LineAcross(first, second);
+    return {line.m, line.c, colour, std::move(name)};
 }
 
 Picture FunctionGraph(const functiongraph::FunctionGraphTask &task, functiongraph::Mode mode)
@@ -110,9 +115,9 @@ Picture Intersection(const intersection::IntersectionTask &task)
 {
     Picture p = SmallPlot();
     p.unitLabelUnderTick = true;
-    Line f = LineThrough(task.fStart(), task.fEnd(), intersection::PenF);
+    Line f = LineThrough(task.fStart(), task.fEnd(), PenF);
     f.name = NameBeside(QStringLiteral("f"), f.m, f.c, 4.3, {-3.5, -1.5, 2.5, 4.5});
-    Line g = LineThrough(task.gStart(), task.gEnd(), intersection::PenG);
+    Line g = LineThrough(task.gStart(), task.gEnd(), PenG);
     g.name = NameBeside(QStringLiteral("g"), g.m, g.c, 4.3, {3.5, 1.5, -2.5, -4.5});
     p.lines = {f, g};
     return p;
@@ -123,7 +128,7 @@ Picture Inequality(const inequality::InequalityTask &task)
     Picture p = SmallPlot(InequalitySize);
     p.unitLabelUnderTick = true;
     for (int i = 0; i < inequality::Lines; ++i) {
-        Line line = LineThrough(task.first(i), task.second(i), inequality::Pens[i]);
+        Line line = LineThrough(task.first(i), task.second(i), InequalityPens[i]);
         // The first letter of the colour's name: P, B, G.
         line.name = NameBeside(QString::fromUtf8(inequality::ColourNames[i]).left(1), line.m, line.c, 4.3,
                                {-4.0 + 3 * i, 3.5 - 3 * i, 0.5, -2.5, 2.5});

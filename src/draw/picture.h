@@ -122,7 +122,7 @@ PlotFrame UnitFrame(const Picture &picture);
 QPointF PixelCentre(const Picture &picture, MathPoint point);
 
 // The line y = m x + c through two grid points (in different columns), m
-// and c worked out as the small plot's DrawLineThrough works them out.
+// and c worked out as the small plot works them out (smallplot::LineAcross).
 Line LineThrough(Point first, Point second, QRgb colour, Name name = {});
 
 // The pictures of the exercises.
