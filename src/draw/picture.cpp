@@ -56,7 +56,8 @@ Picture SmallPlot(QSize size = SmallPlotSize)
 QPointF PixelCentre(const Picture &picture, MathPoint point)
 {
     const PlotFrame frame = UnitFrame(picture);
-    return {frame.originColumn() + frame.unit() * point.x + 0.5, frame.originRow() - frame.unit() * point.y + 0.5};
+    return {frame.originColumn() + frame.unit() * point.x + 0.5,
+            frame.originRow() - frame.unit() * point.y + 0.5};
 }
 
 QRect GridFrame(const Picture &picture)

@@ -78,9 +78,8 @@ struct Line {
     Name name;
 };
 
-// The region around the seed point that the lines bound (and, on the
-// screen, whatever a flood fill reaches round their ends), filled under
-// the grid.
+// The region around the seed point that the lines bound, and whatever else
+// the screen's flood fill reaches round their ends; filled under the grid.
 struct Fill {
     MathPoint seed;
     QRgb colour = 0x000000;
@@ -113,8 +112,8 @@ struct Picture {
 // The grid's frame in the picture's pixels: where its curves, lines and
 // fills may show (a triangle's is the whole picture).
 QRect GridFrame(const Picture &picture);
-// Units of the plot to the picture's pixels (for a triangle, pixels to
-// pixels with rows growing downwards).
+// Units of a plot to the picture's pixels; a triangle has no units, its
+// corners and letters are pixels.
 PlotFrame UnitFrame(const Picture &picture);
 
 // The centre of the pixel of a point in the plot's units, in the picture's

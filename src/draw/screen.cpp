@@ -3,8 +3,6 @@
 #include "draw/largeplot.h"
 #include "draw/smallplot.h"
 
-#include <cmath>
-
 namespace quadrivo::picture {
 
 namespace {
@@ -39,18 +37,18 @@ void SmallPlotFills(Canvas &canvas, const Picture &picture)
 
 void DrawSmallPlot(Canvas &canvas, const Picture &picture)
 {
-    const int nx = 20 + smallplot::Unit * picture.yAxisColumn;
-    const int ny = 20 + smallplot::Unit * picture.xAxisRow;
+    const int yAxisColumn = 20 + smallplot::Unit * picture.yAxisColumn;
+    const int xAxisRow = 20 + smallplot::Unit * picture.xAxisRow;
     // Under the tick of x = 1, three pixels left of it.
     const smallplot::AxesStyle style{.clear = picture.fills.empty(),
-                                     .xUnitLabelColumn = picture.unitLabelUnderTick ? nx + 27 : -1};
+                                     .xUnitLabelColumn = picture.unitLabelUnderTick ? yAxisColumn + 27 : -1};
     if (picture.fills.empty()) {
-        smallplot::DrawAxes(canvas, nx, ny, style);
+        smallplot::DrawAxes(canvas, yAxisColumn, xAxisRow, style);
         SmallPlotItems(canvas, picture);
     } else {
         SmallPlotFills(canvas, picture);
         canvas.setBrushColor(White);
-        smallplot::DrawAxes(canvas, nx, ny, style);
+        smallplot::DrawAxes(canvas, yAxisColumn, xAxisRow, style);
     }
     canvas.setPenColor(Black);
 }

@@ -71,7 +71,7 @@ private:
 
     static QFont font(int pixels, bool bold = false)
     {
-        QFont f(QStringLiteral("Liberation Sans"));
+        QFont f(QString::fromLatin1(FontFamily));
         f.setStyleHint(QFont::SansSerif);
         f.setPixelSize(pixels);
         f.setBold(bold);
@@ -127,25 +127,26 @@ private:
     // Grid, axes, their arrows and labels, where smallplot::DrawAxes puts them.
     void smallPlot()
     {
-        constexpr int u = smallplot::Unit;
+        constexpr int unit = smallplot::Unit;
         painter_.setPen(pen(0xff0000, GridWidth));
         for (int i = 0; i <= 10; ++i) {
-            line(20.5, 20.5 + u * i, 320.5, 20.5 + u * i);
-            line(20.5 + u * i, 20.5, 20.5 + u * i, 320.5);
+            line(20.5, 20.5 + unit * i, 320.5, 20.5 + unit * i);
+            line(20.5 + unit * i, 20.5, 20.5 + unit * i, 320.5);
         }
-        const int nx = 20 + u * picture_.yAxisColumn, ny = 20 + u * picture_.xAxisRow;
+        const int yAxisColumn = 20 + unit * picture_.yAxisColumn, xAxisRow = 20 + unit * picture_.xAxisRow;
         const QFont labels = font(11);
-        text(labels, nx + 5, 3, QStringLiteral("y"));
-        text(labels, nx - 13, ny - 38, QStringLiteral("1"));
-        text(labels, 323, ny + 5, QStringLiteral("x"));
-        text(labels, picture_.unitLabelUnderTick ? nx + 27 : nx + 17, ny + 5, QStringLiteral("1"));
-        const double ax = nx + 0.5, ay = ny + 0.5;
+        text(labels, yAxisColumn + 5, 3, QStringLiteral("y"));
+        text(labels, yAxisColumn - 13, xAxisRow - 38, QStringLiteral("1"));
+        text(labels, 323, xAxisRow + 5, QStringLiteral("x"));
+        const int unitLabelColumn = picture_.unitLabelUnderTick ? yAxisColumn + 27 : yAxisColumn + 17;
+        text(labels, unitLabelColumn, xAxisRow + 5, QStringLiteral("1"));
+        const double ax = yAxisColumn + 0.5, ay = xAxisRow + 0.5;
         painter_.setPen(pen(Black, AxisWidth));
         line(ax, 10, ax, 327);
         line(20, ay, 330, ay);
         for (int i = 0; i <= 10; ++i) {
-            line(ax - 5, 20.5 + u * i, ax + 5, 20.5 + u * i);
-            line(20.5 + u * i, ay - 5, 20.5 + u * i, ay + 5);
+            line(ax - 5, 20.5 + unit * i, ax + 5, 20.5 + unit * i);
+            line(20.5 + unit * i, ay - 5, 20.5 + unit * i, ay + 5);
         }
         arrow({ax, 8}, 0, -1);
         arrow({332, ay}, 1, 0);
@@ -155,41 +156,41 @@ private:
     // and DrawAxes put them.
     void largePlot(const largeplot::GridStyle &style, bool halfLines)
     {
-        const int a = style.unit;
-        const double far = 20.5 + 20 * a, farColumn = 50.5 + 20 * a;
+        const int unit = style.unit;
+        const double far = 20.5 + 20 * unit, farColumn = 50.5 + 20 * unit;
         if (halfLines) {
             painter_.setPen(pen(largeplot::HalfLineColor, HalfLineWidth));
             for (int i = 0; i < 20; ++i) {
-                line(50.5, 20.5 + a * i + a / 2, farColumn, 20.5 + a * i + a / 2);
-                line(50.5 + a * i + a / 2, 20.5, 50.5 + a * i + a / 2, far);
+                line(50.5, 20.5 + unit * i + unit / 2, farColumn, 20.5 + unit * i + unit / 2);
+                line(50.5 + unit * i + unit / 2, 20.5, 50.5 + unit * i + unit / 2, far);
             }
         }
         painter_.setPen(pen(style.unitColor, GridWidth));
         for (int i = 0; i <= 20; ++i) {
-            line(50.5, 20.5 + a * i, farColumn, 20.5 + a * i);
-            line(50.5 + a * i, 20.5, 50.5 + a * i, far);
+            line(50.5, 20.5 + unit * i, farColumn, 20.5 + unit * i);
+            line(50.5 + unit * i, 20.5, 50.5 + unit * i, far);
         }
-        const PlotFrame frame = largeplot::FrameFor(a);
-        const int nx = frame.originColumn(), ny = frame.originRow();
+        const PlotFrame frame = largeplot::FrameFor(unit);
+        const int originColumn = frame.originColumn(), originRow = frame.originRow();
         const QFont letters = font(11), numbers = font(13);
-        text(letters, nx + style.yLetterOffset.x(), style.yLetterOffset.y(), QStringLiteral("y"));
-        text(letters, 20 * a + 64, ny + 5, QStringLiteral("x"));
+        text(letters, originColumn + style.yLetterOffset.x(), style.yLetterOffset.y(), QStringLiteral("y"));
+        text(letters, 20 * unit + 64, originRow + 5, QStringLiteral("x"));
         for (int i : {0, 5, 15, 20}) {
-            const int yColumn = (i == 0 || i == 20) ? nx - 26 : nx - 18;
-            text(numbers, yColumn, a * i + 12, QString::number(10 - i));
+            const int yColumn = (i == 0 || i == 20) ? originColumn - 26 : originColumn - 18;
+            text(numbers, yColumn, unit * i + 12, QString::number(10 - i));
             const int xOffset = i == 0 ? 36 : i == 15 ? 47 : 42;
-            text(numbers, a * i + xOffset, ny + 8, QString::number(i - 10));
+            text(numbers, unit * i + xOffset, originRow + 8, QString::number(i - 10));
         }
-        const double ax = nx + 0.5, ay = ny + 0.5;
+        const double ax = originColumn + 0.5, ay = originRow + 0.5;
         painter_.setPen(pen(Black, AxisWidth));
-        line(ax, style.yAxisTop, ax, 20 * a + 30);
-        line(20, ay, 20 * a + 65, ay);
+        line(ax, style.yAxisTop, ax, 20 * unit + 30);
+        line(20, ay, 20 * unit + 65, ay);
         for (int i = 0; i <= 20; ++i) {
-            line(ax - 5, 20.5 + a * i, ax + 5, 20.5 + a * i);
-            line(50.5 + a * i, ay - 5, 50.5 + a * i, ay + 5);
+            line(ax - 5, 20.5 + unit * i, ax + 5, 20.5 + unit * i);
+            line(50.5 + unit * i, ay - 5, 50.5 + unit * i, ay + 5);
         }
         arrow({ax, style.yAxisTop - 2.0}, 0, -1);
-        arrow({20 * a + 67.0, ay}, 1, 0);
+        arrow({20 * unit + 67.0, ay}, 1, 0);
     }
 
     // The curves and lines inside the grid's frame, then their names.

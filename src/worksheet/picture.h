@@ -19,6 +19,9 @@ class QPainter;
 
 namespace quadrivo::worksheet {
 
+// The font family of every text on a sheet, the labels of its pictures too.
+inline constexpr const char *FontFamily = "Liberation Sans";
+
 // The colour a colour of the plot routines gets on paper.
 QRgb PaperColour(QRgb screen);
 

@@ -30,11 +30,9 @@ constexpr double BoxHeight = 8;
 constexpr double CellHeight = 9;
 constexpr double FooterHeight = 8;
 
-const QString FontFamily = QStringLiteral("Liberation Sans");
-
 QFont SheetFont(double points, bool bold = false)
 {
-    QFont f(FontFamily);
+    QFont f(QString::fromLatin1(FontFamily));
     f.setStyleHint(QFont::SansSerif);
     f.setPointSizeF(points);
     f.setBold(bold);

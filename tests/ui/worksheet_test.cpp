@@ -225,7 +225,8 @@ TEST(Worksheet, OnPaperTheFillCoversWhatTheScreenFills)
                     continue;
                 const MathPoint at = smallplot::Frame.toMath({x, y});
                 const bool nearLine = std::any_of(p.lines.begin(), p.lines.end(), [&](const picture::Line &l) {
-                    return std::abs(at.y - l.m * at.x - l.c) * smallplot::Unit < 2 * std::max(1.0, std::abs(l.m));
+                    const double off = std::abs(at.y - l.m * at.x - l.c) * smallplot::Unit;
+                    return off < 2 * std::max(1.0, std::abs(l.m));
                 });
                 if (nearLine)
                     continue;
