@@ -80,17 +80,22 @@ GraphCheck IntersectionTask::check(const std::array<std::string, 4> &boxes) cons
     out.f = lines::VerdictText(fJudgement);
     out.g = lines::VerdictText(gJudgement);
     out.right = fJudgement.right() && gJudgement.right();
+    const auto crossing = graphPoint();
+    out.point = crossing ? "S(" + crossing->x + "|" + crossing->y + ")" : EmptyPoint;
+    return out;
+}
+
+std::optional<GraphPoint> IntersectionTask::graphPoint() const
+{
     const Line fLine = f();
     const auto crossing = Intersection(fLine, g());
-    if (!crossing) {
-        out.point = EmptyPoint;
-        return out;
-    }
+    if (!crossing)
+        return std::nullopt;
     // y follows from x as shown, which may be rounded already.
-    Fraction x = crossing->x;
-    const std::string xText = GraphCoordinate(x);
-    Fraction y = fLine.m * x + fLine.c;
-    out.point = "S(" + xText + "|" + GraphCoordinate(y) + ")";
+    GraphPoint out{*crossing, "", ""};
+    out.x = GraphCoordinate(out.value.x);
+    out.value.y = fLine.m * out.value.x + fLine.c;
+    out.y = GraphCoordinate(out.value.y);
     return out;
 }
 
@@ -100,11 +105,13 @@ Equations IntersectionTask::equations() const
     Equations e;
     e.coefficients = {FloatText(fLine.m.toDouble()), FloatText(fLine.c.toDouble()),
                       FloatText(gLine.m.toDouble()), FloatText(gLine.c.toDouble())};
-    if (const auto crossing = Intersection(fLine, gLine))
-        e.point = "S( " + FloatText(crossing->x.toDouble()) + " | " + FloatText(crossing->y.toDouble())
-                  + " )";
-    else
+    if (const auto crossing = Intersection(fLine, gLine)) {
+        e.x = FloatText(crossing->x.toDouble());
+        e.y = FloatText(crossing->y.toDouble());
+        e.point = "S( " + e.x + " | " + e.y + " )";
+    } else {
         e.point = EmptyPoint;
+    }
     return e;
 }
 

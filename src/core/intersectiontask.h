@@ -71,6 +71,15 @@ struct GraphCheck {
 struct Equations {
     std::array<std::string, 4> coefficients; // m and c of f, m and c of g
     std::string point;                       // the exact S, "S( 1 | 3 )"
+    std::string x, y;                        // its coordinates as point writes them; empty without S
+};
+
+// S as the graph mode shows it: x as GraphCoordinate rounds it, y worked out
+// from that x and rounded likewise, with their texts as GraphCoordinate
+// writes them (" 1.66", "-0.67", "3").
+struct GraphPoint {
+    ExactPoint value;
+    std::string x, y;
 };
 
 class IntersectionTask {
@@ -93,6 +102,12 @@ public:
 
     Line f() const { return LineThrough(fStart_, fEnd_); }
     Line g() const { return LineThrough(gStart_, gEnd_); }
+
+    // S exactly; nullopt when f and g have the same slope.
+    std::optional<ExactPoint> exactPoint() const { return Intersection(f(), g()); }
+    // S as the graph mode shows it; nullopt when f and g have the same
+    // slope.
+    std::optional<GraphPoint> graphPoint() const;
 
     // Judges the slope and intercept boxes of f (boxes 0, 1) and g (boxes
     // 2, 3). Before the first task the learner is asked to start one.

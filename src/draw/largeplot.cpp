@@ -1,16 +1,13 @@
 #include "draw/largeplot.h"
 
-#include <functional>
-
 namespace quadrivo::largeplot {
 
 namespace {
 constexpr QRgb White = 0xffffff;
 constexpr QRgb Black = 0x000000;
+} // namespace
 
-// Joins the points of f over x = -10.0, -9.9, ..., 10.0; a chord is left
-// out when one of its ends lies at row 700 or below, or left of column 46.
-void plotChords(Canvas &canvas, const std::function<double(double)> &f)
+void DrawChords(Canvas &canvas, const std::function<double(double)> &f)
 {
     QPoint p(0, 0);
     for (int i = -100; i <= 100; ++i) {
@@ -21,7 +18,6 @@ void plotChords(Canvas &canvas, const std::function<double(double)> &f)
         p = q;
     }
 }
-} // namespace
 
 void DrawGrid(Canvas &canvas, bool halfLines, const GridStyle &style)
 {
@@ -85,7 +81,7 @@ void DrawParabola(Canvas &canvas, const Fraction &stretchFactor, int vertexX, in
     const double factor = stretchFactor.toDouble();
     canvas.setPenColor(ParabolaColor);
     canvas.setBrushColor(White);
-    plotChords(canvas, [=](double x) { return factor * (x - vertexX) * (x - vertexX) + vertexY; });
+    DrawChords(canvas, [=](double x) { return factor * (x - vertexX) * (x - vertexX) + vertexY; });
 }
 
 void DrawParabolaInHalves(Canvas &canvas, int halves, int vertexX, int vertexY)
@@ -96,7 +92,7 @@ void DrawParabolaInHalves(Canvas &canvas, int halves, int vertexX, int vertexY)
 void DrawLine(Canvas &canvas, double slope, double intercept)
 {
     canvas.setPenColor(LineColor);
-    plotChords(canvas, [=](double x) { return x * slope + intercept; });
+    DrawChords(canvas, [=](double x) { return x * slope + intercept; });
 }
 
 } // namespace quadrivo::largeplot

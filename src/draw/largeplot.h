@@ -8,6 +8,8 @@
 #include "core/pointtask.h"
 #include "draw/canvas.h"
 
+#include <functional>
+
 namespace quadrivo::largeplot {
 
 // Pixels per unit of the large plot.
@@ -53,6 +55,11 @@ void DrawAxes(Canvas &canvas, const GridStyle &style = {});
 // Mathematical to pixel coordinates of the 32-pixel plot.
 inline int PixelColumn(double x) { return Frame.column(x); }
 inline int PixelRow(double y) { return Frame.row(y); }
+
+// Joins the points of y = f(x) over x = -10.0, -9.9, ..., 10.0 in the
+// current pen; a chord is left out when one of its ends lies at row 700 or
+// below, or left of column 46.
+void DrawChords(Canvas &canvas, const std::function<double(double)> &f);
 
 // Clears the bitmap to white, then (for a kind other than 0) grid and axes;
 // halfLines adds the half-unit lines.

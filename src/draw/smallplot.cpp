@@ -72,11 +72,16 @@ void DrawAcross(Canvas &canvas, double m, double c)
     canvas.lineTo(PixelColumn(5), PixelRow(5 * m + c));
 }
 
-void DrawLineThrough(Canvas &canvas, Point first, Point second)
+SlopeIntercept LineAcross(Point first, Point second)
 {
     const double slope = double(second.Y - first.Y) / double(second.X - first.X);
-    const double intercept = first.Y - first.X * slope;
-    DrawAcross(canvas, slope, intercept);
+    return {slope, first.Y - first.X * slope};
+}
+
+void DrawLineThrough(Canvas &canvas, Point first, Point second)
+{
+    const SlopeIntercept line = LineAcross(first, second);
+    DrawAcross(canvas, line.m, line.c);
 }
 
 } // namespace quadrivo::smallplot

@@ -43,6 +43,13 @@ void TraceCurve(Canvas &canvas, const std::function<double(double)> &g);
 // The line y = m*x + c from x = -5 to x = 5 in the current pen.
 void DrawAcross(Canvas &canvas, double m, double c);
 
+// Slope and intercept of the line through two grid points (in different
+// columns), in doubles as the plot draws it.
+struct SlopeIntercept {
+    double m, c;
+};
+SlopeIntercept LineAcross(Point first, Point second);
+
 // Draws the line through two grid points (in different columns) across the
 // plot.
 void DrawLineThrough(Canvas &canvas, Point first, Point second);

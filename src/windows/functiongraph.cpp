@@ -4,7 +4,7 @@
 #include "core/linetask.h"
 #include "core/modetable.h"
 #include "core/score.h"
-#include "draw/smallplot.h"
+#include "draw/screen.h"
 #include "widgets/errorbox.h"
 #include "widgets/fitting.h"
 #include "widgets/accessibility.h"
@@ -268,9 +268,7 @@ void FunctionGraphWindow::newTask()
     }
     task_.newTask(mode_);
     emit taskPosed();
-    Canvas &canvas = plot_->canvas();
-    smallplot::DrawAxes(canvas, 20 + 30 * task_.yAxisColumn(), 20 + 30 * task_.xAxisRow());
-    smallplot::TraceCurve(canvas, [this](double x) { return task_.curveAt(x, mode_); });
+    picture::Draw(plot_->canvas(), picture::FunctionGraph(task_, mode_));
     if (const auto solution = task_.demoSolution(mode_)) {
         if (!isQuadraticLayout())
             exponentEdit_->setText(qtext(solution->exponent));
@@ -309,13 +307,11 @@ void FunctionGraphWindow::newLineTask()
     emptyEdit(middleEdit_);
     messageLabel_->hide();
     task_.centreAxes();
-    Canvas &canvas = plot_->canvas();
-    smallplot::DrawAxes(canvas, 170, 170);
     const lines::LinePoints points = lines::DrawLinePoints();
     firstPoint_ = points.first;
     secondPoint_ = points.second;
     emit taskPosed();
-    smallplot::DrawLineThrough(canvas, firstPoint_, secondPoint_);
+    picture::Draw(plot_->canvas(), picture::StraightLine(firstPoint_, secondPoint_));
 }
 
 void FunctionGraphWindow::checkLine()

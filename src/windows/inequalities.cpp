@@ -1,11 +1,11 @@
 #include "windows/inequalities.h"
 
-#include "draw/inequality.h"
 #include "draw/smallplot.h"
 #include "widgets/accessibility.h"
 #include "widgets/builders.h"
 #include "widgets/fonts.h"
 #include "widgets/texts.h"
+#include "draw/screen.h"
 #include "widgets/imageview.h"
 
 #include <QApplication>
@@ -114,17 +114,10 @@ void InequalitiesWindow::startTable()
     nextRow_ = 0;
 }
 
-void InequalitiesWindow::startPicture()
-{
-    startTable();
-    smallplot::ClearToWhite(plot_->canvas());
-}
-
-void InequalitiesWindow::drawLine(Point first, Point second)
+void InequalitiesWindow::listLine(Point first, Point second)
 {
     equationTable_->item(nextRow_, 1)->setText(qtext(inequality::EquationText(first, second)));
     nextRow_ = nextRow_ < inequality::Lines - 1 ? nextRow_ + 1 : 0;
-    smallplot::DrawLineThrough(plot_->canvas(), first, second);
 }
 
 void InequalitiesWindow::enter(Mode mode)
@@ -135,15 +128,12 @@ void InequalitiesWindow::enter(Mode mode)
 void InequalitiesWindow::newTask()
 {
     equationTable_->hide();
-    startPicture();
+    startTable();
     task_.newTask();
     emit taskPosed();
-    Canvas &canvas = plot_->canvas();
-    for (int line = 0; line < inequality::Lines; ++line) {
-        canvas.setPenColor(inequality::Pens[line]);
-        drawLine(task_.first(line), task_.second(line));
-    }
-    inequality::FillAndAxes(canvas, task_);
+    for (int line = 0; line < inequality::Lines; ++line)
+        listLine(task_.first(line), task_.second(line));
+    picture::Draw(plot_->canvas(), picture::Inequality(task_));
 }
 
 void InequalitiesWindow::reveal()

@@ -57,11 +57,9 @@ private:
     // Writes the colour names into the table and starts again at its first
     // row.
     void startTable();
-    // startTable, then clears the picture.
-    void startPicture();
-    // Draws the line through first and second in the current pen and writes
-    // its equation into the next row of the table.
-    void drawLine(Point first, Point second);
+    // Writes the equation of the line through first and second into the
+    // next row of the table.
+    void listLine(Point first, Point second);
     // "&Kopieren": puts the picture on the system clipboard.
     void copyPicture();
 

@@ -2,6 +2,7 @@
 
 #include "draw/largeplot.h"
 #include "widgets/builders.h"
+#include "draw/screen.h"
 #include "widgets/windowsetup.h"
 
 #include <QFrame>
@@ -31,28 +32,13 @@ QFrame *LargePlotWindow::makeHelpPanel(const QRect &geometry)
     return panel;
 }
 
-void LargePlotWindow::clearPlot(quint16 kind, bool halfLines)
+void LargePlotWindow::draw(const picture::Picture &picture)
 {
     // Only the image is repainted: the drawing schedules its repaint, and
     // nothing else on the window changes. A repaint of the whole window
     // (every track bar, label and button) took longer than the drawing
     // itself at every track-bar move.
-    largeplot::ClearPlot(plotImage_->canvas(), kind, halfLines);
-}
-
-void LargePlotWindow::drawParabolaInHalves(int halves, int vertexX, int vertexY)
-{
-    largeplot::DrawParabolaInHalves(plotImage_->canvas(), halves, vertexX, vertexY);
-}
-
-void LargePlotWindow::drawParabola(const Fraction &stretchFactor, int vertexX, int vertexY)
-{
-    largeplot::DrawParabola(plotImage_->canvas(), stretchFactor, vertexX, vertexY);
-}
-
-void LargePlotWindow::drawLine(double slope, double intercept)
-{
-    largeplot::DrawLine(plotImage_->canvas(), slope, intercept);
+    picture::Draw(plotImage_->canvas(), picture);
 }
 
 } // namespace quadrivo

@@ -5,7 +5,7 @@
 //
 // Image1 (plotImage_): the drawing surface.
 
-#include "core/fraction.h"
+#include "draw/picture.h"
 #include "widgets/imageview.h"
 
 #include <QDialog>
@@ -30,15 +30,8 @@ protected:
     // hidden until "Hilfe" shows it.
     QFrame *makeHelpPanel(const QRect &geometry);
 
-    // Clears the image and, for a kind other than 0, draws grid and axes;
-    // halfLines adds the half-unit lines.
-    void clearPlot(quint16 kind, bool halfLines);
-    // The parabola (halves/2)(x - vertexX)^2 + vertexY.
-    void drawParabolaInHalves(int halves, int vertexX, int vertexY);
-    // The parabola stretchFactor (x - vertexX)^2 + vertexY.
-    void drawParabola(const Fraction &stretchFactor, int vertexX, int vertexY);
-    // The line slope x + intercept.
-    void drawLine(double slope, double intercept);
+    // Draws the picture on the large plot over the whole image.
+    void draw(const picture::Picture &picture);
 };
 
 } // namespace quadrivo

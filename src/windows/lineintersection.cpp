@@ -2,7 +2,7 @@
 
 #include "core/linetask.h"
 #include "core/modetable.h"
-#include "draw/intersection.h"
+#include "draw/screen.h"
 #include "widgets/fitting.h"
 #include "widgets/accessibility.h"
 #include "widgets/builders.h"
@@ -161,7 +161,7 @@ void LineIntersectionWindow::showNewTask()
 
 void LineIntersectionWindow::drawLines()
 {
-    intersection::Draw(plot_->canvas(), task_);
+    picture::Draw(plot_->canvas(), picture::Intersection(task_));
 }
 
 void LineIntersectionWindow::newTask(Mode mode)

@@ -181,7 +181,6 @@ void ParabolaLineWindow::enter(Mode mode)
 // worksheet boxes keep their texts.
 void ParabolaLineWindow::newTask()
 {
-    clearPlot(1, true);
     for (QLabel *l : {lineSolution_, parabolaSolution_, intersection1Solution_, intersection2Solution_})
         l->clear();
     for (QLineEdit *e : {equatedEdit_, step1OperationEdit_, zeroFormEdit_, pEdit_, qEdit_, beforeRootEdit_,
@@ -189,8 +188,7 @@ void ParabolaLineWindow::newTask()
         emptyEdit(e);
     task_ = parabolaline::DrawTask();
     emit taskPosed();
-    drawParabola(task_.stretchFactor(), task_.vertexX(), task_.vertexY());
-    drawLine(task_.slope().toDouble(), task_.intercept().toDouble());
+    draw(picture::ParabolaLine(task_));
 }
 
 // "Prüfen": reveals both equations and both points; judges nothing.

@@ -3,6 +3,7 @@
 #include "core/numbertext.h"
 #include "core/random.h"
 #include "draw/largeplot.h"
+#include "draw/screen.h"
 #include "widgets/fitting.h"
 #include "widgets/accessibility.h"
 #include "widgets/builders.h"
@@ -25,7 +26,6 @@ namespace quadrivo {
 
 namespace {
 
-const largeplot::GridStyle &Grid = largeplot::PointGrid;
 constexpr PlotFrame Frame = largeplot::FrameFor(points::PixelsPerUnit);
 
 // The drawing reaches column 765 with the "x" of the x-axis after it, and
@@ -220,12 +220,7 @@ void PointCoordinatesWindow::pointAt(Point grid)
 // Clears the surface, then draws the grid and the axes on it.
 void PointCoordinatesWindow::drawGrid()
 {
-    Canvas &canvas = surface_->canvas();
-    canvas.setBrushColor(0xffffff);
-    canvas.setPenColor(0xffffff);
-    canvas.rectangle(0, 0, canvas.width(), canvas.height());
-    largeplot::DrawGrid(canvas, false, Grid);
-    largeplot::DrawAxes(canvas, Grid);
+    picture::Draw(surface_->canvas(), picture::PointGrid());
 }
 
 void PointCoordinatesWindow::newPointClicked()

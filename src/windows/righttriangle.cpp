@@ -2,7 +2,7 @@
 
 #include "core/modetable.h"
 #include "core/random.h"
-#include "draw/triangle.h"
+#include "draw/screen.h"
 #include "widgets/fitting.h"
 #include "widgets/accessibility.h"
 #include "widgets/builders.h"
@@ -150,9 +150,7 @@ void RightTriangleWindow::newTask()
 void RightTriangleWindow::drawTriangle()
 {
     Canvas &canvas = triangleImage_->canvas();
-    canvas.setBrushColor(qRgb(255, 255, 255));
-    canvas.rectangle(0, 0, canvas.width(), canvas.height());
-    triangle::Draw(canvas, task_);
+    picture::Draw(canvas, picture::Triangle(task_, {canvas.width(), canvas.height()}));
 }
 
 void RightTriangleWindow::reveal()

@@ -201,7 +201,7 @@ void VertexFormWindow::enter(Mode mode)
 // "Neu": a new task; answers, verdicts, track bars and worksheet start over.
 void VertexFormWindow::newTask()
 {
-    clearPlot(1, true);
+    draw(picture::LargePlot());
     task_ = vertexform::DrawTask();
     emit taskPosed();
     solutionLabel_->setText(qtext(task_.vertexForm()));
@@ -224,25 +224,23 @@ void VertexFormWindow::newTask()
 
 void VertexFormWindow::drawLearnersParabola()
 {
-    drawParabolaInHalves(stretchBar_->value(), xShiftBar_->value(), yShiftBar_->value());
+    draw(picture::LargePlotWithParabola(Fraction(stretchBar_->value(), 2), xShiftBar_->value(),
+                                        yShiftBar_->value()));
 }
 
 void VertexFormWindow::stretchMoved()
 {
-    clearPlot(1, true);
     stretchValueLabel_->setText(qtext(vertexform::HalfText(stretchBar_->value())));
     drawLearnersParabola();
 }
 
 void VertexFormWindow::xShiftMoved()
 {
-    clearPlot(1, true);
     drawLearnersParabola();
 }
 
 void VertexFormWindow::yShiftMoved()
 {
-    clearPlot(1, true);
     drawLearnersParabola();
 }
 

@@ -11,42 +11,15 @@
 #include "core/trigtask.h"
 #include "core/inequalitytask.h"
 #include "core/valuetable.h"
-#include "draw/canvas.h"
-#include "draw/inequality.h"
-#include "draw/intersection.h"
-#include "draw/largeplot.h"
-#include "draw/smallplot.h"
-#include "draw/triangle.h"
+#include "draw/picture.h"
+#include "worksheet/picture.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string_view>
 
 namespace quadrivo::worksheet {
 
 namespace {
-
-constexpr QRgb White = 0xffffff;
-
-QFont LabelFont()
-{
-    QFont f = Canvas::defaultFont();
-    f.setPixelSize(15);
-    f.setBold(true);
-    return f;
-}
-
-// A name beside the pixel p of a curve: below right of it for a rising
-// curve, above right for a falling one.
-void Label(Canvas &canvas, Point p, bool rising, const QString &name, QRgb colour)
-{
-    QFont font = canvas.font();
-    canvas.setFont(LabelFont());
-    canvas.setPenColor(colour);
-    canvas.setBrushColor(White);
-    canvas.textOut(p.X + 7, rising ? p.Y + 3 : p.Y - 19, name);
-    canvas.setFont(font);
-}
 
 // Printed widths of the pictures, in mm.
 constexpr double SmallPlotWidth = 70;
@@ -62,37 +35,13 @@ QString q(const std::string &text)
     return QString::fromStdString(text);
 }
 
-// A name written beside a line of a plot, so that the lines can be told
-// apart without colours: at the first of the candidate x whose point lies
-// well inside the plot, on the side of the line that it leaves free.
-void LabelLine(Canvas &canvas, const PlotFrame &frame, double limit, double m, double c,
-               std::initializer_list<double> xs, const QString &name, QRgb colour)
-{
-    for (double x : xs) {
-        const double y = m * x + c;
-        if (std::abs(y) > limit)
-            continue;
-        Label(canvas, frame.toPixel(x, y), m > 0, name, colour);
-        return;
-    }
-}
-
-// The small plot of the function-graph and line windows.
-Canvas SmallPlot()
-{
-    return Canvas(353, 321);
-}
-
 PaperTask Parabel(functiongraph::Mode mode)
 {
     using functiongraph::Layout;
     PaperTask t;
     functiongraph::FunctionGraphTask task;
     task.newTask(mode);
-    Canvas canvas = SmallPlot();
-    smallplot::DrawAxes(canvas, 20 + 30 * task.yAxisColumn(), 20 + 30 * task.xAxisRow());
-    smallplot::TraceCurve(canvas, [&](double x) { return task.curveAt(x, mode); });
-    t.picture = canvas.image();
+    t.picture = picture::FunctionGraph(task, mode);
     t.pictureWidth = SmallPlotWidth;
     const functiongraph::Expected e = task.expectedTexts(mode);
     if (functiongraph::Info(mode).layout == Layout::Power) {
@@ -112,11 +61,8 @@ PaperTask Parabel(functiongraph::Mode mode)
 PaperTask Gerade()
 {
     PaperTask t;
-    Canvas canvas = SmallPlot();
-    smallplot::DrawAxes(canvas, 170, 170);
     const lines::LinePoints points = lines::DrawLinePoints();
-    smallplot::DrawLineThrough(canvas, points.first, points.second);
-    t.picture = canvas.image();
+    t.picture = picture::StraightLine(points.first, points.second);
     t.pictureWidth = SmallPlotWidth;
     t.given << q(lines::Hint);
     std::string unreduced, c;
@@ -126,20 +72,12 @@ PaperTask Gerade()
     return t;
 }
 
-// The coordinates of a point text "S( 1 | 3 )" or "S(-0.67| 1.66)", trimmed.
-std::pair<QString, QString> Coordinates(const std::string &point)
+// The row of a point: its name and a box for each coordinate, the key
+// showing x and y.
+Row PointRow(const QString &name, const QString &x, const QString &y)
 {
-    const QString text = q(point);
-    const qsizetype open = text.indexOf(u'('), bar = text.indexOf(u'|'), close = text.lastIndexOf(u')');
-    if (open < 0 || bar < open || close < bar)
-        return {};
-    return {text.mid(open + 1, bar - open - 1).trimmed(), text.mid(bar + 1, close - bar - 1).trimmed()};
-}
-
-Row PointRow(const QString &name, const std::pair<QString, QString> &s)
-{
-    return {Text(name + QStringLiteral("(")), Answer(s.first), Text(QStringLiteral("|")),
-            Answer(s.second), Text(QStringLiteral(")"))};
+    return {Text(name + QStringLiteral("(")), Answer(x), Text(QStringLiteral("|")), Answer(y),
+            Text(QStringLiteral(")"))};
 }
 
 PaperTask SchnittpunktAusGraphen()
@@ -148,24 +86,20 @@ PaperTask SchnittpunktAusGraphen()
     intersection::IntersectionTask task;
     task.newTask(intersection::Mode::FromGraphs);
     t.heading = q(intersection::Info(intersection::Mode::FromGraphs).caption);
-    Canvas canvas = SmallPlot();
-    intersection::Draw(canvas, task);
-    const intersection::Line f = task.f(), g = task.g();
-    LabelLine(canvas, smallplot::Frame, 4.3, f.m.toDouble(), f.c.toDouble(), {-3.5, -1.5, 2.5, 4.5},
-              QStringLiteral("f"), intersection::PenF);
-    LabelLine(canvas, smallplot::Frame, 4.3, g.m.toDouble(), g.c.toDouble(), {3.5, 1.5, -2.5, -4.5},
-              QStringLiteral("g"), intersection::PenG);
-    t.picture = canvas.image();
+    t.picture = picture::Intersection(task);
     t.pictureWidth = SmallPlotWidth;
     std::string unreduced, fc, gc;
     const std::string fm = lines::SlopeAndIntercept(task.fStart(), task.fEnd(), unreduced, fc);
     const std::string gm = lines::SlopeAndIntercept(task.gStart(), task.gEnd(), unreduced, gc);
-    const intersection::GraphCheck check = task.check({fm, fc, gm, gc});
     t.rows.push_back({Text(QStringLiteral("f(x) =")), Answer(q(fm)), Text(QStringLiteral("x  +")),
                       Answer(q(fc))});
     t.rows.push_back({Text(QStringLiteral("g(x) =")), Answer(q(gm)), Text(QStringLiteral("x  +")),
                       Answer(q(gc))});
-    t.rows.push_back(PointRow(QStringLiteral("S"), Coordinates(check.point.value_or(""))));
+    // S as the window shows it, without the blanks that align its numbers
+    // there; empty boxes for parallel lines.
+    const auto s = task.graphPoint();
+    t.rows.push_back(PointRow(QStringLiteral("S"), s ? q(s->x).trimmed() : QString(),
+                              s ? q(s->y).trimmed() : QString()));
     return t;
 }
 
@@ -180,7 +114,7 @@ PaperTask SchnittpunktAusGleichung()
                       Text(QStringLiteral("x  +")), Given(q(eq.coefficients[1]))});
     t.rows.push_back({Text(QStringLiteral("g(x) =")), Given(q(eq.coefficients[2])),
                       Text(QStringLiteral("x  +")), Given(q(eq.coefficients[3]))});
-    t.rows.push_back(PointRow(QStringLiteral("S"), Coordinates(eq.point)));
+    t.rows.push_back(PointRow(QStringLiteral("S"), q(eq.x), q(eq.y)));
     t.answersInKey = false;
     t.revealed << q(eq.point);
     return t;
@@ -191,23 +125,7 @@ PaperTask Ungleichungen()
     PaperTask t;
     inequality::InequalityTask task;
     task.newTask();
-    Canvas canvas(337, 337);
-    smallplot::ClearToWhite(canvas);
-    for (int line = 0; line < inequality::Lines; ++line) {
-        canvas.setPenColor(inequality::Pens[line]);
-        smallplot::DrawLineThrough(canvas, task.first(line), task.second(line));
-    }
-    inequality::FillAndAxes(canvas, task);
-    for (int line = 0; line < inequality::Lines; ++line) {
-        const Point P = task.first(line), Q = task.second(line);
-        if (P.X == Q.X)
-            continue;
-        const double m = double(Q.Y - P.Y) / double(Q.X - P.X);
-        const QString name = q(inequality::ColourNames[line]).left(1);
-        LabelLine(canvas, smallplot::Frame, 4.3, m, P.Y - P.X * m,
-                  {-4.0 + 3 * line, 3.5 - 3 * line, 0.5, -2.5, 2.5}, name, inequality::Pens[line]);
-    }
-    t.picture = canvas.image();
+    t.picture = picture::Inequality(task);
     t.pictureWidth = SmallPlotWidth;
     t.answersInKey = false;
     for (int line = 0; line < inequality::Lines; ++line) {
@@ -234,10 +152,7 @@ PaperTask Punktkoordinaten()
 {
     PaperTask t;
     points::Series series;
-    Canvas canvas(780, 740);
-    largeplot::DrawGrid(canvas, false, largeplot::PointGrid);
-    largeplot::DrawAxes(canvas, largeplot::PointGrid);
-    t.picture = canvas.image();
+    t.picture = picture::PointGrid();
     t.pictureWidth = LargePlotWidth;
     // Clicking becomes marking: each point is marked with an "x", as the
     // window marks a click.
@@ -278,9 +193,7 @@ PaperTask Scheitelpunktform()
 {
     PaperTask t;
     const vertexform::Task task = vertexform::DrawTask();
-    Canvas canvas(710, 700);
-    largeplot::ClearPlot(canvas, 1, true);
-    t.picture = canvas.image();
+    t.picture = picture::LargePlot();
     t.pictureWidth = SketchGridWidth;
     t.given << q(task.taskText());
     t.rows.push_back({Text(QStringLiteral("Scheitelpunktform:"))});
@@ -293,24 +206,7 @@ PaperTask ParabelGerade()
 {
     PaperTask t;
     const parabolaline::Task task = parabolaline::DrawTask();
-    Canvas canvas(710, 700);
-    largeplot::ClearPlot(canvas, 1, true);
-    largeplot::DrawParabola(canvas, task.stretchFactor(), task.vertexX(), task.vertexY());
-    largeplot::DrawLine(canvas, task.slope().toDouble(), task.intercept().toDouble());
-    LabelLine(canvas, largeplot::Frame, 9, task.slope().toDouble(), task.intercept().toDouble(), {-8.5, 7.5, -5.5, 4.5, 0.5},
-              QStringLiteral("g"), largeplot::LineColor);
-    for (int dx : {2, -2, 1, -1}) {
-        const int x = task.vertexX() + dx;
-        const double y = parabolaline::ParabolaY(task.stretchFactor(), task.vertexX(), task.vertexY(), x).toDouble();
-        if (std::abs(y) < 9 && std::abs(x) < 9) {
-            // Beside the parabola, away from its axis.
-            const Point p = largeplot::Frame.toPixel(x, y);
-            Label(canvas, dx > 0 ? p : Point{p.X - 24, p.Y}, (task.stretchFactor().sign() > 0) == (dx > 0),
-                  QStringLiteral("f"), largeplot::ParabolaColor);
-            break;
-        }
-    }
-    t.picture = canvas.image();
+    t.picture = picture::ParabolaLine(task);
     t.pictureWidth = LargePlotWidth;
     const parabolaline::Solution s = parabolaline::SolutionOf(task);
     t.answersInKey = false;
@@ -326,18 +222,13 @@ PaperTask Dreieck()
 {
     using trig::Quantity;
     PaperTask t;
-    Canvas canvas(648, 516);
+    const QSize size = picture::TriangleSize;
     trig::TrigTask task;
-    task.newTask(trig::FrameOf(0, 0, canvas.width(), canvas.height()));
-    triangle::Draw(canvas, task);
-    const Point TA = task.pixelA(), TC = task.pixelC(), B = task.triangle().cornerB;
+    task.newTask(trig::FrameOf(0, 0, size.width(), size.height()));
+    t.picture = picture::Triangle(task, size);
     // The triangle fills only a part of the window's picture: the sheet
     // shows that part.
-    const QRect used = QRect(QPoint(std::min({TA.X, TC.X, B.X}) - 24, std::min({TA.Y, TC.Y, B.Y}) - 24),
-                             QPoint(std::max({TA.X, TC.X, B.X}) + 24, std::max({TA.Y, TC.Y, B.Y}) + 24))
-                           .intersected(QRect(0, 0, canvas.width(), canvas.height()));
-    t.picture = canvas.image().copy(used);
-    t.pictureWidth = std::min(TriangleScale * used.width(), TriangleMaxWidth);
+    t.pictureWidth = std::min(TriangleScale * PaperArea(*t.picture).width(), TriangleMaxWidth);
     t.given << QStringLiteral("Der rechte Winkel liegt bei C");
     for (int i = 0; i < trig::QuantityCount; ++i) {
         const auto quantity = Quantity(i);

@@ -1,14 +1,15 @@
 #pragma once
-// One exercise on paper: what the window shows (its picture, drawn by the
-// same plot routines, and its given texts), the rows in which the pupil
-// writes the answers into boxes, and what the answer key shows.
+// One exercise on paper: what the window shows (its picture, described by
+// the same routine as the window's, and its given texts), the rows in which
+// the pupil writes the answers into boxes, and what the answer key shows.
 
 #include "core/topics.h"
+#include "draw/picture.h"
 
-#include <QImage>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace quadrivo::worksheet {
@@ -32,7 +33,7 @@ Piece Exponent(const QString &expected);
 struct PaperTask {
     QString heading;    // the window's caption or the topic's menu caption
     QStringList given;  // given texts and hints, one paragraph each
-    QImage picture;     // drawn by the plot routines; null without a picture
+    std::optional<picture::Picture> picture; // none without a picture
     double pictureWidth = 0; // printed width in mm
     // A table of value cells (the value tables); answer cells are empty on
     // the sheet and filled in the key.

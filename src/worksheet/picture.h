@@ -1,16 +1,17 @@
 #pragma once
-// A picture of the plot routines on paper.
+// A picture on paper: the description a window draws in pixels, painted with
+// QPainter as vectors, sharp at any print resolution.
 //
-// The routines draw pixel by pixel on a Canvas, as on the screen. On a page
-// the bitmap becomes vectors: every run of pixels of one colour in a row is
-// a rectangle, and runs that repeat in the rows below grow into one taller
-// rectangle. The picture is the same as on the screen, each pixel a sharp
-// square at any print resolution, and the file stays small.
-//
-// Grids are lightened on paper, so that curves, lines and axes stand out
-// when the page is printed in black and white.
+// The grid lines, the axes with their arrows, numbers and letters, the
+// fills, curves and lines stand where the window puts their pixels. Grids
+// are lighter on paper, so that curves, lines and axes stand out when the
+// page is printed in black and white; fills, curves and lines are clipped
+// to the grid's frame and drawn over grid and axes, a fill under them; each
+// named line or curve carries its name beside it, inside the frame.
 
-#include <QImage>
+#include "draw/picture.h"
+
+#include <QRect>
 #include <QRectF>
 #include <QtGui/qrgb.h>
 
@@ -18,10 +19,17 @@ class QPainter;
 
 namespace quadrivo::worksheet {
 
-// The colour a pixel of the plot routines gets on paper.
+// The font family of every text on a sheet, the labels of its pictures too.
+inline constexpr const char *FontFamily = "Liberation Sans";
+
+// The colour a colour of the plot routines gets on paper.
 QRgb PaperColour(QRgb screen);
 
-// Paints the image into target (white pixels are left out).
-void PaintPicture(QPainter &painter, const QImage &image, const QRectF &target);
+// The part of the picture a sheet shows, in the picture's pixels: a plot
+// whole, a triangle with its letters and a margin of 24 pixels.
+QRect PaperArea(const picture::Picture &picture);
+
+// Paints the paper area of the picture into target.
+void PaintPicture(QPainter &painter, const picture::Picture &picture, const QRectF &target);
 
 } // namespace quadrivo::worksheet

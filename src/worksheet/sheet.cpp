@@ -30,11 +30,9 @@ constexpr double BoxHeight = 8;
 constexpr double CellHeight = 9;
 constexpr double FooterHeight = 8;
 
-const QString FontFamily = QStringLiteral("Liberation Sans");
-
 QFont SheetFont(double points, bool bold = false)
 {
-    QFont f(FontFamily);
+    QFont f(QString::fromLatin1(FontFamily));
     f.setStyleHint(QFont::SansSerif);
     f.setPointSizeF(points);
     f.setBold(bold);
@@ -106,10 +104,10 @@ public:
         painter_->setPen(QPen(Qt::black, px(0.3)));
         painter_->drawLine(QPointF(px(x1), px(y)), QPointF(px(x2), px(y)));
     }
-    void picture(const QImage &image, const QRectF &mmRect) const
+    void picture(const picture::Picture &picture, const QRectF &mmRect) const
     {
         if (painter_)
-            PaintPicture(*painter_, image, toPx(mmRect));
+            PaintPicture(*painter_, picture, toPx(mmRect));
     }
 
     QRectF toPx(const QRectF &r) const { return {px(r.x()), px(r.y()), px(r.width()), px(r.height())}; }
@@ -196,9 +194,10 @@ double PaintTask(const Pen &pen, const PaperTask &task, int number, double top, 
     double y = top + HeadingHeight + 1;
     const double indent = 8;
     double pictureHeight = 0, column = indent;
-    if (!key && !task.picture.isNull()) {
-        pictureHeight = task.pictureWidth * task.picture.height() / task.picture.width();
-        pen.picture(task.picture, QRectF(indent, y, task.pictureWidth, pictureHeight));
+    if (!key && task.picture) {
+        const QRect area = PaperArea(*task.picture);
+        pictureHeight = task.pictureWidth * area.height() / area.width();
+        pen.picture(*task.picture, QRectF(indent, y, task.pictureWidth, pictureHeight));
         column = indent + task.pictureWidth + PictureGap;
     }
     const double columnWidth = width - column;

@@ -72,6 +72,24 @@ INSTANTIATE_TEST_SUITE_P(
         TaskCase{"SeventhsExact", line(4, -5) + line(-3, 4), "S( 1.29| 0.16)",
                  "S( 1,28571428571429 | 0,142857142857143 )"}));
 
+// The point as numbers: exactly, and as the graph mode rounds it.
+TEST(GraphTask, SIsGivenAsNumbersExactAndRounded)
+{
+    const IntersectionTask thirds = drawn(Mode::FromGraphs, line(2, 3) + line(-1, 1));
+    EXPECT_EQ(thirds.exactPoint(), (ExactPoint{Fraction(-2, 3), Fraction(5, 3)}));
+    const auto shown = thirds.graphPoint();
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(shown->value, (ExactPoint{Fraction(-67, 100), Fraction(166, 100)}));
+    EXPECT_EQ(shown->x, "-0.67");
+    EXPECT_EQ(shown->y, " 1.66");
+    const Equations e = drawn(Mode::FromEquations, line(2, 3) + line(-1, 1)).equations();
+    EXPECT_EQ(e.x, "-0,666666666666667");
+    EXPECT_EQ(e.y, "1,66666666666667");
+    const IntersectionTask parallel = drawn(Mode::FromGraphs, line(2, 1) + line(2, -3));
+    EXPECT_FALSE(parallel.exactPoint().has_value());
+    EXPECT_FALSE(parallel.graphPoint().has_value());
+}
+
 TEST(GraphTask, DrawsInterceptThenSlopeOfEachLineAndSkipsSlopeZero)
 {
     IntersectionTask task;

@@ -161,12 +161,10 @@ TEST(LargePlot, TransformsPutTheOriginAt370And340)
     EXPECT_EQ(lp::Frame.toMath({418, 292}), (MathPoint{1.5, 1.5}));
 }
 
-// The drawing routines of the base window, called as a derived window does.
+// The drawing routine of the base window, called as a derived window does.
 struct LargePlotUser : LargePlotWindow {
-    using LargePlotWindow::drawLine;
+    using LargePlotWindow::draw;
     using LargePlotWindow::plotImage_;
-    using LargePlotWindow::clearPlot;
-    using LargePlotWindow::drawParabolaInHalves;
 };
 
 TEST(LargePlotWindowTest, DrawsOnItsOwnImageAtDesignSize)
@@ -174,9 +172,9 @@ TEST(LargePlotWindowTest, DrawsOnItsOwnImageAtDesignSize)
     LargePlotUser form;
     ASSERT_EQ(form.plotImage_->geometry(), QRect(0, 5, 710, 700));
     EXPECT_FALSE(form.plotImage_->hasPicture());
-    form.clearPlot(1, true);
-    form.drawParabolaInHalves(2, 0, 0);
-    form.drawLine(0.5, 1);
+    picture::Picture plot = picture::LargePlotWithParabola(Fraction(2, 2), 0, 0);
+    plot.lines.push_back({0.5, 1, lp::LineColor, {}});
+    form.draw(plot);
     const QImage shown = form.plotImage_->grab().toImage();
     EXPECT_EQ(px(shown, 466, 52), Green);
     EXPECT_EQ(px(shown, 370, 308), Blue);

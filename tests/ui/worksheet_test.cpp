@@ -8,8 +8,11 @@
 #include "core/quadraticequationtask.h"
 #include "core/random.h"
 #include "core/topics.h"
+#include "core/geometry.h"
 #include "core/inequalitytask.h"
 #include "core/valuetable.h"
+#include "draw/picture.h"
+#include "draw/screen.h"
 #include "draw/smallplot.h"
 #include "driver.h"
 #include "worksheet/picture.h"
@@ -103,28 +106,136 @@ QString Heading(int number, const char *id)
 
 } // namespace
 
-// The vectors of a picture cover exactly its pixels: painted back at twice
-// the size, every pixel is a 2 × 2 block of its paper colour.
-TEST(Worksheet, PictureRectanglesCoverExactlyThePixelsOfTheCanvas)
+namespace {
+
+// The pictures of the topics on paper whose items (fills, curves, lines)
+// depend on the draws, for one seed.
+std::vector<picture::Picture> DrawnPictures(std::uint64_t seed)
 {
-    Canvas canvas(353, 321);
-    smallplot::DrawAxes(canvas, 110, 200);
-    smallplot::TraceCurve(canvas, [](double x) { return x * x / 2 - 3; });
-    canvas.setPenColor(0x0000ff);
-    smallplot::DrawAcross(canvas, 0.5, 1);
-    canvas.setBrushColor(0x00ffff);
-    canvas.floodFill(300, 30, 0xffffff);
-    QImage page(2 * canvas.width(), 2 * canvas.height(), QImage::Format_RGB32);
-    page.fill(Qt::white);
-    QPainter painter(&page);
-    worksheet::PaintPicture(painter, canvas.image(), QRectF(0, 0, page.width(), page.height()));
-    painter.end();
-    int wrong = 0;
-    for (int y = 0; y < page.height(); ++y)
-        for (int x = 0; x < page.width(); ++x)
-            wrong += (page.pixel(x, y) & 0xffffff) != worksheet::PaperColour(canvas.pixel(x / 2, y / 2));
-    EXPECT_EQ(wrong, 0);
+    const SeededDraws draws(seed);
+    std::vector<picture::Picture> pictures;
+    for (const char *id : {"klasse9.normalparabel", "klasse9.allgemeine-parabel", "klasse9.potenzfunktionen",
+                           "klasse8.geraden", "klasse8.schnittpunkt-aus-graphen", "klasse8.ungleichungen",
+                           "klasse9.schnittpunkte-parabel-gerade", "klasse10.rechtwinklige-dreiecke"}) {
+        const worksheet::PaperTask task = worksheet::MakePaperTask(*TopicById(id));
+        EXPECT_TRUE(task.picture.has_value()) << id;
+        if (task.picture)
+            pictures.push_back(*task.picture);
+    }
+    return pictures;
+}
+
+// The paper area of the picture painted one picture pixel to one image pixel.
+QImage OnPaper(const picture::Picture &picture)
+{
+    const QRect area = worksheet::PaperArea(picture);
+    QImage image(area.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    worksheet::PaintPicture(painter, picture, QRectF(0, 0, image.width(), image.height()));
+    return image;
+}
+
+} // namespace
+
+// On paper a picture's fills, curves and lines, with their names, stay
+// inside the grid's frame: without them the picture is the same outside it.
+TEST(Worksheet, OnPaperFillsCurvesLinesAndNamesStayInsideTheGridFrame)
+{
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        for (const picture::Picture &picture : DrawnPictures(seed)) {
+            if (picture.kind == picture::Kind::Triangle)
+                continue;
+            picture::Picture bare = picture;
+            bare.fills.clear();
+            bare.curves.clear();
+            bare.lines.clear();
+            const QImage full = OnPaper(picture), grid = OnPaper(bare);
+            const QRect frame = picture::GridFrame(picture);
+            int outside = 0, inside = 0;
+            for (int y = 0; y < full.height(); ++y)
+                for (int x = 0; x < full.width(); ++x) {
+                    if (full.pixel(x, y) == grid.pixel(x, y))
+                        continue;
+                    ++(frame.contains(x, y) ? inside : outside);
+                }
+            EXPECT_EQ(outside, 0) << "seed " << seed << " kind " << int(picture.kind);
+            EXPECT_GT(inside, 0) << "seed " << seed << " kind " << int(picture.kind);
+        }
+    }
     EXPECT_NE(worksheet::PaperColour(0xff0000), 0xff0000u) << "the grid is lighter on paper";
+}
+
+// A named line carries its name on paper, in its colour, beside the point
+// the description gives.
+TEST(Worksheet, OnPaperALineCarriesItsNameBesideIt)
+{
+    // f: y = x + 1, g: y = -2x - 3, each drawn as its intercept, then its
+    // slope, both plus 5.
+    intersection::IntersectionTask task;
+    const ScriptedDraws script{6, 6, 2, 3};
+    task.newTask(intersection::Mode::FromGraphs);
+    const picture::Picture named = picture::Intersection(task);
+    ASSERT_EQ(named.lines.size(), 2u);
+    for (std::size_t i = 0; i < named.lines.size(); ++i) {
+        const picture::Line &line = named.lines[i];
+        ASSERT_FALSE(line.name.text.isEmpty());
+        picture::Picture unnamed = named;
+        unnamed.lines[i].name = {};
+        const QImage with = OnPaper(named), without = OnPaper(unnamed);
+        const QPointF at = picture::PixelCentre(named, line.name.at);
+        int inColour = 0, far = 0;
+        for (int y = 0; y < with.height(); ++y)
+            for (int x = 0; x < with.width(); ++x) {
+                if (with.pixel(x, y) == without.pixel(x, y))
+                    continue;
+                far += std::abs(x - at.x()) > 30 || std::abs(y - at.y()) > 30;
+                inColour += (with.pixel(x, y) & 0xffffff) == line.colour;
+            }
+        EXPECT_GT(inColour, 10) << line.name.text.toStdString();
+        EXPECT_EQ(far, 0) << line.name.text.toStdString();
+    }
+}
+
+// The paper fills the region the screen fills, also where the screen's fill
+// slips round the end of a line: away from lines, grid and axes a pixel is
+// filled on paper where it is on the screen.
+TEST(Worksheet, OnPaperTheFillCoversWhatTheScreenFills)
+{
+    int compared = 0;
+    for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+        const SeededDraws draws(seed);
+        inequality::InequalityTask task;
+        task.newTask();
+        picture::Picture p = picture::Inequality(task);
+        Canvas screen(p.size.width(), p.size.height());
+        picture::Draw(screen, p);
+        // Names stand on white boxes.
+        for (picture::Line &line : p.lines)
+            line.name = {};
+        const QImage paper = OnPaper(p);
+        const QRgb fill = p.fills.front().colour;
+        const auto nearGrid = [](int at) { return (at - 20 + 1) % smallplot::Unit <= 2; };
+        int wrong = 0;
+        for (int y = 21; y < 320; ++y)
+            for (int x = 21; x < 320; ++x) {
+                const QRgb shown = screen.pixel(x, y) & 0xffffff;
+                if ((shown != fill && shown != 0xffffff) || std::abs(x - 170) < 20 || std::abs(y - 170) < 20
+                    || nearGrid(x) || nearGrid(y))
+                    continue;
+                const MathPoint at = smallplot::Frame.toMath({x, y});
+                const bool nearLine = std::any_of(p.lines.begin(), p.lines.end(), [&](const picture::Line &l) {
+                    const double off = std::abs(at.y - l.m * at.x - l.c) * smallplot::Unit;
+                    return off < 2 * std::max(1.0, std::abs(l.m));
+                });
+                if (nearLine)
+                    continue;
+                wrong += ((paper.pixel(x, y) & 0xffffff) == fill) != (shown == fill);
+                ++compared;
+            }
+        EXPECT_EQ(wrong, 0) << "seed " << seed;
+    }
+    EXPECT_GT(compared, 200 * 20000);
 }
 
 TEST(Worksheet, A4PagesWithHeaderNumberedTasksWholeOnTheirPageAndPageNumbers)
