@@ -120,9 +120,9 @@ void InequalitiesWindow::listLine(Point first, Point second)
     nextRow_ = nextRow_ < inequality::Lines - 1 ? nextRow_ + 1 : 0;
 }
 
-void InequalitiesWindow::enter(Mode mode)
+void InequalitiesWindow::enter(Mode)
 {
-    mode_ = mode;
+    // The one mode has no steps of its own.
 }
 
 void InequalitiesWindow::newTask()

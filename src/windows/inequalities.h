@@ -80,7 +80,6 @@ private:
 
     inequality::InequalityTask task_;
     int nextRow_ = 0; // the table row of the next equation
-    Mode mode_ = Mode::Inequalities;
 };
 
 } // namespace quadrivo

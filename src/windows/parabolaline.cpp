@@ -172,9 +172,9 @@ void ParabolaLineWindow::chainTabOrder()
                  radicandEdit_, x1Edit_, x2Edit_, y1Edit_, y2Edit_});
 }
 
-void ParabolaLineWindow::enter(Mode mode)
+void ParabolaLineWindow::enter(Mode)
 {
-    mode_ = mode;
+    // The one mode has no steps of its own.
 }
 
 // "Neu": a new parabola and line. The learner's answers and the later

@@ -88,7 +88,6 @@ private:
     QPushButton *closeHelpButton_;
 
     parabolaline::Task task_;
-    Mode mode_ = Mode::ParabolaLineIntersections;
 };
 
 } // namespace quadrivo

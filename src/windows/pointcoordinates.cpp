@@ -150,9 +150,9 @@ void PointCoordinatesWindow::resizeEvent(QResizeEvent *event)
     scrollArea_->setGeometry(0, 0, area.width(), std::max(0, area.height() - PanelHeight));
 }
 
-void PointCoordinatesWindow::enter(Mode mode)
+void PointCoordinatesWindow::enter(Mode)
 {
-    mode_ = mode;
+    // The one mode has no steps of its own.
 }
 
 bool PointCoordinatesWindow::eventFilter(QObject *watched, QEvent *event)

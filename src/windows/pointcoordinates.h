@@ -105,7 +105,6 @@ private:
     std::int32_t clickY_ = 0;
     points::Series series_;
     bool asking_ = false; // a message box of the question is open
-    Mode mode_ = Mode::CoordinateSystem;
     Point pointer_{0, 0};  // the grid point of the keyboard pointer
 };
 

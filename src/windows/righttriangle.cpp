@@ -105,7 +105,6 @@ RightTriangleWindow::RightTriangleWindow(QWidget *parent)
 
 void RightTriangleWindow::enter(Mode mode)
 {
-    mode_ = mode;
     setWindowTitle(qtext(RowOf(Modes, mode).caption));
 }
 

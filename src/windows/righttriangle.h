@@ -71,7 +71,6 @@ private:
     std::array<QLabel *, trig::QuantityCount> valueLabels_;
 
     trig::TrigTask task_;
-    Mode mode_ = Mode::RightTriangles;
 };
 
 } // namespace quadrivo

@@ -193,9 +193,9 @@ void VertexFormWindow::chainTabOrder()
     setTabChain(order);
 }
 
-void VertexFormWindow::enter(Mode mode)
+void VertexFormWindow::enter(Mode)
 {
-    mode_ = mode;
+    // The one mode has no steps of its own.
 }
 
 // "Neu": a new task; answers, verdicts, track bars and worksheet start over.

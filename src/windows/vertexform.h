@@ -103,7 +103,6 @@ private:
     QPushButton *copyButton_, *closeHelpButton_;
 
     vertexform::Task task_;
-    Mode mode_ = Mode::VertexForm;
 };
 
 } // namespace quadrivo
