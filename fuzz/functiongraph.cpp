@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             script.push_back(std::array{0, 1, 2, 6, 7, 8}[Pick(n[5], 6)]);
         script.push_back(Pick(n[6], 3));
         ScriptedDraws draws(script);
-        task.newTask(mode);
+        task.newTask(draws, mode);
         FUZZ_CHECK(!draws.faulted() && draws.remaining() == 0);
     }
     const std::array<std::string, 4> boxes{lines[1], lines[2], lines[3], lines[4]};

@@ -60,19 +60,19 @@ FunctionGraphTask::FunctionGraphTask(const Values &values)
 {
 }
 
-void FunctionGraphTask::newTask(Mode mode)
+void FunctionGraphTask::newTask(Draws &draws, Mode mode)
 {
-    mirrored_ = Random(2) == 1;
-    yAxisColumn_ = Random(9);
-    xAxisRow_ = Random(9);
+    mirrored_ = draws.draw(2) == 1;
+    yAxisColumn_ = draws.draw(9);
+    xAxisRow_ = draws.draw(9);
     if (IsGeneralParabola(mode)) {
         std::int64_t factor;
         do {
-            factor = Random(9) - 4;
+            factor = draws.draw(9) - 4;
         } while (factor == 0 || factor == 1 || factor == -1);
         stretch_ = factor < 0 ? Fraction(1, -factor) : Fraction(factor);
     }
-    exponent_ = Random(3) + 2;
+    exponent_ = draws.draw(3) + 2;
 }
 
 void FunctionGraphTask::centreAxes()

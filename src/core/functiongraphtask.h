@@ -8,6 +8,7 @@
 // layout of the formula row and its demo flag (isDemo).
 
 #include "core/fraction.h"
+#include "core/random.h"
 
 #include <array>
 #include <cstdint>
@@ -97,7 +98,7 @@ public:
 
     // The draws of "&Neu", in order: mirrored, y-axis column, x-axis row,
     // stretch (general parabolas only), exponent.
-    void newTask(Mode mode);
+    void newTask(Draws &draws, Mode mode);
 
     // The line tasks draw their axes through the plot centre.
     void centreAxes();

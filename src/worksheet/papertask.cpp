@@ -83,12 +83,12 @@ Canvas SmallPlot()
     return Canvas(353, 321);
 }
 
-PaperTask Parabel(functiongraph::Mode mode)
+PaperTask Parabel(Draws &draws, functiongraph::Mode mode)
 {
     using functiongraph::Layout;
     PaperTask t;
     functiongraph::FunctionGraphTask task;
-    task.newTask(mode);
+    task.newTask(draws, mode);
     Canvas canvas = SmallPlot();
     smallplot::DrawAxes(canvas, 20 + 30 * task.yAxisColumn(), 20 + 30 * task.xAxisRow());
     smallplot::TraceCurve(canvas, [&](double x) { return task.curveAt(x, mode); });
@@ -109,12 +109,12 @@ PaperTask Parabel(functiongraph::Mode mode)
     return t;
 }
 
-PaperTask Gerade()
+PaperTask Gerade(Draws &draws)
 {
     PaperTask t;
     Canvas canvas = SmallPlot();
     smallplot::DrawAxes(canvas, 170, 170);
-    const lines::LinePoints points = lines::DrawLinePoints();
+    const lines::LinePoints points = lines::DrawLinePoints(draws);
     smallplot::DrawLineThrough(canvas, points.first, points.second);
     t.picture = canvas.image();
     t.pictureWidth = SmallPlotWidth;
@@ -142,11 +142,11 @@ Row PointRow(const QString &name, const std::pair<QString, QString> &s)
             Answer(s.second), Text(QStringLiteral(")"))};
 }
 
-PaperTask SchnittpunktAusGraphen()
+PaperTask SchnittpunktAusGraphen(Draws &draws)
 {
     PaperTask t;
     intersection::IntersectionTask task;
-    task.newTask(intersection::Mode::FromGraphs);
+    task.newTask(draws, intersection::Mode::FromGraphs);
     t.heading = q(intersection::Info(intersection::Mode::FromGraphs).caption);
     Canvas canvas = SmallPlot();
     intersection::Draw(canvas, task);
@@ -169,11 +169,11 @@ PaperTask SchnittpunktAusGraphen()
     return t;
 }
 
-PaperTask SchnittpunktAusGleichung()
+PaperTask SchnittpunktAusGleichung(Draws &draws)
 {
     PaperTask t;
     intersection::IntersectionTask task;
-    task.newTask(intersection::Mode::FromEquations);
+    task.newTask(draws, intersection::Mode::FromEquations);
     t.heading = q(intersection::Info(intersection::Mode::FromEquations).caption);
     const intersection::Equations eq = task.equations();
     t.rows.push_back({Text(QStringLiteral("f(x) =")), Given(q(eq.coefficients[0])),
@@ -186,11 +186,11 @@ PaperTask SchnittpunktAusGleichung()
     return t;
 }
 
-PaperTask Ungleichungen()
+PaperTask Ungleichungen(Draws &draws)
 {
     PaperTask t;
     inequality::InequalityTask task;
-    task.newTask();
+    task.newTask(draws);
     Canvas canvas(337, 337);
     smallplot::ClearToWhite(canvas);
     for (int line = 0; line < inequality::Lines; ++line) {
@@ -219,18 +219,18 @@ PaperTask Ungleichungen()
     return t;
 }
 
-PaperTask QuadratischeGleichung()
+PaperTask QuadratischeGleichung(Draws &draws)
 {
     PaperTask t;
     quadratic::Task task;
-    task.newTask();
+    task.newTask(draws);
     t.given << q(task.equation());
     t.rows.push_back({Text(QStringLiteral("x₁ =")), Answer(q(task.smallerSolution())),
                       Text(QStringLiteral("x₂ =")), Answer(q(task.largerSolution()))});
     return t;
 }
 
-PaperTask Punktkoordinaten()
+PaperTask Punktkoordinaten(Draws &draws)
 {
     PaperTask t;
     points::Series series;
@@ -243,7 +243,7 @@ PaperTask Punktkoordinaten()
     // window marks a click.
     QStringList points;
     for (int k = 1; k <= points::SeriesLength; ++k) {
-        const Point p = series.newPoint();
+        const Point p = series.newPoint(draws);
         points << QStringLiteral("P%1(%2 ¦ %3)").arg(k).arg(q(IntText(p.X)), q(IntText(p.Y)));
     }
     t.given << QStringLiteral("Markiere die Punkte mit einem x.") << points.join(QStringLiteral("   "));
@@ -252,11 +252,11 @@ PaperTask Punktkoordinaten()
     return t;
 }
 
-PaperTask Wertetabelle(const ValueTableKind &kind)
+PaperTask Wertetabelle(Draws &draws, const ValueTableKind &kind)
 {
     PaperTask t;
     ValueTable table(kind);
-    table.newTask();
+    table.newTask(draws);
     Row x{Text(QStringLiteral("x"))}, y{Text(QStringLiteral("y"))};
     const std::vector<int> given = table.givenColumns();
     for (int column = 1; column <= ValueTable::Columns; ++column) {
@@ -274,10 +274,10 @@ PaperTask Wertetabelle(const ValueTableKind &kind)
     return t;
 }
 
-PaperTask Scheitelpunktform()
+PaperTask Scheitelpunktform(Draws &draws)
 {
     PaperTask t;
-    const vertexform::Task task = vertexform::DrawTask();
+    const vertexform::Task task = vertexform::DrawTask(draws);
     Canvas canvas(710, 700);
     largeplot::ClearPlot(canvas, 1, true);
     t.picture = canvas.image();
@@ -289,10 +289,10 @@ PaperTask Scheitelpunktform()
     return t;
 }
 
-PaperTask ParabelGerade()
+PaperTask ParabelGerade(Draws &draws)
 {
     PaperTask t;
-    const parabolaline::Task task = parabolaline::DrawTask();
+    const parabolaline::Task task = parabolaline::DrawTask(draws);
     Canvas canvas(710, 700);
     largeplot::ClearPlot(canvas, 1, true);
     largeplot::DrawParabola(canvas, task.stretchFactor(), task.vertexX(), task.vertexY());
@@ -322,13 +322,13 @@ PaperTask ParabelGerade()
     return t;
 }
 
-PaperTask Dreieck()
+PaperTask Dreieck(Draws &draws)
 {
     using trig::Quantity;
     PaperTask t;
     Canvas canvas(648, 516);
     trig::TrigTask task;
-    task.newTask(trig::FrameOf(0, 0, canvas.width(), canvas.height()));
+    task.newTask(draws, trig::FrameOf(0, 0, canvas.width(), canvas.height()));
     triangle::Draw(canvas, task);
     const Point TA = task.pixelA(), TC = task.pixelC(), B = task.triangle().cornerB;
     // The triangle fills only a part of the window's picture: the sheet
@@ -379,24 +379,24 @@ namespace {
 
 struct Maker {
     std::string_view id;
-    PaperTask (*make)();
+    PaperTask (*make)(Draws &draws);
 };
 
 // The topics on paper, by id.
 constexpr Maker Makers[] = {
     {"klasse8.koordinatensystem", Punktkoordinaten},
-    {"klasse8.proportionale-funktionen", [] { return Wertetabelle(ProportionalTable); }},
-    {"klasse8.lineare-funktionen", [] { return Wertetabelle(LinearTable); }},
+    {"klasse8.proportionale-funktionen", [](Draws &draws) { return Wertetabelle(draws, ProportionalTable); }},
+    {"klasse8.lineare-funktionen", [](Draws &draws) { return Wertetabelle(draws, LinearTable); }},
     {"klasse8.geraden", Gerade},
     {"klasse8.schnittpunkt-aus-graphen", SchnittpunktAusGraphen},
     {"klasse8.schnittpunkt-aus-funktionsgleichung", SchnittpunktAusGleichung},
     {"klasse8.ungleichungen", Ungleichungen},
     {"klasse9.quadratische-gleichung", QuadratischeGleichung},
-    {"klasse9.normalparabel", [] { return Parabel(functiongraph::Mode::NormalParabola); }},
-    {"klasse9.allgemeine-parabel", [] { return Parabel(functiongraph::Mode::GeneralParabola); }},
+    {"klasse9.normalparabel", [](Draws &draws) { return Parabel(draws, functiongraph::Mode::NormalParabola); }},
+    {"klasse9.allgemeine-parabel", [](Draws &draws) { return Parabel(draws, functiongraph::Mode::GeneralParabola); }},
     {"klasse9.scheitelpunktform", Scheitelpunktform},
     {"klasse9.schnittpunkte-parabel-gerade", ParabelGerade},
-    {"klasse9.potenzfunktionen", [] { return Parabel(functiongraph::Mode::PowerFunction); }},
+    {"klasse9.potenzfunktionen", [](Draws &draws) { return Parabel(draws, functiongraph::Mode::PowerFunction); }},
     {"klasse10.rechtwinklige-dreiecke", Dreieck},
 };
 
@@ -417,10 +417,10 @@ bool OnPaper(const Topic &topic)
     return MakerOf(topic) != nullptr;
 }
 
-PaperTask MakePaperTask(const Topic &topic)
+PaperTask MakePaperTask(Draws &draws, const Topic &topic)
 {
     const Maker *maker = MakerOf(topic);
-    PaperTask t = maker ? maker->make() : PaperTask{};
+    PaperTask t = maker ? maker->make(draws) : PaperTask{};
     if (t.heading.isEmpty())
         t.heading = q(MenuCaption(topic));
     return t;

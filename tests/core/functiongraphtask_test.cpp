@@ -27,7 +27,7 @@ TEST_P(ExpectedTexts, FollowFromTheDrawsOfNeu)
     const TaskCase &c = GetParam();
     FunctionGraphTask task;
     ScriptedDraws script(c.draws);
-    task.newTask(c.mode);
+    task.newTask(script, c.mode);
     EXPECT_EQ(script.remaining(), 0u);
     EXPECT_FALSE(script.faulted());
     EXPECT_EQ(task.expectedTexts(c.mode), c.expected);

@@ -182,30 +182,30 @@ TEST(Worksheet, KeyGivesWhatTheTaskModelsExpectForTheSameSeed)
         const QString key = text.mid(text.indexOf(QStringLiteral("Lösungen:")));
 
         // The same draws through the task models, one task after the other.
-        const SeededDraws draws(seed);
+        SeededDraws draws(seed);
         QStringList expected;
         quadratic::Task quadratic;
-        quadratic.newTask();
+        quadratic.newTask(draws);
         expected << Heading(1, "klasse9.quadratische-gleichung")
                  << QStringLiteral("x₁=") + S(quadratic.smallerSolution()) + QStringLiteral("x₂=")
                         + S(quadratic.largerSolution());
         functiongraph::FunctionGraphTask parabola;
-        parabola.newTask(functiongraph::Mode::NormalParabola);
+        parabola.newTask(draws, functiongraph::Mode::NormalParabola);
         const functiongraph::Expected e = parabola.expectedTexts(functiongraph::Mode::NormalParabola);
         expected << Heading(2, "klasse9.normalparabel")
                  << QStringLiteral("f(x)=") + S(e.factor) + QStringLiteral("x²+") + S(e.middle)
                         + QStringLiteral("x+") + S(e.constant);
         inequality::InequalityTask region;
-        region.newTask();
+        region.newTask(draws);
         expected << Heading(3, "klasse8.ungleichungen");
         for (int line = 0; line < inequality::Lines; ++line)
             expected << S(inequality::ColourNames[line])
                             + S(inequality::EquationText(region.first(line), region.second(line)));
         intersection::IntersectionTask lines;
-        lines.newTask(intersection::Mode::FromEquations);
+        lines.newTask(draws, intersection::Mode::FromEquations);
         expected << QStringLiteral("4.Schnittpunktberechnung") << S(lines.equations().point);
         ValueTable table(ProportionalTable);
-        table.newTask();
+        table.newTask(draws);
         QString xs = QStringLiteral("x"), ys = QStringLiteral("y");
         for (int column = 1; column <= ValueTable::Columns; ++column) {
             xs += S(table.xText(column));
@@ -215,7 +215,7 @@ TEST(Worksheet, KeyGivesWhatTheTaskModelsExpectForTheSameSeed)
                  << QStringLiteral("f(x)=") + S(table.slopeText()) + u'x';
         points::Series series;
         for (int k = 0; k < points::SeriesLength; ++k)
-            series.newPoint();
+            series.newPoint(draws);
         expected << Heading(6, "klasse8.koordinatensystem")
                  << QStringLiteral("IstdieZuordnungeineFunktion?") + (series.isFunction() ? "Ja" : "Nein");
         ExpectInOrder(key, expected);
