@@ -15,6 +15,7 @@
 // given: the program's steady clock, or a test's scripted one.
 
 #include "core/answer.h"
+#include "core/random.h"
 
 #include <QObject>
 #include <QString>
@@ -57,6 +58,10 @@ public:
     void keepRecord(const QString &path);
     RecordLink &record() const { return *record_; }
 
+    // The draws of every task of the exercise windows; the menu entries and
+    // the windows re-seed them.
+    ProgramDraws &draws() { return draws_; }
+
     // Creates the exercise windows that do not exist yet, in order.
     void createWindows();
     bool windowsCreated() const;
@@ -81,6 +86,7 @@ private:
     void choose(std::size_t row, std::size_t entry);
 
     const TaskClock &clock_;
+    ProgramDraws draws_;
     std::unique_ptr<MainWindow> main_;
     std::unique_ptr<RecordLink> record_;
     std::vector<std::unique_ptr<TableWindow>> windows_; // the table's first rows

@@ -1,5 +1,6 @@
 #include "shell/windowtable.h"
 
+#include "core/random.h"
 #include "core/score.h"
 #include "core/topics.h"
 #include "widgets/exercise.h"
@@ -78,7 +79,8 @@ template <class Window, const auto &Entries> struct Typed {
 
     class Made final : public TableWindow {
     public:
-        Made(const TaskClock &clock, const AnswerSink &sink) : timer_(clock)
+        Made(ProgramDraws &draws, const TaskClock &clock, const AnswerSink &sink)
+            : timer_(clock), window_(made(draws))
         {
             if constexpr (ExerciseWindow<Window>) {
                 QObject::connect(&window_, &Window::taskPosed, &window_, [this] {
@@ -99,6 +101,15 @@ template <class Window, const auto &Entries> struct Typed {
         }
 
     private:
+        // A window that draws tasks is given the program's draws.
+        static Window made(ProgramDraws &draws)
+        {
+            if constexpr (std::constructible_from<Window, ProgramDraws &>)
+                return Window(draws);
+            else
+                return Window();
+        }
+
         TaskTimer timer_;                  // since the window last posed a task
         const Topic *topic_ = nullptr;     // of the entry it was last opened with
         // The topic the task on display was posed in: an answer counts for
@@ -107,9 +118,10 @@ template <class Window, const auto &Entries> struct Typed {
         Window window_;
     };
 
-    static std::unique_ptr<TableWindow> make(const TaskClock &clock, const AnswerSink &sink)
+    static std::unique_ptr<TableWindow> make(ProgramDraws &draws, const TaskClock &clock,
+                                             const AnswerSink &sink)
     {
-        return std::make_unique<Made>(clock, sink);
+        return std::make_unique<Made>(draws, clock, sink);
     }
 };
 

@@ -102,8 +102,8 @@ void apply(Change change, QWidget *widget)
 
 } // namespace
 
-FunctionGraphWindow::FunctionGraphWindow(QWidget *parent)
-    : QWidget(parent)
+FunctionGraphWindow::FunctionGraphWindow(Draws &draws, QWidget *parent)
+    : QWidget(parent), draws_(draws)
 {
     setUpWhiteWindow(this, QStringLiteral("Parabel"), qtext(functiongraph::Info(mode_).caption));
     setFont(uiFont(QStringLiteral("System"), 13));
@@ -263,7 +263,7 @@ void FunctionGraphWindow::newTask()
         setLabelText(secondXLabel_, QStringLiteral(") +"));
         exponentEdit_->show();
     }
-    task_.newTask(mode_);
+    task_.newTask(draws_, mode_);
     emit taskPosed();
     Canvas &canvas = plot_->canvas();
     smallplot::DrawAxes(canvas, 20 + 30 * task_.yAxisColumn(), 20 + 30 * task_.xAxisRow());
@@ -308,7 +308,7 @@ void FunctionGraphWindow::newLineTask()
     task_.centreAxes();
     Canvas &canvas = plot_->canvas();
     smallplot::DrawAxes(canvas, 170, 170);
-    const lines::LinePoints points = lines::DrawLinePoints();
+    const lines::LinePoints points = lines::DrawLinePoints(draws_);
     firstPoint_ = points.first;
     secondPoint_ = points.second;
     emit taskPosed();

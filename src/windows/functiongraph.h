@@ -39,7 +39,7 @@ class FunctionGraphWindow : public QWidget {
 public:
     using Mode = functiongraph::Mode;
 
-    explicit FunctionGraphWindow(QWidget *parent = nullptr);
+    explicit FunctionGraphWindow(Draws &draws, QWidget *parent = nullptr);
 
     // Applies a mode's steps; everything a mode does not name keeps the
     // state the window's previous use left.
@@ -113,6 +113,7 @@ private:
     QTimer *scoreClock_;
 
     functiongraph::Mode mode_ = functiongraph::Mode::NormalParabola;
+    Draws &draws_;
     functiongraph::FunctionGraphTask task_;
     Point firstPoint_, secondPoint_; // the two grid points of the line task
 };

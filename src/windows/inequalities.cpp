@@ -22,7 +22,7 @@ constexpr int GridRowHeights[inequality::Lines] = {23, 24, 24};
 
 } // namespace
 
-InequalitiesWindow::InequalitiesWindow()
+InequalitiesWindow::InequalitiesWindow(Draws &draws) : draws_(draws)
 {
     setObjectName(QStringLiteral("BtnBottomDlg1"));
     setWindowTitle(QStringLiteral("Ungleichungen"));
@@ -133,7 +133,7 @@ void InequalitiesWindow::newTask()
 {
     equationTable_->hide();
     startPicture();
-    task_.newTask();
+    task_.newTask(draws_);
     emit taskPosed();
     Canvas &canvas = plot_->canvas();
     for (int line = 0; line < inequality::Lines; ++line) {

@@ -344,7 +344,7 @@ TEST_F(FunctionGraphWindowTest, LineTaskIsDrawnAndJudged)
 {
     choose("Geraden1");
     {
-        ScriptedDraws script{3, 6, 7, 8}; // P (-2, 1), Q (2, 3)
+        ScriptedDraws script(d.shell().draws(), {3, 6, 7, 8}); // P (-2, 1), Q (2, 3)
         d.click("Button2");
         EXPECT_EQ(script.remaining(), 0u);
     }
