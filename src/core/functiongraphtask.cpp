@@ -4,7 +4,6 @@
 #include "core/modetable.h"
 #include "core/numbertext.h"
 #include "core/random.h"
-#include "core/score.h"
 
 namespace quadrivo::functiongraph {
 
@@ -137,8 +136,7 @@ std::optional<Expected> FunctionGraphTask::demoSolution(Mode mode) const
     return expectedTexts(mode);
 }
 
-CheckOutcome FunctionGraphTask::check(Mode mode, const std::array<std::string, 4> &boxes,
-                                      Score &score) const
+CheckOutcome FunctionGraphTask::check(Mode mode, const std::array<std::string, 4> &boxes) const
 {
     const Expected e = expectedTexts(mode);
     const bool firstThree = boxes[0] == e.factor && boxes[1] == e.middle && boxes[2] == e.constant;
@@ -151,28 +149,21 @@ CheckOutcome FunctionGraphTask::check(Mode mode, const std::array<std::string, 4
         break;
     case Mode::GeneralParabola:
         out.right = firstThree;
-        if (firstThree) {
+        out.scored = true;
+        if (firstThree)
             out.message = messages::ErgebnisRichtig;
-            score.rightAnswer();
-        } else {
+        else
             out.message = wrong + ": y=" + e.factor + "x²+" + e.middle + "x+" + e.constant;
-            score.wrongAnswer();
-        }
         break;
     case Mode::NormalParabola:
         out.right = firstThree;
-        if (firstThree) {
-            out.message = messages::ErgebnisRichtig;
-            score.rightAnswer();
-        } else {
-            out.message = wrong;
-            score.wrongAnswer();
-        }
+        out.scored = true;
+        out.message = firstThree ? messages::ErgebnisRichtig : wrong;
         break;
     case Mode::PowerFunction:
     case Mode::DemoPowerFunction:
     case Mode::DemoExponentialFunction:
-        // Power tasks are judged on all four boxes; they move no counter. A
+        // Power tasks are judged on all four boxes and not scored. A
         // wrong answer is followed by the function in the row's notation.
         out.right = firstThree && boxes[3] == e.exponent;
         if (*out.right)

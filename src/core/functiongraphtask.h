@@ -15,11 +15,7 @@
 #include <optional>
 #include <string>
 
-namespace quadrivo {
-
-struct Score;
-
-namespace functiongraph {
+namespace quadrivo::functiongraph {
 
 enum class Mode {
     NormalParabola,
@@ -66,6 +62,8 @@ struct CheckOutcome {
     std::optional<Expected> fill;
     // Modes that judge: whether the whole row is right.
     std::optional<bool> right;
+    // The timed parabola modes: the verdict moves the session score.
+    bool scored = false;
 };
 
 // A coefficient as the formula row writes it: a whole number, a fraction or
@@ -118,9 +116,9 @@ public:
 
     Expected expectedTexts(Mode mode) const;
 
-    // Judges the four boxes of the formula row against the task and moves
-    // the score of the timed parabola modes.
-    CheckOutcome check(Mode mode, const std::array<std::string, 4> &boxes, Score &score) const;
+    // Judges the four boxes of the formula row against the task; the
+    // verdicts of the timed parabola modes are scored.
+    CheckOutcome check(Mode mode, const std::array<std::string, 4> &boxes) const;
 
 private:
     std::int32_t yAxisColumn_ = 0;
@@ -130,5 +128,4 @@ private:
     Fraction stretch_{1};
 };
 
-} // namespace functiongraph
-} // namespace quadrivo
+} // namespace quadrivo::functiongraph

@@ -89,7 +89,8 @@ void Shell::createUpTo(std::size_t last)
 void Shell::createOneMore()
 {
     const WindowRow &row = WindowTable()[windows_.size()];
-    windows_.push_back(row.make(draws_, clock_, [this](const JudgedAnswer &answer) { emit answered(answer); }));
+    const WindowNeeds needs{clock_, [this](const JudgedAnswer &answer) { emit answered(answer); }, draws_, score_};
+    windows_.push_back(row.make(needs));
     ReleaseBackingStoreWhenHidden(windows_.back()->widget());
 }
 

@@ -30,6 +30,7 @@ class QWidget;
 namespace quadrivo {
 
 class ProgramDraws;
+struct Score;
 
 enum class Showing {
     Modeless, // the main window stays usable
@@ -45,6 +46,15 @@ struct MenuEntry {
 // Where a window's judged answers go.
 using AnswerSink = std::function<void(const JudgedAnswer &)>;
 
+// What the shell gives the windows it makes; the clock, the draws and the
+// score must outlive them.
+struct WindowNeeds {
+    const TaskClock &clock; // times the tasks
+    AnswerSink sink;        // takes an exercise window's judged answers
+    ProgramDraws &draws;    // the draws of the tasks
+    Score &score;           // the session score
+};
+
 // A window as its row made it: the widget and the typed steps of the row's
 // menu entries.
 class TableWindow {
@@ -58,10 +68,10 @@ public:
 
 struct WindowRow {
     const char *name; // the window's objectName
-    // Creates the window, drawing its tasks from draws; an exercise
-    // window's judged answers, timed by clock, go to sink. The clock and the
-    // draws must outlive the window.
-    std::unique_ptr<TableWindow> (*make)(ProgramDraws &draws, const TaskClock &clock, const AnswerSink &sink);
+    // Creates the window with what it needs: its tasks drawn from the
+    // program's draws, an exercise window's judged answers timed and passed
+    // on, the session score moved and shown.
+    std::unique_ptr<TableWindow> (*make)(const WindowNeeds &needs);
     Showing showing;
     std::span<const MenuEntry> entries;
 };

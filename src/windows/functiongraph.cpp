@@ -3,7 +3,6 @@
 #include "core/floaterror.h"
 #include "core/linetask.h"
 #include "core/modetable.h"
-#include "core/score.h"
 #include "draw/smallplot.h"
 #include "widgets/errorbox.h"
 #include "widgets/fitting.h"
@@ -180,7 +179,6 @@ void FunctionGraphWindow::startBlank()
 {
     // The picture starts white; its bitmap waits for "Neu".
     plot_->showWhite();
-    TheScore().Zeit = 0;
 }
 
 void FunctionGraphWindow::enter(Mode mode)
@@ -281,8 +279,7 @@ void FunctionGraphWindow::check()
 {
     messageLabel_->show();
     const auto outcome = task_.check(
-        mode_, {textOf(factorEdit_), textOf(middleEdit_), textOf(constantEdit_), textOf(exponentEdit_)},
-        TheScore());
+        mode_, {textOf(factorEdit_), textOf(middleEdit_), textOf(constantEdit_), textOf(exponentEdit_)});
     if (outcome.fill) {
         factorEdit_->setText(qtext(outcome.fill->factor));
         middleEdit_->setText(qtext(outcome.fill->middle));
@@ -291,8 +288,12 @@ void FunctionGraphWindow::check()
     if (outcome.message)
         setLabelText(messageLabel_, qtext(*outcome.message));
     checkButton_->hide();
-    if (outcome.right)
-        emit answered(*outcome.right ? Outcome::Right : Outcome::Wrong);
+    if (outcome.right) {
+        const Outcome judged = *outcome.right ? Outcome::Right : Outcome::Wrong;
+        if (outcome.scored)
+            emit scored(judged);
+        emit answered(judged);
+    }
 }
 
 void FunctionGraphWindow::turnOneHalfIntoSign()
@@ -337,7 +338,7 @@ void FunctionGraphWindow::stopAndHide()
 
 void FunctionGraphWindow::countSecond()
 {
-    TheScore().tick();
+    emit secondCounted();
 }
 
 void FunctionGraphWindow::closeEvent(QCloseEvent *event)

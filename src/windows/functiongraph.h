@@ -54,14 +54,17 @@ signals:
     // Each judged answer, a demonstration's too (the shell records none of
     // those).
     void answered(quadrivo::Outcome outcome);
+    // A judged answer of a timed parabola mode, for the session score.
+    void scored(quadrivo::Outcome outcome);
+    // A second of the timer has passed, for the session score.
+    void secondCounted();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    // The picture starts white, its bitmap waiting for "&Neu", and the
-    // score's clock at 0.
+    // The picture starts white, its bitmap waiting for "&Neu".
     void startBlank();
     // Names the boxes of the formula row and the picture for screen readers
     // after what they are in the layout.
