@@ -12,7 +12,6 @@
 // so the two are about equal on an idle machine, and on a busy one the CPU
 // time leaves out the time in which other programs had the processor.
 
-#include "core/random.h"
 #include "draw/canvas.h"
 #include "draw/smallplot.h"
 #include "shell/mainwindow.h"
@@ -472,8 +471,8 @@ int main(int argc, char **argv)
     standardHandler = qInstallMessageHandler(quietHandler);
     QApplication app(argc, argv);
     SetUpApplication();
-    Randomize();
     Program p;
+    p.shell.draws().reseed();
     program = &p;
     p.shell.Main->show();
 

@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             script.push_back(std::array{0, 1, 2, 6, 7, 8}[Pick(n[5], 6)]);
         script.push_back(Pick(n[6], 3));
         ScriptedDraws draws(script);
-        task.newTask(mode);
+        task.newTask(draws, mode);
         FUZZ_CHECK(!draws.faulted() && draws.remaining() == 0);
     }
     const std::array<std::string, 4> boxes{lines[1], lines[2], lines[3], lines[4]};
@@ -73,7 +73,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         FUZZ_CHECK(WholeOrFraction(e.middle) && WholeOrFraction(e.constant));
 
     Score score;
-    const CheckOutcome out = task.check(mode, boxes, score);
+    const CheckOutcome out = task.check(mode, boxes);
+    if (out.scored)
+        score.count(*out.right ? Outcome::Right : Outcome::Wrong);
     const bool demo = mode == Mode::DemoNormalParabola || mode == Mode::DemoGeneralParabola;
     const bool timed = mode == Mode::NormalParabola || mode == Mode::GeneralParabola;
     const bool power = Info(mode).layout == Layout::Power;
@@ -85,15 +87,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         FUZZ_CHECK(out.message->starts_with(right ? "Das Ergebnis ist richtig"
                                                   : "Das Ergebnis ist falsch"));
     }
-    const bool rightCount = score.Punkte[3] == 1 && score.Fehler[3] == 0;
-    const bool wrongCount = score.Punkte[3] == 0 && score.Fehler[3] == -1;
-    const bool noCount = score.Punkte[3] == 0 && score.Fehler[3] == 0;
+    const bool rightCount = score.right == 1 && score.wrong == 0;
+    const bool wrongCount = score.right == 0 && score.wrong == -1;
+    const bool noCount = score.right == 0 && score.wrong == 0;
     FUZZ_CHECK(timed ? rightCount != wrongCount : noCount);
 
     // The expected texts themselves are right in every judged mode.
     if (timed || power) {
-        Score fresh;
-        const auto again = task.check(mode, {e.factor, e.middle, e.constant, e.exponent}, fresh);
+        const auto again = task.check(mode, {e.factor, e.middle, e.constant, e.exponent});
         FUZZ_CHECK(again.message == std::string("Das Ergebnis ist richtig"));
     }
     return 0;

@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     Task task;
     if (Pick(n[3], 2) == 0) {
         ScriptedDraws draws{Pick(n[0], 15), Pick(n[1], 15), Pick(n[2], 2)};
-        task.newTask();
+        task.newTask(draws);
         FUZZ_CHECK(!draws.faulted() && draws.remaining() == 0);
         // x² + 2·s·a·x + a² = b² has the solutions -s·a - b and -s·a + b.
         const int s = task.minusSign() ? -1 : 1;

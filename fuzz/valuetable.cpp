@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         for (int i = 0; i < ValueTable::Columns; ++i)
             script.push_back(Pick(n[4 + i], kind.x[i].range));
         ScriptedDraws draws(script);
-        table.newTask();
+        table.newTask(draws);
         FUZZ_CHECK(!draws.faulted() && draws.remaining() == 0);
     }
     const std::string &slope = lines[1];

@@ -4,7 +4,6 @@
 #include "core/modetable.h"
 #include "core/numbertext.h"
 #include "core/random.h"
-#include "core/score.h"
 
 namespace quadrivo::functiongraph {
 
@@ -60,19 +59,19 @@ FunctionGraphTask::FunctionGraphTask(const Values &values)
 {
 }
 
-void FunctionGraphTask::newTask(Mode mode)
+void FunctionGraphTask::newTask(Draws &draws, Mode mode)
 {
-    mirrored_ = Random(2) == 1;
-    yAxisColumn_ = Random(9);
-    xAxisRow_ = Random(9);
+    mirrored_ = draws.draw(2) == 1;
+    yAxisColumn_ = draws.draw(9);
+    xAxisRow_ = draws.draw(9);
     if (IsGeneralParabola(mode)) {
         std::int64_t factor;
         do {
-            factor = Random(9) - 4;
+            factor = draws.draw(9) - 4;
         } while (factor == 0 || factor == 1 || factor == -1);
         stretch_ = factor < 0 ? Fraction(1, -factor) : Fraction(factor);
     }
-    exponent_ = Random(3) + 2;
+    exponent_ = draws.draw(3) + 2;
 }
 
 void FunctionGraphTask::centreAxes()
@@ -137,8 +136,7 @@ std::optional<Expected> FunctionGraphTask::demoSolution(Mode mode) const
     return expectedTexts(mode);
 }
 
-CheckOutcome FunctionGraphTask::check(Mode mode, const std::array<std::string, 4> &boxes,
-                                      Score &score) const
+CheckOutcome FunctionGraphTask::check(Mode mode, const std::array<std::string, 4> &boxes) const
 {
     const Expected e = expectedTexts(mode);
     const bool firstThree = boxes[0] == e.factor && boxes[1] == e.middle && boxes[2] == e.constant;
@@ -151,28 +149,21 @@ CheckOutcome FunctionGraphTask::check(Mode mode, const std::array<std::string, 4
         break;
     case Mode::GeneralParabola:
         out.right = firstThree;
-        if (firstThree) {
+        out.scored = true;
+        if (firstThree)
             out.message = messages::ErgebnisRichtig;
-            score.rightAnswer();
-        } else {
+        else
             out.message = wrong + ": y=" + e.factor + "x²+" + e.middle + "x+" + e.constant;
-            score.wrongAnswer();
-        }
         break;
     case Mode::NormalParabola:
         out.right = firstThree;
-        if (firstThree) {
-            out.message = messages::ErgebnisRichtig;
-            score.rightAnswer();
-        } else {
-            out.message = wrong;
-            score.wrongAnswer();
-        }
+        out.scored = true;
+        out.message = firstThree ? messages::ErgebnisRichtig : wrong;
         break;
     case Mode::PowerFunction:
     case Mode::DemoPowerFunction:
     case Mode::DemoExponentialFunction:
-        // Power tasks are judged on all four boxes; they move no counter. A
+        // Power tasks are judged on all four boxes and not scored. A
         // wrong answer is followed by the function in the row's notation.
         out.right = firstThree && boxes[3] == e.exponent;
         if (*out.right)

@@ -8,17 +8,14 @@
 // layout of the formula row and its demo flag (isDemo).
 
 #include "core/fraction.h"
+#include "core/random.h"
 
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 
-namespace quadrivo {
-
-struct Score;
-
-namespace functiongraph {
+namespace quadrivo::functiongraph {
 
 enum class Mode {
     NormalParabola,
@@ -65,6 +62,8 @@ struct CheckOutcome {
     std::optional<Expected> fill;
     // Modes that judge: whether the whole row is right.
     std::optional<bool> right;
+    // The timed parabola modes: the verdict moves the session score.
+    bool scored = false;
 };
 
 // A coefficient as the formula row writes it: a whole number, a fraction or
@@ -97,7 +96,7 @@ public:
 
     // The draws of "&Neu", in order: mirrored, y-axis column, x-axis row,
     // stretch (general parabolas only), exponent.
-    void newTask(Mode mode);
+    void newTask(Draws &draws, Mode mode);
 
     // The line tasks draw their axes through the plot centre.
     void centreAxes();
@@ -117,9 +116,9 @@ public:
 
     Expected expectedTexts(Mode mode) const;
 
-    // Judges the four boxes of the formula row against the task and moves
-    // the score of the timed parabola modes.
-    CheckOutcome check(Mode mode, const std::array<std::string, 4> &boxes, Score &score) const;
+    // Judges the four boxes of the formula row against the task; the
+    // verdicts of the timed parabola modes are scored.
+    CheckOutcome check(Mode mode, const std::array<std::string, 4> &boxes) const;
 
 private:
     std::int32_t yAxisColumn_ = 0;
@@ -129,5 +128,4 @@ private:
     Fraction stretch_{1};
 };
 
-} // namespace functiongraph
-} // namespace quadrivo
+} // namespace quadrivo::functiongraph

@@ -34,12 +34,12 @@ InequalityTask::InequalityTask(Point corner12, Point otherPoint1, Point corner23
 {
 }
 
-void InequalityTask::newTask()
+void InequalityTask::newTask(Draws &draws)
 {
-    corner12_ = lines::DrawGridPoint();
-    otherPoint1_ = lines::DrawGridPointBeside(corner12_);
-    corner23_ = lines::DrawGridPointBeside(corner12_);
-    otherPoint3_ = lines::DrawGridPointBeside(corner23_);
+    corner12_ = lines::DrawGridPoint(draws);
+    otherPoint1_ = lines::DrawGridPointBeside(draws, corner12_);
+    corner23_ = lines::DrawGridPointBeside(draws, corner12_);
+    otherPoint3_ = lines::DrawGridPointBeside(draws, corner23_);
 }
 
 Point InequalityTask::first(int line) const

@@ -9,6 +9,7 @@
 // coinciding or lines 1 and 3 from being parallel.
 
 #include "core/geometry.h"
+#include "core/random.h"
 
 #include <array>
 #include <string>
@@ -38,7 +39,7 @@ public:
     // Draws the points of the three lines, in the order corner12.X,
     // corner12.Y, otherPoint1 (X again while it equals corner12.X, then Y),
     // corner23 (beside corner12), otherPoint3 (beside corner23).
-    void newTask();
+    void newTask(Draws &draws);
 
     // Where lines 1 and 2 meet.
     Point corner12() const { return corner12_; }

@@ -46,22 +46,22 @@ std::string GraphCoordinate(Fraction &value)
     return Fixed2Text(value.toDouble());
 }
 
-void IntersectionTask::drawLine(Point &start, Point &end)
+void IntersectionTask::drawLine(Draws &draws, Point &start, Point &end)
 {
-    lastIntercept_ = Random(10) - 5;
+    lastIntercept_ = draws.draw(10) - 5;
     std::int32_t m;
     do {
-        m = Random(10) - 5;
+        m = draws.draw(10) - 5;
     } while (m == 0);
     start = {-5, -5 * m + lastIntercept_};
     end = {5, 5 * m + lastIntercept_};
 }
 
-void IntersectionTask::newTask(Mode mode)
+void IntersectionTask::newTask(Draws &draws, Mode mode)
 {
     do {
-        drawLine(fStart_, fEnd_);
-        drawLine(gStart_, gEnd_);
+        drawLine(draws, fStart_, fEnd_);
+        drawLine(draws, gStart_, gEnd_);
     } while (!Info(mode).fromGraph && f().m == g().m);
 }
 

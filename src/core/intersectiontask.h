@@ -11,6 +11,7 @@
 
 #include "core/fraction.h"
 #include "core/geometry.h"
+#include "core/random.h"
 
 #include <array>
 #include <cstdint>
@@ -98,7 +99,7 @@ public:
 
     // Draws f, then g: for each its intercept, then its slope until that is
     // not 0. The equation mode draws both again while their slopes agree.
-    void newTask(Mode mode);
+    void newTask(Draws &draws, Mode mode);
 
     Line f() const { return LineThrough(fStart_, fEnd_); }
     Line g() const { return LineThrough(gStart_, gEnd_); }
@@ -120,7 +121,7 @@ public:
 
 private:
     // Chooses one line: its intercept, then a slope that is not 0.
-    void drawLine(Point &start, Point &end);
+    void drawLine(Draws &draws, Point &start, Point &end);
 
     Point fStart_, fEnd_;
     Point gStart_, gEnd_;

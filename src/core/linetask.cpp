@@ -5,29 +5,29 @@
 
 namespace quadrivo::lines {
 
-Point DrawGridPoint()
+Point DrawGridPoint(Draws &draws)
 {
     Point p;
-    p.X = Random(10) - 5;
-    p.Y = Random(10) - 5;
+    p.X = draws.draw(10) - 5;
+    p.Y = draws.draw(10) - 5;
     return p;
 }
 
-Point DrawGridPointBeside(Point other)
+Point DrawGridPointBeside(Draws &draws, Point other)
 {
     Point q;
     do {
-        q.X = Random(10) - 5;
+        q.X = draws.draw(10) - 5;
     } while (q.X == other.X);
-    q.Y = Random(10) - 5;
+    q.Y = draws.draw(10) - 5;
     return q;
 }
 
-LinePoints DrawLinePoints()
+LinePoints DrawLinePoints(Draws &draws)
 {
     LinePoints l;
-    l.first = DrawGridPoint();
-    l.second = DrawGridPointBeside(l.first);
+    l.first = DrawGridPoint(draws);
+    l.second = DrawGridPointBeside(draws, l.first);
     return l;
 }
 

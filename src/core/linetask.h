@@ -4,6 +4,7 @@
 // fractions or whole numbers.
 
 #include "core/geometry.h"
+#include "core/random.h"
 
 #include <string>
 
@@ -17,13 +18,13 @@ inline constexpr const char *Hint = "m und c sind als gekürzte ungemischte Brü
 struct LinePoints {
     Point first, second;
 };
-LinePoints DrawLinePoints();
+LinePoints DrawLinePoints(Draws &draws);
 
 // The draws of one grid point: X, then Y, each in -5 .. 4.
-Point DrawGridPoint();
+Point DrawGridPoint(Draws &draws);
 // A grid point in another column than the given one: X again while it
 // equals other.X, then Y.
-Point DrawGridPointBeside(Point other);
+Point DrawGridPointBeside(Draws &draws, Point other);
 
 // Returns the reduced slope text ("1/2", "-3", "0") of the line through
 // first and second; unreducedSlope receives the unreduced difference

@@ -83,11 +83,11 @@ Task MakeTask(const Fraction &stretchFactor, int vertexX, int vertexY)
     return t;
 }
 
-Task DrawTask()
+Task DrawTask(Draws &draws)
 {
-    const Fraction stretchFactor(NonZeroDraw(6, 3), 2);
-    const int vertexX = NonZeroDraw(14, 7);
-    const int vertexY = NonZeroDraw(14, 7);
+    const Fraction stretchFactor(NonZeroDraw(draws, 6, 3), 2);
+    const int vertexX = NonZeroDraw(draws, 14, 7);
+    const int vertexY = NonZeroDraw(draws, 14, 7);
     return MakeTask(stretchFactor, vertexX, vertexY);
 }
 

@@ -4,6 +4,7 @@
 // the large plot and computes S1 and S2; "Prüfen" only reveals the solution.
 
 #include "core/fraction.h"
+#include "core/random.h"
 
 #include <string>
 
@@ -57,7 +58,7 @@ Task MakeTask(const Fraction &stretchFactor, int vertexX, int vertexY);
 
 // Draws twice a, then B, then C (each drawn again while 0) and builds the
 // task.
-Task DrawTask();
+Task DrawTask(Draws &draws);
 
 // The texts "Prüfen" writes.
 struct Solution {

@@ -22,13 +22,13 @@ bool Series::answer(Answer choice)
     return right;
 }
 
-Point Series::newPoint()
+Point Series::newPoint(Draws &draws)
 {
     if (pointsGiven_ >= SeriesLength) // never past the end of a series
         pointsGiven_ = 0;
     ++pointsGiven_;
-    const std::int32_t x = Random(21) - 10;
-    const std::int32_t y = Random(21) - 10;
+    const std::int32_t x = draws.draw(21) - 10;
+    const std::int32_t y = draws.draw(21) - 10;
     xCodes_[pointsGiven_ - 1] = 30 * x + 50;
     return {x, y};
 }

@@ -8,6 +8,7 @@
 // written in the two boxes at that moment.
 
 #include "core/geometry.h"
+#include "core/random.h"
 
 #include <array>
 #include <cstdint>
@@ -53,7 +54,7 @@ public:
 
     // Counts the next point of the series and draws the point: x, then y,
     // each in -10 .. 10. Call answer() first when the question is due.
-    Point newPoint();
+    Point newPoint(Draws &draws);
 
 private:
     int pointsGiven_ = 0;

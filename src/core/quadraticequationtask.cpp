@@ -6,11 +6,11 @@
 
 namespace quadrivo::quadratic {
 
-void Task::newTask()
+void Task::newTask(Draws &draws)
 {
-    shift_ = Random(15) + 1;
-    root_ = Random(15) + 1;
-    minusSign_ = Random(2) == 1;
+    shift_ = draws.draw(15) + 1;
+    root_ = draws.draw(15) + 1;
+    minusSign_ = draws.draw(2) == 1;
 
     // The constant joins with "x + " whatever the sign of the linear term.
     equation_ = std::string(minusSign_ ? "x² - " : "x² + ") + IntText(2 * shift_) + "x + "

@@ -4,6 +4,8 @@
 // the smaller solution into the first box and the larger one into the
 // second; both are compared with the expected texts character by character.
 
+#include "core/random.h"
+
 #include <cstdint>
 #include <string>
 
@@ -32,7 +34,7 @@ public:
 
     // Draws the shift, the root and the sign, in this order, and builds the
     // texts.
-    void newTask();
+    void newTask(Draws &draws);
     bool drawn() const { return drawn_; }
 
     // The message line after "Prüfen": right only when both boxes hold

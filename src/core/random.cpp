@@ -4,48 +4,38 @@
 #include <random>
 
 namespace quadrivo {
-namespace {
 
-std::mt19937 &generator()
-{
-    static std::mt19937 gen(static_cast<std::uint32_t>(
-        std::chrono::steady_clock::now().time_since_epoch().count()));
-    return gen;
-}
-
-ScriptedDraws *g_script = nullptr;
-SeededDraws *g_seeded = nullptr;
-
-} // namespace
-
-int Random(int n)
-{
-    if (g_script)
-        return g_script->draw(n);
-    if (g_seeded)
-        return g_seeded->draw(n);
-    if (n <= 0)
-        return 0;
-    std::uniform_int_distribution<int> dist(0, n - 1);
-    return dist(generator());
-}
-
-int NonZeroDraw(int n, int shift)
+int NonZeroDraw(Draws &draws, int n, int shift)
 {
     int v;
     do
-        v = Random(n) - shift;
+        v = draws.draw(n) - shift;
     while (v == 0);
     return v;
 }
 
-void Randomize()
+ProgramDraws::ProgramDraws()
+    : generator_(static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()))
 {
-    if (g_script || g_seeded)
+}
+
+void ProgramDraws::reseed()
+{
+    if (script_)
         return;
     const auto now = std::chrono::system_clock::now().time_since_epoch().count()
                      ^ std::chrono::steady_clock::now().time_since_epoch().count();
-    generator().seed(static_cast<std::uint32_t>(now ^ (now >> 32)));
+    generator_.seed(static_cast<std::uint32_t>(now ^ (now >> 32)));
+}
+
+int ProgramDraws::draw(int n)
+{
+    if (script_)
+        return script_->draw(n);
+    if (n <= 0)
+        return 0;
+    std::uniform_int_distribution<int> dist(0, n - 1);
+    return dist(generator_);
 }
 
 ScriptedDraws::ScriptedDraws(std::initializer_list<int> values)
@@ -53,15 +43,20 @@ ScriptedDraws::ScriptedDraws(std::initializer_list<int> values)
 {
 }
 
-ScriptedDraws::ScriptedDraws(std::vector<int> values)
-    : values_(std::move(values)), previous_(g_script)
+ScriptedDraws::ScriptedDraws(std::vector<int> values) : values_(std::move(values))
 {
-    g_script = this;
+}
+
+ScriptedDraws::ScriptedDraws(ProgramDraws &program, std::vector<int> values)
+    : values_(std::move(values)), program_(&program), previous_(program.script_)
+{
+    program.script_ = this;
 }
 
 ScriptedDraws::~ScriptedDraws()
 {
-    g_script = previous_;
+    if (program_)
+        program_->script_ = previous_;
 }
 
 void ScriptedDraws::add(std::initializer_list<int> values)
@@ -99,15 +94,8 @@ int ScriptedDraws::draw(int n)
     return v;
 }
 
-SeededDraws::SeededDraws(std::uint64_t seed)
-    : state_(seed), previous_(g_seeded)
+SeededDraws::SeededDraws(std::uint64_t seed) : state_(seed)
 {
-    g_seeded = this;
-}
-
-SeededDraws::~SeededDraws()
-{
-    g_seeded = previous_;
 }
 
 std::uint64_t SeededDraws::next()

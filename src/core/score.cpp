@@ -19,46 +19,41 @@ std::int32_t wrapMul(std::int32_t a, std::int32_t b)
 
 void Score::rightAnswer()
 {
-    Punkte[3] = wrapAdd(Punkte[3], 1);
+    right = wrapAdd(right, 1);
 }
 
 void Score::wrongAnswer()
 {
-    Fehler[3] = wrapAdd(Fehler[3], -1);
+    wrong = wrapAdd(wrong, -1);
+}
+
+void Score::count(Outcome outcome)
+{
+    if (outcome == Outcome::Right)
+        rightAnswer();
+    else if (outcome == Outcome::Wrong)
+        wrongAnswer();
 }
 
 void Score::tick()
 {
-    Zeit = wrapAdd(Zeit, 1);
+    seconds = wrapAdd(seconds, 1);
 }
 
-void Score::loeschen()
+void Score::clear()
 {
-    Punkte[3] = 0;
-    Fehler[3] = 0;
-    Zeit = 0;
-}
-
-Score &TheScore()
-{
-    static Score score;
-    return score;
-}
-
-void ResetScore()
-{
-    TheScore() = Score{};
+    *this = Score{};
 }
 
 EvaluationTexts Evaluation(const Score &score)
 {
     EvaluationTexts t;
-    t.richtig = IntText(score.Punkte[3]);
-    t.fehler = IntText(score.Fehler[3]);
-    t.punkteProZeit = score.Zeit != 0
-                          ? FloatText(double(wrapMul(score.Punkte[3], 100)) / double(score.Zeit))
+    t.richtig = IntText(score.right);
+    t.fehler = IntText(score.wrong);
+    t.punkteProZeit = score.seconds != 0
+                          ? FloatText(double(wrapMul(score.right, 100)) / double(score.seconds))
                           : std::string("0");
-    t.zeit = IntText(score.Zeit) + " sec.";
+    t.zeit = IntText(score.seconds) + " sec.";
     return t;
 }
 

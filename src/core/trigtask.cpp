@@ -47,9 +47,9 @@ Quantity QuantityOf(char letter)
     }
 }
 
-std::string DrawGivenPair()
+std::string DrawGivenPair(Draws &draws)
 {
-    return Pairs[Random(PairCount)];
+    return Pairs[draws.draw(PairCount)];
 }
 
 PlotFrame FrameOf(int left, int top, int width, int height)
@@ -99,21 +99,21 @@ Triangle MakeTriangle(const PlotFrame &frame, Point cornerA, Point cornerC)
     return t;
 }
 
-Triangle DrawTriangle(const PlotFrame &frame)
+Triangle DrawTriangle(Draws &draws, const PlotFrame &frame)
 {
     Point cornerA, cornerC;
-    cornerA.X = Random(6) - 15;
-    cornerA.Y = Random(16) - 10;
-    cornerC.X = Random(10) - 8;
-    cornerC.Y = Random(6) + 4;
+    cornerA.X = draws.draw(6) - 15;
+    cornerA.Y = draws.draw(16) - 10;
+    cornerC.X = draws.draw(10) - 8;
+    cornerC.Y = draws.draw(6) + 4;
     return MakeTriangle(frame, cornerA, cornerC);
 }
 
-void TrigTask::newTask(const PlotFrame &frame)
+void TrigTask::newTask(Draws &draws, const PlotFrame &frame)
 {
-    givenPair_ = DrawGivenPair();
+    givenPair_ = DrawGivenPair(draws);
     do
-        triangle_ = DrawTriangle(frame);
+        triangle_ = DrawTriangle(draws, frame);
     while (!triangle_.accepted());
     alpha_ = degrees(std::acos(triangle_.sideB / triangle_.sideC));
     beta_ = degrees(std::asin(triangle_.sideB / triangle_.sideC));

@@ -9,6 +9,7 @@
 // with two decimals; angles in degrees with one decimal.
 
 #include "core/geometry.h"
+#include "core/random.h"
 
 #include <string>
 
@@ -24,7 +25,7 @@ Quantity QuantityOf(char letter);
 
 // Picks which two quantities are given, one letter each; two angles are
 // never given together. One draw.
-std::string DrawGivenPair();
+std::string DrawGivenPair(Draws &draws);
 
 // The frame of a picture area: the origin at its centre (halves of the
 // size rounded to even), 20 pixels a unit. GridToPixel is its toPixel.
@@ -54,13 +55,13 @@ struct Triangle {
 Triangle MakeTriangle(const PlotFrame &frame, Point cornerA, Point cornerC);
 
 // Draws A.X, A.Y, C.X, C.Y, in this order, and builds the triangle.
-Triangle DrawTriangle(const PlotFrame &frame);
+Triangle DrawTriangle(Draws &draws, const PlotFrame &frame);
 
 class TrigTask {
 public:
     // A new task on the picture's frame: the given pair, then triangles
     // until one is accepted, then the angles from the rounded b and c.
-    void newTask(const PlotFrame &frame);
+    void newTask(Draws &draws, const PlotFrame &frame);
 
     // The letters of the two given quantities, as DrawGivenPair picks them.
     const std::string &givenPair() const { return givenPair_; }

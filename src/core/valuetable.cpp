@@ -33,9 +33,9 @@ const ValueTableKind LinearTable{
 };
 
 namespace {
-std::int32_t drawn(const Draw &draw)
+std::int32_t drawn(Draws &draws, const Draw &draw)
 {
-    return Random(draw.range) + draw.offset;
+    return draws.draw(draw.range) + draw.offset;
 }
 } // namespace
 
@@ -44,13 +44,13 @@ ValueTable::ValueTable(const ValueTableKind &kind)
 {
 }
 
-void ValueTable::newTask()
+void ValueTable::newTask(Draws &draws)
 {
-    slope_ = drawn(kind_->slope);
-    intercept_ = kind_->intercept ? drawn(*kind_->intercept) : 0;
-    chosenColumn_ = Random(kind_->givenColumns) + 1;
+    slope_ = drawn(draws, kind_->slope);
+    intercept_ = kind_->intercept ? drawn(draws, *kind_->intercept) : 0;
+    chosenColumn_ = draws.draw(kind_->givenColumns) + 1;
     for (int i = 0; i < Columns; ++i)
-        x_[i] = drawn(kind_->x[i]);
+        x_[i] = drawn(draws, kind_->x[i]);
     hasTask_ = true;
     for (int column : givenColumns())
         lastGivenValue_ = value(column);

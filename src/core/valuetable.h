@@ -4,6 +4,8 @@
 // f(x) = m·x (+ c). One model serves the proportional and the linear table;
 // a ValueTableKind holds what differs between them.
 
+#include "core/random.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -13,7 +15,7 @@
 
 namespace quadrivo {
 
-// A uniform draw: Random(range) + offset.
+// A uniform draw: draws.draw(range) + offset.
 struct Draw {
     int range;
     int offset;
@@ -22,7 +24,7 @@ struct Draw {
 struct ValueTableKind {
     Draw slope;                   // m (the factor q of a proportional table)
     std::optional<Draw> intercept; // c, drawn right after m; none: f(x) = m·x
-    int givenColumns;             // the given column is Random(givenColumns) + 1
+    int givenColumns;             // the given column is draw(givenColumns) + 1
     bool lastColumnGiven;         // column 5 is given as well, filled first
     std::array<Draw, 5> x;        // the x value of each column, drawn in order
     // Verdicts on leaving the slope and the intercept box.
@@ -58,7 +60,7 @@ public:
     const ValueTableKind &kind() const { return *kind_; }
 
     // Draws a new task.
-    void newTask();
+    void newTask(Draws &draws);
     bool hasTask() const { return hasTask_; }
 
     // The task; every value is 0 before the first task.

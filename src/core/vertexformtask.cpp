@@ -53,12 +53,12 @@ Task MakeTask(const Fraction &stretchFactor, int bracketNumber, int vertexY)
     return t;
 }
 
-Task DrawTask()
+Task DrawTask(Draws &draws)
 {
     // The stretch factor in halves from -2.5 to 2.
-    const Fraction stretchFactor(NonZeroDraw(10, 5), 2);
-    const int bracketNumber = NonZeroDraw(18, 9);
-    const int vertexY = NonZeroDraw(20, 10);
+    const Fraction stretchFactor(NonZeroDraw(draws, 10, 5), 2);
+    const int bracketNumber = NonZeroDraw(draws, 18, 9);
+    const int vertexY = NonZeroDraw(draws, 20, 10);
     return MakeTask(stretchFactor, bracketNumber, vertexY);
 }
 

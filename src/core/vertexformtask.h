@@ -4,6 +4,7 @@
 // the vertex, and a parabola set with three track bars.
 
 #include "core/fraction.h"
+#include "core/random.h"
 
 #include <string>
 
@@ -56,7 +57,7 @@ std::string FactorPaddingFor(const Fraction &stretchFactor);
 Task MakeTask(const Fraction &stretchFactor, int bracketNumber, int vertexY);
 
 // Draws a, then d, then e (each redrawn while 0) and builds the task.
-Task DrawTask();
+Task DrawTask(Draws &draws);
 
 // The text shown beside the stretch-factor track bar: position / 2.
 std::string HalfText(int position);

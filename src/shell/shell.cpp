@@ -1,6 +1,5 @@
 #include "shell/shell.h"
 
-#include "core/random.h"
 #include "record/record.h"
 #include "shell/appinfo.h"
 #include "shell/mainwindow.h"
@@ -91,7 +90,8 @@ void Shell::createUpTo(std::size_t last)
 void Shell::createOneMore()
 {
     const WindowRow &row = WindowTable()[windows_.size()];
-    windows_.push_back(row.make(clock_, [this](const JudgedAnswer &answer) { emit answered(answer); }));
+    const WindowNeeds needs{clock_, [this](const JudgedAnswer &answer) { emit answered(answer); }, draws_, score_};
+    windows_.push_back(row.make(needs));
     ReleaseBackingStoreWhenHidden(windows_.back()->widget());
 }
 
@@ -131,7 +131,7 @@ void Shell::choose(std::size_t row, std::size_t entry)
     TableWindow &window = *windows_[row];
     // The menu entries that pose a fresh exercise start from a new seed.
     if (WindowTable()[row].entries[entry].reseed)
-        Randomize();
+        draws_.reseed();
     window.applyEntry(entry);
     QWidget *w = window.widget();
     if (WindowTable()[row].showing == Showing::Modal)
@@ -153,9 +153,9 @@ int RunApplication(int argc, char **argv, const std::function<void(QWidget *)> &
     QApplication app(argc, argv);
     InstallFontSubstitutes();
     SetApplicationInfo();
-    Randomize();
     const SteadyClock clock;
     Shell shell(clock, Shell::Creation::AfterFirstPaint);
+    shell.draws().reseed();
     for (auto &step : ApplicationIconSteps())
         shell.afterFirstPaint(std::move(step));
     for (auto &step : PreloadSteps())

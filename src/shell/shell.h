@@ -15,6 +15,8 @@
 // given: the program's steady clock, or a test's scripted one.
 
 #include "core/answer.h"
+#include "core/random.h"
+#include "core/score.h"
 
 #include <QObject>
 #include <QString>
@@ -57,6 +59,14 @@ public:
     void keepRecord(const QString &path);
     RecordLink &record() const { return *record_; }
 
+    // The draws of every task of the exercise windows; the menu entries and
+    // the windows re-seed them.
+    ProgramDraws &draws() { return draws_; }
+    // The session score of the timed parabola exercises: moved by the
+    // function-graph window's scored answers and seconds, shown and reset by
+    // the evaluation window.
+    Score &score() { return score_; }
+
     // Creates the exercise windows that do not exist yet, in order.
     void createWindows();
     bool windowsCreated() const;
@@ -81,6 +91,8 @@ private:
     void choose(std::size_t row, std::size_t entry);
 
     const TaskClock &clock_;
+    ProgramDraws draws_;
+    Score score_;
     std::unique_ptr<MainWindow> main_;
     std::unique_ptr<RecordLink> record_;
     std::vector<std::unique_ptr<TableWindow>> windows_; // the table's first rows

@@ -1,5 +1,6 @@
 #include "shell/windowtable.h"
 
+#include "core/random.h"
 #include "core/score.h"
 #include "core/topics.h"
 #include "widgets/exercise.h"
@@ -64,8 +65,15 @@ template <auto mode> struct Opens {
 
 void showScore(EvaluationWindow &window)
 {
-    window.showScore(TheScore());
+    window.showScore();
 }
+
+// A window that times the session score: its scored answers and its seconds.
+template <class Window>
+concept KeepsTime = requires(Window &window) {
+    &Window::scored;
+    &Window::secondCounted;
+};
 
 // The row of a window of type Window with the menu entries Entries.
 template <class Window, const auto &Entries> struct Typed {
@@ -78,14 +86,20 @@ template <class Window, const auto &Entries> struct Typed {
 
     class Made final : public TableWindow {
     public:
-        Made(const TaskClock &clock, const AnswerSink &sink) : timer_(clock)
+        explicit Made(const WindowNeeds &needs) : timer_(needs.clock), window_(made(needs))
         {
+            if constexpr (KeepsTime<Window>) {
+                Score &score = needs.score;
+                QObject::connect(&window_, &Window::scored, &window_,
+                                 [&score](Outcome outcome) { score.count(outcome); });
+                QObject::connect(&window_, &Window::secondCounted, &window_, [&score] { score.tick(); });
+            }
             if constexpr (ExerciseWindow<Window>) {
                 QObject::connect(&window_, &Window::taskPosed, &window_, [this] {
                     timer_.start();
                     taskTopic_ = topic_;
                 });
-                QObject::connect(&window_, &Window::answered, &window_, [this, sink](Outcome outcome) {
+                QObject::connect(&window_, &Window::answered, &window_, [this, sink = needs.sink](Outcome outcome) {
                     if (const auto answer = timer_.judged(taskTopic_, outcome))
                         sink(*answer);
                 });
@@ -99,6 +113,18 @@ template <class Window, const auto &Entries> struct Typed {
         }
 
     private:
+        // A window that draws tasks is given the program's draws, the
+        // evaluation window the session score.
+        static Window made(const WindowNeeds &needs)
+        {
+            if constexpr (std::constructible_from<Window, ProgramDraws &>)
+                return Window(needs.draws);
+            else if constexpr (std::constructible_from<Window, Score &>)
+                return Window(needs.score);
+            else
+                return Window();
+        }
+
         TaskTimer timer_;                  // since the window last posed a task
         const Topic *topic_ = nullptr;     // of the entry it was last opened with
         // The topic the task on display was posed in: an answer counts for
@@ -107,9 +133,9 @@ template <class Window, const auto &Entries> struct Typed {
         Window window_;
     };
 
-    static std::unique_ptr<TableWindow> make(const TaskClock &clock, const AnswerSink &sink)
+    static std::unique_ptr<TableWindow> make(const WindowNeeds &needs)
     {
-        return std::make_unique<Made>(clock, sink);
+        return std::make_unique<Made>(needs);
     }
 };
 

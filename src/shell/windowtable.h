@@ -5,10 +5,10 @@
 //
 // An entry of an exercise window names the topic it opens by its id
 // (core/topics.h, where its menu item and its demo flag come from), the
-// window's mode for it and whether it re-seeds the generator. Every topic
+// window's mode for it and whether it re-seeds the program's draws. Every topic
 // has exactly one entry; the table does not compile otherwise.
 //
-// A menu entry re-seeds the random generator if it says so, applies its
+// A menu entry re-seeds the program's draws if it says so, applies its
 // steps to the window (for an exercise window: enter(mode)), and shows the
 // window. The window signals when it poses a task and the outcome of each
 // judged answer; its row adds the topic of the entry the window was last
@@ -29,6 +29,9 @@ class QWidget;
 
 namespace quadrivo {
 
+class ProgramDraws;
+struct Score;
+
 enum class Showing {
     Modeless, // the main window stays usable
     Modal,    // the menu is blocked until the window closes
@@ -37,11 +40,20 @@ enum class Showing {
 struct MenuEntry {
     const char *item;   // the menu item's name
     const Topic *topic; // the topic it opens; nullptr for a window without one
-    bool reseed;        // re-seeds the generator first
+    bool reseed;        // re-seeds the program's draws first
 };
 
 // Where a window's judged answers go.
 using AnswerSink = std::function<void(const JudgedAnswer &)>;
+
+// What the shell gives the windows it makes; the clock, the draws and the
+// score must outlive them.
+struct WindowNeeds {
+    const TaskClock &clock; // times the tasks
+    AnswerSink sink;        // takes an exercise window's judged answers
+    ProgramDraws &draws;    // the draws of the tasks
+    Score &score;           // the session score
+};
 
 // A window as its row made it: the widget and the typed steps of the row's
 // menu entries.
@@ -56,9 +68,10 @@ public:
 
 struct WindowRow {
     const char *name; // the window's objectName
-    // Creates the window; an exercise window's judged answers, timed by
-    // clock (which must outlive it), go to sink.
-    std::unique_ptr<TableWindow> (*make)(const TaskClock &clock, const AnswerSink &sink);
+    // Creates the window with what it needs: its tasks drawn from the
+    // program's draws, an exercise window's judged answers timed and passed
+    // on, the session score moved and shown.
+    std::unique_ptr<TableWindow> (*make)(const WindowNeeds &needs);
     Showing showing;
     std::span<const MenuEntry> entries;
 };

@@ -11,8 +11,8 @@
 
 namespace quadrivo {
 
-EvaluationWindow::EvaluationWindow(QWidget *parent)
-    : QDialog(parent)
+EvaluationWindow::EvaluationWindow(Score &score, QWidget *parent)
+    : QDialog(parent), score_(score)
 {
     setObjectName(QStringLiteral("BtnBottomDlg"));
     setWindowTitle(QStringLiteral("Auswertung"));
@@ -46,9 +46,9 @@ EvaluationWindow::EvaluationWindow(QWidget *parent)
     connect(cancelButton, &QPushButton::clicked, this, &QWidget::hide);
 }
 
-void EvaluationWindow::showScore(const Score &score)
+void EvaluationWindow::showScore()
 {
-    const EvaluationTexts texts = Evaluation(score);
+    const EvaluationTexts texts = Evaluation(score_);
     setLabelText(rightValue, qtext(texts.richtig));
     setLabelText(wrongValue, qtext(texts.fehler));
     setLabelText(rateValue, qtext(texts.punkteProZeit));
@@ -58,7 +58,7 @@ void EvaluationWindow::showScore(const Score &score)
 void EvaluationWindow::clearScore()
 {
     // The labels keep the old numbers until "Anzeigen" copies the score again.
-    TheScore().loeschen();
+    score_.clear();
 }
 
 } // namespace quadrivo

@@ -1,7 +1,7 @@
 #pragma once
 // The evaluation dialog "Auswertung": right answers, time, points per time
-// and the wrong-answer counter, as "Anzeigen" copied them from the score;
-// "Löschen" resets the counters.
+// and the wrong-answer counter, as "Anzeigen" copied them from the score it
+// was given; "Löschen" resets that score's counters.
 //
 // Controls by objectName: Button1 "Löschen" (clearButton), CancelBtn
 // (cancelButton), HelpBtn (helpButton); the captions Label1 "Richtig:",
@@ -21,10 +21,11 @@ struct Score;
 class EvaluationWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit EvaluationWindow(QWidget *parent = nullptr);
+    // The score must outlive the window.
+    explicit EvaluationWindow(Score &score, QWidget *parent = nullptr);
 
     // "Anzeigen": copies the counters into the value labels.
-    void showScore(const Score &score);
+    void showScore();
 
 private:
     void clearScore(); // "Löschen"
@@ -40,6 +41,7 @@ private:
     QLabel *timeValue;
     QLabel *wrongValue;
     QLabel *rateValue;
+    Score &score_;
 };
 
 } // namespace quadrivo

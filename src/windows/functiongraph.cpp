@@ -105,8 +105,8 @@ void apply(Change change, QWidget *widget)
 
 } // namespace
 
-FunctionGraphWindow::FunctionGraphWindow(QWidget *parent)
-    : QWidget(parent)
+FunctionGraphWindow::FunctionGraphWindow(Draws &draws, QWidget *parent)
+    : QWidget(parent), draws_(draws)
 {
     setUpWhiteWindow(this, QStringLiteral("Parabel"), qtext(functiongraph::Info(mode_).caption));
     setFont(uiFont(QStringLiteral("System"), 13));
@@ -183,7 +183,6 @@ void FunctionGraphWindow::startBlank()
 {
     // The picture starts white; its bitmap waits for "Neu".
     plot_->showWhite();
-    TheScore().Zeit = 0;
 }
 
 void FunctionGraphWindow::enter(Mode mode)
@@ -266,7 +265,7 @@ void FunctionGraphWindow::newTask()
         setLabelText(secondXLabel_, QStringLiteral(") +"));
         exponentEdit_->show();
     }
-    task_.newTask(mode_);
+    task_.newTask(draws_, mode_);
     emit taskPosed();
     picture::Draw(plot_->canvas(), picture::FunctionGraph(task_, mode_));
     if (const auto solution = task_.demoSolution(mode_)) {
@@ -282,8 +281,7 @@ void FunctionGraphWindow::check()
 {
     messageLabel_->show();
     const auto outcome = task_.check(
-        mode_, {textOf(factorEdit_), textOf(middleEdit_), textOf(constantEdit_), textOf(exponentEdit_)},
-        TheScore());
+        mode_, {textOf(factorEdit_), textOf(middleEdit_), textOf(constantEdit_), textOf(exponentEdit_)});
     if (outcome.fill) {
         factorEdit_->setText(qtext(outcome.fill->factor));
         middleEdit_->setText(qtext(outcome.fill->middle));
@@ -292,8 +290,12 @@ void FunctionGraphWindow::check()
     if (outcome.message)
         setLabelText(messageLabel_, qtext(*outcome.message));
     checkButton_->hide();
-    if (outcome.right)
-        emit answered(*outcome.right ? Outcome::Right : Outcome::Wrong);
+    if (outcome.right) {
+        const Outcome judged = *outcome.right ? Outcome::Right : Outcome::Wrong;
+        if (outcome.scored)
+            emit scored(judged);
+        emit answered(judged);
+    }
 }
 
 void FunctionGraphWindow::turnOneHalfIntoSign()
@@ -307,7 +309,7 @@ void FunctionGraphWindow::newLineTask()
     emptyEdit(middleEdit_);
     messageLabel_->hide();
     task_.centreAxes();
-    const lines::LinePoints points = lines::DrawLinePoints();
+    const lines::LinePoints points = lines::DrawLinePoints(draws_);
     firstPoint_ = points.first;
     secondPoint_ = points.second;
     emit taskPosed();
@@ -336,7 +338,7 @@ void FunctionGraphWindow::stopAndHide()
 
 void FunctionGraphWindow::countSecond()
 {
-    TheScore().tick();
+    emit secondCounted();
 }
 
 void FunctionGraphWindow::closeEvent(QCloseEvent *event)

@@ -39,7 +39,7 @@ class FunctionGraphWindow : public QWidget {
 public:
     using Mode = functiongraph::Mode;
 
-    explicit FunctionGraphWindow(QWidget *parent = nullptr);
+    explicit FunctionGraphWindow(Draws &draws, QWidget *parent = nullptr);
 
     // Applies a mode's steps; everything a mode does not name keeps the
     // state the window's previous use left.
@@ -54,14 +54,17 @@ signals:
     // Each judged answer, a demonstration's too (the shell records none of
     // those).
     void answered(quadrivo::Outcome outcome);
+    // A judged answer of a timed parabola mode, for the session score.
+    void scored(quadrivo::Outcome outcome);
+    // A second of the timer has passed, for the session score.
+    void secondCounted();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    // The picture starts white, its bitmap waiting for "&Neu", and the
-    // score's clock at 0.
+    // The picture starts white, its bitmap waiting for "&Neu".
     void startBlank();
     // Names the boxes of the formula row and the picture for screen readers
     // after what they are in the layout.
@@ -113,6 +116,7 @@ private:
     QTimer *scoreClock_;
 
     functiongraph::Mode mode_ = functiongraph::Mode::NormalParabola;
+    Draws &draws_;
     functiongraph::FunctionGraphTask task_;
     Point firstPoint_, secondPoint_; // the two grid points of the line task
 };

@@ -25,7 +25,7 @@ constexpr int GridRowHeights[inequality::Lines] = {23, 24, 24};
 
 } // namespace
 
-InequalitiesWindow::InequalitiesWindow()
+InequalitiesWindow::InequalitiesWindow(Draws &draws) : draws_(draws)
 {
     setObjectName(QStringLiteral("BtnBottomDlg1"));
     setWindowTitle(QStringLiteral("Ungleichungen"));
@@ -129,7 +129,7 @@ void InequalitiesWindow::newTask()
 {
     equationTable_->hide();
     startTable();
-    task_.newTask();
+    task_.newTask(draws_);
     emit taskPosed();
     for (int line = 0; line < inequality::Lines; ++line)
         listLine(task_.first(line), task_.second(line));

@@ -35,7 +35,7 @@ public:
     // The window's one exercise.
     enum class Mode { Inequalities };
 
-    InequalitiesWindow();
+    explicit InequalitiesWindow(Draws &draws);
     void enter(Mode mode);
 
     // The task on display.
@@ -78,6 +78,7 @@ private:
     QPushButton *cancelButton_;
     QPushButton *helpButton_;
 
+    Draws &draws_;
     inequality::InequalityTask task_;
     int nextRow_ = 0; // the table row of the next equation
 };

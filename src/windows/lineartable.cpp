@@ -6,8 +6,8 @@
 
 namespace quadrivo {
 
-LinearTableWindow::LinearTableWindow()
-    : ValueTableWindow(QStringLiteral("BtnBottomDlg3"),
+LinearTableWindow::LinearTableWindow(ProgramDraws &draws)
+    : ValueTableWindow(draws, QStringLiteral("BtnBottomDlg3"),
                      QStringLiteral("Lineare Funktionen Wertetabellen berechnen"), LinearTable,
                      {QStringLiteral("f (x) =           x +"), QPoint(127, 130),
                       QRect(208, 128, 35, 28), "Steigung m", QRect(288, 128, 45, 28),

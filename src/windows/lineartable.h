@@ -12,7 +12,7 @@ public:
     // The window's one exercise.
     enum class Mode { LinearFunctions };
 
-    LinearTableWindow();
+    explicit LinearTableWindow(ProgramDraws &draws);
 
     void enter(Mode mode);
 

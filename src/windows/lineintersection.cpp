@@ -40,8 +40,8 @@ static_assert(OneRowPerMode(Steps));
 
 } // namespace
 
-LineIntersectionWindow::LineIntersectionWindow(QWidget *parent)
-    : QWidget(parent)
+LineIntersectionWindow::LineIntersectionWindow(Draws &draws, QWidget *parent)
+    : QWidget(parent), draws_(draws)
 {
     setUpWhiteWindow(this, QStringLiteral("gleichung"), qtext(intersection::StartCaption));
     setFont(uiFont(QStringLiteral("System"), 13));
@@ -171,7 +171,7 @@ void LineIntersectionWindow::newTask(Mode mode)
         emptyEdit(pointXEdit_);
         emptyEdit(pointYEdit_);
     }
-    task_.newTask(mode);
+    task_.newTask(draws_, mode);
     emit taskPosed();
     showNewTask();
     if (fromGraph)

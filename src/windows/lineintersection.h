@@ -39,7 +39,7 @@ class LineIntersectionWindow : public QWidget {
 public:
     using Mode = intersection::Mode;
 
-    explicit LineIntersectionWindow(QWidget *parent = nullptr);
+    explicit LineIntersectionWindow(Draws &draws, QWidget *parent = nullptr);
 
     // Applies a mode's steps; the task, the texts and the picture stay until
     // the next "&Neu".
@@ -106,6 +106,7 @@ private:
     QPushButton *equationNewButton_;
 
     intersection::Mode mode_ = intersection::Mode::FromGraphs;
+    Draws &draws_;
     intersection::IntersectionTask task_;
 };
 

@@ -42,8 +42,8 @@ QLineEdit *edit(QWidget *parent, const char *name, const QRect &geometry)
 
 } // namespace
 
-ParabolaLineWindow::ParabolaLineWindow(QWidget *parent)
-    : LargePlotWindow(parent)
+ParabolaLineWindow::ParabolaLineWindow(ProgramDraws &draws, QWidget *parent)
+    : LargePlotWindow(parent), draws_(draws)
 {
     setUpWindow(QStringLiteral("KoSchnParGer"), QStringLiteral("Schnittpunkt Parabel-Gerade"),
                 {1253, 705});
@@ -51,7 +51,7 @@ ParabolaLineWindow::ParabolaLineWindow(QWidget *parent)
     buildExercise();
     buildHelpPanel();
     chainTabOrder();
-    Randomize();
+    draws_.reseed();
 }
 
 void ParabolaLineWindow::buildExercise()
@@ -186,7 +186,7 @@ void ParabolaLineWindow::newTask()
     for (QLineEdit *e : {equatedEdit_, step1OperationEdit_, zeroFormEdit_, pEdit_, qEdit_, beforeRootEdit_,
                          radicandEdit_, x1Edit_, x2Edit_})
         emptyEdit(e);
-    task_ = parabolaline::DrawTask();
+    task_ = parabolaline::DrawTask(draws_);
     emit taskPosed();
     draw(picture::ParabolaLine(task_));
 }

@@ -40,7 +40,7 @@ public:
     // The window's one exercise.
     enum class Mode { ParabolaLineIntersections };
 
-    explicit ParabolaLineWindow(QWidget *parent = nullptr);
+    explicit ParabolaLineWindow(ProgramDraws &draws, QWidget *parent = nullptr);
     void enter(Mode mode);
 
     // The task on display (all zero before the first "Neu").
@@ -87,6 +87,7 @@ private:
     QLineEdit *pEdit_, *qEdit_, *beforeRootEdit_, *radicandEdit_, *x1Edit_, *x2Edit_, *y1Edit_, *y2Edit_;
     QPushButton *closeHelpButton_;
 
+    ProgramDraws &draws_;
     parabolaline::Task task_;
 };
 

@@ -76,8 +76,8 @@ protected:
 
 } // namespace
 
-PointCoordinatesWindow::PointCoordinatesWindow(QWidget *parent)
-    : QDialog(parent)
+PointCoordinatesWindow::PointCoordinatesWindow(ProgramDraws &draws, QWidget *parent)
+    : QDialog(parent), draws_(draws)
 {
     setUpWhiteWindow(this, QStringLiteral("Funktion"), QStringLiteral("Koordinatensystem"));
     setFont(uiFont(QStringLiteral("System"), 13));
@@ -274,8 +274,8 @@ void PointCoordinatesWindow::newTask()
     emptyEdit(xEdit_);
     emptyEdit(yEdit_);
     // Every point starts from a new seed.
-    Randomize();
-    const Point point = series_.newPoint();
+    draws_.reseed();
+    const Point point = series_.newPoint(draws_);
     emit taskPosed();
     xEdit_->setText(qtext(IntText(point.X)));
     yEdit_->setText(qtext(IntText(point.Y)));

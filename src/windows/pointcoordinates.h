@@ -39,7 +39,7 @@ public:
     // The window's one exercise.
     enum class Mode { CoordinateSystem };
 
-    explicit PointCoordinatesWindow(QWidget *parent = nullptr);
+    explicit PointCoordinatesWindow(ProgramDraws &draws, QWidget *parent = nullptr);
 
     void enter(Mode mode);
 
@@ -103,6 +103,7 @@ private:
 
     std::int32_t clickX_ = 0;
     std::int32_t clickY_ = 0;
+    ProgramDraws &draws_;
     points::Series series_;
     bool asking_ = false; // a message box of the question is open
     Point pointer_{0, 0};  // the grid point of the keyboard pointer

@@ -2,8 +2,8 @@
 
 namespace quadrivo {
 
-ProportionalTableWindow::ProportionalTableWindow()
-    : ValueTableWindow(QStringLiteral("BtnBottomDlg2"),
+ProportionalTableWindow::ProportionalTableWindow(ProgramDraws &draws)
+    : ValueTableWindow(draws, QStringLiteral("BtnBottomDlg2"),
                      QStringLiteral("Proportionale Funktionen Wertetabellen berechnen"),
                      ProportionalTable,
                      {QStringLiteral("f (x) =          x "), QPoint(168, 125),

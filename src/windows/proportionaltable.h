@@ -11,7 +11,7 @@ public:
     // The window's one exercise.
     enum class Mode { ProportionalFunctions };
 
-    ProportionalTableWindow();
+    explicit ProportionalTableWindow(ProgramDraws &draws);
 
     void enter(Mode mode);
 };

@@ -29,8 +29,8 @@ static_assert(OneRowPerMode(Modes));
 
 } // namespace
 
-QuadraticEquationWindow::QuadraticEquationWindow(QWidget *parent)
-    : QDialog(parent)
+QuadraticEquationWindow::QuadraticEquationWindow(Draws &draws, QWidget *parent)
+    : QDialog(parent), draws_(draws)
 {
     setObjectName(QStringLiteral("qgleichung"));
     setWindowTitle(QStringLiteral("Quadratische Gleichung"));
@@ -87,7 +87,7 @@ void QuadraticEquationWindow::newTask()
     emptyEdit(x1Edit_);
     emptyEdit(x2Edit_);
     setLabelText(messageLabel_, QString());
-    task_.newTask();
+    task_.newTask(draws_);
     emit taskPosed();
     setLabelText(equationLabel_, qtext(task_.equation()));
 }

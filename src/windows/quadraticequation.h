@@ -26,7 +26,7 @@ class QuadraticEquationWindow : public QDialog {
 public:
     using Mode = quadratic::Mode;
 
-    explicit QuadraticEquationWindow(QWidget *parent = nullptr);
+    explicit QuadraticEquationWindow(Draws &draws, QWidget *parent = nullptr);
 
     // The steps of a menu entry: shows or hides "Prüfen" and empties both
     // boxes; the exercise empties the message line, the demonstration
@@ -63,6 +63,7 @@ private:
     QLabel *demoLabel_; // emptied by the demonstration entry, never written
 
     Mode mode_ = Mode::Exercise;
+    Draws &draws_;
     quadratic::Task task_;
 };
 

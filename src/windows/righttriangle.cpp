@@ -56,8 +56,8 @@ Quantity quantity(int row)
 
 } // namespace
 
-RightTriangleWindow::RightTriangleWindow(QWidget *parent)
-    : QDialog(parent)
+RightTriangleWindow::RightTriangleWindow(ProgramDraws &draws, QWidget *parent)
+    : QDialog(parent), draws_(draws)
 {
     setObjectName(QStringLiteral("TrigForm"));
 
@@ -100,7 +100,7 @@ RightTriangleWindow::RightTriangleWindow(QWidget *parent)
     // window keeps its task.
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 
-    Randomize();
+    draws_.reseed();
 }
 
 void RightTriangleWindow::enter(Mode mode)
@@ -137,7 +137,7 @@ void RightTriangleWindow::newTask()
     // The bitmap keeps the size of its first drawing and is shown stretched,
     // so the triangle is placed on the bitmap's own centre.
     Canvas &canvas = triangleImage_->canvas();
-    task_.newTask(trig::FrameOf(0, 0, canvas.width(), canvas.height()));
+    task_.newTask(draws_, trig::FrameOf(0, 0, canvas.width(), canvas.height()));
     emit taskPosed();
     for (int i = 0; i < QuantityCount; ++i) {
         answerEdits_[i]->setVisible(task_.asked(quantity(i)));

@@ -33,7 +33,7 @@ public:
     enum class Mode { RightTriangles };
 
     // Re-seeds the random generator.
-    explicit RightTriangleWindow(QWidget *parent = nullptr);
+    explicit RightTriangleWindow(ProgramDraws &draws, QWidget *parent = nullptr);
     // The menu entry's step: the window's caption.
     void enter(Mode mode);
 
@@ -70,6 +70,7 @@ private:
     std::array<QLineEdit *, trig::QuantityCount> answerEdits_;
     std::array<QLabel *, trig::QuantityCount> valueLabels_;
 
+    ProgramDraws &draws_;
     trig::TrigTask task_;
 };
 

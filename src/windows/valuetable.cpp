@@ -24,9 +24,9 @@ int cellWidth(int index)
 }
 } // namespace
 
-ValueTableWindow::ValueTableWindow(const QString &name, const QString &caption,
-                               const ValueTableKind &kind, const RuleLine &rule)
-    : task_(kind)
+ValueTableWindow::ValueTableWindow(ProgramDraws &draws, const QString &name, const QString &caption,
+                                   const ValueTableKind &kind, const RuleLine &rule)
+    : draws_(draws), task_(kind)
 {
     setObjectName(name);
     setWindowTitle(caption);
@@ -138,8 +138,8 @@ void ValueTableWindow::newTask()
     clearBoxes();
     showMessage("Bitte alle Werte eingeben");
     // Every task starts from a new seed.
-    Randomize();
-    task_.newTask();
+    draws_.reseed();
+    task_.newTask(draws_);
     emit taskPosed();
     for (int i = 1; i <= ValueTable::Columns; ++i)
         xCells_[i - 1]->setText(qtext(task_.xText(i)));

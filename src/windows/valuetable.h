@@ -53,8 +53,8 @@ signals:
     void answered(quadrivo::Outcome outcome);
 
 protected:
-    ValueTableWindow(const QString &name, const QString &caption, const ValueTableKind &kind,
-                   const RuleLine &rule);
+    ValueTableWindow(ProgramDraws &draws, const QString &name, const QString &caption,
+                     const ValueTableKind &kind, const RuleLine &rule);
 
     ValueTable &task() { return task_; }
     // Calls handler whenever the focus leaves box for another control of the
@@ -90,6 +90,7 @@ private:
     QPushButton *helpButton_;
     QPushButton *cancelButton_;
 
+    ProgramDraws &draws_; // re-seeded for every task
     ValueTable task_;
     QHash<QObject *, std::function<void()>> exits_;
 };

@@ -37,8 +37,8 @@ QLineEdit *edit(QWidget *parent, const char *name, const QRect &geometry, const 
 
 } // namespace
 
-VertexFormWindow::VertexFormWindow(QWidget *parent)
-    : LargePlotWindow(parent)
+VertexFormWindow::VertexFormWindow(Draws &draws, QWidget *parent)
+    : LargePlotWindow(parent), draws_(draws)
 {
     setUpWindow(QStringLiteral("Unitscheitel"), QStringLiteral("Scheitelpunktform"), {1294, 716});
     setFont(uiFont(QStringLiteral("Arial Narrow"), 13));
@@ -202,7 +202,7 @@ void VertexFormWindow::enter(Mode)
 void VertexFormWindow::newTask()
 {
     draw(picture::LargePlot());
-    task_ = vertexform::DrawTask();
+    task_ = vertexform::DrawTask(draws_);
     emit taskPosed();
     solutionLabel_->setText(qtext(task_.vertexForm()));
     taskLabel_->setText(qtext(task_.taskText()));

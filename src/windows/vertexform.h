@@ -40,7 +40,7 @@ public:
     // The window's one exercise.
     enum class Mode { VertexForm };
 
-    explicit VertexFormWindow(QWidget *parent = nullptr);
+    explicit VertexFormWindow(Draws &draws, QWidget *parent = nullptr);
     void enter(Mode mode);
 
     // The task on display (all zero and empty before the first "Neu").
@@ -102,6 +102,7 @@ private:
     QLineEdit *constantEdit_;                                              // step 5
     QPushButton *copyButton_, *closeHelpButton_;
 
+    Draws &draws_;
     vertexform::Task task_;
 };
 

@@ -35,12 +35,12 @@ QString q(const std::string &text)
     return QString::fromStdString(text);
 }
 
-PaperTask Parabel(functiongraph::Mode mode)
+PaperTask Parabel(Draws &draws, functiongraph::Mode mode)
 {
     using functiongraph::Layout;
     PaperTask t;
     functiongraph::FunctionGraphTask task;
-    task.newTask(mode);
+    task.newTask(draws, mode);
     t.picture = picture::FunctionGraph(task, mode);
     t.pictureWidth = SmallPlotWidth;
     const functiongraph::Expected e = task.expectedTexts(mode);
@@ -58,10 +58,10 @@ PaperTask Parabel(functiongraph::Mode mode)
     return t;
 }
 
-PaperTask Gerade()
+PaperTask Gerade(Draws &draws)
 {
     PaperTask t;
-    const lines::LinePoints points = lines::DrawLinePoints();
+    const lines::LinePoints points = lines::DrawLinePoints(draws);
     t.picture = picture::StraightLine(points.first, points.second);
     t.pictureWidth = SmallPlotWidth;
     t.given << q(lines::Hint);
@@ -80,11 +80,11 @@ Row PointRow(const QString &name, const QString &x, const QString &y)
             Text(QStringLiteral(")"))};
 }
 
-PaperTask SchnittpunktAusGraphen()
+PaperTask SchnittpunktAusGraphen(Draws &draws)
 {
     PaperTask t;
     intersection::IntersectionTask task;
-    task.newTask(intersection::Mode::FromGraphs);
+    task.newTask(draws, intersection::Mode::FromGraphs);
     t.heading = q(intersection::Info(intersection::Mode::FromGraphs).caption);
     t.picture = picture::Intersection(task);
     t.pictureWidth = SmallPlotWidth;
@@ -103,11 +103,11 @@ PaperTask SchnittpunktAusGraphen()
     return t;
 }
 
-PaperTask SchnittpunktAusGleichung()
+PaperTask SchnittpunktAusGleichung(Draws &draws)
 {
     PaperTask t;
     intersection::IntersectionTask task;
-    task.newTask(intersection::Mode::FromEquations);
+    task.newTask(draws, intersection::Mode::FromEquations);
     t.heading = q(intersection::Info(intersection::Mode::FromEquations).caption);
     const intersection::Equations eq = task.equations();
     t.rows.push_back({Text(QStringLiteral("f(x) =")), Given(q(eq.coefficients[0])),
@@ -120,11 +120,11 @@ PaperTask SchnittpunktAusGleichung()
     return t;
 }
 
-PaperTask Ungleichungen()
+PaperTask Ungleichungen(Draws &draws)
 {
     PaperTask t;
     inequality::InequalityTask task;
-    task.newTask();
+    task.newTask(draws);
     t.picture = picture::Inequality(task);
     t.pictureWidth = SmallPlotWidth;
     t.answersInKey = false;
@@ -137,18 +137,18 @@ PaperTask Ungleichungen()
     return t;
 }
 
-PaperTask QuadratischeGleichung()
+PaperTask QuadratischeGleichung(Draws &draws)
 {
     PaperTask t;
     quadratic::Task task;
-    task.newTask();
+    task.newTask(draws);
     t.given << q(task.equation());
     t.rows.push_back({Text(QStringLiteral("x₁ =")), Answer(q(task.smallerSolution())),
                       Text(QStringLiteral("x₂ =")), Answer(q(task.largerSolution()))});
     return t;
 }
 
-PaperTask Punktkoordinaten()
+PaperTask Punktkoordinaten(Draws &draws)
 {
     PaperTask t;
     points::Series series;
@@ -158,7 +158,7 @@ PaperTask Punktkoordinaten()
     // window marks a click.
     QStringList points;
     for (int k = 1; k <= points::SeriesLength; ++k) {
-        const Point p = series.newPoint();
+        const Point p = series.newPoint(draws);
         points << QStringLiteral("P%1(%2 ¦ %3)").arg(k).arg(q(IntText(p.X)), q(IntText(p.Y)));
     }
     t.given << QStringLiteral("Markiere die Punkte mit einem x.") << points.join(QStringLiteral("   "));
@@ -167,11 +167,11 @@ PaperTask Punktkoordinaten()
     return t;
 }
 
-PaperTask Wertetabelle(const ValueTableKind &kind)
+PaperTask Wertetabelle(Draws &draws, const ValueTableKind &kind)
 {
     PaperTask t;
     ValueTable table(kind);
-    table.newTask();
+    table.newTask(draws);
     Row x{Text(QStringLiteral("x"))}, y{Text(QStringLiteral("y"))};
     const std::vector<int> given = table.givenColumns();
     for (int column = 1; column <= ValueTable::Columns; ++column) {
@@ -189,10 +189,10 @@ PaperTask Wertetabelle(const ValueTableKind &kind)
     return t;
 }
 
-PaperTask Scheitelpunktform()
+PaperTask Scheitelpunktform(Draws &draws)
 {
     PaperTask t;
-    const vertexform::Task task = vertexform::DrawTask();
+    const vertexform::Task task = vertexform::DrawTask(draws);
     t.picture = picture::LargePlot();
     t.pictureWidth = SketchGridWidth;
     t.given << q(task.taskText());
@@ -202,10 +202,10 @@ PaperTask Scheitelpunktform()
     return t;
 }
 
-PaperTask ParabelGerade()
+PaperTask ParabelGerade(Draws &draws)
 {
     PaperTask t;
-    const parabolaline::Task task = parabolaline::DrawTask();
+    const parabolaline::Task task = parabolaline::DrawTask(draws);
     t.picture = picture::ParabolaLine(task);
     t.pictureWidth = LargePlotWidth;
     const parabolaline::Solution s = parabolaline::SolutionOf(task);
@@ -218,13 +218,13 @@ PaperTask ParabelGerade()
     return t;
 }
 
-PaperTask Dreieck()
+PaperTask Dreieck(Draws &draws)
 {
     using trig::Quantity;
     PaperTask t;
     const QSize size = picture::TriangleSize;
     trig::TrigTask task;
-    task.newTask(trig::FrameOf(0, 0, size.width(), size.height()));
+    task.newTask(draws, trig::FrameOf(0, 0, size.width(), size.height()));
     t.picture = picture::Triangle(task, size);
     // The triangle fills only a part of the window's picture: the sheet
     // shows that part.
@@ -270,24 +270,24 @@ namespace {
 
 struct Maker {
     std::string_view id;
-    PaperTask (*make)();
+    PaperTask (*make)(Draws &draws);
 };
 
 // The topics on paper, by id.
 constexpr Maker Makers[] = {
     {"klasse8.koordinatensystem", Punktkoordinaten},
-    {"klasse8.proportionale-funktionen", [] { return Wertetabelle(ProportionalTable); }},
-    {"klasse8.lineare-funktionen", [] { return Wertetabelle(LinearTable); }},
+    {"klasse8.proportionale-funktionen", [](Draws &draws) { return Wertetabelle(draws, ProportionalTable); }},
+    {"klasse8.lineare-funktionen", [](Draws &draws) { return Wertetabelle(draws, LinearTable); }},
     {"klasse8.geraden", Gerade},
     {"klasse8.schnittpunkt-aus-graphen", SchnittpunktAusGraphen},
     {"klasse8.schnittpunkt-aus-funktionsgleichung", SchnittpunktAusGleichung},
     {"klasse8.ungleichungen", Ungleichungen},
     {"klasse9.quadratische-gleichung", QuadratischeGleichung},
-    {"klasse9.normalparabel", [] { return Parabel(functiongraph::Mode::NormalParabola); }},
-    {"klasse9.allgemeine-parabel", [] { return Parabel(functiongraph::Mode::GeneralParabola); }},
+    {"klasse9.normalparabel", [](Draws &draws) { return Parabel(draws, functiongraph::Mode::NormalParabola); }},
+    {"klasse9.allgemeine-parabel", [](Draws &draws) { return Parabel(draws, functiongraph::Mode::GeneralParabola); }},
     {"klasse9.scheitelpunktform", Scheitelpunktform},
     {"klasse9.schnittpunkte-parabel-gerade", ParabelGerade},
-    {"klasse9.potenzfunktionen", [] { return Parabel(functiongraph::Mode::PowerFunction); }},
+    {"klasse9.potenzfunktionen", [](Draws &draws) { return Parabel(draws, functiongraph::Mode::PowerFunction); }},
     {"klasse10.rechtwinklige-dreiecke", Dreieck},
 };
 
@@ -308,10 +308,10 @@ bool OnPaper(const Topic &topic)
     return MakerOf(topic) != nullptr;
 }
 
-PaperTask MakePaperTask(const Topic &topic)
+PaperTask MakePaperTask(Draws &draws, const Topic &topic)
 {
     const Maker *maker = MakerOf(topic);
-    PaperTask t = maker ? maker->make() : PaperTask{};
+    PaperTask t = maker ? maker->make(draws) : PaperTask{};
     if (t.heading.isEmpty())
         t.heading = q(MenuCaption(topic));
     return t;

@@ -3,6 +3,7 @@
 // the same routine as the window's, and its given texts), the rows in which
 // the pupil writes the answers into boxes, and what the answer key shows.
 
+#include "core/random.h"
 #include "core/topics.h"
 #include "draw/picture.h"
 
@@ -48,8 +49,8 @@ struct PaperTask {
 // The topics that make sense on paper: every one but the demonstrations.
 bool OnPaper(const Topic &topic);
 
-// Draws one task of the topic from the current random source. The topic
-// must be one OnPaper accepts.
-PaperTask MakePaperTask(const Topic &topic);
+// Draws one task of the topic from the given draws. The topic must be one
+// OnPaper accepts.
+PaperTask MakePaperTask(Draws &draws, const Topic &topic);
 
 } // namespace quadrivo::worksheet

@@ -335,9 +335,9 @@ std::vector<PaperTask> MakeTasks(const SheetOptions &options)
     std::vector<PaperTask> tasks;
     if (options.topics.empty())
         return tasks;
-    const SeededDraws draws(options.seed);
+    SeededDraws draws(options.seed);
     for (int i = 0; i < options.count; ++i)
-        tasks.push_back(MakePaperTask(*options.topics[std::size_t(i) % options.topics.size()]));
+        tasks.push_back(MakePaperTask(draws, *options.topics[std::size_t(i) % options.topics.size()]));
     return tasks;
 }
 

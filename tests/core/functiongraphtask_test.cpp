@@ -27,7 +27,7 @@ TEST_P(ExpectedTexts, FollowFromTheDrawsOfNeu)
     const TaskCase &c = GetParam();
     FunctionGraphTask task;
     ScriptedDraws script(c.draws);
-    task.newTask(c.mode);
+    task.newTask(script, c.mode);
     EXPECT_EQ(script.remaining(), 0u);
     EXPECT_FALSE(script.faulted());
     EXPECT_EQ(task.expectedTexts(c.mode), c.expected);
@@ -93,67 +93,77 @@ protected:
     FunctionGraphTask::Values values{.yAxisColumn = 2, .xAxisRow = 4, .exponent = 3, .stretch = {1, 2}};
     FunctionGraphTask task{values}; // not mirrored
     Score score;
+
+    // Judges the boxes and counts a scored verdict, as the session does.
+    CheckOutcome check(const FunctionGraphTask &judged, Mode mode, const std::array<std::string, 4> &boxes)
+    {
+        const CheckOutcome out = judged.check(mode, boxes);
+        if (out.scored)
+            score.count(*out.right ? Outcome::Right : Outcome::Wrong);
+        return out;
+    }
+    CheckOutcome check(Mode mode, const std::array<std::string, 4> &boxes) { return check(task, mode, boxes); }
 };
 
 TEST_F(Check, NormalParabolaRightAndWrongMoveTheScore)
 {
-    auto out = task.check(Mode::NormalParabola, {"", "-6", "8", ""}, score);
+    auto out = check(Mode::NormalParabola, {"", "-6", "8", ""});
     EXPECT_EQ(out.message, "Das Ergebnis ist richtig");
     EXPECT_FALSE(out.fill);
     // Exact texts only: a leading "1" or a blank is wrong.
     for (auto edits : {std::array<std::string, 4>{"1", "-6", "8", ""},
                        std::array<std::string, 4>{"", "-6", "8 ", ""},
                        std::array<std::string, 4>{"", "-6,0", "8", ""}}) {
-        out = task.check(Mode::NormalParabola, edits, score);
+        out = check(Mode::NormalParabola, edits);
         EXPECT_EQ(out.message, "Das Ergebnis ist falsch");
     }
-    EXPECT_EQ(score.Punkte[3], 1);
-    EXPECT_EQ(score.Fehler[3], -3);
+    EXPECT_EQ(score.right, 1);
+    EXPECT_EQ(score.wrong, -3);
 }
 
 TEST_F(Check, GeneralParabolaWrongShowsTheSolution)
 {
-    auto out = task.check(Mode::GeneralParabola, {"", "-3", "3_1/2", ""}, score);
+    auto out = check(Mode::GeneralParabola, {"", "-3", "3_1/2", ""});
     EXPECT_EQ(out.message, "Das Ergebnis ist falsch: y=1/2x²+-3x+3_1/2");
-    out = task.check(Mode::GeneralParabola, {"1/2", "-3", "3_1/2", ""}, score);
+    out = check(Mode::GeneralParabola, {"1/2", "-3", "3_1/2", ""});
     EXPECT_EQ(out.message, "Das Ergebnis ist richtig");
     // A decimal where a mixed number is expected is not equal.
-    task.check(Mode::GeneralParabola, {"1/2", "-3", "3,5", ""}, score);
-    EXPECT_EQ(score.Punkte[3], 1);
-    EXPECT_EQ(score.Fehler[3], -2);
+    check(Mode::GeneralParabola, {"1/2", "-3", "3,5", ""});
+    EXPECT_EQ(score.right, 1);
+    EXPECT_EQ(score.wrong, -2);
 }
 
 TEST_F(Check, DemoModesFillInAndMoveNoCounter)
 {
-    auto out = task.check(Mode::DemoGeneralParabola, {}, score);
+    auto out = check(Mode::DemoGeneralParabola, {});
     EXPECT_FALSE(out.message);
     EXPECT_EQ(out.fill, (Expected{"1/2", "-3", "3_1/2", ""}));
-    out = task.check(Mode::DemoNormalParabola, {}, score);
+    out = check(Mode::DemoNormalParabola, {});
     EXPECT_EQ(out.fill, (Expected{"", "-6", "8", ""}));
-    EXPECT_EQ(score.Punkte[3], 0);
-    EXPECT_EQ(score.Fehler[3], 0);
+    EXPECT_EQ(score.right, 0);
+    EXPECT_EQ(score.wrong, 0);
 }
 
 TEST_F(Check, PowerTasksAreJudgedOnAllFourBoxesWithoutScore)
 {
     for (Mode mode : {Mode::PowerFunction, Mode::DemoPowerFunction, Mode::DemoExponentialFunction}) {
-        EXPECT_EQ(task.check(mode, {"", "-3", "-1", "3"}, score).message, "Das Ergebnis ist richtig");
+        EXPECT_EQ(check(mode, {"", "-3", "-1", "3"}).message, "Das Ergebnis ist richtig");
         // A wrong answer shows the function in the notation of the boxes.
-        EXPECT_EQ(task.check(mode, {"", "-3", "-1", "2"}, score).message,
+        EXPECT_EQ(check(mode, {"", "-3", "-1", "2"}).message,
                   "Das Ergebnis ist falsch: y=(x+-3)³+-1");
     }
-    EXPECT_EQ(score.Punkte[3], 0);
-    EXPECT_EQ(score.Fehler[3], 0);
+    EXPECT_EQ(score.right, 0);
+    EXPECT_EQ(score.wrong, 0);
     values.mirrored = true;
     values.exponent = 4;
     task = FunctionGraphTask(values);
-    EXPECT_EQ(task.check(Mode::PowerFunction, {}, score).message,
+    EXPECT_EQ(check(Mode::PowerFunction, {}).message,
               "Das Ergebnis ist falsch: y=-(x+-3)⁴+-1");
     // Before the first task the exponent is 0.
-    EXPECT_EQ(FunctionGraphTask().check(Mode::PowerFunction, {}, score).message,
+    EXPECT_EQ(check(FunctionGraphTask(), Mode::PowerFunction, {}).message,
               "Das Ergebnis ist falsch: y=(x+-5)⁰+-5");
     // The line mode gets no verdict here.
-    EXPECT_FALSE(task.check(Mode::Line, {}, score).message);
+    EXPECT_FALSE(check(Mode::Line, {}).message);
 }
 
 TEST_F(Check, DemoSolutionOnlyInDemoModesOutsideGeneralParabolas)

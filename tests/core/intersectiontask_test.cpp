@@ -25,7 +25,7 @@ IntersectionTask drawn(Mode mode, const std::vector<int> &draws)
 {
     IntersectionTask task;
     ScriptedDraws script(draws);
-    task.newTask(mode);
+    task.newTask(script, mode);
     EXPECT_EQ(script.remaining(), 0u);
     EXPECT_FALSE(script.faulted());
     return task;
@@ -94,7 +94,7 @@ TEST(GraphTask, DrawsInterceptThenSlopeOfEachLineAndSkipsSlopeZero)
 {
     IntersectionTask task;
     ScriptedDraws script{9, 5, 5, 0, 0, 5, 5, 9};
-    task.newTask(Mode::FromGraphs);
+    task.newTask(script, Mode::FromGraphs);
     EXPECT_EQ(script.remaining(), 0u);
     EXPECT_FALSE(script.faulted());
     EXPECT_EQ(script.ranges(), std::vector<int>(8, 10));

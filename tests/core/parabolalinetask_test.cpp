@@ -11,7 +11,7 @@ using namespace quadrivo::parabolaline;
 namespace {
 
 struct DrawCase {
-    std::vector<int> draws; // Random(6) for twice a, Random(14) for B and C
+    std::vector<int> draws; // a draw in 6 for twice a, in 14 for B and C
     Fraction stretchFactor;
     int vertexX, vertexY;
     CurvePoint intersection1, intersection2;
@@ -25,7 +25,7 @@ TEST_P(ParabolaLineDraws, ReachTaskPointsAndTexts)
 {
     const DrawCase &c = GetParam();
     ScriptedDraws script(c.draws);
-    const Task t = DrawTask();
+    const Task t = DrawTask(script);
     EXPECT_EQ(script.remaining(), 0u);
     EXPECT_FALSE(script.faulted());
     EXPECT_EQ(t.stretchFactor(), c.stretchFactor);
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ParabolaLineTask, DrawRangesAreSixFourteenFourteen)
 {
     ScriptedDraws script{3, 4, 7, 0, 7, 13};
-    DrawTask();
+    DrawTask(script);
     EXPECT_EQ(script.ranges(), (std::vector<int>{6, 6, 14, 14, 14, 14}));
 }
 

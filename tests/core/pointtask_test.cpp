@@ -20,7 +20,7 @@ void give(Series &s, const std::vector<int> &xs)
 {
     for (int x : xs) {
         ScriptedDraws draws{x + 10, 10};
-        EXPECT_EQ(s.newPoint(), (Point{x, 0}));
+        EXPECT_EQ(s.newPoint(draws), (Point{x, 0}));
         EXPECT_EQ(draws.remaining(), 0u);
         EXPECT_FALSE(draws.faulted());
     }
@@ -31,9 +31,9 @@ TEST(PointSeries, NewPointDrawsXThenYAndCountsIt)
     Series s;
     EXPECT_EQ(s.pointsGiven(), 0);
     ScriptedDraws draws{13, 12, 0, 20};
-    EXPECT_EQ(s.newPoint(), (Point{3, 2}));
+    EXPECT_EQ(s.newPoint(draws), (Point{3, 2}));
     EXPECT_EQ(s.xCode(1), 140);
-    EXPECT_EQ(s.newPoint(), (Point{-10, 10}));
+    EXPECT_EQ(s.newPoint(draws), (Point{-10, 10}));
     EXPECT_EQ(s.xCode(2), -250);
     EXPECT_EQ(draws.ranges(), (std::vector<int>{21, 21, 21, 21}));
     EXPECT_EQ(draws.remaining(), 0u);

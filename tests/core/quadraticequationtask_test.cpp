@@ -16,7 +16,7 @@ Task drawnTask(std::vector<int> draws)
 {
     ScriptedDraws script(std::move(draws));
     Task t;
-    t.newTask();
+    t.newTask(script);
     EXPECT_EQ(script.ranges(), (std::vector<int>{15, 15, 2}));
     EXPECT_EQ(script.remaining(), 0u);
     EXPECT_FALSE(script.faulted());

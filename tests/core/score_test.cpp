@@ -23,8 +23,8 @@ class PointsPerTime : public ::testing::TestWithParam<EvalCase> {};
 TEST_P(PointsPerTime, IsRightAnswersPerHundredSeconds)
 {
     Score s;
-    s.Punkte[3] = GetParam().punkte;
-    s.Zeit = GetParam().zeit;
+    s.right = GetParam().punkte;
+    s.seconds = GetParam().zeit;
     EXPECT_EQ(Evaluation(s).punkteProZeit, GetParam().proZeit);
 }
 
@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PointsPerTime,
 constexpr std::int32_t Max32 = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t Min32 = std::numeric_limits<std::int32_t>::min();
 
-// The product Punkte * 100 is a 32-bit product and wraps; the time may have
+// The product right answers * 100 is a 32-bit product and wraps; the time may have
 // wrapped to a negative count.
 INSTANTIATE_TEST_SUITE_P(
     Limits, PointsPerTime,
@@ -49,16 +49,14 @@ INSTANTIATE_TEST_SUITE_P(
 struct StepCase {
     const char *name;
     void (Score::*step)();
-    std::int32_t Score::*counter; // Zeit, or nullptr for index 3 of the arrays
+    std::int32_t Score::*counter;
     std::int32_t start, after;
     friend void PrintTo(const StepCase &c, std::ostream *os) { *os << c.name; }
 };
 
 std::int32_t &Counter(Score &s, const StepCase &c)
 {
-    if (c.counter)
-        return s.*c.counter;
-    return c.step == &Score::rightAnswer ? s.Punkte[3] : s.Fehler[3];
+    return s.*c.counter;
 }
 
 class CounterLimits : public ::testing::TestWithParam<StepCase> {};
@@ -79,12 +77,12 @@ TEST_P(CounterLimits, WrapAtThirtyTwoBits)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CounterLimits,
-    ::testing::Values(StepCase{"RightBelowMax", &Score::rightAnswer, nullptr, Max32 - 1, Max32},
-                      StepCase{"RightAtMax", &Score::rightAnswer, nullptr, Max32, Min32},
-                      StepCase{"WrongAboveMin", &Score::wrongAnswer, nullptr, Min32 + 1, Min32},
-                      StepCase{"WrongAtMin", &Score::wrongAnswer, nullptr, Min32, Max32},
-                      StepCase{"TickBelowMax", &Score::tick, &Score::Zeit, Max32 - 1, Max32},
-                      StepCase{"TickAtMax", &Score::tick, &Score::Zeit, Max32, Min32}),
+    ::testing::Values(StepCase{"RightBelowMax", &Score::rightAnswer, &Score::right, Max32 - 1, Max32},
+                      StepCase{"RightAtMax", &Score::rightAnswer, &Score::right, Max32, Min32},
+                      StepCase{"WrongAboveMin", &Score::wrongAnswer, &Score::wrong, Min32 + 1, Min32},
+                      StepCase{"WrongAtMin", &Score::wrongAnswer, &Score::wrong, Min32, Max32},
+                      StepCase{"TickBelowMax", &Score::tick, &Score::seconds, Max32 - 1, Max32},
+                      StepCase{"TickAtMax", &Score::tick, &Score::seconds, Max32, Min32}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(Score, TimerRunsForDays)
@@ -99,9 +97,9 @@ TEST(Score, TimerRunsForDays)
 TEST(Score, TextsOfCountersAtTheirLimits)
 {
     Score s;
-    s.Punkte[3] = Max32;
-    s.Fehler[3] = Min32;
-    s.Zeit = Min32;
+    s.right = Max32;
+    s.wrong = Min32;
+    s.seconds = Min32;
     const EvaluationTexts t = Evaluation(s);
     EXPECT_EQ(t.richtig, "2147483647");
     EXPECT_EQ(t.fehler, "-2147483648");
@@ -118,33 +116,25 @@ TEST(Score, StartsAtZeroAndShowsZeros)
     EXPECT_EQ(t.fehler, "0");
 }
 
-TEST(Score, CountsAndLoeschenResetsTheUsedCounters)
+TEST(Score, CountsAndClearingResetsTheCounters)
 {
     Score s;
     s.rightAnswer();
     s.wrongAnswer();
-    s.wrongAnswer();
+    s.count(Outcome::Wrong);
+    s.count(Outcome::Revealed);
     for (int i = 0; i < 7; ++i)
         s.tick();
-    s.Punkte[1] = 9;
     const EvaluationTexts t = Evaluation(s);
     EXPECT_EQ(t.richtig, "1");
     EXPECT_EQ(t.fehler, "-2");
     EXPECT_EQ(t.zeit, "7 sec.");
-    s.loeschen();
-    EXPECT_EQ(s.Punkte[3], 0);
-    EXPECT_EQ(s.Fehler[3], 0);
-    EXPECT_EQ(s.Zeit, 0);
-    EXPECT_EQ(s.Punkte[1], 9);
-}
-
-TEST(Score, TheProcessScoreIsOneInstance)
-{
-    ResetScore();
-    TheScore().rightAnswer();
-    EXPECT_EQ(TheScore().Punkte[3], 1);
-    ResetScore();
-    EXPECT_EQ(TheScore().Punkte[3], 0);
+    s.count(Outcome::Right);
+    EXPECT_EQ(s.right, 2);
+    s.clear();
+    EXPECT_EQ(s.right, 0);
+    EXPECT_EQ(s.wrong, 0);
+    EXPECT_EQ(s.seconds, 0);
 }
 
 } // namespace

@@ -61,7 +61,7 @@ TEST_P(TrigExamples, NeuReachesTheTriangle)
     const Example &e = GetParam();
     ScriptedDraws script(e.draws);
     TrigTask task;
-    task.newTask(Design);
+    task.newTask(script, Design);
     EXPECT_EQ(script.remaining(), 0u);
     EXPECT_FALSE(script.faulted());
 
@@ -119,7 +119,7 @@ TEST(TrigTask, DrawsComeInTheirOrderAndRanges)
 {
     ScriptedDraws script{1, 5, 15, 0, 0, 3, 1, 0, 1};
     TrigTask task;
-    task.newTask(Design);
+    task.newTask(script, Design);
     EXPECT_EQ(script.ranges(), (std::vector<int>{9, 6, 16, 10, 6, 6, 16, 10, 6}));
 }
 
@@ -129,7 +129,7 @@ TEST(TrigTask, EachOfTheNinePairsGivesTwoQuantities)
     for (int z = 0; z < 9; ++z) {
         ScriptedDraws script{z, 3, 1, 0, 1};
         TrigTask task;
-        task.newTask(Design);
+        task.newTask(script, Design);
         EXPECT_EQ(task.givenPair(), pairs[z]);
         EXPECT_EQ(std::count_if(std::begin(All), std::end(All), [&](Quantity q) { return task.asked(q); }),
                   3)
@@ -166,7 +166,7 @@ TEST(TrigTask, AllDrawsTogether)
                     ++accepted;
                     ScriptedDraws script{0, ax + 15, ay + 10, cx + 8, cy - 4};
                     TrigTask task;
-                    task.newTask(Design);
+                    task.newTask(script, Design);
                     const double v[5] = {t.sideA, t.sideB, t.sideC, task.alpha(), task.beta()};
                     for (int i = 0; i < 5; ++i) {
                         lo[i] = std::min(lo[i], v[i]);

@@ -19,7 +19,7 @@ ValueTable drawnTable(const ValueTableKind &kind, std::vector<int> script)
 {
     ValueTable table(kind);
     ScriptedDraws draws(std::move(script));
-    table.newTask();
+    table.newTask(draws);
     EXPECT_EQ(draws.remaining(), 0u);
     EXPECT_FALSE(draws.faulted());
     return table;
@@ -31,7 +31,7 @@ TEST(ValueTable, ProportionalDrawsInOrderAndGivesOneColumn)
 {
     ValueTable table(ProportionalTable);
     ScriptedDraws draws(Prop3);
-    table.newTask();
+    table.newTask(draws);
     EXPECT_EQ(draws.ranges(), (std::vector<int>{41, 5, 20, 10, 10, 10, 10}));
     EXPECT_EQ(table.slope(), 3);
     EXPECT_EQ(table.chosenColumn(), 2);
@@ -47,7 +47,7 @@ TEST(ValueTable, LinearDrawsInOrderAndGivesColumnFiveFirst)
 {
     ValueTable table(LinearTable);
     ScriptedDraws draws(LinM2C4);
-    table.newTask();
+    table.newTask(draws);
     EXPECT_EQ(draws.ranges(), (std::vector<int>{21, 21, 4, 20, 11, 10, 10, 10}));
     EXPECT_EQ(table.slope(), -2);
     EXPECT_EQ(table.intercept(), -4);

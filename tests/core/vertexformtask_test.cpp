@@ -26,7 +26,7 @@ TEST_P(VertexFormDraws, ReachTaskAndExpectedTexts)
 {
     const DrawCase &c = GetParam();
     ScriptedDraws script(c.draws);
-    const Task t = DrawTask();
+    const Task t = DrawTask(script);
     EXPECT_EQ(script.remaining(), 0u);
     EXPECT_FALSE(script.faulted());
     EXPECT_EQ(t.stretchFactor(), c.stretchFactor);
@@ -38,7 +38,7 @@ TEST_P(VertexFormDraws, ReachTaskAndExpectedTexts)
     EXPECT_EQ(t.constantTermSign(), c.constantTermSign);
 }
 
-// Draws: Random(10) for a, Random(18) for d, Random(20) for e; a 0 is drawn again.
+// Draws: a draw in 10 for a, in 18 for d, in 20 for e; a 0 is drawn again.
 INSTANTIATE_TEST_SUITE_P(
     Cases, VertexFormDraws,
     ::testing::Values(
@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(VertexFormTask, DrawRangesAreTenEighteenTwenty)
 {
     ScriptedDraws script{5, 5, 4, 9, 3, 10, 11};
-    const Task t = DrawTask();
+    const Task t = DrawTask(script);
     EXPECT_EQ(script.ranges(), (std::vector<int>{10, 10, 10, 18, 18, 20, 20}));
     EXPECT_EQ(t.stretchFactor(), Fraction(-1, 2));
     EXPECT_EQ(t.bracketNumber(), -6);

@@ -229,11 +229,11 @@ public:
         expectMessagesShownWhole();
     }
 
-    // Clicks a button while the random generator gives exactly these draws;
+    // Clicks a button while the shell's draws give exactly these values;
     // every draw must be taken, in its range.
     void clickWithDraws(const char *button, std::vector<int> draws)
     {
-        ScriptedDraws script(std::move(draws));
+        ScriptedDraws script(shell_->draws(), std::move(draws));
         click(button);
         EXPECT_EQ(script.remaining(), 0u) << button;
         EXPECT_FALSE(script.faulted()) << button;

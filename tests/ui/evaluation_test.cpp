@@ -19,8 +19,7 @@ protected:
     Driver d;
     QWidget *dlg = d.use("BtnBottomDlg");
 
-    void SetUp() override { ResetScore(); }
-    void TearDown() override { ResetScore(); }
+    Score &score = d.shell().score();
     void showEvaluation() { d.open("Anzeigen1"); }
     QStringList values() const
     {
@@ -60,15 +59,15 @@ TEST_F(Evaluation, AtStartShowsZeros)
 
 TEST_F(Evaluation, ShowsTheScoreAndClearingKeepsTheLabels)
 {
-    TheScore().Punkte[3] = 5;
-    TheScore().Fehler[3] = -2;
-    TheScore().Zeit = 120;
+    score.right = 5;
+    score.wrong = -2;
+    score.seconds = 120;
     showEvaluation();
     EXPECT_EQ(values(), (QStringList{"5", "120 sec.", "4,16666666666667", "-2"}));
     d.click("Button1");
-    EXPECT_EQ(TheScore().Punkte[3], 0);
-    EXPECT_EQ(TheScore().Fehler[3], 0);
-    EXPECT_EQ(TheScore().Zeit, 0);
+    EXPECT_EQ(score.right, 0);
+    EXPECT_EQ(score.wrong, 0);
+    EXPECT_EQ(score.seconds, 0);
     EXPECT_EQ(values(), (QStringList{"5", "120 sec.", "4,16666666666667", "-2"}));
     d.click("CancelBtn");
     EXPECT_FALSE(dlg->isVisible());
@@ -79,9 +78,9 @@ TEST_F(Evaluation, ShowsTheScoreAndClearingKeepsTheLabels)
 TEST_F(Evaluation, ShowsRightAnswersAndSecondsOfTheParabolaWindow)
 {
     d.open("Normalparabel");
-    TheScore().rightAnswer();
+    score.rightAnswer();
     for (int i = 0; i < 60; ++i)
-        TheScore().tick();
+        score.tick();
     showEvaluation();
     EXPECT_EQ(values(), (QStringList{"1", "60 sec.", "1,66666666666667", "0"}));
 }

@@ -29,8 +29,7 @@ protected:
     Driver d;
     FunctionGraphWindow *w = static_cast<FunctionGraphWindow *>(d.use("Parabel"));
 
-    void SetUp() override { ResetScore(); }
-    void TearDown() override { ResetScore(); }
+    const Score &score = d.shell().score();
 
     void choose(const char *entry) { d.open(entry); }
     // "&Neu" with the given draws (mirrored, y-axis column, x-axis row,
@@ -213,8 +212,8 @@ TEST_F(FunctionGraphWindowTest, LearnerSolvesANormalParabola)
     EXPECT_EQ(message(), "Das Ergebnis ist richtig");
     EXPECT_TRUE(shown("Label2"));
     EXPECT_FALSE(shown("Button1"));
-    EXPECT_EQ(TheScore().Punkte[3], 1);
-    EXPECT_EQ(TheScore().Fehler[3], 0);
+    EXPECT_EQ(score.right, 1);
+    EXPECT_EQ(score.wrong, 0);
 
     // A downward parabola wants "-" in the first box.
     clickNew({1, 2, 4, 0});
@@ -223,7 +222,7 @@ TEST_F(FunctionGraphWindowTest, LearnerSolvesANormalParabola)
     d.type("Edit3", "-10");
     d.click("Button1");
     EXPECT_EQ(message(), "Das Ergebnis ist falsch");
-    EXPECT_EQ(TheScore().Fehler[3], -1);
+    EXPECT_EQ(score.wrong, -1);
 }
 
 TEST_F(FunctionGraphWindowTest, GeneralParabolaWrongAnswerShowsTheEquation)
@@ -235,14 +234,14 @@ TEST_F(FunctionGraphWindowTest, GeneralParabolaWrongAnswerShowsTheEquation)
     d.type("Edit3", "3_1/2");
     d.click("Button1");
     EXPECT_EQ(message(), "Das Ergebnis ist falsch: y=1/2x²+-3x+3_1/2");
-    EXPECT_EQ(TheScore().Fehler[3], -1);
+    EXPECT_EQ(score.wrong, -1);
     clickNew({1, 4, 5, 0, 0}); // stretch 1/4, mirrored
     d.type("Edit1", "-1/4");
     d.type("Edit2", "1/2");
     d.type("Edit3", "-1/4");
     d.click("Button1");
     EXPECT_EQ(message(), "Das Ergebnis ist richtig");
-    EXPECT_EQ(TheScore().Punkte[3], 1);
+    EXPECT_EQ(score.right, 1);
 }
 
 TEST_F(FunctionGraphWindowTest, DemoModesFillInTheSolution)
@@ -271,8 +270,8 @@ TEST_F(FunctionGraphWindowTest, DemoModesFillInTheSolution)
     EXPECT_EQ(d.text("Edit2"), "-2");
     EXPECT_EQ(d.text("Edit3"), "1");
     EXPECT_EQ(d.text("Edit4"), "3");
-    EXPECT_EQ(TheScore().Punkte[3], 0);
-    EXPECT_EQ(TheScore().Fehler[3], 0);
+    EXPECT_EQ(score.right, 0);
+    EXPECT_EQ(score.wrong, 0);
 }
 
 TEST_F(FunctionGraphWindowTest, PowerTaskIsJudgedWithoutMovingTheScore)
@@ -294,8 +293,8 @@ TEST_F(FunctionGraphWindowTest, PowerTaskIsJudgedWithoutMovingTheScore)
     d.type("Edit4", "3");
     d.click("Button1");
     EXPECT_EQ(message(), "Das Ergebnis ist falsch: y=(x+-2)²+1");
-    EXPECT_EQ(TheScore().Punkte[3], 0);
-    EXPECT_EQ(TheScore().Fehler[3], 0);
+    EXPECT_EQ(score.right, 0);
+    EXPECT_EQ(score.wrong, 0);
 }
 
 TEST_F(FunctionGraphWindowTest, ExponentBoxTurnsOneHalfIntoTheFractionSign)
@@ -344,7 +343,7 @@ TEST_F(FunctionGraphWindowTest, LineTaskIsDrawnAndJudged)
 {
     choose("Geraden1");
     {
-        ScriptedDraws script{3, 6, 7, 8}; // P (-2, 1), Q (2, 3)
+        ScriptedDraws script(d.shell().draws(), {3, 6, 7, 8}); // P (-2, 1), Q (2, 3)
         d.click("Button2");
         EXPECT_EQ(script.remaining(), 0u);
     }
@@ -364,8 +363,8 @@ TEST_F(FunctionGraphWindowTest, LineTaskIsDrawnAndJudged)
     d.type("Edit2", "4/2");
     d.click("Button5");
     EXPECT_EQ(message(), "m ist richtig c ist falsch");
-    EXPECT_EQ(TheScore().Punkte[3], 0);
-    EXPECT_EQ(TheScore().Fehler[3], 0);
+    EXPECT_EQ(score.right, 0);
+    EXPECT_EQ(score.wrong, 0);
 }
 
 TEST_F(FunctionGraphWindowTest, CheckBeforeTheFirstLineTaskReportsAnErrorAndGoesOn)
@@ -414,10 +413,10 @@ TEST_F(FunctionGraphWindowTest, TimerCountsSecondsAndCreationStartsAtZero)
     // Two ticks of the timer, delivered as its signal.
     ASSERT_TRUE(QMetaObject::invokeMethod(timer(), "timeout"));
     ASSERT_TRUE(QMetaObject::invokeMethod(timer(), "timeout"));
-    EXPECT_EQ(TheScore().Zeit, 2);
+    EXPECT_EQ(score.seconds, 2);
     const ScriptedClock clock;
     Shell second(clock);
-    EXPECT_EQ(TheScore().Zeit, 0);
+    EXPECT_EQ(second.score().seconds, 0);
 }
 
 } // namespace

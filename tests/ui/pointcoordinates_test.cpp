@@ -309,7 +309,7 @@ TEST_P(PointCoordinatesQuestion, SixthPressAsksAndJudgesThenGivesTheNextPoint)
     EXPECT_EQ(verdict->buttons().front()->text(), "Cancel");
 
     // The new point follows the verdict and is the first of a new series.
-    ScriptedDraws draws{17, 3};
+    ScriptedDraws draws(d.shell().draws(), {17, 3});
     d.answer(QMessageBox::Cancel);
     EXPECT_EQ(draws.remaining(), 0u);
     EXPECT_EQ(Driver::messageBox(), nullptr);
@@ -363,7 +363,7 @@ TEST_F(PointCoordinates, SeriesContinuesAfterClosingAndReopening)
     d.answer(QMessageBox::No);
     ASSERT_NE(Driver::messageBox(), nullptr);
     EXPECT_EQ(Driver::messageBox()->text(), "Die Antwort ist richtig");
-    ScriptedDraws draws{10, 10};
+    ScriptedDraws draws(d.shell().draws(), {10, 10});
     d.answer(QMessageBox::Cancel);
     EXPECT_EQ(draws.remaining(), 0u);
 }
@@ -546,7 +546,7 @@ TEST_F(PointCoordinatesKeyboard, EnterAndSpaceClickExactlyTheGridPoint)
     d.accessKey(Qt::Key_K);
     tabTo("button2");
     {
-        ScriptedDraws draws{10 + 2, 10 - 3};
+        ScriptedDraws draws(d.shell().draws(), {10 + 2, 10 - 3});
         press(Qt::Key_Space);
     }
     tabTo(Surface);
@@ -576,7 +576,7 @@ TEST_F(PointCoordinatesKeyboard, AWholeSeriesOfFivePointsAndTheQuestionWithoutAM
     for (const QPoint p : points) {
         tabTo("button2");
         {
-            ScriptedDraws draws{p.x() + 10, p.y() + 10};
+            ScriptedDraws draws(d.shell().draws(), {p.x() + 10, p.y() + 10});
             press(Qt::Key_Space);
             EXPECT_EQ(draws.remaining(), 0u);
         }
@@ -602,7 +602,7 @@ TEST_F(PointCoordinatesKeyboard, AWholeSeriesOfFivePointsAndTheQuestionWithoutAM
     EXPECT_EQ(Driver::messageBox()->text(), "Die Antwort ist richtig");
     activate(Driver::messageBox());
     {
-        ScriptedDraws draws{10, 10};
+        ScriptedDraws draws(d.shell().draws(), {10, 10});
         press(Qt::Key_Return);
         ASSERT_TRUE(QTest::qWaitFor([] { return Driver::messageBox() == nullptr; }, 2000));
     }

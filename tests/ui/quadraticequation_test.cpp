@@ -195,7 +195,7 @@ TEST_F(QuadraticEquationWindowTest, AccessKeysPressTheButtons)
 {
     exercise();
     {
-        ScriptedDraws script{2, 4, 1};
+        ScriptedDraws script(d.shell().draws(), {2, 4, 1});
         d.accessKey(Qt::Key_N);
         EXPECT_EQ(script.remaining(), 0u);
     }

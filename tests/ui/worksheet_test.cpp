@@ -112,12 +112,12 @@ namespace {
 // depend on the draws, for one seed.
 std::vector<picture::Picture> DrawnPictures(std::uint64_t seed)
 {
-    const SeededDraws draws(seed);
+    SeededDraws draws(seed);
     std::vector<picture::Picture> pictures;
     for (const char *id : {"klasse9.normalparabel", "klasse9.allgemeine-parabel", "klasse9.potenzfunktionen",
                            "klasse8.geraden", "klasse8.schnittpunkt-aus-graphen", "klasse8.ungleichungen",
                            "klasse9.schnittpunkte-parabel-gerade", "klasse10.rechtwinklige-dreiecke"}) {
-        const worksheet::PaperTask task = worksheet::MakePaperTask(*TopicById(id));
+        const worksheet::PaperTask task = worksheet::MakePaperTask(draws, *TopicById(id));
         EXPECT_TRUE(task.picture.has_value()) << id;
         if (task.picture)
             pictures.push_back(*task.picture);
@@ -173,8 +173,8 @@ TEST(Worksheet, OnPaperALineCarriesItsNameBesideIt)
     // f: y = x + 1, g: y = -2x - 3, each drawn as its intercept, then its
     // slope, both plus 5.
     intersection::IntersectionTask task;
-    const ScriptedDraws script{6, 6, 2, 3};
-    task.newTask(intersection::Mode::FromGraphs);
+    ScriptedDraws script{6, 6, 2, 3};
+    task.newTask(script, intersection::Mode::FromGraphs);
     const picture::Picture named = picture::Intersection(task);
     ASSERT_EQ(named.lines.size(), 2u);
     for (std::size_t i = 0; i < named.lines.size(); ++i) {
@@ -204,9 +204,9 @@ TEST(Worksheet, OnPaperTheFillCoversWhatTheScreenFills)
 {
     int compared = 0;
     for (std::uint64_t seed = 1; seed <= 200; ++seed) {
-        const SeededDraws draws(seed);
+        SeededDraws draws(seed);
         inequality::InequalityTask task;
-        task.newTask();
+        task.newTask(draws);
         picture::Picture p = picture::Inequality(task);
         Canvas screen(p.size.width(), p.size.height());
         picture::Draw(screen, p);
@@ -293,30 +293,30 @@ TEST(Worksheet, KeyGivesWhatTheTaskModelsExpectForTheSameSeed)
         const QString key = text.mid(text.indexOf(QStringLiteral("Lösungen:")));
 
         // The same draws through the task models, one task after the other.
-        const SeededDraws draws(seed);
+        SeededDraws draws(seed);
         QStringList expected;
         quadratic::Task quadratic;
-        quadratic.newTask();
+        quadratic.newTask(draws);
         expected << Heading(1, "klasse9.quadratische-gleichung")
                  << QStringLiteral("x₁=") + S(quadratic.smallerSolution()) + QStringLiteral("x₂=")
                         + S(quadratic.largerSolution());
         functiongraph::FunctionGraphTask parabola;
-        parabola.newTask(functiongraph::Mode::NormalParabola);
+        parabola.newTask(draws, functiongraph::Mode::NormalParabola);
         const functiongraph::Expected e = parabola.expectedTexts(functiongraph::Mode::NormalParabola);
         expected << Heading(2, "klasse9.normalparabel")
                  << QStringLiteral("f(x)=") + S(e.factor) + QStringLiteral("x²+") + S(e.middle)
                         + QStringLiteral("x+") + S(e.constant);
         inequality::InequalityTask region;
-        region.newTask();
+        region.newTask(draws);
         expected << Heading(3, "klasse8.ungleichungen");
         for (int line = 0; line < inequality::Lines; ++line)
             expected << S(inequality::ColourNames[line])
                             + S(inequality::EquationText(region.first(line), region.second(line)));
         intersection::IntersectionTask lines;
-        lines.newTask(intersection::Mode::FromEquations);
+        lines.newTask(draws, intersection::Mode::FromEquations);
         expected << QStringLiteral("4.Schnittpunktberechnung") << S(lines.equations().point);
         ValueTable table(ProportionalTable);
-        table.newTask();
+        table.newTask(draws);
         QString xs = QStringLiteral("x"), ys = QStringLiteral("y");
         for (int column = 1; column <= ValueTable::Columns; ++column) {
             xs += S(table.xText(column));
@@ -326,7 +326,7 @@ TEST(Worksheet, KeyGivesWhatTheTaskModelsExpectForTheSameSeed)
                  << QStringLiteral("f(x)=") + S(table.slopeText()) + u'x';
         points::Series series;
         for (int k = 0; k < points::SeriesLength; ++k)
-            series.newPoint();
+            series.newPoint(draws);
         expected << Heading(6, "klasse8.koordinatensystem")
                  << QStringLiteral("IstdieZuordnungeineFunktion?") + (series.isFunction() ? "Ja" : "Nein");
         ExpectInOrder(key, expected);
