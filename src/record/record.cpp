@@ -1,6 +1,6 @@
 #include "record/record.h"
 
-#include "record/savefile.h"
+#include "files/savefile.h"
 
 #include <QDir>
 #include <QFile>

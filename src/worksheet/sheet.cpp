@@ -1,7 +1,7 @@
 #include "worksheet/sheet.h"
 
 #include "core/random.h"
-#include "record/savefile.h"
+#include "files/savefile.h"
 #include "worksheet/picture.h"
 
 #include <QFileInfo>

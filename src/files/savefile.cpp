@@ -1,4 +1,4 @@
-#include "record/savefile.h"
+#include "files/savefile.h"
 
 namespace quadrivo {
 
