@@ -20,8 +20,6 @@ using namespace quadrivo::testing;
 namespace {
 
 constexpr QRgb Purple = 0xff800080;
-constexpr QRgb Blue = 0xff0000ff;
-constexpr QRgb Green = 0xff008000;
 constexpr QRgb Cyan = 0xff00ffff;
 
 class InequalitiesTest : public ::testing::Test {

@@ -11,8 +11,6 @@ namespace lp = quadrivo::largeplot;
 namespace {
 constexpr QRgb Grey = 0xff808080;
 constexpr QRgb Light = 0xffcccccf;
-constexpr QRgb Green = 0xff1cb31c;
-constexpr QRgb Blue = 0xff0000ff;
 
 Canvas freshPlot()
 {
@@ -116,9 +114,9 @@ TEST(LargePlot, NormalParabolaPassesOriginAndThreeNine)
 {
     Canvas c = freshPlot();
     lp::DrawParabolaInHalves(c, 2, 0, 0);
-    EXPECT_EQ(px(c.image(), 370, 340), Green);
-    EXPECT_EQ(px(c.image(), 466, 52), Green);
-    EXPECT_EQ(px(c.image(), 274, 52), Green);
+    EXPECT_EQ(px(c.image(), 370, 340), ParabolaGreen);
+    EXPECT_EQ(px(c.image(), 466, 52), ParabolaGreen);
+    EXPECT_EQ(px(c.image(), 274, 52), ParabolaGreen);
     EXPECT_EQ(c.brushColor(), 0xffffffu);
 }
 
@@ -127,7 +125,7 @@ TEST(LargePlot, FlatParabolaIsAHorizontalLineOverTheGrid)
     Canvas c = freshPlot();
     lp::DrawParabolaInHalves(c, 0, 4, 3);
     for (int x = 50; x < 690; ++x)
-        ASSERT_EQ(px(c.image(), x, 244), Green) << x;
+        ASSERT_EQ(px(c.image(), x, 244), ParabolaGreen) << x;
     EXPECT_EQ(px(c.image(), 690, 244), Grey);
 }
 
@@ -136,8 +134,8 @@ TEST(LargePlot, ChordsReachBelowTheGridButNotRow700)
     Canvas c = freshPlot();
     lp::DrawParabolaInHalves(c, 2, 0, -11);
     // The vertex lies at row 692, in the strip under the grid.
-    EXPECT_EQ(px(c.image(), 370, 692), Green);
-    EXPECT_GT(countColor(c.image(), QRect(0, 661, 710, 39), Green), 0);
+    EXPECT_EQ(px(c.image(), 370, 692), ParabolaGreen);
+    EXPECT_GT(countColor(c.image(), QRect(0, 661, 710, 39), ParabolaGreen), 0);
 }
 
 TEST(LargePlot, SteepLineStartsOnlyAtRow698)
@@ -176,7 +174,7 @@ TEST(LargePlotWindowTest, DrawsOnItsOwnImageAtDesignSize)
     plot.lines.push_back({0.5, 1, lp::LineColor, {}});
     form.draw(plot);
     const QImage shown = form.plotImage_->grab().toImage();
-    EXPECT_EQ(px(shown, 466, 52), Green);
+    EXPECT_EQ(px(shown, 466, 52), ParabolaGreen);
     EXPECT_EQ(px(shown, 370, 308), Blue);
     EXPECT_EQ(px(shown, 370, 100), Black);
 }

@@ -13,8 +13,6 @@ using namespace quadrivo::testing;
 
 namespace {
 
-constexpr QRgb Blue = 0xff0000ff;
-constexpr QRgb Green = 0xff008000;
 
 // The draws of one line: intercept c + 5, then slope m + 5.
 std::vector<int> line(int m, int c)

@@ -18,8 +18,6 @@ using namespace quadrivo::testing;
 
 namespace {
 
-constexpr QRgb Green = 0xff1cb31c;
-constexpr QRgb Blue = 0xff0000ff;
 
 const char *const AllEdits[] = {"Edit1", "Edit2",  "Edit3",  "Edit4",  "Edit5",  "Edit6",
                                 "Edit7", "Edit8",  "Edit9",  "Edit10", "Edit11", "Edit12",
@@ -210,13 +208,13 @@ TEST_P(ParabolaLineTasks, NeuDrawsBothCurvesAndPrufenRevealsTheSolution)
     newTask(k.draws);
     EXPECT_EQ(revealed(), QStringList({"", "", "", ""}));
     const QImage pic = picture();
-    EXPECT_EQ(px(pic, k.vertex.x(), k.vertex.y()), Green);
+    EXPECT_EQ(px(pic, k.vertex.x(), k.vertex.y()), ParabolaGreen);
     for (const QPoint p : k.linePoints) {
         EXPECT_EQ(px(pic, p.x(), p.y()), Blue) << p.x() << "," << p.y();
-        EXPECT_GT(countColor(pic, QRect(p - QPoint(2, 2), QSize(5, 5)), Green), 0) << p.x() << "," << p.y();
+        EXPECT_GT(countColor(pic, QRect(p - QPoint(2, 2), QSize(5, 5)), ParabolaGreen), 0) << p.x() << "," << p.y();
     }
     // Both curves stay inside the bitmap's columns of the grid.
-    EXPECT_EQ(countColor(pic, QRect(0, 0, 50, 700), Green) + countColor(pic, QRect(0, 0, 50, 700), Blue), 0);
+    EXPECT_EQ(countColor(pic, QRect(0, 0, 50, 700), ParabolaGreen) + countColor(pic, QRect(0, 0, 50, 700), Blue), 0);
 
     click("Button2");
     const QStringList expected{QString::fromUtf8(k.intersection1), QString::fromUtf8(k.intersection2),
@@ -267,7 +265,7 @@ TEST_F(ParabolaLineWindowTest, NeuClearsTheSolutionAndTheFirstWorksheetBoxes)
     // The worksheet stays open.
     EXPECT_TRUE(c("HilfePanel1")->isVisible());
     // The old parabola is gone: its vertex (1 | 6) is no longer green.
-    EXPECT_NE(px(picture(), 402, 148), Green);
+    EXPECT_NE(px(picture(), 402, 148), ParabolaGreen);
 }
 
 TEST_F(ParabolaLineWindowTest, HilfeOpensTheWorksheetOverTheButtonsAndSchliessenClosesIt)

@@ -14,6 +14,10 @@ namespace quadrivo::testing {
 constexpr QRgb White = 0xffffffff;
 constexpr QRgb Black = 0xff000000;
 constexpr QRgb Red = 0xffff0000;
+constexpr QRgb Blue = 0xff0000ff;
+constexpr QRgb Green = 0xff008000;
+// The green of the large plot's parabola.
+constexpr QRgb ParabolaGreen = 0xff1cb31c;
 
 inline QRgb px(const QImage &image, int x, int y)
 {

@@ -103,18 +103,18 @@ TEST_F(QuadraticEquationWindowTest, ExerciseEntryShowsItModelessCentredWithTheFo
     EXPECT_EQ(message(), "");
 }
 
-struct Task {
+struct EquationCase {
     std::vector<int> draws;
     const char *line, *x1, *x2;
-    friend void PrintTo(const Task &t, std::ostream *os) { *os << t.line; }
+    friend void PrintTo(const EquationCase &t, std::ostream *os) { *os << t.line; }
 };
 
 class QuadraticEquationTasks : public QuadraticEquationWindowTest,
-                               public ::testing::WithParamInterface<Task> {};
+                               public ::testing::WithParamInterface<EquationCase> {};
 
 TEST_P(QuadraticEquationTasks, NeuPosesTheTaskAndPruefenJudgesTheTypedSolutions)
 {
-    const Task &t = GetParam();
+    const EquationCase &t = GetParam();
     exercise();
     answer("1", "2");
     d.click("Button1");
@@ -134,11 +134,11 @@ TEST_P(QuadraticEquationTasks, NeuPosesTheTaskAndPruefenJudgesTheTypedSolutions)
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, QuadraticEquationTasks,
-                         ::testing::Values(Task{{2, 4, 1}, "x² - 6x + 9 = 25", "-2", "8"},
-                                           Task{{3, 3, 0}, "x² + 8x + 16 = 16", "-8", "0"},
-                                           Task{{14, 14, 1}, "x² - 30x + 225 = 225", "0", "30"},
-                                           Task{{14, 14, 0}, "x² + 30x + 225 = 225", "-30", "0"},
-                                           Task{{0, 0, 1}, "x² - 2x + 1 = 1", "0", "2"}));
+                         ::testing::Values(EquationCase{{2, 4, 1}, "x² - 6x + 9 = 25", "-2", "8"},
+                                           EquationCase{{3, 3, 0}, "x² + 8x + 16 = 16", "-8", "0"},
+                                           EquationCase{{14, 14, 1}, "x² - 30x + 225 = 225", "0", "30"},
+                                           EquationCase{{14, 14, 0}, "x² + 30x + 225 = 225", "-30", "0"},
+                                           EquationCase{{0, 0, 1}, "x² - 2x + 1 = 1", "0", "2"}));
 
 TEST_F(QuadraticEquationWindowTest, AnyTextInTheBoxesGetsAVerdict)
 {

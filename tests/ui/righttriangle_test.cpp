@@ -126,20 +126,20 @@ TEST_F(RightTriangleWindowTest, ControlsStandAtTheirDesignPlaces)
     EXPECT_EQ(d.tabOrder("Button1"), "Button1 BitBtn2 Button2 Edit1 Edit2 Edit3 Edit4 Edit5");
 }
 
-struct Task {
+struct TriangleCase {
     const char *name;
     std::vector<int> draws;
     QPoint pixelA, pixelC, pixelB;
     const char *labels[5];  // Label1 .. Label5 after "Neu"
     const char *revealed[5]; // Label6 .. Label10 after "Prüfen"; nullptr: given, box hidden
-    friend void PrintTo(const Task &e, std::ostream *os) { *os << e.name; }
+    friend void PrintTo(const TriangleCase &e, std::ostream *os) { *os << e.name; }
 };
 
-class RightTriangleTasks : public RightTriangleWindowTest, public ::testing::WithParamInterface<Task> {};
+class RightTriangleTasks : public RightTriangleWindowTest, public ::testing::WithParamInterface<TriangleCase> {};
 
 TEST_P(RightTriangleTasks, NeuDrawsTheTriangleAndPrufenRevealsTheThreeAskedValues)
 {
-    const Task &t = GetParam();
+    const TriangleCase &t = GetParam();
     newTask(t.draws);
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(text(NameLabels[i]), QString::fromUtf8(t.labels[i])) << i;
@@ -187,17 +187,17 @@ TEST_P(RightTriangleTasks, NeuDrawsTheTriangleAndPrufenRevealsTheThreeAskedValue
 INSTANTIATE_TEST_SUITE_P(
     Triangles, RightTriangleTasks,
     ::testing::Values(
-        Task{"AlphaAndA", {2, 3, 1, 0, 1}, {84, 438}, {164, 158}, {327, 205},
+        TriangleCase{"AlphaAndA", {2, 3, 1, 0, 1}, {84, 438}, {164, 158}, {327, 205},
              {"a = 5,02 cm", "b = ", "c = ", "α = 30,2 °", "β = "},
              {nullptr, "8,61 cm", "9,96 cm", nullptr, "59,8 °"}},
-        Task{"HalvesToEven", {4, 0, 14, 8, 0}, {24, 178}, {324, 178}, {324, 358},
+        TriangleCase{"HalvesToEven", {4, 0, 14, 8, 0}, {24, 178}, {324, 178}, {324, 358},
              {"a = ", "b = 8,88 cm", "c = 10,35 cm", "α = ", "β = "},
              {"5,32 cm", nullptr, nullptr, "30,9 °", "59,1 °"}},
         // A = (-10 | 5), C = (-8 | 4) is rejected; A = (-15 | -10), C = (-8 | 4) follows.
-        Task{"RejectedThenAccepted", {6, 5, 15, 0, 0, 0, 0, 0, 0}, {24, 458}, {164, 178}, {339, 266},
+        TriangleCase{"RejectedThenAccepted", {6, 5, 15, 0, 0, 0, 0, 0, 0}, {24, 458}, {164, 178}, {339, 266},
              {"a = ", "b = 9,26 cm", "c = ", "α = ", "β = 58,1 °"},
              {"5,79 cm", nullptr, "10,91 cm", "31,9 °", nullptr}},
-        Task{"ShortTexts", {1, 0, 8, 5, 0}, {24, 298}, {264, 178}, {328, 307},
+        TriangleCase{"ShortTexts", {1, 0, 8, 5, 0}, {24, 298}, {264, 178}, {328, 307},
              {"a = 4,26 cm", "b = ", "c = 9 cm", "α = ", "β = "},
              {nullptr, "7,94 cm", nullptr, "28,1 °", "61,9 °"}}),
     [](const auto &info) { return std::string(info.param.name); });

@@ -6,7 +6,6 @@ using namespace quadrivo::testing;
 
 namespace {
 
-constexpr QRgb Green = 0xff1cb31c;
 
 TEST(VertexFormStartUp, WindowIsCreatedHiddenAtStartUp)
 {
@@ -157,18 +156,18 @@ TEST_F(VertexFormWindowTest, TrackBarsShowTheLearnersParabola)
     // The stretch factor alone: the normal parabola.
     c<QSlider>("TrackBar1")->setValue(2);
     EXPECT_EQ(text("StaticText14"), "1");
-    EXPECT_EQ(px(picture(), 370, 340), Green);
-    EXPECT_EQ(px(picture(), 466, 52), Green);
+    EXPECT_EQ(px(picture(), 370, 340), ParabolaGreen);
+    EXPECT_EQ(px(picture(), 466, 52), ParabolaGreen);
     // Shifted by 3 to the right: the old curve is gone.
     c<QSlider>("TrackBar2")->setValue(3);
-    EXPECT_NE(px(picture(), 370, 340), Green);
-    EXPECT_NE(px(picture(), 466, 52), Green);
-    EXPECT_EQ(px(picture(), 466, 340), Green);
-    EXPECT_EQ(px(picture(), 562, 52), Green);
+    EXPECT_NE(px(picture(), 370, 340), ParabolaGreen);
+    EXPECT_NE(px(picture(), 466, 52), ParabolaGreen);
+    EXPECT_EQ(px(picture(), 466, 340), ParabolaGreen);
+    EXPECT_EQ(px(picture(), 562, 52), ParabolaGreen);
     // And up by 2: the vertex at (3, 2).
     c<QSlider>("TrackBar3")->setValue(2);
-    EXPECT_EQ(px(picture(), 466, 276), Green);
-    EXPECT_NE(px(picture(), 466, 340), Green);
+    EXPECT_EQ(px(picture(), 466, 276), ParabolaGreen);
+    EXPECT_NE(px(picture(), 466, 340), ParabolaGreen);
     c<QSlider>("TrackBar1")->setValue(-5);
     EXPECT_EQ(text("StaticText14"), "-2,5");
 }
@@ -176,7 +175,7 @@ TEST_F(VertexFormWindowTest, TrackBarsShowTheLearnersParabola)
 TEST_F(VertexFormWindowTest, NeuAfterMovesLeavesTheGreenAxisLine)
 {
     newTask({7, 12, 15});
-    EXPECT_EQ(countColor(picture(), picture().rect(), Green), 0);
+    EXPECT_EQ(countColor(picture(), picture().rect(), ParabolaGreen), 0);
     setBars(2, -3, 5);
     type("Edit2", QStringLiteral("S(-3|5)"));
     click("Button2");
@@ -187,10 +186,10 @@ TEST_F(VertexFormWindowTest, NeuAfterMovesLeavesTheGreenAxisLine)
     EXPECT_EQ(c<QSlider>("TrackBar2")->value(), 0);
     EXPECT_EQ(c<QSlider>("TrackBar3")->value(), 0);
     EXPECT_EQ(text("StaticText14"), "0");
-    EXPECT_EQ(px(picture(), 100, 340), Green);
-    EXPECT_EQ(px(picture(), 600, 340), Green);
-    EXPECT_EQ(countColor(picture(), picture().rect(), Green),
-              countColor(picture(), QRect(0, 340, 710, 1), Green));
+    EXPECT_EQ(px(picture(), 100, 340), ParabolaGreen);
+    EXPECT_EQ(px(picture(), 600, 340), ParabolaGreen);
+    EXPECT_EQ(countColor(picture(), picture().rect(), ParabolaGreen),
+              countColor(picture(), QRect(0, 340, 710, 1), ParabolaGreen));
     // Answers, verdicts and the revealed solution are cleared.
     EXPECT_EQ(edit("Edit2"), "");
     EXPECT_EQ(text("StaticText9"), "");
