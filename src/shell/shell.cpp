@@ -3,6 +3,7 @@
 #include "record/record.h"
 #include "shell/appinfo.h"
 #include "shell/mainwindow.h"
+#include "shell/qttexts.h"
 #include "shell/recordlink.h"
 #include "shell/windowtable.h"
 #include "windows/worksheetdialog.h"
@@ -144,6 +145,7 @@ void SetUpApplication()
 {
     InstallFontSubstitutes();
     SetApplicationInfo();
+    InstallQtTranslation();
     SetApplicationIcon();
 }
 
@@ -153,6 +155,7 @@ int RunApplication(int argc, char **argv, const std::function<void(QWidget *)> &
     QApplication app(argc, argv);
     InstallFontSubstitutes();
     SetApplicationInfo();
+    InstallQtTranslation();
     const SteadyClock clock;
     Shell shell(clock, Shell::Creation::AfterFirstPaint);
     shell.draws().reseed();

@@ -101,7 +101,8 @@ private:
     std::unique_ptr<QWidget> worksheet_;            // «Arbeitsblatt», made when first chosen
 };
 
-// Start-up: fonts, the main window maximized, the message loop; after the
+// Start-up: fonts, Qt's own texts in German (shell/qttexts.h), the main
+// window maximized, the message loop; after the
 // first paint, one per idle turn, the application icon, the preloads of
 // widgets/fonts.h, the opening of the learner's record and the windows. Returns when the main window is closed.
 // onShown, if given, sees the main window right after it is shown. With
@@ -110,7 +111,8 @@ int RunApplication(int argc, char **argv, const std::function<void(QWidget *)> &
                    bool record = true);
 
 // Application-wide set-up for tests and benchmarks, all at once: the font
-// substitutes, the application's name and id, and its icon.
+// substitutes, the application's name and id, Qt's own texts in German,
+// and its icon.
 void SetUpApplication();
 
 } // namespace quadrivo

@@ -1,5 +1,7 @@
 #include "widgets/errorbox.h"
 
+#include "widgets/texts.h"
+
 #include <QMessageBox>
 
 namespace quadrivo {
@@ -21,6 +23,7 @@ void ReportError(QWidget *parent, const QString &message)
     auto *box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Fehler"), message,
                                 QMessageBox::Ok, parent);
     box->setObjectName(QStringLiteral("ErrorBox"));
+    keepDesignedCaptions(box);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 
 namespace quadrivo {
 
@@ -27,6 +29,22 @@ void setLabelText(QLabel *label, const QString &text)
 {
     label->setText(text);
     label->adjustSize();
+}
+
+void keepDesignedCaptions(QMessageBox *box)
+{
+    static constexpr struct {
+        QMessageBox::StandardButton button;
+        const char *caption;
+    } Designed[] = {
+        {QMessageBox::Yes, "&Yes"},
+        {QMessageBox::No, "&No"},
+        {QMessageBox::Ok, "OK"},
+        {QMessageBox::Cancel, "Cancel"},
+    };
+    for (const auto &d : Designed)
+        if (QAbstractButton *button = box->button(d.button))
+            button->setText(QString::fromLatin1(d.caption));
 }
 
 } // namespace quadrivo

@@ -8,6 +8,7 @@
 
 class QLabel;
 class QLineEdit;
+class QMessageBox;
 
 namespace quadrivo {
 
@@ -27,5 +28,11 @@ void OneHalfAsSign(QLineEdit *edit);
 
 // Sets the text of a label and sizes the label to it.
 void setLabelText(QLabel *label, const QString &text);
+
+// Gives the standard buttons of a message box their designed captions
+// («&Yes», «&No», «OK», «Cancel»), whatever language Qt's own texts are in
+// (Qt's German translation would make them «&Ja», «&Nein», ...). Call it
+// once every button is added.
+void keepDesignedCaptions(QMessageBox *box);
 
 } // namespace quadrivo

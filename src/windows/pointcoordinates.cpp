@@ -244,6 +244,7 @@ void PointCoordinatesWindow::askQuestion()
     QPushButton *neither = box->addButton(QMessageBox::Cancel);
     neither->hide();
     box->setEscapeButton(neither);
+    keepDesignedCaptions(box);
     connect(box, &QDialog::finished, this, [this, box] {
         const QMessageBox::StandardButton chosen = box->standardButton(box->clickedButton());
         const points::Answer answer = chosen == QMessageBox::Yes  ? points::Answer::Yes
@@ -261,6 +262,7 @@ void PointCoordinatesWindow::showVerdict(const char *verdict)
     auto *box = new QMessageBox(QMessageBox::Information, windowTitle(), qtext(verdict),
                                 QMessageBox::Cancel, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    keepDesignedCaptions(box);
     connect(box, &QDialog::finished, this, [this] {
         asking_ = false;
         newTask();

@@ -299,6 +299,7 @@ void ProgressWindow::ZuruecksetzenClick()
                                 QMessageBox::Yes | QMessageBox::No, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setDefaultButton(QMessageBox::No);
+    keepDesignedCaptions(box);
     connect(box, &QMessageBox::finished, this, [this, box] {
         if (box->standardButton(box->clickedButton()) == QMessageBox::Yes)
             emit resetConfirmed();

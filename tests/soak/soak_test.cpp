@@ -1,5 +1,6 @@
 // A seeded random learner: chooses menu entries, clicks buttons, moves track
-// bars and spin boxes, picks entries of lists, types and pastes texts of
+// bars and spin boxes, picks entries of lists and checks and unchecks
+// entries of check lists, types and pastes texts of
 // every kind into every box, clicks on pictures, answers message boxes, file
 // dialogs and print dialogs, closes windows and opens them again, over every
 // window of the window table, the window «Lernstand» and the dialog
@@ -28,6 +29,8 @@
 #include <QScreen>
 #include <QSlider>
 #include <QTimer>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -148,6 +151,8 @@ public:
         if (roll < 83) {
             if (chance(50) && !visibleChildren<QListWidget>(w).empty())
                 return pickInList(w);
+            if (chance(50) && !visibleChildren<QTreeWidget>(w).empty())
+                return checkInTree(w);
             return moveTrackBar(w);
         }
         if (roll < 93)
@@ -416,6 +421,27 @@ private:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
                           list->visualItemRect(item).center());
         return "click on entry " + std::to_string(row) + " of " + where(w, list);
+    }
+
+    // An entry of a check list (the topics in their classes) becomes the
+    // current one by a click and is checked or unchecked with Space.
+    std::string checkInTree(QWidget *w)
+    {
+        const auto trees = visibleChildren<QTreeWidget>(w);
+        QTreeWidget *tree = trees[pick(trees.size())];
+        std::vector<QTreeWidgetItem *> items;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            items.push_back(*it);
+        if (items.empty())
+            return "empty check list " + where(w, tree);
+        const std::size_t n = pick(items.size());
+        QTreeWidgetItem *item = items[n];
+        tree->scrollToItem(item);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(item).center());
+        if (chance(50))
+            return "click on entry " + std::to_string(n) + " of " + where(w, tree);
+        QTest::keyClick(tree, Qt::Key_Space);
+        return "Space on entry " + std::to_string(n) + " of " + where(w, tree);
     }
 
     std::string clickPicture(QWidget *w)

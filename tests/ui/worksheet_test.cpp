@@ -21,7 +21,6 @@
 #include <QAccessible>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QListWidget>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -29,6 +28,7 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 using namespace quadrivo;
 using namespace quadrivo::testing;
@@ -413,7 +413,7 @@ TEST(Worksheet, TheDialogSavesAndPrintsTheSheetItsControlsDescribe)
             dialog = w;
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Arbeitsblatt"));
-    auto *list = dialog->findChild<QListWidget *>(QStringLiteral("TopicList"));
+    auto *list = dialog->findChild<QTreeWidget *>(QStringLiteral("TopicList"));
     auto *count = dialog->findChild<QSpinBox *>(QStringLiteral("CountBox"));
     auto *seed = dialog->findChild<QLineEdit *>(QStringLiteral("SeedEdit"));
     auto *title = dialog->findChild<QLineEdit *>(QStringLiteral("TitleEdit"));
@@ -424,24 +424,29 @@ TEST(Worksheet, TheDialogSavesAndPrintsTheSheetItsControlsDescribe)
     // A screen reader names every control.
     for (QWidget *w : dialog->findChildren<QWidget *>()) {
         if (!qobject_cast<QLineEdit *>(w) && !qobject_cast<QAbstractButton *>(w)
-            && !qobject_cast<QAbstractSpinBox *>(w) && !qobject_cast<QListWidget *>(w))
+            && !qobject_cast<QAbstractSpinBox *>(w) && !qobject_cast<QTreeWidget *>(w))
             continue;
         if (qobject_cast<QAbstractSpinBox *>(w->parentWidget()))
             continue; // the spin box's own edit
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(w);
         EXPECT_TRUE(face && !face->text(QAccessible::Name).trimmed().isEmpty()) << w->objectName().toStdString();
     }
-    // The demonstrations are not offered.
-    EXPECT_EQ(list->count(), 14);
-    EXPECT_TRUE(list->findItems(QStringLiteral("Demo"), Qt::MatchContains).isEmpty());
+    // The demonstrations are not offered: 14 topics in their classes.
+    int topics = 0;
+    for (int group = 0; group < list->topLevelItemCount(); ++group)
+        topics += list->topLevelItem(group)->childCount();
+    EXPECT_EQ(topics, 14);
+    EXPECT_TRUE(list->findItems(QStringLiteral("Demo"), Qt::MatchContains | Qt::MatchRecursive).isEmpty());
 
     // Without a topic nothing is asked.
     QTest::mouseClick(save, Qt::LeftButton);
     EXPECT_EQ(message->text(), QStringLiteral("Bitte mindestens ein Thema wählen."));
     EXPECT_EQ(dialog->findChild<QFileDialog *>(), nullptr);
 
-    list->findItems(QStringLiteral("Klasse 9 > Quadratische Gleichung"), Qt::MatchExactly).value(0)->setSelected(true);
-    list->findItems(QStringLiteral("Klasse 8 > Geraden"), Qt::MatchExactly).value(0)->setSelected(true);
+    list->findItems(QStringLiteral("Quadratische Gleichung"), Qt::MatchExactly | Qt::MatchRecursive)
+        .value(0)
+        ->setCheckState(0, Qt::Checked);
+    list->findItems(QStringLiteral("Geraden"), Qt::MatchExactly | Qt::MatchRecursive).value(0)->setCheckState(0, Qt::Checked);
     count->setFocus();
     QTest::keyClick(count, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(count, QStringLiteral("5"));
