@@ -24,11 +24,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE ${QUADRIVO_DEB_REVISION})
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries come from dpkg-shlibdeps; the platform plugins and the SQLite
-# driver of the learner's record are loaded at run time, where it cannot see
-# them.
+# The libraries come from dpkg-shlibdeps; the platform plugins, the SQLite
+# driver of the learner's record and Qt's German translation (Qt's own
+# dialogs in German) are loaded at run time, where it cannot see them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6sql6-sqlite")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6sql6-sqlite, qt6-translations-l10n")
 # The fonts the windows were laid out for.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation")
 

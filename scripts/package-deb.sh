@@ -41,10 +41,11 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Section)" = education ] || fail "Section"
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture"
 [[ "$(field Maintainer)" == *\ \<*@*\> ]] || fail "Maintainer"
-# The libraries found by dpkg-shlibdeps, the platform plugins and the SQLite
-# driver.
+# The libraries found by dpkg-shlibdeps, the platform plugins, the SQLite
+# driver and Qt's German translation.
 depends=$(field Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//')
-for dependency in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins libqt6sql6-sqlite; do
+for dependency in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins libqt6sql6-sqlite \
+    qt6-translations-l10n; do
     grep -qxF "$dependency" <<<"$depends" || fail "Depends lacks $dependency"
 done
 

@@ -18,9 +18,10 @@ if [ "$mode" = fuzz ]; then
     packages=(cmake ninja-build clang libclang-rt-14-dev)
 else
     # To build; rsvg-convert renders the icon's PNG sizes; the SQLite driver
-    # of Qt SQL keeps the learner's record.
+    # of Qt SQL keeps the learner's record; Qt's German translation makes
+    # Qt's own dialogs speak German.
     packages=(cmake ninja-build g++ pkg-config qt6-base-dev libqt6sql6-sqlite libgtest-dev libbenchmark-dev
-              fonts-liberation librsvg2-bin)
+              fonts-liberation librsvg2-bin qt6-translations-l10n)
     # To make and check the Debian package and the desktop files; pdfinfo
     # and pdftotext read the worksheets back.
     if [ "$mode" != run ]; then

@@ -155,6 +155,18 @@ TEST(EveryScreen, EveryWindowFitsAndEveryControlComesIntoView)
     }
 }
 
+// The dialog «Arbeitsblatt», which lays out its controls and its preview by
+// its size, and the dialogs it opens.
+TEST(EveryScreen, TheWorksheetDialogFitsAndEveryControlComesIntoView)
+{
+    Driver d;
+    QWidget *w = d.open("ExtrasArbeitsblatt");
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    expectFits(w);
+    w->close();
+}
+
 int main(int argc, char **argv)
 {
     // "WIDTHxHEIGHT" as the platform gives the screen's size, with "@RATIO"
