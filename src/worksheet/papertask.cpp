@@ -141,7 +141,12 @@ PaperTask Parabel(Draws &draws, functiongraph::Mode mode)
 PaperTask Gerade(Draws &draws)
 {
     PaperTask t;
-    const lines::LinePoints points = lines::DrawLinePoints(draws);
+    // The black line along the black x-axis could not be seen: such a draw
+    // is replaced.
+    lines::LinePoints points;
+    do
+        points = lines::DrawLinePoints(draws);
+    while (points.first.Y == 0 && points.second.Y == 0);
     t.picture = picture::StraightLine(points.first, points.second);
     t.pictureWidth = SmallPlotWidth;
     t.given << q(lines::Hint);

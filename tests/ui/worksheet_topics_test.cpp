@@ -85,11 +85,17 @@ std::vector<TaskText> TextsOf(const QString &path, const std::vector<worksheet::
         std::vector<qsizetype> starts;
         qsizetype from = 0;
         for (std::size_t i = 0; i < tasks.size(); ++i) {
-            const QRegularExpression heading(QStringLiteral("(^|\\n)[ \\t]*%1\\.\\s+%2")
-                                                 .arg(i + 1)
-                                                 .arg(QRegularExpression::escape(tasks[i].heading)));
+            // The number and the heading's first word: a picture's label
+            // beside the heading (or one clipped above a grid whose x-axis
+            // is its top line, still text in the PDF) may fall into the
+            // heading's line where pdftotext lays it out.
+            const QRegularExpression heading(
+                QStringLiteral("%1\\.\\s+\\d*%2")
+                    .arg(i + 1)
+                    .arg(QRegularExpression::escape(tasks[i].heading.section(u' ', 0, 0))));
             const auto m = heading.match(whole, from);
-            EXPECT_TRUE(m.hasMatch()) << "task " << i + 1;
+            EXPECT_TRUE(m.hasMatch()) << "task " << i + 1 << " in " << path.toStdString() << ": "
+                                      << whole.mid(whole.indexOf(QStringLiteral("%1.").arg(i + 1), from) - 20, 80).toStdString();
             starts.push_back(m.hasMatch() ? m.capturedStart() : from);
             from = starts.back() + 1;
         }
@@ -475,22 +481,27 @@ TEST(WorksheetTopics, FunctionGraphKeysGiveTheCurveOfThePicture)
         // The boxes' row: factor, x coefficient or summand, (exponent),
         // constant; then the whole function.
         const QRegularExpression boxes(
-            c.power ? QStringLiteral("f\\(x\\)=(\\S*?)\\(x\\+(\\S+?)\\)(\\d)\\+(\\S+?)f\\(x\\)=(.*)$")
+            c.power ? QStringLiteral("(\\d)f\\(x\\)=(\\S*?)\\(x\\+(\\S+?)\\)\\+(\\S+?)f\\(x\\)=(.*)$")
                     : QStringLiteral("f\\(x\\)=(\\S*?)x²\\+(\\S+?)x\\+(\\S+?)f\\(x\\)=(.*)$"));
         const QRegularExpression whole(QStringLiteral("f\\(x\\) = ([^\\n]*)"));
         for (std::size_t i = 0; i < texts.size(); ++i) {
             const picture::Picture &p = *tasks[i].picture;
             const auto b = boxes.match(WithoutBlanks(texts[i].key));
             ASSERT_TRUE(b.hasMatch()) << c.id << " task " << i + 1 << ": " << texts[i].key.toStdString();
-            const auto w = whole.match(texts[i].key);
+            // The whole function follows the boxes' row.
+            QRegularExpressionMatch w;
+            for (auto all = whole.globalMatch(texts[i].key); all.hasNext();)
+                w = all.next();
             ASSERT_TRUE(w.hasMatch()) << c.id << " task " << i + 1;
-            EXPECT_FALSE(b.captured(1).isEmpty()) << c.id << " task " << i + 1 << ": an empty factor box";
-            const QString factor = b.captured(1) == QStringLiteral("-") ? QStringLiteral("-1") : b.captured(1);
+            const QString box = b.captured(c.power ? 2 : 1);
+            EXPECT_FALSE(box.isEmpty()) << c.id << " task " << i + 1 << ": an empty factor box";
+            const QString factor = box == QStringLiteral("-") ? QStringLiteral("-1") : box;
             for (double x : {-3.0, -1.0, 0.0, 0.5, 2.0, 4.0}) {
                 const double expected = FromPicture(p, x);
                 double fromBoxes;
+                // The raised exponent stands on a line of its own, before.
                 if (c.power)
-                    fromBoxes = Number(factor) * std::pow(x + Number(b.captured(2)), b.captured(3).toInt())
+                    fromBoxes = Number(factor) * std::pow(x + Number(b.captured(3)), b.captured(1).toInt())
                                 + Number(b.captured(4));
                 else
                     fromBoxes = Number(factor) * x * x + Number(b.captured(2)) * x + Number(b.captured(3));
@@ -625,7 +636,7 @@ TEST(WorksheetTopics, TextTopicsKeysSolveThePrintedTask)
         {"klasse8.koordinatensystem",
          [&](const TaskText &text, const std::string &where) {
              std::vector<std::pair<int, int>> points;
-             for (auto m = QRegularExpression(QStringLiteral("P\\d\\((-?\\d+) ¦ (-?\\d+)\\)")).globalMatch(text.sheet);
+             for (auto m = QRegularExpression(QStringLiteral("P\\d\\((-?\\d+)\\s*¦\\s*(-?\\d+)\\)")).globalMatch(text.sheet);
                   m.hasNext();) {
                  const auto p = m.next();
                  points.push_back({p.captured(1).toInt(), p.captured(2).toInt()});
