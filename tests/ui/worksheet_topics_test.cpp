@@ -197,7 +197,7 @@ std::vector<QRect> Grids(const QImage &page, int minimumRun)
     return grids;
 }
 
-constexpr int Dpi = 100;
+constexpr int Dpi = 72;
 
 std::vector<QImage> Render(const QTemporaryDir &dir, const QString &pdf, const QString &prefix)
 {
