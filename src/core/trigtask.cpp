@@ -133,17 +133,71 @@ std::string TrigTask::valueText(Quantity q) const
 {
     switch (q) {
     case Quantity::a:
-        return FloatText(triangle_.sideA) + " cm";
+        return ValueText(q, triangle_.sideA);
     case Quantity::b:
-        return FloatText(triangle_.sideB) + " cm";
+        return ValueText(q, triangle_.sideB);
     case Quantity::c:
-        return FloatText(triangle_.sideC) + " cm";
+        return ValueText(q, triangle_.sideC);
     case Quantity::alpha:
-        return FloatText(alpha_) + " °";
+        return ValueText(q, alpha_);
     case Quantity::beta:
         break;
     }
-    return FloatText(beta_) + " °";
+    return ValueText(q, beta_);
+}
+
+std::string ValueText(Quantity q, double value)
+{
+    const bool angle = q == Quantity::alpha || q == Quantity::beta;
+    return FloatText(value) + (angle ? " °" : " cm");
+}
+
+std::array<double, QuantityCount> SolvedFrom(Quantity first, double firstValue, Quantity second,
+                                             double secondValue)
+{
+    constexpr double radian = std::numbers::pi / 180;
+    double given[QuantityCount] = {};
+    bool known[QuantityCount] = {};
+    given[int(first)] = firstValue;
+    known[int(first)] = true;
+    given[int(second)] = secondValue;
+    known[int(second)] = true;
+    const auto has = [&](Quantity q) { return known[int(q)]; };
+    const auto at = [&](Quantity q) { return given[int(q)]; };
+    // First the angle α, unrounded, then the sides from it and the one
+    // given side.
+    double alpha = 0;
+    if (has(Quantity::alpha))
+        alpha = at(Quantity::alpha) * radian;
+    else if (has(Quantity::beta))
+        alpha = (90 - at(Quantity::beta)) * radian;
+    else if (has(Quantity::a) && has(Quantity::b))
+        alpha = std::atan2(at(Quantity::a), at(Quantity::b));
+    else if (has(Quantity::a) && has(Quantity::c))
+        alpha = std::asin(at(Quantity::a) / at(Quantity::c));
+    else
+        alpha = std::acos(at(Quantity::b) / at(Quantity::c));
+    double a = 0, b = 0, c = 0;
+    if (has(Quantity::a)) {
+        a = at(Quantity::a);
+        c = has(Quantity::c) ? at(Quantity::c) : a / std::sin(alpha);
+        b = has(Quantity::b) ? at(Quantity::b) : std::sqrt(c * c - a * a);
+    } else if (has(Quantity::b)) {
+        b = at(Quantity::b);
+        c = has(Quantity::c) ? at(Quantity::c) : b / std::cos(alpha);
+        a = std::sqrt(c * c - b * b);
+    } else {
+        c = at(Quantity::c);
+        a = c * std::sin(alpha);
+        b = c * std::cos(alpha);
+    }
+    const auto cm = [](double v) { return RoundHalfEven(v * 100) / 100.0; };
+    const auto deg = [](double v) { return RoundHalfEven(v * 10) / 10.0; };
+    std::array<double, QuantityCount> out{cm(a), cm(b), cm(c), deg(alpha / radian), deg(90 - alpha / radian)};
+    // The givens stay as they were given.
+    out[int(first)] = firstValue;
+    out[int(second)] = secondValue;
+    return out;
 }
 
 std::string TrigTask::nameText(Quantity q) const

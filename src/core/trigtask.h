@@ -11,6 +11,7 @@
 #include "core/geometry.h"
 #include "core/random.h"
 
+#include <array>
 #include <string>
 
 namespace quadrivo::trig {
@@ -56,6 +57,19 @@ Triangle MakeTriangle(const PlotFrame &frame, Point cornerA, Point cornerC);
 
 // Draws A.X, A.Y, C.X, C.Y, in this order, and builds the triangle.
 Triangle DrawTriangle(Draws &draws, const PlotFrame &frame);
+
+// A quantity's value with its unit, as the window writes it: «5,02 cm»,
+// «30,2 °».
+std::string ValueText(Quantity q, double value);
+
+// The five quantities of a right triangle (right angle at C) worked out
+// from two given ones, each rounded as it is written: lengths in cm to
+// hundredths, angles in degrees to tenths, halves to even. Works from the
+// given values as they stand (a sheet passes them as it prints them), so a
+// pupil who solves from the printed givens reaches these values. Two angles
+// are never a given pair. Indexed by Quantity.
+std::array<double, QuantityCount> SolvedFrom(Quantity first, double firstValue, Quantity second,
+                                             double secondValue);
 
 class TrigTask {
 public:

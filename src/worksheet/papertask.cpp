@@ -11,10 +11,14 @@
 #include "core/trigtask.h"
 #include "core/inequalitytask.h"
 #include "core/valuetable.h"
+#include "core/fraction.h"
 #include "draw/picture.h"
+#include "draw/screen.h"
 #include "worksheet/picture.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <string_view>
 
 namespace quadrivo::worksheet {
@@ -35,6 +39,81 @@ QString q(const std::string &text)
     return QString::fromStdString(text);
 }
 
+// A term's coefficient in an equation as a teacher writes it: a whole
+// number, or a fraction in lowest terms followed by a blank ("1/2 x²").
+QString Magnitude(const Fraction &value)
+{
+    const Fraction size = value.sign() < 0 ? -value : value;
+    return size.isWhole() ? QString::number(size.num())
+                          : QStringLiteral("%1/%2").arg(size.num()).arg(size.den());
+}
+
+constexpr char16_t Minus = u'\u2212';
+
+// Appends a term to an equation's right side: its sign (a leading minus,
+// or " + " / " − " between terms), then its coefficient, left out when it
+// is 1 before a variable part.
+void AddTerm(QString &side, const Fraction &coefficient, const QString &variable)
+{
+    if (coefficient.sign() == 0)
+        return;
+    if (side.isEmpty())
+        side += coefficient.sign() < 0 ? QString(Minus) : QString();
+    else
+        side += coefficient.sign() < 0 ? QStringLiteral(" %1 ").arg(QChar(Minus)) : QStringLiteral(" + ");
+    const QString size = Magnitude(coefficient);
+    if (variable.isEmpty())
+        side += size;
+    else if (size == QStringLiteral("1"))
+        side += variable;
+    else
+        side += size + (size.contains(u'/') ? QStringLiteral(" ") : QString()) + variable;
+}
+
+QString Superscript(int exponent)
+{
+    static const char16_t digits[] = u"⁰¹²³⁴⁵⁶⁷⁸⁹";
+    QString text;
+    for (const QChar c : QString::number(exponent))
+        text += QChar(digits[c.digitValue()]);
+    return text;
+}
+
+// The function of a function-graph task as a teacher writes it:
+// "f(x) = x² − 10x + 28", "f(x) = −x² + 4", "f(x) = −(x + 2)³ − 1".
+QString TeacherEquation(const functiongraph::FunctionGraphTask &task, functiongraph::Mode mode)
+{
+    using functiongraph::Layout;
+    // The curve is traced about the plot's centre: the vertex lies shift
+    // units right of the y-axis, lift units above the x-axis.
+    const Fraction shift(5 - task.yAxisColumn()), lift(task.xAxisRow() - 5);
+    const Fraction sign(task.mirrored() ? -1 : 1);
+    QString side;
+    if (functiongraph::Info(mode).layout == Layout::Power) {
+        QString power = QStringLiteral("x");
+        if (shift.sign() != 0)
+            power = QStringLiteral("(x %1 %2)").arg(shift.sign() < 0 ? QChar(u'+') : QChar(Minus)).arg(Magnitude(shift));
+        AddTerm(side, sign, power + Superscript(task.exponent()));
+    } else {
+        const Fraction a = functiongraph::IsGeneralParabola(mode) ? sign * task.stretch() : sign;
+        AddTerm(side, a, QStringLiteral("x²"));
+        AddTerm(side, -2 * a * shift, QStringLiteral("x"));
+        AddTerm(side, a * shift * shift + lift, QString());
+        if (side.isEmpty())
+            side = QStringLiteral("0");
+        return QStringLiteral("f(x) = ") + side;
+    }
+    AddTerm(side, lift, QString());
+    return QStringLiteral("f(x) = ") + side;
+}
+
+// The factor box as the key shows it: where the window takes an empty box
+// for the factor 1, the pupil on paper writes "1".
+QString FactorOnPaper(const std::string &factor)
+{
+    return factor.empty() ? QStringLiteral("1") : q(factor);
+}
+
 PaperTask Parabel(Draws &draws, functiongraph::Mode mode)
 {
     using functiongraph::Layout;
@@ -45,23 +124,29 @@ PaperTask Parabel(Draws &draws, functiongraph::Mode mode)
     t.pictureWidth = SmallPlotWidth;
     const functiongraph::Expected e = task.expectedTexts(mode);
     if (functiongraph::Info(mode).layout == Layout::Power) {
-        t.rows.push_back({Text(QStringLiteral("f(x) =")), Answer(q(e.factor), 12),
+        t.rows.push_back({Text(QStringLiteral("f(x) =")), Answer(FactorOnPaper(e.factor), 12),
                           Text(QStringLiteral("(x +")), Answer(q(e.middle), 12), Text(QStringLiteral(")")),
                           Exponent(q(e.exponent)), Text(QStringLiteral("+")), Answer(q(e.constant), 12)});
     } else {
         if (functiongraph::IsGeneralParabola(mode))
             t.given << QStringLiteral("Brüche als gemischte Zahl, z. B. 1_1/2");
-        t.rows.push_back({Text(QStringLiteral("f(x) =")), Answer(q(e.factor), 12),
+        t.rows.push_back({Text(QStringLiteral("f(x) =")), Answer(FactorOnPaper(e.factor), 12),
                           Text(QStringLiteral("x² +")), Answer(q(e.middle)), Text(QStringLiteral("x +")),
                           Answer(q(e.constant))});
     }
+    t.rows.push_back({KeyText(TeacherEquation(task, mode))});
     return t;
 }
 
 PaperTask Gerade(Draws &draws)
 {
     PaperTask t;
-    const lines::LinePoints points = lines::DrawLinePoints(draws);
+    // The black line along the black x-axis could not be seen: such a draw
+    // is replaced.
+    lines::LinePoints points;
+    do
+        points = lines::DrawLinePoints(draws);
+    while (points.first.Y == 0 && points.second.Y == 0);
     t.picture = picture::StraightLine(points.first, points.second);
     t.pictureWidth = SmallPlotWidth;
     t.given << q(lines::Hint);
@@ -80,13 +165,24 @@ Row PointRow(const QString &name, const QString &x, const QString &y)
             Text(QStringLiteral(")"))};
 }
 
+// Every line of the picture carries its name.
+bool AllNamed(const picture::Picture &p)
+{
+    return std::all_of(p.lines.begin(), p.lines.end(), [](const picture::Line &l) { return !l.name.text.isEmpty(); })
+        && std::all_of(p.curves.begin(), p.curves.end(),
+                       [](const picture::Curve &c) { return !c.name.text.isEmpty(); });
+}
+
 PaperTask SchnittpunktAusGraphen(Draws &draws)
 {
     PaperTask t;
     intersection::IntersectionTask task;
-    task.newTask(draws, intersection::Mode::FromGraphs);
+    // On paper the lines cross, so that S is there to work out.
+    do {
+        task.newTask(draws, intersection::Mode::FromGraphs);
+        t.picture = picture::Intersection(task);
+    } while (!task.exactPoint() || !AllNamed(*t.picture));
     t.heading = q(intersection::Info(intersection::Mode::FromGraphs).caption);
-    t.picture = picture::Intersection(task);
     t.pictureWidth = SmallPlotWidth;
     std::string unreduced, fc, gc;
     const std::string fm = lines::SlopeAndIntercept(task.fStart(), task.fEnd(), unreduced, fc);
@@ -95,11 +191,12 @@ PaperTask SchnittpunktAusGraphen(Draws &draws)
                       Answer(q(fc))});
     t.rows.push_back({Text(QStringLiteral("g(x) =")), Answer(q(gm)), Text(QStringLiteral("x  +")),
                       Answer(q(gc))});
-    // S as the window shows it, without the blanks that align its numbers
-    // there; empty boxes for parallel lines.
-    const auto s = task.graphPoint();
-    t.rows.push_back(PointRow(QStringLiteral("S"), s ? q(s->x).trimmed() : QString(),
-                              s ? q(s->y).trimmed() : QString()));
+    // S in the window's notation, without the blanks that align its numbers
+    // there; both coordinates rounded from the exact S, as a pupil who
+    // works it out from f and g rounds them.
+    intersection::ExactPoint s = *task.exactPoint();
+    t.rows.push_back(PointRow(QStringLiteral("S"), q(intersection::GraphCoordinate(s.x)).trimmed(),
+                              q(intersection::GraphCoordinate(s.y)).trimmed()));
     return t;
 }
 
@@ -120,12 +217,60 @@ PaperTask SchnittpunktAusGleichung(Draws &draws)
     return t;
 }
 
+// The three lines of an inequality task bound a triangle inside the grid,
+// the region shaded from the seed is that triangle and nothing else, and
+// every line carries its name.
+bool ShadesATriangle(const inequality::InequalityTask &task, const picture::Picture &p)
+{
+    std::array<intersection::Line, inequality::Lines> lines;
+    for (int i = 0; i < inequality::Lines; ++i)
+        lines[std::size_t(i)] = intersection::LineThrough(task.first(i), task.second(i));
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        for (std::size_t j = i + 1; j < lines.size(); ++j)
+            if (lines[i].m == lines[j].m)
+                return false;
+    const auto corner13 = intersection::Intersection(lines[0], lines[2]);
+    const MathPoint corners[3] = {{double(task.corner12().X), double(task.corner12().Y)},
+                                  {double(task.corner23().X), double(task.corner23().Y)},
+                                  {corner13->x.toDouble(), corner13->y.toDouble()}};
+    if (std::abs(corners[2].x) > 5 || std::abs(corners[2].y) > 5)
+        return false;
+    const auto cross = [](MathPoint o, MathPoint a, MathPoint b) {
+        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+    };
+    const double area = cross(corners[0], corners[1], corners[2]) / 2;
+    if (std::abs(area) < 1)
+        return false;
+    // The seed lies inside, at least a fifth of a unit from every side.
+    const MathPoint seed = task.seed();
+    for (int i = 0; i < 3; ++i) {
+        const MathPoint a = corners[i], b = corners[(i + 1) % 3];
+        const double side = std::hypot(b.x - a.x, b.y - a.y);
+        if (cross(a, b, seed) / side * (area > 0 ? 1 : -1) < 0.2)
+            return false;
+    }
+    const std::vector<QPolygonF> region = picture::FilledRegion(p, p.fills.front());
+    if (region.size() != 1)
+        return false;
+    double shaded = 0;
+    const QPolygonF &polygon = region.front();
+    for (qsizetype i = 0; i < polygon.size(); ++i) {
+        const QPointF a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+        shaded += a.x() * b.y() - a.y() * b.x();
+    }
+    const double unit = picture::UnitFrame(p).unit();
+    return std::abs(std::abs(shaded / 2) - std::abs(area) * unit * unit) < 0.01 * std::abs(area) * unit * unit
+        && AllNamed(p);
+}
+
 PaperTask Ungleichungen(Draws &draws)
 {
     PaperTask t;
     inequality::InequalityTask task;
-    task.newTask(draws);
-    t.picture = picture::Inequality(task);
+    do {
+        task.newTask(draws);
+        t.picture = picture::Inequality(task);
+    } while (!ShadesATriangle(task, *t.picture));
     t.pictureWidth = SmallPlotWidth;
     t.answersInKey = false;
     for (int line = 0; line < inequality::Lines; ++line) {
@@ -156,9 +301,19 @@ PaperTask Punktkoordinaten(Draws &draws)
     t.pictureWidth = LargePlotWidth;
     // Clicking becomes marking: each point is marked with an "x", as the
     // window marks a click.
+    // A series that lists one point twice is drawn again: the pupil could
+    // not tell whether it counts as one point or two.
     QStringList points;
+    std::vector<Point> drawn;
+    do {
+        drawn.clear();
+        for (int k = 1; k <= points::SeriesLength; ++k)
+            drawn.push_back(series.newPoint(draws));
+    } while (std::any_of(drawn.begin(), drawn.end(), [&](const Point &p) {
+        return std::count(drawn.begin(), drawn.end(), p) > 1;
+    }));
     for (int k = 1; k <= points::SeriesLength; ++k) {
-        const Point p = series.newPoint(draws);
+        const Point &p = drawn[std::size_t(k - 1)];
         points << QStringLiteral("P%1(%2 ¦ %3)").arg(k).arg(q(IntText(p.X)), q(IntText(p.Y)));
     }
     t.given << QStringLiteral("Markiere die Punkte mit einem x.") << points.join(QStringLiteral("   "));
@@ -205,8 +360,11 @@ PaperTask Scheitelpunktform(Draws &draws)
 PaperTask ParabelGerade(Draws &draws)
 {
     PaperTask t;
-    const parabolaline::Task task = parabolaline::DrawTask(draws);
-    t.picture = picture::ParabolaLine(task);
+    parabolaline::Task task;
+    do {
+        task = parabolaline::DrawTask(draws);
+        t.picture = picture::ParabolaLine(task);
+    } while (!AllNamed(*t.picture));
     t.pictureWidth = LargePlotWidth;
     const parabolaline::Solution s = parabolaline::SolutionOf(task);
     t.answersInKey = false;
@@ -218,29 +376,74 @@ PaperTask ParabelGerade(Draws &draws)
     return t;
 }
 
+// The value of a quantity of the task as the window has it.
+double ValueOf(const trig::TrigTask &task, trig::Quantity quantity)
+{
+    switch (quantity) {
+    case trig::Quantity::a:
+        return task.triangle().sideA;
+    case trig::Quantity::b:
+        return task.triangle().sideB;
+    case trig::Quantity::c:
+        return task.triangle().sideC;
+    case trig::Quantity::alpha:
+        return task.alpha();
+    case trig::Quantity::beta:
+        break;
+    }
+    return task.beta();
+}
+
+// The five values as a pupil works them out from the two givens as they
+// are printed (the window's own values of the given pair, already rounded
+// as printed).
+std::array<double, trig::QuantityCount> PrintedSolution(const trig::TrigTask &task)
+{
+    const trig::Quantity first = trig::QuantityOf(task.givenPair()[0]);
+    const trig::Quantity second = trig::QuantityOf(task.givenPair()[1]);
+    return trig::SolvedFrom(first, ValueOf(task, first), second, ValueOf(task, second));
+}
+
+// Every length positive, every angle between 0° and 90°, the hypotenuse the
+// longest side.
+bool IsRightTriangle(const std::array<double, trig::QuantityCount> &v)
+{
+    const auto [a, b, c, alpha, beta] = v;
+    return std::isfinite(a + b + c + alpha + beta) && a > 0 && b > 0 && c > a && c > b && alpha > 0 && alpha < 90
+        && beta > 0 && beta < 90;
+}
+
 PaperTask Dreieck(Draws &draws)
 {
     using trig::Quantity;
     PaperTask t;
     const QSize size = picture::TriangleSize;
     trig::TrigTask task;
-    task.newTask(draws, trig::FrameOf(0, 0, size.width(), size.height()));
+    std::array<double, trig::QuantityCount> values;
+    do {
+        task.newTask(draws, trig::FrameOf(0, 0, size.width(), size.height()));
+        values = PrintedSolution(task);
+    } while (!IsRightTriangle(values));
     t.picture = picture::Triangle(task, size);
     // The triangle fills only a part of the window's picture: the sheet
     // shows that part.
     t.pictureWidth = std::min(TriangleScale * PaperArea(*t.picture).width(), TriangleMaxWidth);
     t.given << QStringLiteral("Der rechte Winkel liegt bei C");
+    // The key follows from the givens as printed.
+    const auto solved = [&](Quantity quantity) {
+        return q(trig::ValueText(quantity, values[std::size_t(quantity)]));
+    };
     for (int i = 0; i < trig::QuantityCount; ++i) {
         const auto quantity = Quantity(i);
         if (task.asked(quantity))
-            t.rows.push_back({Text(q(task.nameText(quantity))), Answer(q(task.valueText(quantity)), 25)});
+            t.rows.push_back({Text(q(task.nameText(quantity))), Answer(solved(quantity), 25)});
         else
             t.given << q(task.nameText(quantity));
     }
     t.answersInKey = false;
     for (int i = 0; i < trig::QuantityCount; ++i)
         if (task.asked(Quantity(i)))
-            t.revealed << q(task.nameText(Quantity(i))) + q(task.valueText(Quantity(i)));
+            t.revealed << q(task.nameText(Quantity(i))) + solved(Quantity(i));
     return t;
 }
 
@@ -264,6 +467,11 @@ Piece Given(const QString &value, double width)
 Piece Exponent(const QString &expected)
 {
     return {Piece::Kind::Answer, expected, 8, true};
+}
+
+Piece KeyText(const QString &text)
+{
+    return {Piece::Kind::KeyText, text, 0, false};
 }
 
 namespace {

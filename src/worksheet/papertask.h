@@ -15,10 +15,11 @@
 
 namespace quadrivo::worksheet {
 
-// One piece of a row: a text, a box for an answer, or a box that shows a
-// given value (as the window shows it in a box).
+// One piece of a row: a text, a box for an answer, a box that shows a
+// given value (as the window shows it in a box), or a text that only the
+// key shows (the whole solution as a teacher writes it).
 struct Piece {
-    enum class Kind { Text, Answer, Given };
+    enum class Kind { Text, Answer, Given, KeyText };
     Kind kind = Kind::Text;
     QString text;       // the text, the expected answer, or the given value
     double width = 0;   // of a box, in mm
@@ -30,6 +31,7 @@ Piece Text(const QString &text);
 Piece Answer(const QString &expected, double width = 16);
 Piece Given(const QString &value, double width = 16);
 Piece Exponent(const QString &expected);
+Piece KeyText(const QString &text);
 
 struct PaperTask {
     QString heading;    // the window's caption or the topic's menu caption
@@ -50,7 +52,9 @@ struct PaperTask {
 bool OnPaper(const Topic &topic);
 
 // Draws one task of the topic from the given draws. The topic must be one
-// OnPaper accepts.
+// OnPaper accepts. A draw that would not be well-posed on paper (see
+// WELLPOSED.md beside this file) is replaced by the next draw of the same
+// draws, so the same draws still give the same task.
 PaperTask MakePaperTask(Draws &draws, const Topic &topic);
 
 } // namespace quadrivo::worksheet

@@ -14,6 +14,7 @@
 #include <QSaveFile>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <chrono>
 
 namespace quadrivo::worksheet {
@@ -135,14 +136,16 @@ double PaintRow(const Pen &pen, const Row &row, double left, double top, double 
 {
     double x = 0, y = 0;
     for (const Piece &piece : row) {
-        const double w = piece.kind == Piece::Kind::Text ? pen.width(BodyFont(), piece.text) + 2
-                                                         : piece.width + 2;
+        if (piece.kind == Piece::Kind::KeyText && !key)
+            continue;
+        const bool text = piece.kind == Piece::Kind::Text || piece.kind == Piece::Kind::KeyText;
+        const double w = text ? pen.width(BodyFont(), piece.text) + 2 : piece.width + 2;
         if (x > 0 && x + w > width) {
             x = 0;
             y += LineHeight;
         }
         const double baseTop = top + y + (LineHeight - BoxHeight) / 2;
-        if (piece.kind == Piece::Kind::Text) {
+        if (text) {
             pen.text(BodyFont(), QRectF(left + x, baseTop, w, BoxHeight), Qt::AlignLeft | Qt::AlignVCenter,
                      piece.text);
         } else {
@@ -157,12 +160,21 @@ double PaintRow(const Pen &pen, const Row &row, double left, double top, double 
     return y + LineHeight;
 }
 
-bool HasAnswer(const Row &row)
+bool Has(const Row &row, Piece::Kind kind)
 {
     for (const Piece &p : row)
-        if (p.kind == Piece::Kind::Answer)
+        if (p.kind == kind)
             return true;
     return false;
+}
+
+// The sheet shows every row but those only the key shows; the key shows the
+// rows with answers and the solutions as a teacher writes them.
+bool Shown(const Row &row, bool key)
+{
+    if (key)
+        return Has(row, Piece::Kind::Answer) || Has(row, Piece::Kind::KeyText);
+    return std::any_of(row.begin(), row.end(), [](const Piece &p) { return p.kind != Piece::Kind::KeyText; });
 }
 
 // A table of value cells, each cell a framed box.
@@ -211,7 +223,7 @@ double PaintTask(const Pen &pen, const PaperTask &task, int number, double top, 
         h += PaintTable(pen, task.table, column, y + h, key);
     if (!key || task.answersInKey) {
         for (const Row &row : task.rows)
-            if (!key || HasAnswer(row))
+            if (Shown(row, key))
                 h += PaintRow(pen, row, column, y + h, columnWidth, key);
     } else {
         for (const QString &line : task.revealed) {
@@ -401,6 +413,12 @@ bool PaintSheet(QPagedPaintDevice &device, const SheetOptions &options, const st
 
 bool WritePdf(const SheetOptions &options, const QString &path, QString *error)
 {
+    return WritePdf(options, MakeTasks(options), path, error);
+}
+
+bool WritePdf(const SheetOptions &options, const std::vector<PaperTask> &tasks, const QString &path,
+              QString *error)
+{
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         *error = QStringLiteral("Cannot write '%1': %2.").arg(Quoted(path, 400), file.errorString());
@@ -413,7 +431,7 @@ bool WritePdf(const SheetOptions &options, const QString &path, QString *error)
         writer.setResolution(600);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(Margin, Margin, Margin, Margin), QPageLayout::Millimeter));
-        if (!PaintSheet(writer, options, MakeTasks(options))) {
+        if (!PaintSheet(writer, options, tasks)) {
             file.cancelWriting();
             *error = QStringLiteral("Cannot write '%1'.").arg(Quoted(path, 400));
             return false;

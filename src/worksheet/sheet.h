@@ -61,5 +61,9 @@ bool PaintSheet(QPagedPaintDevice &device, const SheetOptions &options,
 // the name only once it is complete, so a failure leaves no file. Returns
 // false with a one-line message.
 bool WritePdf(const SheetOptions &options, const QString &path, QString *error);
+// The same with tasks made beforehand; the options give the title and
+// whether the key is printed.
+bool WritePdf(const SheetOptions &options, const std::vector<PaperTask> &tasks, const QString &path,
+              QString *error);
 
 } // namespace quadrivo::worksheet

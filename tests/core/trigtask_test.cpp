@@ -187,3 +187,31 @@ TEST(TrigTask, AllDrawsTogether)
 }
 
 } // namespace
+
+// A sheet's key comes from the givens as printed: the example of a pupil who
+// solved a = 2,59 cm and c = 6,69 cm, and one case for each kind of pair.
+TEST(TrigSolvedFrom, WorksFromTheGivensAndRoundsAsPrinted)
+{
+    using Q = Quantity;
+    const struct {
+        Q first;
+        double firstValue;
+        Q second;
+        double secondValue;
+        double a, b, c, alpha, beta;
+    } table[] = {
+        {Q::a, 2.59, Q::c, 6.69, 2.59, 6.17, 6.69, 22.8, 67.2},
+        {Q::a, 3, Q::b, 4, 3, 4, 5, 36.9, 53.1},
+        {Q::c, 7.5, Q::alpha, 30.2, 3.77, 6.48, 7.5, 30.2, 59.8},
+        {Q::b, 6.2, Q::beta, 41.3, 7.06, 6.2, 9.39, 48.7, 41.3},
+        {Q::b, 6, Q::c, 12, 10.39, 6, 12, 60, 30},
+    };
+    for (const auto &row : table) {
+        const auto solved = SolvedFrom(row.first, row.firstValue, row.second, row.secondValue);
+        const double expected[] = {row.a, row.b, row.c, row.alpha, row.beta};
+        for (int i = 0; i < QuantityCount; ++i)
+            EXPECT_DOUBLE_EQ(solved[std::size_t(i)], expected[i]) << row.firstValue << " " << row.secondValue << " " << i;
+    }
+    EXPECT_EQ(ValueText(Q::a, 6.17), "6,17 cm");
+    EXPECT_EQ(ValueText(Q::beta, 60), "60 °");
+}

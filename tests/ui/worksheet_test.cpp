@@ -282,10 +282,12 @@ TEST(Worksheet, A4PagesWithHeaderNumberedTasksWholeOnTheirPageAndPageNumbers)
 
 TEST(Worksheet, KeyGivesWhatTheTaskModelsExpectForTheSameSeed)
 {
+    // The inequalities come last: on paper a draw whose lines bound no
+    // shaded triangle is replaced by the next one of the same draws.
     const std::initializer_list<const char *> ids = {
-        "klasse9.quadratische-gleichung", "klasse9.normalparabel", "klasse8.ungleichungen",
+        "klasse9.quadratische-gleichung", "klasse9.normalparabel",
         "klasse8.schnittpunkt-aus-funktionsgleichung", "klasse8.proportionale-funktionen",
-        "klasse8.koordinatensystem"};
+        "klasse8.koordinatensystem", "klasse8.ungleichungen"};
     for (std::uint64_t seed : {1u, 77u, 4242u}) {
         QTemporaryDir dir;
         const QString path = Write(dir, "key.pdf", Sheet(ids, 6, seed));
@@ -303,18 +305,13 @@ TEST(Worksheet, KeyGivesWhatTheTaskModelsExpectForTheSameSeed)
         functiongraph::FunctionGraphTask parabola;
         parabola.newTask(draws, functiongraph::Mode::NormalParabola);
         const functiongraph::Expected e = parabola.expectedTexts(functiongraph::Mode::NormalParabola);
+        // On paper the factor box the window leaves empty for 1 shows "1".
         expected << Heading(2, "klasse9.normalparabel")
-                 << QStringLiteral("f(x)=") + S(e.factor) + QStringLiteral("x²+") + S(e.middle)
-                        + QStringLiteral("x+") + S(e.constant);
-        inequality::InequalityTask region;
-        region.newTask(draws);
-        expected << Heading(3, "klasse8.ungleichungen");
-        for (int line = 0; line < inequality::Lines; ++line)
-            expected << S(inequality::ColourNames[line])
-                            + S(inequality::EquationText(region.first(line), region.second(line)));
+                 << QStringLiteral("f(x)=") + (e.factor.empty() ? QStringLiteral("1") : S(e.factor))
+                        + QStringLiteral("x²+") + S(e.middle) + QStringLiteral("x+") + S(e.constant);
         intersection::IntersectionTask lines;
         lines.newTask(draws, intersection::Mode::FromEquations);
-        expected << QStringLiteral("4.Schnittpunktberechnung") << S(lines.equations().point);
+        expected << QStringLiteral("3.Schnittpunktberechnung") << S(lines.equations().point);
         ValueTable table(ProportionalTable);
         table.newTask(draws);
         QString xs = QStringLiteral("x"), ys = QStringLiteral("y");
@@ -322,14 +319,27 @@ TEST(Worksheet, KeyGivesWhatTheTaskModelsExpectForTheSameSeed)
             xs += S(table.xText(column));
             ys += S(table.yText(column));
         }
-        expected << Heading(5, "klasse8.proportionale-funktionen") << xs << ys
+        expected << Heading(4, "klasse8.proportionale-funktionen") << xs << ys
                  << QStringLiteral("f(x)=") + S(table.slopeText()) + u'x';
         points::Series series;
         for (int k = 0; k < points::SeriesLength; ++k)
             series.newPoint(draws);
-        expected << Heading(6, "klasse8.koordinatensystem")
-                 << QStringLiteral("IstdieZuordnungeineFunktion?") + (series.isFunction() ? "Ja" : "Nein");
+        expected << Heading(5, "klasse8.koordinatensystem")
+                 << QStringLiteral("IstdieZuordnungeineFunktion?") + (series.isFunction() ? "Ja" : "Nein")
+                 << Heading(6, "klasse8.ungleichungen");
         ExpectInOrder(key, expected);
+        // The inequality task is one of the next draws of the same draws.
+        const QString region = key.mid(key.indexOf(Heading(6, "klasse8.ungleichungen")));
+        bool found = false;
+        for (int draw = 0; draw < 100 && !found; ++draw) {
+            inequality::InequalityTask task;
+            task.newTask(draws);
+            QString lines3 = Heading(6, "klasse8.ungleichungen");
+            for (int line = 0; line < inequality::Lines; ++line)
+                lines3 += S(inequality::ColourNames[line]) + S(inequality::EquationText(task.first(line), task.second(line)));
+            found = region.startsWith(lines3);
+        }
+        EXPECT_TRUE(found) << region.toStdString();
     }
 }
 
