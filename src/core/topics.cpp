@@ -17,12 +17,20 @@ constexpr const MenuRow *row(std::string_view name)
 }
 
 // Every topic has an id and a menu item of its own, and the item is an item
-// of the menu tree.
+// of the menu tree. (Written with indices and values only: a compiler that
+// instruments pointers for the sanitizers cannot evaluate pointer
+// comparisons at compile time.)
 constexpr bool EachTopicHasItsOwnMenuItem()
 {
     for (const Topic &t : TopicTable) {
-        const MenuRow *r = row(t.item);
-        if (!r || r->kind != Entry::Item || TopicById(t.id) != &t || TopicByItem(t.item) != &t)
+        int items = 0, sameId = 0, sameItem = 0;
+        for (const MenuRow &r : MenuTree)
+            items += t.item == std::string_view(r.name) && r.kind == Entry::Item;
+        for (const Topic &other : TopicTable) {
+            sameId += other.id == t.id;
+            sameItem += other.item == t.item;
+        }
+        if (items != 1 || sameId != 1 || sameItem != 1)
             return false;
     }
     return true;

@@ -46,20 +46,27 @@ template <class Window, auto mode> void enter(Window &window)
 // (a literal of core/topics.h, so its data() ends in a NUL); an id that is
 // not there stops the compilation.
 template <auto mode> struct Opens {
-    consteval Opens(std::string_view id, bool reseed) : topic(TopicById(id)), reseed(reseed)
-    {
-        if (!topic)
-            throw "not a topic id of core/topics.h";
-    }
+    consteval Opens(std::string_view id, bool reseed) : index(IndexOf(id)), reseed(reseed) {}
 
     template <ExerciseWindow Window>
         requires std::same_as<typename Window::Mode, decltype(mode)>
     constexpr operator Entry<Window>() const
     {
-        return {topic->item.data(), topic, reseed, enter<Window, mode>};
+        // By index and reference: a compiler that instruments pointers for
+        // the sanitizers cannot follow a pointer at compile time.
+        const Topic &topic = TopicTable[index];
+        return {topic.item.data(), &topic, reseed, enter<Window, mode>};
     }
 
-    const Topic *topic;
+    static consteval std::size_t IndexOf(std::string_view id)
+    {
+        for (std::size_t i = 0; i < std::size(TopicTable); ++i)
+            if (TopicTable[i].id == id)
+                return i;
+        throw "not a topic id of core/topics.h";
+    }
+
+    std::size_t index;
     bool reseed;
 };
 
@@ -211,7 +218,7 @@ consteval bool OneEntryPerTopic()
         int entries = 0;
         for (const WindowRow &row : Windows)
             for (const MenuEntry &entry : row.entries)
-                entries += entry.topic == &topic;
+                entries += std::string_view(entry.item) == topic.item; // an entry's item is its topic's
         if (entries != 1)
             return false;
     }

@@ -211,9 +211,11 @@ PaperTask SchnittpunktAusGleichung(Draws &draws)
                       Text(QStringLiteral("x  +")), Given(q(eq.coefficients[1]))});
     t.rows.push_back({Text(QStringLiteral("g(x) =")), Given(q(eq.coefficients[2])),
                       Text(QStringLiteral("x  +")), Given(q(eq.coefficients[3]))});
-    t.rows.push_back(PointRow(QStringLiteral("S"), q(eq.x), q(eq.y)));
-    t.answersInKey = false;
-    t.revealed << q(eq.point);
+    // The window reveals S to fifteen digits; the key gives it exactly, as
+    // reduced fractions, the way a pupil who solves f(x) = g(x) writes it.
+    const std::optional<intersection::ExactPoint> s = task.exactPoint();
+    t.rows.push_back(s ? PointRow(QStringLiteral("S"), q(FractionText(s->x)), q(FractionText(s->y)))
+                       : PointRow(QStringLiteral("S"), q(eq.x), q(eq.y)));
     return t;
 }
 

@@ -2,6 +2,7 @@
 // pages, header, numbering, the key against the task models), and the
 // dialog of the menu "E&xtras" driven up to a written file.
 
+#include "core/fraction.h"
 #include "core/intersectiontask.h"
 #include "core/functiongraphtask.h"
 #include "core/pointtask.h"
@@ -311,7 +312,9 @@ TEST(Worksheet, KeyGivesWhatTheTaskModelsExpectForTheSameSeed)
                         + QStringLiteral("x²+") + S(e.middle) + QStringLiteral("x+") + S(e.constant);
         intersection::IntersectionTask lines;
         lines.newTask(draws, intersection::Mode::FromEquations);
-        expected << QStringLiteral("3.Schnittpunktberechnung") << S(lines.equations().point);
+        const intersection::ExactPoint crossing = *lines.exactPoint();
+        expected << QStringLiteral("3.Schnittpunktberechnung")
+                 << QStringLiteral("S(") + S(FractionText(crossing.x)) + u'|' + S(FractionText(crossing.y)) + u')';
         ValueTable table(ProportionalTable);
         table.newTask(draws);
         QString xs = QStringLiteral("x"), ys = QStringLiteral("y");

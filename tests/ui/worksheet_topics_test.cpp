@@ -628,7 +628,9 @@ TEST(WorksheetTopics, TextTopicsKeysSolveThePrintedTask)
              const auto f = LineRow(sheet, QStringLiteral("f")), g = LineRow(sheet, QStringLiteral("g"));
              ASSERT_NE(f.first, g.first) << where;
              const double x = (g.second - f.second) / (f.first - g.first);
-             const auto s = QRegularExpression(QStringLiteral("S\\((%1)\\|(%1)\\)").arg(num)).match(WithoutBlanks(text.key));
+             // S exactly, as reduced fractions.
+             const QString fraction = QStringLiteral("-?\\d+(?:/\\d+)?");
+             const auto s = QRegularExpression(QStringLiteral("S\\((%1)\\|(%1)\\)").arg(fraction)).match(WithoutBlanks(text.key));
              ASSERT_TRUE(s.hasMatch()) << where << text.key.toStdString();
              EXPECT_NEAR(Number(s.captured(1)), x, 1e-9) << where;
              EXPECT_NEAR(Number(s.captured(2)), f.first * x + f.second, 1e-9) << where;
