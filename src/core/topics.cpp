@@ -3,6 +3,7 @@
 #include "core/menudata.h"
 
 #include <string_view>
+#include <utility>
 
 namespace quadrivo {
 
@@ -37,6 +38,14 @@ constexpr bool EachTopicHasItsOwnMenuItem()
 }
 static_assert(EachTopicHasItsOwnMenuItem());
 
+// The menu keeps its captions as designed, one of them misspelled; our own
+// texts (the record, its export, the worksheets, --list-topics) spell it.
+constexpr std::pair<std::string_view, std::string_view> OwnSpelling[] = {
+    {"Trigonometie", "Trigonometrie"},
+};
+
+// A menu caption as our own texts write it: without its "&" access key,
+// spelt right.
 std::string withoutAccessKey(std::string_view caption)
 {
     std::string text;
@@ -45,6 +54,9 @@ std::string withoutAccessKey(std::string_view caption)
             ++i; // "&&" stands for one "&"; "&x" for "x"
         text += caption[i];
     }
+    for (const auto &[designed, spelt] : OwnSpelling)
+        if (text == designed)
+            return std::string(spelt);
     return text;
 }
 

@@ -7,6 +7,7 @@
 #include "widgets/imageview.h"
 #include "widgets/windowsetup.h"
 
+#include <QCheckBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 #include <QGuiApplication>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -31,6 +33,9 @@ const QStringList Columns{QStringLiteral("Thema"),   QStringLiteral("Aufgaben"),
                           QStringLiteral("Richtig"), QStringLiteral("Falsch"),
                           QStringLiteral("Anteil richtig"), QStringLiteral("Zeit"),
                           QStringLiteral("Zuletzt geübt")};
+
+// The topic column's width at least; a longer name widens it.
+constexpr int NameColumnWidth = 276;
 
 constexpr QRgb RightColour = qRgb(0, 150, 0);
 constexpr QRgb WrongColour = qRgb(200, 0, 0);
@@ -85,10 +90,14 @@ ProgressWindow::ProgressWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
     Table->setSelectionMode(QAbstractItemView::SingleSelection);
     Table->verticalHeader()->setDefaultSectionSize(20);
-    const int widths[] = {276, 62, 56, 56, 90, 56};
+    const int widths[] = {NameColumnWidth, 62, 56, 56, 90, 56};
     for (int c = 0; c < int(std::size(widths)); ++c)
         Table->setColumnWidth(c, widths[c]);
-    Table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A long topic name widens its column rather than being cut off; the
+    // table then scrolls sideways.
+    Table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Table->setTextElideMode(Qt::ElideNone);
+    Table->setWordWrap(false);
     Table->horizontalHeader()->setStretchLastSection(true);
     setAccessible(Table, "Lernstand je Thema",
                   "Aufgaben, richtige und falsche Antworten, Anteil richtig, Zeit und letzter Übungstag "
@@ -101,16 +110,24 @@ ProgressWindow::ProgressWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     Hinweis = makeStaticText(this, QStringLiteral("Hinweis"), QRect(8, 532, 744, 28), QString());
     Hinweis->setWordWrap(true);
 
+    HideUnpractised = new QCheckBox(QStringLiteral("Nicht geübte Themen aus&blenden"), this);
+    HideUnpractised->setObjectName(QStringLiteral("HideUnpractised"));
+    HideUnpractised->setGeometry(8, 566, 300, 27);
+    setAccessible(HideUnpractised, CaptionAsName, "Zeigt nur die Themen, die schon geübt wurden");
+
     Exportieren = makeButton(this, QStringLiteral("Exportieren"), QRect(440, 566, 100, 27),
-                             QStringLiteral("Exportieren…"));
+                             QStringLiteral("&Exportieren…"));
     setAccessible(Exportieren, CaptionAsName, "Speichert alle Antworten als CSV-Datei");
     Zuruecksetzen = makeButton(this, QStringLiteral("Zuruecksetzen"), QRect(548, 566, 100, 27),
-                               QStringLiteral("Zurücksetzen"));
+                               QStringLiteral("&Zurücksetzen"));
     setAccessible(Zuruecksetzen, CaptionAsName, "Löscht den ganzen Lernstand nach einer Rückfrage");
     Schliessen = makeButton(this, QStringLiteral("Schliessen"), QRect(656, 566, 96, 27),
-                            QStringLiteral("Schließen"));
+                            QStringLiteral("&Schließen"));
     setAccessible(Schliessen, CaptionAsName, ClosesTheWindow);
-    setTabChain({Table, Exportieren, Zuruecksetzen, Schliessen});
+    setTabChain({Table, HideUnpractised, Exportieren, Zuruecksetzen, Schliessen});
+    // Escape closes the window, as it does a dialog.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::hide);
+    connect(HideUnpractised, &QCheckBox::toggled, this, [this] { showTallies(tallies_); });
 
     connect(Table, &QTableWidget::itemSelectionChanged, this, [this] {
         drawChart();
@@ -125,7 +142,12 @@ ProgressWindow::ProgressWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 
 void ProgressWindow::showTallies(const std::vector<TopicTally> &rows)
 {
+    if (&rows != &tallies_)
+        tallies_ = rows;
     const std::string selected = selectedTopic();
+    const bool hideUnpractised = HideUnpractised->isChecked();
+    // A topic never practised is shown in the colour of disabled text.
+    const QBrush unpractised = palette().brush(QPalette::Disabled, QPalette::Text);
     const QSignalBlocker quiet(Table);
     Table->clearContents();
     Table->clearSpans();
@@ -134,8 +156,8 @@ void ProgressWindow::showTallies(const std::vector<TopicTally> &rows)
     bold.setBold(true);
     std::string klasse;
     int selectRow = -1;
-    for (const TopicTally &t : rows) {
-        if (!t.topic)
+    for (const TopicTally &t : tallies_) {
+        if (!t.topic || (hideUnpractised && t.tasks == 0))
             continue;
         if (ClassCaption(*t.topic) != klasse) {
             klasse = ClassCaption(*t.topic);
@@ -162,11 +184,28 @@ void ProgressWindow::showTallies(const std::vector<TopicTally> &rows)
                                                    .toString(QStringLiteral("dd.MM.yyyy"))
                                              : QStringLiteral("–"),
                                   true));
+        if (t.tasks == 0)
+            for (int c = 0; c < Table->columnCount(); ++c)
+                Table->item(r, c)->setForeground(unpractised);
         if (id.toStdString() == selected)
             selectRow = r;
     }
+    fitNames();
     if (selectRow >= 0)
         Table->selectRow(selectRow);
+}
+
+// The topic column as wide as its longest name, so that no name is cut off;
+// a class heading spans the row and does not count.
+void ProgressWindow::fitNames()
+{
+    int widest = Table->horizontalHeader()->sectionSizeHint(0);
+    const QFontMetrics metrics(Table->font());
+    for (int r = 0; r < Table->rowCount(); ++r)
+        if (Table->columnSpan(r, 0) == 1)
+            if (const QTableWidgetItem *item = Table->item(r, 0))
+                widest = std::max(widest, metrics.horizontalAdvance(item->text()) + 12);
+    Table->setColumnWidth(0, std::max(widest, NameColumnWidth));
 }
 
 void ProgressWindow::showDays(const std::vector<DayTally> &days, const QDate &today)

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -51,6 +52,7 @@ private:
     void ExportierenClick();
     void ZuruecksetzenClick();
     void drawChart();
+    void fitNames();
 
     QTableWidget *Table;
     ImageView *Chart;
@@ -58,6 +60,8 @@ private:
     QPushButton *Exportieren;
     QPushButton *Zuruecksetzen;
     QPushButton *Schliessen;
+    QCheckBox *HideUnpractised;
+    std::vector<TopicTally> tallies_; // as last given, to show again when topics are hidden or shown
 
     std::vector<DayTally> days_;
     QDate today_;

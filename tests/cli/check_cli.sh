@@ -47,7 +47,7 @@ done
 # One topic a line: the id, a tab, the German menu path.
 check 0 "^klasse9\.normalparabel	Klasse 9 > Normalparabel\$" '' --list-topics
 check 0 "^klasse9\.demo\.normalparabeln	Klasse 9 > Demo > Normalparabeln\$" '' --list-topics
-check 0 "^klasse10\.rechtwinklige-dreiecke	Klasse 10 > Trigonometie > Berechnungen in rechtwinkligen Dreiecken\$" '' --list-topics
+check 0 "^klasse10\.rechtwinklige-dreiecke	Klasse 10 > Trigonometrie > Berechnungen in rechtwinkligen Dreiecken\$" '' --list-topics
 lines=$("$program" --list-topics | wc -l)
 [ "$lines" -eq 19 ] || { echo "FAIL: --list-topics printed $lines lines, want 19"; failures=$((failures + 1)); }
 

@@ -38,6 +38,9 @@ TEST(Topics, MenuTextsComeFromTheMenuWithoutAccessKeys)
          "Allgemeine Parabel", "Klasse 9"},
         {"klasse9.schnittpunkte-parabel-gerade", "Klasse 9 > Schnittpunkte Parabel-Gerade",
          "Schnittpunkte Parabel-Gerade", "Klasse 9"},
+        // The menu's caption «Trigonometie» is spelt right in our texts.
+        {"klasse10.rechtwinklige-dreiecke", "Klasse 10 > Trigonometrie > Berechnungen in rechtwinkligen Dreiecken",
+         "Berechnungen in rechtwinkligen Dreiecken", "Klasse 10"},
     };
     for (const Case &c : cases) {
         const Topic *t = TopicById(c.id);

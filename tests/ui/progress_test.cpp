@@ -21,7 +21,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSqlDatabase>
+#include <QSet>
 #include <QSqlQuery>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -333,4 +335,45 @@ TEST_F(LernstandWindow, AFaultIsToldOnceAndShownInTheWindow)
     EXPECT_TRUE(told.messages[0].contains(path));
     EXPECT_EQ(d.text("Hinweis"), told.messages[0]);
     EXPECT_FALSE(d.control("Zuruecksetzen")->isEnabled());
+}
+
+// The window as a learner uses it from the keyboard: its buttons have
+// access keys of their own, Escape closes it; topics never practised are
+// grey and can be hidden, and no topic name is cut off.
+TEST_F(LernstandWindow, KeyboardGreyTopicsAndWholeNames)
+{
+    Driver d;
+    d.shell().keepRecord(path);
+    answer(d.shell(), "klasse8.geraden", Outcome::Right);
+    openLernstand(d);
+    auto *table = d.control<QTableWidget>("Table");
+
+    QSet<int> keys;
+    for (const char *name : {"Exportieren", "Zuruecksetzen", "Schliessen", "HideUnpractised"}) {
+        const QKeySequence key = QKeySequence::mnemonic(d.control<QAbstractButton>(name)->text());
+        EXPECT_FALSE(key.isEmpty()) << name;
+        keys.insert(key.isEmpty() ? 0 : key[0].toCombined());
+    }
+    EXPECT_EQ(keys.size(), 4) << "each access key once";
+
+    const QColor grey = table->palette().color(QPalette::Disabled, QPalette::Text);
+    const int geraden = rowOf(d, "Geraden"), points = rowOf(d, "Koordinatensystem");
+    EXPECT_NE(table->item(geraden, 1)->foreground().color(), grey);
+    for (int c = 0; c < table->columnCount(); ++c)
+        EXPECT_EQ(table->item(points, c)->foreground().color(), grey) << c;
+
+    const int triangles = rowOf(d, "Trigonometrie > Berechnungen in rechtwinkligen Dreiecken");
+    ASSERT_GE(triangles, 0);
+    EXPECT_GE(table->columnWidth(0), table->fontMetrics().horizontalAdvance(table->item(triangles, 0)->text()));
+
+    d.control<QAbstractButton>("HideUnpractised")->click();
+    QStringList shown;
+    for (int r = 0; r < table->rowCount(); ++r)
+        shown << d.cell("Table", r, 0).trimmed();
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("Klasse 8"), QStringLiteral("Geraden")}));
+
+    QWidget *window = d.window();
+    QApplication::setActiveWindow(window);
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
 }
