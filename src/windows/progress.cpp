@@ -27,10 +27,13 @@ namespace quadrivo {
 
 namespace {
 
-const QStringList Columns{QStringLiteral("Thema"),   QStringLiteral("Aufgaben"),
-                          QStringLiteral("Richtig"), QStringLiteral("Falsch"),
-                          QStringLiteral("Anteil richtig"), QStringLiteral("Zeit"),
-                          QStringLiteral("Zuletzt geübt")};
+// The figures count tasks; what each means is written down with the query
+// that computes it (record/record.cpp).
+const QStringList Columns{QStringLiteral("Thema"),           QStringLiteral("Aufgaben"),
+                          QStringLiteral("beim\n1. Versuch"), QStringLiteral("später\ngelöst"),
+                          QStringLiteral("nicht\ngelöst"),    QStringLiteral("aufgedeckt"),
+                          QStringLiteral("Anteil\nrichtig"),  QStringLiteral("Zeit"),
+                          QStringLiteral("Zuletzt\ngeübt")};
 
 constexpr QRgb RightColour = qRgb(0, 150, 0);
 constexpr QRgb WrongColour = qRgb(200, 0, 0);
@@ -85,18 +88,19 @@ ProgressWindow::ProgressWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
     Table->setSelectionMode(QAbstractItemView::SingleSelection);
     Table->verticalHeader()->setDefaultSectionSize(20);
-    const int widths[] = {276, 62, 56, 56, 90, 56};
+    const int widths[] = {220, 62, 70, 56, 56, 72, 56, 50};
     for (int c = 0; c < int(std::size(widths)); ++c)
         Table->setColumnWidth(c, widths[c]);
     Table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Table->horizontalHeader()->setStretchLastSection(true);
     setAccessible(Table, "Lernstand je Thema",
-                  "Aufgaben, richtige und falsche Antworten, Anteil richtig, Zeit und letzter Übungstag "
-                  "jedes Themas, nach Klassen geordnet; das gewählte Thema zeigt das Diagramm");
+                  "Aufgaben, davon beim ersten Versuch gelöst, später gelöst, nicht gelöst und "
+                  "aufgedeckt, Anteil richtig, Zeit und letzter Übungstag jedes Themas, nach Klassen "
+                  "geordnet; das gewählte Thema zeigt das Diagramm");
 
     Chart = new ImageView(this, QStringLiteral("Chart"), QRect(8, 316, 744, 210));
-    setAccessible(Chart, "Richtige und falsche Antworten der letzten 28 Tage",
-                  "Ein Säulenpaar je Tag: grün richtig, rot falsch");
+    setAccessible(Chart, "Gelöste und nicht gelöste Aufgaben der letzten 28 Tage",
+                  "Ein Säulenpaar je Tag: grün gelöst, rot nicht gelöst");
 
     Hinweis = makeStaticText(this, QStringLiteral("Hinweis"), QRect(8, 532, 744, 28), QString());
     Hinweis->setWordWrap(true);
@@ -152,12 +156,12 @@ void ProgressWindow::showTallies(const std::vector<TopicTally> &rows)
         const QString id = QString::fromUtf8(t.topic->id.data(), qsizetype(t.topic->id.size()));
         name->setData(Qt::UserRole, id);
         Table->setItem(r, 0, name);
-        Table->setItem(r, 1, cell(QString::number(t.tasks), true));
-        Table->setItem(r, 2, cell(QString::number(t.right), true));
-        Table->setItem(r, 3, cell(QString::number(t.wrong), true));
-        Table->setItem(r, 4, cell(qtext(ShareText(t.right, t.tasks)), true));
-        Table->setItem(r, 5, cell(qtext(DurationText(t.seconds)), true));
-        Table->setItem(r, 6, cell(t.last > 0 ? QDateTime::fromSecsSinceEpoch(t.last)
+        int column = 1;
+        for (int count : {t.tasks, t.firstTry, t.later, t.notSolved, t.revealed})
+            Table->setItem(r, column++, cell(QString::number(count), true));
+        Table->setItem(r, 6, cell(qtext(ShareText(t.firstTry, t.judged)), true));
+        Table->setItem(r, 7, cell(qtext(DurationText(t.seconds)), true));
+        Table->setItem(r, 8, cell(t.last > 0 ? QDateTime::fromSecsSinceEpoch(t.last)
                                                    .date()
                                                    .toString(QStringLiteral("dd.MM.yyyy"))
                                              : QStringLiteral("–"),
@@ -213,10 +217,10 @@ void ProgressWindow::drawChart()
     c.textOut(8, 4, QStringLiteral("Letzte 28 Tage: ")
                         + (topic ? qtext(MenuPath(*topic)) : QStringLiteral("alle Themen")));
     // The legend, at the top right.
-    int x = w - 8 - metrics.horizontalAdvance(QStringLiteral("richtig")) - 24
-            - metrics.horizontalAdvance(QStringLiteral("falsch")) - 20;
-    for (const auto &[colour, label] : {std::pair{RightColour, QStringLiteral("richtig")},
-                                        std::pair{WrongColour, QStringLiteral("falsch")}}) {
+    int x = w - 8 - metrics.horizontalAdvance(QStringLiteral("gelöst")) - 24
+            - metrics.horizontalAdvance(QStringLiteral("nicht gelöst")) - 20;
+    for (const auto &[colour, label] : {std::pair{RightColour, QStringLiteral("gelöst")},
+                                        std::pair{WrongColour, QStringLiteral("nicht gelöst")}}) {
         c.setPenColor(colour);
         c.setBrushColor(colour);
         c.rectangle(x, 8, x + 10, 18);
@@ -269,7 +273,7 @@ void ProgressWindow::drawChart()
         }
     }
     if (highest == 0) {
-        const QString none = QStringLiteral("Keine Antworten in diesen Tagen");
+        const QString none = QStringLiteral("Keine Aufgaben in diesen Tagen");
         c.setPenColor(Black);
         c.setBrushColor(White);
         c.textOut((left + right - metrics.horizontalAdvance(none)) / 2, (top + bottom) / 2 - 8, none);
@@ -286,8 +290,9 @@ void ProgressWindow::ExportierenClick()
     dialog->setNameFilter(QStringLiteral("CSV-Dateien (*.csv)"));
     dialog->setDefaultSuffix(QStringLiteral("csv"));
     dialog->setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    // Date and time: two exports of one day do not meet.
     dialog->selectFile(QStringLiteral("lernstand-%1.csv")
-                           .arg(QDate::currentDate().toString(Qt::ISODate)));
+                           .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmm"))));
     connect(dialog, &QFileDialog::fileSelected, this, &ProgressWindow::exportRequested);
     dialog->open();
 }
