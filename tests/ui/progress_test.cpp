@@ -20,6 +20,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -248,6 +249,12 @@ TEST_F(LernstandWindow, ExportsAndResetsAfterTheQuestion)
     d.click("Exportieren");
     auto *dialog = d.window()->findChild<QFileDialog *>(QStringLiteral("ExportDialog"));
     ASSERT_NE(dialog, nullptr);
+    // The name offered carries the day and the minute.
+    ASSERT_EQ(dialog->selectedFiles().size(), 1);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^lernstand-\\d{4}-\\d\\d-\\d\\d-\\d{4}\\.csv$"))
+                    .match(QFileInfo(dialog->selectedFiles().constFirst()).fileName())
+                    .hasMatch())
+        << dialog->selectedFiles().constFirst().toStdString();
     const QString file = dir.filePath(QStringLiteral("klasse.csv"));
     // An earlier export of that name is replaced only when the teacher says so.
     QFile earlier(file);
