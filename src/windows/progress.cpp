@@ -88,7 +88,7 @@ ProgressWindow::ProgressWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
     Table->setSelectionMode(QAbstractItemView::SingleSelection);
     Table->verticalHeader()->setDefaultSectionSize(20);
-    const int widths[] = {220, 62, 70, 56, 56, 72, 56, 50};
+    const int widths[] = {220, 60, 66, 50, 50, 70, 52, 50};
     for (int c = 0; c < int(std::size(widths)); ++c)
         Table->setColumnWidth(c, widths[c]);
     Table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
