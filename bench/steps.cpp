@@ -367,7 +367,8 @@ void registerRecord(const QString &folder)
     const char *name = "Lernstand/Eine Antwort speichern";
     goals.push_back({name, 0.3});
     benchmark::RegisterBenchmark(name, [](benchmark::State &state) {
-        const JudgedAnswer answer{TopicById("klasse9.normalparabel"), Outcome::Right, 12.5};
+        const JudgedAnswer answer{TopicById("klasse9.normalparabel"), Outcome::Right, 12.5,
+                                  "5f0c2d1e-8a34-4b7e-9c61-0d2f3a4b5c6d", 1};
         for (auto _ : state)
             emit program->shell.answered(answer);
     })->Unit(benchmark::kMicrosecond)->MinTime(0.2);

@@ -33,11 +33,14 @@ std::int64_t SteadyClock::millis() const
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-std::optional<JudgedAnswer> TaskTimer::judged(const Topic *topic, Outcome outcome) const
+std::optional<JudgedAnswer> TaskTimer::judged(const Topic *topic, Outcome outcome)
 {
     if (!posed_ || !topic || topic->demo)
         return std::nullopt;
-    return JudgedAnswer{topic, outcome, seconds()};
+    const std::int64_t now = clock_->millis();
+    JudgedAnswer answer{topic, outcome, double(now - start_) / 1000.0, task_, ++attempts_};
+    start_ = now;
+    return answer;
 }
 
 } // namespace quadrivo

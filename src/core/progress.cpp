@@ -74,13 +74,15 @@ std::string_view OutcomeText(Outcome outcome)
 
 std::string CsvHeader()
 {
-    return "Zeit (UTC);Thema-ID;Thema;Ergebnis;Sekunden\r\n";
+    return "Zeit (UTC);Thema-ID;Thema;Ergebnis;Sekunden;Aufgabe;Versuch\r\n";
 }
 
-std::string CsvLine(std::string_view utc, const Topic &topic, Outcome outcome, double seconds)
+std::string CsvLine(std::string_view utc, const Topic &topic, Outcome outcome, double seconds,
+                    std::string_view task, int attempt)
 {
     return field(utc) + ';' + field(topic.id) + ';' + field(MenuPath(topic)) + ';'
-           + field(OutcomeText(outcome)) + ';' + DecimalComma(seconds, 1) + "\r\n";
+           + field(OutcomeText(outcome)) + ';' + DecimalComma(seconds, 1) + ';' + field(task) + ';'
+           + std::to_string(attempt) + "\r\n";
 }
 
 } // namespace quadrivo

@@ -1,7 +1,7 @@
 #pragma once
 // The learner's record as plain data for its window and its export: the
-// counts of one topic, the right and wrong answers of one day, and the
-// German texts of those figures. The record itself (the database) lives in
+// figures of one topic, the tasks of one day, and the German texts of those
+// figures. The record itself (the database) lives in
 // src/record/; nothing here knows it.
 
 #include "core/answer.h"
@@ -13,17 +13,24 @@
 
 namespace quadrivo {
 
-// The answers recorded for one topic.
+// The figures of one topic, counted by tasks (a task: all attempts at one
+// task a window posed). What each figure means is written down once, next
+// to the query that computes it: Record::tallies in src/record/record.cpp.
 struct TopicTally {
     const Topic *topic = nullptr;
-    int tasks = 0;          // every recorded answer: right, wrong and revealed
-    int right = 0;
-    int wrong = 0;
-    double seconds = 0;     // time spent on the topic's tasks
-    std::int64_t last = 0;  // the latest answer in seconds since 1970 (UTC); 0: never
+    int tasks = 0;
+    int firstTry = 0;   // solved at the first try
+    int later = 0;      // solved at a later try
+    int notSolved = 0;
+    int revealed = 0;
+    int judged = 0;     // tasks with a judged attempt: «Anteil richtig» is firstTry among them
+    double seconds = 0; // «Zeit»: the time actually spent
+    std::int64_t last = 0;  // the latest attempt in seconds since 1970 (UTC); 0: never
 };
 
-// The right and wrong answers of one day.
+// The tasks of one day (the chart), defined with the figures in
+// src/record/record.cpp: right the solved ones, wrong the judged ones never
+// solved.
 struct DayTally {
     int right = 0;
     int wrong = 0;
@@ -32,7 +39,7 @@ struct DayTally {
 // The days the chart shows: today and the 27 before it.
 inline constexpr int ChartDays = 28;
 
-// "75 %": the share of right answers among the tasks; "–" without tasks.
+// "75 %": the share of right ones among the tasks; "–" without tasks.
 std::string ShareText(int right, int tasks);
 // "0:05", "12:30", "1:02:03": minutes and seconds, with hours when there
 // are any; seconds are rounded.
@@ -40,11 +47,13 @@ std::string DurationText(double seconds);
 // A number with a decimal comma and the given decimals: "12,5".
 std::string DecimalComma(double value, int decimals);
 
-// The export: one line per answer, semicolon-separated, with a header line.
+// The export: one line per attempt, semicolon-separated, with a header line.
 std::string CsvHeader();
 // utc: "2026-12-16 10:55:44"; the topic's id and menu path, the outcome in
-// German and the seconds with a decimal comma.
-std::string CsvLine(std::string_view utc, const Topic &topic, Outcome outcome, double seconds);
+// German, the seconds since the previous attempt with a decimal comma, the
+// task's id and the attempt's number.
+std::string CsvLine(std::string_view utc, const Topic &topic, Outcome outcome, double seconds,
+                    std::string_view task, int attempt);
 // "richtig", "falsch", "Lösung gezeigt".
 std::string_view OutcomeText(Outcome outcome);
 

@@ -13,7 +13,9 @@
 #include <QVariant>
 
 #include <QTimeZone>
+#include <QUuid>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 
@@ -30,11 +32,19 @@ constexpr int SqliteNotADatabase = 26;
 
 // The steps from one schema version to the next: step n brings version n
 // to n + 1. Each runs in one transaction with the new version number.
-const char *const Migrations[][3] = {
+const char *const Migrations[][5] = {
     // 0 -> 1: the answers, with the time in seconds since 1970 (UTC).
     {"CREATE TABLE answers (id INTEGER PRIMARY KEY, at_utc INTEGER NOT NULL, "
      "topic TEXT NOT NULL, outcome TEXT NOT NULL, seconds REAL NOT NULL)",
      "CREATE INDEX answers_at ON answers (at_utc)", nullptr},
+    // 1 -> 2: each row is an attempt of a task: the task's id and the
+    // attempt's number; seconds run from the previous attempt (the first:
+    // from the task's appearance). Every earlier row becomes a task of one
+    // attempt, its seconds unchanged, its id "alt-" and the row's id.
+    {"ALTER TABLE answers ADD COLUMN task TEXT NOT NULL DEFAULT ''",
+     "ALTER TABLE answers ADD COLUMN attempt INTEGER NOT NULL DEFAULT 1",
+     "UPDATE answers SET task = 'alt-' || id, attempt = 1",
+     "CREATE INDEX answers_task ON answers (task)", nullptr},
 };
 static_assert(std::size(Migrations) == Record::SchemaVersion);
 
@@ -245,19 +255,59 @@ bool Record::add(const JudgedAnswer &answer, const QDateTime &utc)
         return false;
     QSqlQuery q(QSqlDatabase::database(connection_, false));
     // One statement in autocommit mode: one transaction per answer.
-    q.prepare(QStringLiteral("INSERT INTO answers (at_utc, topic, outcome, seconds) "
-                             "VALUES (?, ?, ?, ?)"));
+    q.prepare(QStringLiteral("INSERT INTO answers (at_utc, topic, outcome, seconds, task, attempt) "
+                             "VALUES (?, ?, ?, ?, ?, ?)"));
     q.addBindValue(utc.toSecsSinceEpoch());
     q.addBindValue(QString::fromUtf8(answer.topic->id.data(), qsizetype(answer.topic->id.size())));
     const std::string_view outcome = OutcomeName(answer.outcome);
     q.addBindValue(QString::fromLatin1(outcome.data(), qsizetype(outcome.size())));
     q.addBindValue(std::isfinite(answer.seconds) ? answer.seconds : 0.0);
+    // An answer without a task id is a task of its own.
+    q.addBindValue(answer.task.empty() ? QUuid::createUuid().toString(QUuid::WithoutBraces)
+                                       : QString::fromUtf8(answer.task.data(), qsizetype(answer.task.size())));
+    q.addBindValue(std::max(answer.attempt, 1));
     if (!q.exec()) {
         fail(q.lastError().nativeErrorCode());
         return false;
     }
     return true;
 }
+
+// The figures of the record, counted by tasks. These definitions are the
+// record's; whoever shows or exports figures of tasks takes them from here:
+//
+//   task       all attempts with the same task id: one task a window posed,
+//              counted for the topic that posed it. An attempt is one press
+//              that judged an answer ('right', 'wrong') or showed the
+//              solution ('revealed').
+//   tasks      the number of tasks; each falls into exactly one of:
+//   firstTry   solved at the first try: its attempt 1 was judged right;
+//   later      solved later: judged right at an attempt after the first;
+//   revealed   never judged right, and its solution was shown;
+//   notSolved  never judged right and never revealed: only wrong attempts.
+//   judged     the tasks with at least one attempt judged right or wrong;
+//              «Anteil richtig» is firstTry / judged, "–" when no task was
+//              judged (a topic whose windows only reveal).
+//   seconds    «Zeit»: the sum of the attempts' seconds, each since the
+//              previous attempt (the first: since the task was posed), so
+//              the time actually spent.
+//   last       the time of the latest attempt.
+//   day        a task's day is the local day of its first attempt; the
+//              chart counts per day the solved tasks (firstTry + later) as
+//              right and the judged tasks never solved as wrong; a task only
+//              revealed counts neither way.
+namespace {
+
+// One row per task: its topic, the first attempt judged right (NULL: none),
+// whether any attempt was judged and whether the solution was shown, its
+// seconds and its first and latest attempt.
+const char *const TaskRows =
+    "SELECT topic, task, MIN(CASE WHEN outcome = 'right' THEN attempt END) AS solved_at, "
+    "MAX(outcome IN ('right', 'wrong')) AS judged, MAX(outcome = 'revealed') AS revealed, "
+    "SUM(seconds) AS seconds, MIN(at_utc) AS first_utc, MAX(at_utc) AS last_utc "
+    "FROM answers";
+
+} // namespace
 
 std::vector<TopicTally> Record::tallies() const
 {
@@ -268,9 +318,14 @@ std::vector<TopicTally> Record::tallies() const
         return rows;
     QSqlQuery q(QSqlDatabase::database(connection_, false));
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral(
-            "SELECT topic, COUNT(*), SUM(outcome = 'right'), SUM(outcome = 'wrong'), "
-            "SUM(seconds), MAX(at_utc) FROM answers GROUP BY topic")))
+    if (!q.exec(QStringLiteral("SELECT topic, COUNT(*), "
+                               "COALESCE(SUM(solved_at = 1), 0), "                        // firstTry
+                               "COALESCE(SUM(solved_at > 1), 0), "                        // later
+                               "COALESCE(SUM(solved_at IS NULL AND NOT revealed), 0), "   // notSolved
+                               "COALESCE(SUM(solved_at IS NULL AND revealed), 0), "       // revealed
+                               "SUM(judged), SUM(seconds), MAX(last_utc) "
+                               "FROM (%1 GROUP BY topic, task) GROUP BY topic")
+                    .arg(QLatin1String(TaskRows))))
         return rows;
     while (q.next()) {
         const QByteArray id = q.value(0).toString().toUtf8();
@@ -279,10 +334,13 @@ std::vector<TopicTally> Record::tallies() const
             continue; // a topic this program does not know
         TopicTally &row = rows[std::size_t(topic - Topics().data())];
         row.tasks = q.value(1).toInt();
-        row.right = q.value(2).toInt();
-        row.wrong = q.value(3).toInt();
-        row.seconds = q.value(4).toDouble();
-        row.last = q.value(5).toLongLong();
+        row.firstTry = q.value(2).toInt();
+        row.later = q.value(3).toInt();
+        row.notSolved = q.value(4).toInt();
+        row.revealed = q.value(5).toInt();
+        row.judged = q.value(6).toInt();
+        row.seconds = q.value(7).toDouble();
+        row.last = q.value(8).toLongLong();
     }
     return rows;
 }
@@ -295,27 +353,27 @@ std::vector<DayTally> Record::days(const QDate &today, std::string_view topicId)
     const QDate first = today.addDays(1 - ChartDays);
     QSqlQuery q(QSqlDatabase::database(connection_, false));
     q.setForwardOnly(true);
-    // A day more on either side: which local day an answer falls on is
+    // A day more on either side: which local day a task falls on is
     // decided here, with the program's own time zone rules.
-    QString sql = QStringLiteral("SELECT at_utc, outcome FROM answers WHERE at_utc >= ? AND at_utc < ?");
+    QString sql = QString::fromLatin1(TaskRows);
     if (!topicId.empty())
-        sql += QStringLiteral(" AND topic = ?");
+        sql += QStringLiteral(" WHERE topic = ?");
+    sql += QStringLiteral(" GROUP BY topic, task HAVING first_utc >= ? AND first_utc < ? AND judged");
     q.prepare(sql);
-    q.addBindValue(first.addDays(-1).startOfDay().toSecsSinceEpoch());
-    q.addBindValue(today.addDays(2).startOfDay().toSecsSinceEpoch());
     if (!topicId.empty())
         q.addBindValue(QString::fromUtf8(topicId.data(), qsizetype(topicId.size())));
+    q.addBindValue(first.addDays(-1).startOfDay().toSecsSinceEpoch());
+    q.addBindValue(today.addDays(2).startOfDay().toSecsSinceEpoch());
     if (!q.exec())
         return days;
     while (q.next()) {
-        const QDate day = QDateTime::fromSecsSinceEpoch(q.value(0).toLongLong()).date();
+        const QDate day = QDateTime::fromSecsSinceEpoch(q.value(6).toLongLong()).date();
         const qint64 index = first.daysTo(day);
         if (index < 0 || index >= ChartDays)
             continue;
-        const QString outcome = q.value(1).toString();
-        if (outcome == QLatin1String("right"))
+        if (!q.value(2).isNull())
             ++days[std::size_t(index)].right;
-        else if (outcome == QLatin1String("wrong"))
+        else
             ++days[std::size_t(index)].wrong;
     }
     return days;
@@ -333,7 +391,7 @@ bool Record::exportCsv(const QString &file, QString *error) const
     if (open_) {
         QSqlQuery q(QSqlDatabase::database(connection_, false));
         q.setForwardOnly(true);
-        if (q.exec(QStringLiteral("SELECT at_utc, topic, outcome, seconds FROM answers ORDER BY id"))) {
+        if (q.exec(QStringLiteral("SELECT at_utc, topic, outcome, seconds, task, attempt FROM answers ORDER BY id"))) {
             while (q.next()) {
                 const QByteArray utc = QDateTime::fromSecsSinceEpoch(q.value(0).toLongLong(), Qt::UTC)
                                            .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
@@ -346,8 +404,11 @@ bool Record::exportCsv(const QString &file, QString *error) const
                 const std::string_view idView(id.constData(), std::size_t(id.size()));
                 const Topic *known = TopicById(idView);
                 const Topic unknown{idView, "", false};
+                const QByteArray task = q.value(4).toString().toUtf8();
                 text += CsvLine(std::string_view(utc.constData(), std::size_t(utc.size())),
-                                known ? *known : unknown, outcome, q.value(3).toDouble());
+                                known ? *known : unknown, outcome, q.value(3).toDouble(),
+                                std::string_view(task.constData(), std::size_t(task.size())),
+                                q.value(5).toInt());
                 if (text.size() > (1u << 20)) {
                     out.write(text.data(), qint64(text.size()));
                     text.clear();

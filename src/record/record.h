@@ -1,6 +1,7 @@
 #pragma once
-// The learner's record: every judged answer (its time in UTC, topic id,
-// outcome and seconds) in an SQLite file, through Qt SQL.
+// The learner's record: every attempt of a task (its time in UTC, topic
+// id, outcome, seconds since the previous attempt, task id and attempt
+// number) in an SQLite file, through Qt SQL.
 //
 // The file carries its schema version (PRAGMA user_version) and is brought
 // up to the current one step by step; it runs in WAL mode, each answer in a
@@ -28,7 +29,7 @@ namespace quadrivo {
 class Record {
 public:
     // The schema this program writes.
-    static constexpr int SchemaVersion = 1;
+    static constexpr int SchemaVersion = 2;
     // How long a write waits for another program's lock.
     static constexpr int BusyTimeoutMs = 200;
 
@@ -53,18 +54,20 @@ public:
     // Open and recording: no fault has stopped it.
     bool recording() const { return recording_; }
 
-    // Records one answer in a transaction of its own. False when nothing was
-    // recorded (not open, or a fault now or before).
+    // Records one attempt in a transaction of its own (an answer without a
+    // task id as a task of its own). False when nothing was recorded (not
+    // open, or a fault now or before).
     bool add(const JudgedAnswer &answer, const QDateTime &utc = QDateTime::currentDateTimeUtc());
 
-    // The counts of every topic of Topics() in their order (topics without
-    // answers included).
+    // The figures of every topic of Topics() in their order (topics without
+    // tasks included), as defined in record.cpp.
     std::vector<TopicTally> tallies() const;
-    // The right and wrong answers of the ChartDays local days that end with
-    // `today`, oldest first; of one topic, or of all when topicId is empty.
+    // The solved and unsolved tasks of the ChartDays local days that end
+    // with `today`, oldest first; of one topic, or of all when topicId is
+    // empty.
     std::vector<DayTally> days(const QDate &today, std::string_view topicId = {}) const;
 
-    // Writes every answer as CSV (core/progress.h) to `file`, replacing it
+    // Writes every attempt as CSV (core/progress.h) to `file`, replacing it
     // only once the whole text is written. False with *error set on failure.
     bool exportCsv(const QString &file, QString *error) const;
     // Deletes every answer. False when the record is not recording.

@@ -77,9 +77,11 @@ public:
 
 signals:
     // Every answer any exercise window judges and every solution it
-    // reveals, with the topic of the menu entry that last opened the window
-    // and the seconds since the window posed the task; nothing for a
-    // demonstration or before the window's first task.
+    // reveals, as an attempt of the task on display: the task's id, the
+    // topic of the menu entry that had opened the window when it posed the
+    // task, the attempt's number and the seconds since the previous attempt
+    // (the first: since the task was posed); nothing for a demonstration or
+    // before the window's first task.
     void answered(const quadrivo::JudgedAnswer &answer);
 
 private:

@@ -16,6 +16,7 @@
 #include "windows/righttriangle.h"
 #include "windows/vertexform.h"
 
+#include <QUuid>
 #include <QWidget>
 
 #include <array>
@@ -103,7 +104,7 @@ template <class Window, const auto &Entries> struct Typed {
             }
             if constexpr (ExerciseWindow<Window>) {
                 QObject::connect(&window_, &Window::taskPosed, &window_, [this] {
-                    timer_.start();
+                    timer_.start(QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString());
                     taskTopic_ = topic_;
                 });
                 QObject::connect(&window_, &Window::answered, &window_, [this, sink = needs.sink](Outcome outcome) {
@@ -132,7 +133,7 @@ template <class Window, const auto &Entries> struct Typed {
                 return Window();
         }
 
-        TaskTimer timer_;                  // since the window last posed a task
+        TaskTimer timer_;                  // the task the window last posed, its id and attempts
         const Topic *topic_ = nullptr;     // of the entry it was last opened with
         // The topic the task on display was posed in: an answer counts for
         // it even after the window was opened with another entry.

@@ -11,9 +11,11 @@
 // A menu entry re-seeds the program's draws if it says so, applies its
 // steps to the window (for an exercise window: enter(mode)), and shows the
 // window. The window signals when it poses a task and the outcome of each
-// judged answer; its row adds the topic of the entry the window was last
-// opened with and the seconds since the task was posed, by the clock it is
-// given, and passes the JudgedAnswer on: nothing for a demonstration,
+// judged answer; its row gives each task posed a new id (a UUID), and
+// makes each judged answer an attempt of that task: the topic of the entry
+// the window was opened with when the task was posed, the attempt's number
+// and the seconds since the previous attempt (the first: since the task was
+// posed), by the clock it is given, and passes the JudgedAnswer on: nothing for a demonstration,
 // nothing before the window's first task. Adding a topic is its row in
 // core/topics.h and its entry here; adding a window is its own files plus
 // one row here.

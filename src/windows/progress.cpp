@@ -29,13 +29,16 @@ namespace quadrivo {
 
 namespace {
 
-const QStringList Columns{QStringLiteral("Thema"),   QStringLiteral("Aufgaben"),
-                          QStringLiteral("Richtig"), QStringLiteral("Falsch"),
-                          QStringLiteral("Anteil richtig"), QStringLiteral("Zeit"),
-                          QStringLiteral("Zuletzt geübt")};
+// The figures count tasks; what each means is written down with the query
+// that computes it (record/record.cpp).
+const QStringList Columns{QStringLiteral("Thema"),           QStringLiteral("Aufgaben"),
+                          QStringLiteral("beim\n1. Versuch"), QStringLiteral("später\ngelöst"),
+                          QStringLiteral("nicht\ngelöst"),    QStringLiteral("aufgedeckt"),
+                          QStringLiteral("Anteil\nrichtig"),  QStringLiteral("Zeit"),
+                          QStringLiteral("Zuletzt\ngeübt")};
 
 // The topic column's width at least; a longer name widens it.
-constexpr int NameColumnWidth = 276;
+constexpr int NameColumnWidth = 220;
 
 constexpr QRgb RightColour = qRgb(0, 150, 0);
 constexpr QRgb WrongColour = qRgb(200, 0, 0);
@@ -76,21 +79,21 @@ ProgressWindow::ProgressWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     setObjectName(QStringLiteral("Lernstand"));
     setWindowTitle(QStringLiteral("Lernstand"));
     setFont(uiFont(QStringLiteral("MS Sans Serif"), 11));
-    setFixedSize(760, 600);
+    setFixedSize(880, 600);
     // Centred on the screen, like the exercise windows.
     if (QGuiApplication::primaryScreen())
         move(CentredOnDesktop(size()).topLeft());
 
     Table = new QTableWidget(0, int(Columns.size()), this);
     Table->setObjectName(QStringLiteral("Table"));
-    Table->setGeometry(8, 8, 744, 300);
+    Table->setGeometry(8, 8, 864, 300);
     Table->setHorizontalHeaderLabels(Columns);
     Table->verticalHeader()->hide();
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
     Table->setSelectionMode(QAbstractItemView::SingleSelection);
     Table->verticalHeader()->setDefaultSectionSize(20);
-    const int widths[] = {NameColumnWidth, 62, 56, 56, 90, 56};
+    const int widths[] = {NameColumnWidth, 60, 66, 50, 50, 70, 52, 50};
     for (int c = 0; c < int(std::size(widths)); ++c)
         Table->setColumnWidth(c, widths[c]);
     // A long topic name widens its column rather than being cut off; the
@@ -100,14 +103,15 @@ ProgressWindow::ProgressWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     Table->setWordWrap(false);
     Table->horizontalHeader()->setStretchLastSection(true);
     setAccessible(Table, "Lernstand je Thema",
-                  "Aufgaben, richtige und falsche Antworten, Anteil richtig, Zeit und letzter Übungstag "
-                  "jedes Themas, nach Klassen geordnet; das gewählte Thema zeigt das Diagramm");
+                  "Aufgaben, davon beim ersten Versuch gelöst, später gelöst, nicht gelöst und "
+                  "aufgedeckt, Anteil richtig, Zeit und letzter Übungstag jedes Themas, nach Klassen "
+                  "geordnet; das gewählte Thema zeigt das Diagramm");
 
-    Chart = new ImageView(this, QStringLiteral("Chart"), QRect(8, 316, 744, 210));
-    setAccessible(Chart, "Richtige und falsche Antworten der letzten 28 Tage",
-                  "Ein Säulenpaar je Tag: grün richtig, rot falsch");
+    Chart = new ImageView(this, QStringLiteral("Chart"), QRect(8, 316, 864, 210));
+    setAccessible(Chart, "Gelöste und nicht gelöste Aufgaben der letzten 28 Tage",
+                  "Ein Säulenpaar je Tag: grün gelöst, rot nicht gelöst");
 
-    Hinweis = makeStaticText(this, QStringLiteral("Hinweis"), QRect(8, 532, 744, 28), QString());
+    Hinweis = makeStaticText(this, QStringLiteral("Hinweis"), QRect(8, 532, 864, 28), QString());
     Hinweis->setWordWrap(true);
 
     HideUnpractised = new QCheckBox(QStringLiteral("Nicht geübte Themen aus&blenden"), this);
@@ -115,13 +119,13 @@ ProgressWindow::ProgressWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     HideUnpractised->setGeometry(8, 566, 300, 27);
     setAccessible(HideUnpractised, CaptionAsName, "Zeigt nur die Themen, die schon geübt wurden");
 
-    Exportieren = makeButton(this, QStringLiteral("Exportieren"), QRect(440, 566, 100, 27),
+    Exportieren = makeButton(this, QStringLiteral("Exportieren"), QRect(560, 566, 100, 27),
                              QStringLiteral("&Exportieren…"));
     setAccessible(Exportieren, CaptionAsName, "Speichert alle Antworten als CSV-Datei");
-    Zuruecksetzen = makeButton(this, QStringLiteral("Zuruecksetzen"), QRect(548, 566, 100, 27),
+    Zuruecksetzen = makeButton(this, QStringLiteral("Zuruecksetzen"), QRect(668, 566, 100, 27),
                                QStringLiteral("&Zurücksetzen"));
     setAccessible(Zuruecksetzen, CaptionAsName, "Löscht den ganzen Lernstand nach einer Rückfrage");
-    Schliessen = makeButton(this, QStringLiteral("Schliessen"), QRect(656, 566, 96, 27),
+    Schliessen = makeButton(this, QStringLiteral("Schliessen"), QRect(776, 566, 96, 27),
                             QStringLiteral("&Schließen"));
     setAccessible(Schliessen, CaptionAsName, ClosesTheWindow);
     setTabChain({Table, HideUnpractised, Exportieren, Zuruecksetzen, Schliessen});
@@ -174,12 +178,12 @@ void ProgressWindow::showTallies(const std::vector<TopicTally> &rows)
         const QString id = QString::fromUtf8(t.topic->id.data(), qsizetype(t.topic->id.size()));
         name->setData(Qt::UserRole, id);
         Table->setItem(r, 0, name);
-        Table->setItem(r, 1, cell(QString::number(t.tasks), true));
-        Table->setItem(r, 2, cell(QString::number(t.right), true));
-        Table->setItem(r, 3, cell(QString::number(t.wrong), true));
-        Table->setItem(r, 4, cell(qtext(ShareText(t.right, t.tasks)), true));
-        Table->setItem(r, 5, cell(qtext(DurationText(t.seconds)), true));
-        Table->setItem(r, 6, cell(t.last > 0 ? QDateTime::fromSecsSinceEpoch(t.last)
+        int column = 1;
+        for (int count : {t.tasks, t.firstTry, t.later, t.notSolved, t.revealed})
+            Table->setItem(r, column++, cell(QString::number(count), true));
+        Table->setItem(r, 6, cell(qtext(ShareText(t.firstTry, t.judged)), true));
+        Table->setItem(r, 7, cell(qtext(DurationText(t.seconds)), true));
+        Table->setItem(r, 8, cell(t.last > 0 ? QDateTime::fromSecsSinceEpoch(t.last)
                                                    .date()
                                                    .toString(QStringLiteral("dd.MM.yyyy"))
                                              : QStringLiteral("–"),
@@ -252,10 +256,10 @@ void ProgressWindow::drawChart()
     c.textOut(8, 4, QStringLiteral("Letzte 28 Tage: ")
                         + (topic ? qtext(MenuPath(*topic)) : QStringLiteral("alle Themen")));
     // The legend, at the top right.
-    int x = w - 8 - metrics.horizontalAdvance(QStringLiteral("richtig")) - 24
-            - metrics.horizontalAdvance(QStringLiteral("falsch")) - 20;
-    for (const auto &[colour, label] : {std::pair{RightColour, QStringLiteral("richtig")},
-                                        std::pair{WrongColour, QStringLiteral("falsch")}}) {
+    int x = w - 8 - metrics.horizontalAdvance(QStringLiteral("gelöst")) - 24
+            - metrics.horizontalAdvance(QStringLiteral("nicht gelöst")) - 20;
+    for (const auto &[colour, label] : {std::pair{RightColour, QStringLiteral("gelöst")},
+                                        std::pair{WrongColour, QStringLiteral("nicht gelöst")}}) {
         c.setPenColor(colour);
         c.setBrushColor(colour);
         c.rectangle(x, 8, x + 10, 18);
@@ -308,7 +312,7 @@ void ProgressWindow::drawChart()
         }
     }
     if (highest == 0) {
-        const QString none = QStringLiteral("Keine Antworten in diesen Tagen");
+        const QString none = QStringLiteral("Keine Aufgaben in diesen Tagen");
         c.setPenColor(Black);
         c.setBrushColor(White);
         c.textOut((left + right - metrics.horizontalAdvance(none)) / 2, (top + bottom) / 2 - 8, none);
@@ -325,8 +329,9 @@ void ProgressWindow::ExportierenClick()
     dialog->setNameFilter(QStringLiteral("CSV-Dateien (*.csv)"));
     dialog->setDefaultSuffix(QStringLiteral("csv"));
     dialog->setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    // Date and time: two exports of one day do not meet.
     dialog->selectFile(QStringLiteral("lernstand-%1.csv")
-                           .arg(QDate::currentDate().toString(Qt::ISODate)));
+                           .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmm"))));
     connect(dialog, &QFileDialog::fileSelected, this, &ProgressWindow::exportRequested);
     dialog->open();
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The window «Lernstand»: the learner's record per topic, grouped by class
-// as in the menu (tasks, right, wrong, share right, time spent, last
-// practised), and a chart of the right and wrong answers of each of the
-// last 28 days, of all topics or of the one selected in the table.
+// as in the menu (tasks; solved at the first try, solved later, not solved,
+// revealed; share solved at the first try, time spent, last practised),
+// and a chart of the solved and unsolved tasks of each of the last 28 days,
+// of all topics or of the one selected in the table.
 //
 // The window knows no database: it shows the plain counts it is given and
 // asks for the rest with its signals ("Exportieren…" once a file is chosen,

@@ -68,3 +68,39 @@ TEST(Answer, OutcomeNamesRoundTripAndTheScriptedClockTimesTasks)
     timer.start();
     EXPECT_DOUBLE_EQ(timer.seconds(), 0);
 }
+
+// Each press on the task on display is its next attempt, timed from the
+// previous one; a new task starts again at attempt 1 under its own id.
+TEST(Answer, TheTimerNumbersTheAttemptsOfATaskAndTimesEachFromThePreviousOne)
+{
+    const Topic *topic = TopicById("klasse8.geraden");
+    ScriptedClock clock;
+    TaskTimer timer(clock);
+    EXPECT_FALSE(timer.judged(topic, Outcome::Wrong)); // no task yet
+    struct Press {
+        const char *task; // posed before the press, or nullptr: the same task
+        std::int64_t wait;
+        Outcome outcome;
+        int attempt;
+        double seconds;
+    } presses[] = {
+        {"a", 30'000, Outcome::Wrong, 1, 30.0},
+        {nullptr, 6'500, Outcome::Wrong, 2, 6.5},
+        {nullptr, 4'000, Outcome::Right, 3, 4.0},
+        {"b", 2'000, Outcome::Revealed, 1, 2.0},
+    };
+    for (const Press &p : presses) {
+        if (p.task)
+            timer.start(p.task);
+        clock.advance(p.wait);
+        const auto answer = timer.judged(topic, p.outcome);
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->task, timer.task());
+        EXPECT_EQ(answer->topic, topic);
+        EXPECT_EQ(answer->outcome, p.outcome);
+        EXPECT_EQ(answer->attempt, p.attempt);
+        EXPECT_DOUBLE_EQ(answer->seconds, p.seconds);
+    }
+    EXPECT_EQ(timer.task(), "b");
+    EXPECT_FALSE(timer.judged(TopicById("klasse9.demo.normalparabeln"), Outcome::Right));
+}

@@ -17,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <sys/mount.h>
 
 using namespace quadrivo;
@@ -33,7 +34,18 @@ namespace {
 
 JudgedAnswer answer(const char *topic, Outcome outcome = Outcome::Right, double seconds = 10)
 {
-    return JudgedAnswer{TopicById(topic), outcome, seconds};
+    return JudgedAnswer{TopicById(topic), outcome, seconds, {}, 1};
+}
+
+// An attempt of a named task.
+JudgedAnswer attempt(const char *topic, const char *task, int number, Outcome outcome, double seconds)
+{
+    return JudgedAnswer{TopicById(topic), outcome, seconds, task, number};
+}
+
+const TopicTally &tallyOf(const std::vector<TopicTally> &tallies, const char *topic)
+{
+    return tallies[std::size_t(TopicById(topic) - Topics().data())];
 }
 
 // Noon of a local day, n days before today.
@@ -117,8 +129,9 @@ TEST_F(RecordTest, CountsSurviveARestart)
     ASSERT_EQ(tallies.size(), Topics().size());
     const TopicTally &parabel = tallies[std::size_t(TopicById("klasse9.normalparabel") - Topics().data())];
     EXPECT_EQ(parabel.tasks, 3);
-    EXPECT_EQ(parabel.right, 1);
-    EXPECT_EQ(parabel.wrong, 1);
+    EXPECT_EQ(parabel.firstTry, 1);
+    EXPECT_EQ(parabel.notSolved, 1);
+    EXPECT_EQ(parabel.revealed, 1);
     EXPECT_DOUBLE_EQ(parabel.seconds, 50);
     EXPECT_EQ(parabel.last, daysAgo(0, 9).toSecsSinceEpoch());
     EXPECT_EQ(total(again), 6);
@@ -173,24 +186,28 @@ TEST_F(RecordTest, ExportGivesBackTheCounts)
     ASSERT_TRUE(text.startsWith("\xEF\xBB\xBF"));
     const QStringList lines = QString::fromUtf8(text.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 31);
-    EXPECT_EQ(lines[0], QStringLiteral("Zeit (UTC);Thema-ID;Thema;Ergebnis;Sekunden"));
-    EXPECT_EQ(lines[2].section(QLatin1Char(';'), 1),
+    EXPECT_EQ(lines[0], QStringLiteral("Zeit (UTC);Thema-ID;Thema;Ergebnis;Sekunden;Aufgabe;Versuch"));
+    EXPECT_EQ(lines[2].section(QLatin1Char(';'), 1, 4),
               QStringLiteral("klasse9.scheitelpunktform;Klasse 9 > Scheitelpunktform;falsch;1,5"));
+    // Each answer here is a task of one attempt.
     std::map<std::string, TopicTally> read;
+    std::set<QString> tasks;
     for (const QString &line : lines.mid(1)) {
         const QStringList f = line.split(QLatin1Char(';'));
-        ASSERT_EQ(f.size(), 5) << line.toStdString();
+        ASSERT_EQ(f.size(), 7) << line.toStdString();
+        EXPECT_TRUE(tasks.insert(f[5]).second) << line.toStdString();
+        EXPECT_EQ(f[6], QStringLiteral("1"));
         TopicTally &t = read[f[1].toStdString()];
         ++t.tasks;
-        t.right += f[3] == QStringLiteral("richtig");
-        t.wrong += f[3] == QStringLiteral("falsch");
+        t.firstTry += f[3] == QStringLiteral("richtig");
+        t.notSolved += f[3] == QStringLiteral("falsch");
         t.seconds += QString(f[4]).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
     }
     for (const TopicTally &t : r.tallies()) {
         const TopicTally &back = read[std::string(t.topic->id)];
         EXPECT_EQ(back.tasks, t.tasks) << t.topic->id;
-        EXPECT_EQ(back.right, t.right) << t.topic->id;
-        EXPECT_EQ(back.wrong, t.wrong) << t.topic->id;
+        EXPECT_EQ(back.firstTry, t.firstTry) << t.topic->id;
+        EXPECT_EQ(back.notSolved, t.notSolved) << t.topic->id;
         EXPECT_DOUBLE_EQ(back.seconds, t.seconds) << t.topic->id;
     }
 
@@ -199,6 +216,167 @@ TEST_F(RecordTest, ExportGivesBackTheCounts)
     EXPECT_FALSE(r.exportCsv(nowhere, &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(QFile::exists(nowhere));
+}
+
+// Attempts of named tasks: the figures count tasks, each in one of its
+// kinds, «Anteil richtig» among the judged ones, and the seconds add up to
+// the time spent; the chart counts a task once, on the day it began.
+TEST_F(RecordTest, FiguresCountTasksNotAttempts)
+{
+    using enum Outcome;
+    struct Row {
+        const char *topic, *task;
+        int attempt;
+        Outcome outcome;
+        double seconds;
+        int daysAgo;
+    } rows[] = {
+        // solved at the third try
+        {"klasse9.scheitelpunktform", "s1", 1, Wrong, 30.9, 0},
+        {"klasse9.scheitelpunktform", "s1", 2, Wrong, 5.5, 0},
+        {"klasse9.scheitelpunktform", "s1", 3, Right, 4.2, 0},
+        // solved at once
+        {"klasse9.scheitelpunktform", "s2", 1, Right, 20, 0},
+        // never solved
+        {"klasse9.scheitelpunktform", "s3", 1, Wrong, 12, 1},
+        {"klasse9.scheitelpunktform", "s3", 2, Wrong, 8, 1},
+        // a topic that only reveals
+        {"klasse8.ungleichungen", "u1", 1, Revealed, 15, 0},
+        {"klasse8.ungleichungen", "u2", 1, Revealed, 9, 0},
+        // wrong, then the solution shown: judged, and revealed
+        {"klasse8.schnittpunkt-aus-graphen", "g1", 1, Wrong, 40, 0},
+        {"klasse8.schnittpunkt-aus-graphen", "g1", 2, Revealed, 3, 0},
+        // a task begun yesterday just before midnight, solved today
+        {"klasse8.geraden", "l1", 1, Wrong, 50, 1},
+        {"klasse8.geraden", "l1", 2, Right, 20, 0},
+    };
+    struct Figures {
+        const char *topic;
+        int tasks, firstTry, later, notSolved, revealed, judged;
+        double seconds;
+        const char *share;
+    } figures[] = {
+        {"klasse9.scheitelpunktform", 3, 1, 1, 1, 0, 3, 80.6, "33 %"},
+        {"klasse8.ungleichungen", 2, 0, 0, 0, 2, 0, 24, "–"},
+        {"klasse8.schnittpunkt-aus-graphen", 1, 0, 0, 0, 1, 1, 43, "0 %"},
+        {"klasse8.geraden", 1, 0, 1, 0, 0, 1, 70, "0 %"},
+        {"klasse9.normalparabel", 0, 0, 0, 0, 0, 0, 0, "–"},
+    };
+    {
+        Record r(path);
+        ASSERT_TRUE(r.open());
+        for (const Row &row : rows)
+            ASSERT_TRUE(r.add(attempt(row.topic, row.task, row.attempt, row.outcome, row.seconds),
+                              daysAgo(row.daysAgo, row.task == std::string("l1") && row.attempt == 1 ? 23 : 12)));
+    }
+    Record r(path);
+    ASSERT_TRUE(r.open());
+    const auto tallies = r.tallies();
+    for (const Figures &f : figures) {
+        SCOPED_TRACE(f.topic);
+        const TopicTally &t = tallyOf(tallies, f.topic);
+        EXPECT_EQ(t.tasks, f.tasks);
+        EXPECT_EQ(t.firstTry, f.firstTry);
+        EXPECT_EQ(t.later, f.later);
+        EXPECT_EQ(t.notSolved, f.notSolved);
+        EXPECT_EQ(t.revealed, f.revealed);
+        EXPECT_EQ(t.judged, f.judged);
+        EXPECT_NEAR(t.seconds, f.seconds, 1e-9);
+        EXPECT_EQ(ShareText(t.firstTry, t.judged), f.share);
+    }
+    EXPECT_EQ(tallyOf(tallies, "klasse8.geraden").last, daysAgo(0).toSecsSinceEpoch());
+
+    // Today: s1, s2 solved, g1 judged and not solved; yesterday: s3 not
+    // solved and l1, begun then, solved. The revealed tasks count neither way.
+    const auto days = r.days(QDate::currentDate());
+    EXPECT_EQ(days[ChartDays - 1].right, 2);
+    EXPECT_EQ(days[ChartDays - 1].wrong, 1);
+    EXPECT_EQ(days[ChartDays - 2].right, 1);
+    EXPECT_EQ(days[ChartDays - 2].wrong, 1);
+    const auto lines = r.days(QDate::currentDate(), "klasse8.geraden");
+    EXPECT_EQ(lines[ChartDays - 1].right + lines[ChartDays - 1].wrong, 0);
+    EXPECT_EQ(lines[ChartDays - 2].right, 1);
+
+    // The export: one line per attempt, with its task and number.
+    const QString file = dir.filePath(QStringLiteral("export.csv"));
+    QString error;
+    ASSERT_TRUE(r.exportCsv(file, &error)) << error.toStdString();
+    const QStringList lines2 = QString::fromUtf8(contents(file).mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines2.size(), int(std::size(rows)) + 1);
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        const QStringList f = lines2[int(i) + 1].split(QLatin1Char(';'));
+        EXPECT_EQ(f[1], QString::fromUtf8(rows[i].topic));
+        EXPECT_EQ(f[5], QString::fromUtf8(rows[i].task));
+        EXPECT_EQ(f[6], QString::number(rows[i].attempt));
+    }
+}
+
+namespace {
+
+// A record as this program's previous version wrote it (schema 1: one row
+// per press, each with the seconds since its task appeared).
+void WriteVersion1(const QString &path, bool withTable)
+{
+    Sql old(path);
+    if (withTable) {
+        ASSERT_TRUE(old.exec(QStringLiteral("CREATE TABLE answers (id INTEGER PRIMARY KEY, at_utc INTEGER NOT NULL, "
+                                            "topic TEXT NOT NULL, outcome TEXT NOT NULL, seconds REAL NOT NULL)")));
+        ASSERT_TRUE(old.exec(QStringLiteral("CREATE INDEX answers_at ON answers (at_utc)")));
+        ASSERT_TRUE(old.exec(QStringLiteral(
+            "INSERT INTO answers (at_utc, topic, outcome, seconds) VALUES "
+            "(1765000000, 'klasse9.scheitelpunktform', 'wrong', 30.9), "
+            "(1765000006, 'klasse9.scheitelpunktform', 'wrong', 36.4), "
+            "(1765000010, 'klasse9.scheitelpunktform', 'right', 40.6), "
+            "(1765000100, 'klasse8.ungleichungen', 'revealed', 12.5), "
+            "(1765000200, 'klasse.unbekannt', 'right', 3)")));
+    }
+    ASSERT_TRUE(old.exec(QStringLiteral("PRAGMA user_version = 1")));
+}
+
+} // namespace
+
+// The step from schema 1: each earlier row becomes a task of one attempt
+// with its seconds, nothing lost; a record of schema 1 without its table
+// (damaged) stops recording as any file that cannot be written, and stays
+// at schema 1.
+TEST_F(RecordTest, EarlierRowsBecomeTasksOfOneAttempt)
+{
+    WriteVersion1(path, true);
+    {
+        Record r(path);
+        ASSERT_TRUE(r.open()) << r.fault().toStdString();
+        EXPECT_TRUE(r.fault().isEmpty());
+        const auto tallies = r.tallies();
+        const TopicTally &scheitel = tallyOf(tallies, "klasse9.scheitelpunktform");
+        EXPECT_EQ(scheitel.tasks, 3);
+        EXPECT_EQ(scheitel.firstTry, 1);
+        EXPECT_EQ(scheitel.notSolved, 2);
+        EXPECT_NEAR(scheitel.seconds, 107.9, 1e-9);
+        EXPECT_EQ(scheitel.last, 1765000010);
+        EXPECT_EQ(tallyOf(tallies, "klasse8.ungleichungen").revealed, 1);
+        EXPECT_TRUE(r.add(attempt("klasse8.ungleichungen", "neu", 1, Outcome::Revealed, 2)));
+    }
+    Sql look(path);
+    EXPECT_EQ(look.value(QStringLiteral("PRAGMA user_version")).toInt(), 2);
+    EXPECT_EQ(look.value(QStringLiteral("SELECT COUNT(*) FROM answers")).toInt(), 6);
+    EXPECT_EQ(look.value(QStringLiteral("SELECT COUNT(DISTINCT task) FROM answers")).toInt(), 6);
+    EXPECT_EQ(look.value(QStringLiteral("SELECT COUNT(*) FROM answers WHERE attempt = 1")).toInt(), 6);
+    EXPECT_EQ(look.value(QStringLiteral("SELECT task FROM answers WHERE id = 5")).toString(), QStringLiteral("alt-5"));
+    EXPECT_EQ(look.value(QStringLiteral("SELECT topic || outcome || seconds FROM answers WHERE id = 5")).toString(),
+              QStringLiteral("klasse.unbekanntright3.0"));
+    EXPECT_EQ(look.value(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+}
+
+TEST_F(RecordTest, AStepThatFailsLeavesTheRecordAsItWas)
+{
+    WriteVersion1(path, false);
+    Record r(path);
+    EXPECT_FALSE(r.open());
+    EXPECT_FALSE(r.add(answer("klasse8.geraden")));
+    EXPECT_EQ(r.fault(), QStringLiteral("Die Datei „%1“ lässt sich nicht beschreiben, darum speichert "
+                                        "Quadrivo in diesem Lauf keinen Lernstand.")
+                             .arg(path));
+    EXPECT_EQ(Sql(path).value(QStringLiteral("PRAGMA user_version")).toInt(), 1);
 }
 
 TEST_F(RecordTest, ResetDeletesEveryAnswer)

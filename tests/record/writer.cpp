@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 int main(int argc, char **argv)
 {
@@ -25,7 +26,7 @@ int main(int argc, char **argv)
     for (long n = first; count == 0 || n < first + count; ++n) {
         const quadrivo::JudgedAnswer answer{&topics[std::size_t(n) % topics.size()],
                                             n % 3 ? quadrivo::Outcome::Right : quadrivo::Outcome::Wrong,
-                                            double(n)};
+                                            double(n), std::to_string(n), 1};
         if (!record.add(answer)) {
             std::fprintf(stderr, "%s\n", record.fault().toUtf8().constData());
             return 1;

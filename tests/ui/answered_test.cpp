@@ -1,20 +1,28 @@
 // Every exercise topic, opened by its menu entry: a right and a wrong
 // answer (or a revealed solution) and the event each one sends through
-// Shell::answered, with the seconds since the task was posed taken from a
-// scripted clock. Demonstrations send nothing.
+// Shell::answered, an attempt of the task on display with the seconds since
+// the previous attempt (or since the task was posed) taken from a scripted
+// clock. Demonstrations send nothing. Then scripted sessions into a real
+// record file: the rows it holds and the figures of «Lernstand».
 
 #include "core/answer.h"
 #include "core/topics.h"
 #include "driver.h"
+#include "record/record.h"
 #include "../valuetable_scripts.h"
 #include "windows/functiongraph.h"
 #include "windows/quadraticequation.h"
 #include "windows/vertexform.h"
 
 #include <QSlider>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <ostream>
 #include <set>
 #include <string>
@@ -184,21 +192,34 @@ TEST_P(TopicEvents, EachJudgedAnswerSendsOneEventWithItsTopicOutcomeAndSeconds)
     ASSERT_NE(d.open(c.item), nullptr);
 
     std::int64_t wait = 1500;
-    std::int64_t sincePosed = 0;
+    std::int64_t sincePrevious = 0;
+    std::string task;         // the id of the task on display, once an attempt told it
+    int attempts = 0;
+    std::set<std::string> tasks;
     for (const Attempt &attempt : c.attempts) {
         if (!attempt.sameTask) {
             c.pose(d);
-            sincePosed = 0;
+            sincePrevious = 0;
+            task.clear();
+            attempts = 0;
         }
         clock.advance(wait);
-        sincePosed += wait;
+        sincePrevious += wait;
         events.clear();
         attempt.answer(d);
-        ASSERT_EQ(events.size(), attempt.events.size()) << c.topic << " after " << sincePosed << " ms";
+        ASSERT_EQ(events.size(), attempt.events.size()) << c.topic << " after " << sincePrevious << " ms";
         for (std::size_t i = 0; i < events.size(); ++i) {
             EXPECT_EQ(events[i].topic, topic);
             EXPECT_EQ(events[i].outcome, attempt.events[i]);
-            EXPECT_DOUBLE_EQ(events[i].seconds, sincePosed / 1000.0);
+            EXPECT_DOUBLE_EQ(events[i].seconds, sincePrevious / 1000.0);
+            EXPECT_EQ(events[i].attempt, ++attempts);
+            EXPECT_FALSE(events[i].task.empty());
+            if (task.empty()) {
+                task = events[i].task;
+                EXPECT_TRUE(tasks.insert(task).second) << "each new task has an id of its own";
+            }
+            EXPECT_EQ(events[i].task, task);
+            sincePrevious = 0;
         }
         wait += 2250;
     }
@@ -254,6 +275,190 @@ TEST(TopicEvents, TheAnswerToTheFunctionQuestionIsJudged)
         EXPECT_EQ(events[0].outcome, outcome);
         EXPECT_DOUBLE_EQ(events[0].seconds, 7.0);
         d.dismiss();
+    }
+}
+
+// Scripted sessions into a real record file: menu entries, tasks posed,
+// presses and the clock, then the rows the record holds (one per attempt,
+// each with its task, its number and the seconds since the previous one)
+// and the figures per topic as «Lernstand» shows them.
+
+struct Step {
+    const char *open = nullptr; // a menu entry chosen first
+    Action pose;                // a new task, or none: the one on display
+    std::int64_t wait = 0;      // ms on the clock before the press
+    Action press;
+};
+
+struct Row {
+    const char *topic;
+    int task; // the session's tasks numbered from 0 in the order of their first attempt
+    int attempt;
+    const char *outcome;
+    double seconds;
+};
+
+// The columns of «Lernstand» from «Aufgaben» to «Zeit».
+struct Figures {
+    const char *caption; // the topic's row
+    std::vector<const char *> cells;
+};
+
+struct Session {
+    const char *name;
+    std::vector<Step> steps;
+    std::vector<Row> rows;
+    std::vector<Figures> figures;
+    friend void PrintTo(const Session &s, std::ostream *os) { *os << s.name; }
+};
+
+const Action LinePosed = withDraws("Button2", {5, 5, 7, 7}); // through (0|0) and (2|2)
+const Action LineRight = typeAndClick({{"Edit1", "1"}, {"Edit2", "0"}}, "Button5");
+const Action LineWrong = typeAndClick({{"Edit1", "1"}, {"Edit2", "2"}}, "Button5");
+
+const Session Sessions[] = {
+    {"solved at the third try",
+     {{"Geraden1", LinePosed, 30'000, LineWrong},
+      {nullptr, nullptr, 6'000, LineWrong},
+      {nullptr, nullptr, 4'000, LineRight}},
+     {{"klasse8.geraden", 0, 1, "wrong", 30},
+      {"klasse8.geraden", 0, 2, "wrong", 6},
+      {"klasse8.geraden", 0, 3, "right", 4}},
+     {{"Geraden", {"1", "0", "1", "0", "0", "0 %", "0:40"}}}},
+    {"never solved, then a new task solved at once",
+     {{"Geraden1", LinePosed, 20'000, LineWrong},
+      {nullptr, nullptr, 10'000, LineWrong},
+      {nullptr, LinePosed, 15'000, LineRight}},
+     {{"klasse8.geraden", 0, 1, "wrong", 20},
+      {"klasse8.geraden", 0, 2, "wrong", 10},
+      {"klasse8.geraden", 1, 1, "right", 15}},
+     {{"Geraden", {"2", "1", "0", "1", "0", "50 %", "0:45"}}}},
+    {"revealed solutions",
+     {{"Ungleichungen1", click("Button1"), 12'000, click("Button2")},
+      {nullptr, click("Button1"), 8'000, click("Button2")}},
+     {{"klasse8.ungleichungen", 0, 1, "revealed", 12}, {"klasse8.ungleichungen", 1, 1, "revealed", 8}},
+     {{"Ungleichungen", {"2", "0", "0", "0", "2", "–", "0:20"}}}},
+    // The function-graph window keeps its task when another of its topics
+    // is chosen: a press before "Neu" is an attempt of that task, in the
+    // topic that posed it.
+    {"a press after a topic switch",
+     {{"Normalparabel", click("Button3"), 10'000, nullptr},
+      {"Potenzfunktionen1", nullptr, 5'000, parabelRow(functiongraph::Mode::PowerFunction)}},
+     {{"klasse9.normalparabel", 0, 1, "right", 15}},
+     {{"Normalparabel", {"1", "1", "0", "0", "0", "100 %", "0:15"}},
+      {"Potenzfunktionen", {"0", "0", "0", "0", "0", "–", "0:00"}}}},
+};
+
+// Opens «Lernstand» and gives the cells of a topic's row.
+QStringList lernstandCells(Driver &d, const char *caption)
+{
+    d.shell().Main->show();
+    d.shell().Main->item(QStringLiteral("ExtrasLernstand"))->trigger();
+    d.use("Lernstand");
+    auto *table = d.control<QTableWidget>("Table");
+    for (int r = 0; r < table->rowCount(); ++r)
+        if (d.cell("Table", r, 0).trimmed() == QString::fromUtf8(caption)) {
+            QStringList cells;
+            for (int c = 1; c <= 7; ++c)
+                cells << d.cell("Table", r, c);
+            return cells;
+        }
+    ADD_FAILURE() << "no row " << caption;
+    return {};
+}
+
+// The record's rows in their order, with the tasks numbered as in Row.
+std::vector<Row> storedRows(const QString &path, std::vector<QByteArray> &keep)
+{
+    std::vector<Row> rows;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("look"));
+        db.setDatabaseName(path);
+        EXPECT_TRUE(db.open());
+        QSqlQuery q(db);
+        EXPECT_TRUE(q.exec(QStringLiteral("SELECT topic, task, attempt, outcome, seconds FROM answers ORDER BY id")));
+        std::map<QString, int> tasks;
+        while (q.next()) {
+            const int task = tasks.try_emplace(q.value(1).toString(), int(tasks.size())).first->second;
+            keep.push_back(q.value(0).toString().toUtf8());
+            const char *topic = keep.back().constData();
+            keep.push_back(q.value(3).toString().toUtf8());
+            rows.push_back({topic, task, q.value(2).toInt(), keep.back().constData(), q.value(4).toDouble()});
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("look"));
+    return rows;
+}
+
+class RecordedSessions : public ::testing::TestWithParam<Session> {};
+
+TEST_P(RecordedSessions, StoreOneRowPerAttemptAndCountTasks)
+{
+    const Session &s = GetParam();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lernstand.sqlite"));
+    ScriptedClock clock;
+    std::vector<QByteArray> keep;
+    {
+        Driver d(clock);
+        d.shell().keepRecord(path);
+        for (const Step &step : s.steps) {
+            if (step.open) {
+                ASSERT_NE(d.open(step.open), nullptr) << step.open;
+            }
+            if (step.pose)
+                step.pose(d);
+            clock.advance(step.wait);
+            if (step.press)
+                step.press(d);
+        }
+        for (const Figures &f : s.figures) {
+            QStringList want;
+            for (const char *cell : f.cells)
+                want << QString::fromUtf8(cell);
+            EXPECT_EQ(lernstandCells(d, f.caption), want) << f.caption;
+        }
+    }
+    const std::vector<Row> rows = storedRows(path, keep);
+    ASSERT_EQ(rows.size(), s.rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_STREQ(rows[i].topic, s.rows[i].topic);
+        EXPECT_EQ(rows[i].task, s.rows[i].task);
+        EXPECT_EQ(rows[i].attempt, s.rows[i].attempt);
+        EXPECT_STREQ(rows[i].outcome, s.rows[i].outcome);
+        EXPECT_DOUBLE_EQ(rows[i].seconds, s.rows[i].seconds);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripted, RecordedSessions, ::testing::ValuesIn(Sessions));
+
+// «Scheitelpunktform» judges again as often as the learner presses: one
+// task checked three times is one task of three attempts, solved later.
+TEST(RecordedSessions, OneTaskCheckedThreeTimesIsOneTaskOfThreeAttempts)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lernstand.sqlite"));
+    ScriptedClock clock;
+    std::vector<QByteArray> keep;
+    {
+        Driver d(clock);
+        d.shell().keepRecord(path);
+        d.open("MenuItem7");
+        d.click("Button1");
+        for (bool right : {false, false, true}) {
+            clock.advance(7'000);
+            scheitelAnswer(right)(d);
+        }
+        EXPECT_EQ(lernstandCells(d, "Scheitelpunktform"),
+                  (QStringList{"1", "0", "1", "0", "0", "0 %", "0:21"}));
+    }
+    const std::vector<Row> rows = storedRows(path, keep);
+    ASSERT_EQ(rows.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(rows[std::size_t(i)].task, 0);
+        EXPECT_EQ(rows[std::size_t(i)].attempt, i + 1);
+        EXPECT_DOUBLE_EQ(rows[std::size_t(i)].seconds, 7);
     }
 }
 

@@ -20,6 +20,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSet>
 #include <QSqlQuery>
@@ -38,7 +39,7 @@ constexpr QRgb WrongBar = qRgb(200, 0, 0);
 
 void answer(Shell &shell, const char *topic, Outcome outcome, double seconds = 20)
 {
-    emit shell.answered(JudgedAnswer{TopicById(topic), outcome, seconds});
+    emit shell.answered(JudgedAnswer{TopicById(topic), outcome, seconds, {}, 1});
 }
 
 // Opens «Lernstand» through its menu entry and makes it the current window.
@@ -111,14 +112,16 @@ TEST_F(LernstandWindow, ShowsTheCountsAndTodaysBarsAfterARestart)
     d.shell().keepRecord(path);
     openLernstand(d);
     const int parabel = rowOf(d, "Normalparabel");
-    const char *want[] = {"3", "2", "1", "67 %", "1:30"};
-    for (int c = 1; c <= 5; ++c)
+    // Each answer here is a task of its own.
+    const char *want[] = {"3", "2", "0", "1", "0", "67 %", "1:30"};
+    for (int c = 1; c <= 7; ++c)
         EXPECT_EQ(d.cell("Table", parabel, c), QString::fromUtf8(want[c - 1])) << c;
-    EXPECT_EQ(d.cell("Table", parabel, 6), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    EXPECT_EQ(d.cell("Table", parabel, 8), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
     const int geraden = rowOf(d, "Geraden");
     EXPECT_EQ(d.cell("Table", geraden, 1), QStringLiteral("2"));
-    EXPECT_EQ(d.cell("Table", geraden, 4), QStringLiteral("0 %"));
-    EXPECT_EQ(d.cell("Table", rowOf(d, "Scheitelpunktform"), 4), QStringLiteral("–"));
+    EXPECT_EQ(d.cell("Table", geraden, 5), QStringLiteral("1"));
+    EXPECT_EQ(d.cell("Table", geraden, 6), QStringLiteral("0 %"));
+    EXPECT_EQ(d.cell("Table", rowOf(d, "Scheitelpunktform"), 6), QStringLiteral("–"));
     // Grouped by class as in the menu.
     EXPECT_LT(rowOf(d, "Klasse 8"), geraden);
     EXPECT_LT(geraden, rowOf(d, "Klasse 9"));
@@ -174,9 +177,9 @@ TEST_F(LernstandWindow, AnswersInTwoWindowsShowAfterARestart)
     const int drill = rowOf(d, "Quadratische Gleichung"), parabel = rowOf(d, "Normalparabel");
     EXPECT_EQ(d.cell("Table", drill, 1), QStringLiteral("2"));
     EXPECT_EQ(d.cell("Table", drill, 2), QStringLiteral("1"));
-    EXPECT_EQ(d.cell("Table", drill, 3), QStringLiteral("1"));
+    EXPECT_EQ(d.cell("Table", drill, 4), QStringLiteral("1"));
     EXPECT_EQ(d.cell("Table", parabel, 2), QStringLiteral("1"));
-    EXPECT_EQ(d.cell("Table", parabel, 6), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    EXPECT_EQ(d.cell("Table", parabel, 8), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
     // Today: two right and one wrong, the right bar twice as high.
     const QImage chart = d.picture("Chart");
     const int wrong = pixelsOfDay(chart, ChartDays - 1, WrongBar);
@@ -198,7 +201,7 @@ TEST_F(LernstandWindow, TheRecordOpensAfterTheFirstPaint)
     answer(shell, "klasse8.geraden", Outcome::Right);
     Record look(path);
     ASSERT_TRUE(look.open());
-    EXPECT_EQ(look.tallies()[std::size_t(TopicById("klasse8.geraden") - Topics().data())].right, 1);
+    EXPECT_EQ(look.tallies()[std::size_t(TopicById("klasse8.geraden") - Topics().data())].firstTry, 1);
 }
 
 TEST_F(LernstandWindow, ChartShowsTheDaysOfTheAnswers)
@@ -216,7 +219,7 @@ TEST_F(LernstandWindow, ChartShowsTheDaysOfTheAnswers)
             const QDateTime at = QDateTime(QDate::currentDate().addDays(-day.daysAgo), QTime(15, 0));
             for (int i = 0; i < day.right + day.wrong; ++i)
                 r.add(JudgedAnswer{TopicById(day.topic), i < day.right ? Outcome::Right : Outcome::Wrong,
-                                   40.0 + i},
+                                   40.0 + i, {}, 1},
                       at.toUTC());
         }
     }
@@ -248,6 +251,12 @@ TEST_F(LernstandWindow, ExportsAndResetsAfterTheQuestion)
     d.click("Exportieren");
     auto *dialog = d.window()->findChild<QFileDialog *>(QStringLiteral("ExportDialog"));
     ASSERT_NE(dialog, nullptr);
+    // The name offered carries the day and the minute.
+    ASSERT_EQ(dialog->selectedFiles().size(), 1);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^lernstand-\\d{4}-\\d\\d-\\d\\d-\\d{4}\\.csv$"))
+                    .match(QFileInfo(dialog->selectedFiles().constFirst()).fileName())
+                    .hasMatch())
+        << dialog->selectedFiles().constFirst().toStdString();
     const QString file = dir.filePath(QStringLiteral("klasse.csv"));
     // An earlier export of that name is replaced only when the teacher says so.
     QFile earlier(file);
@@ -281,7 +290,8 @@ TEST_F(LernstandWindow, ExportsAndResetsAfterTheQuestion)
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = csv.readAll().split('\n');
     ASSERT_EQ(lines.size(), 6); // BOM and header, four answers, the empty end
-    EXPECT_TRUE(lines[1].endsWith(";klasse8.ungleichungen;Klasse 8 > Ungleichungen;richtig;12,5\r"));
+    EXPECT_TRUE(lines[1].contains(";klasse8.ungleichungen;Klasse 8 > Ungleichungen;richtig;12,5;"));
+    EXPECT_TRUE(lines[1].endsWith(";1\r"));
     EXPECT_TRUE(d.text("Hinweis").contains(QStringLiteral("exportiert")));
 
     const int row = rowOf(d, "Ungleichungen");
@@ -314,7 +324,7 @@ TEST_F(LernstandWindow, AFaultIsToldOnceAndShownInTheWindow)
     {
         Record r(path);
         ASSERT_TRUE(r.open());
-        r.add(JudgedAnswer{TopicById("klasse8.geraden"), Outcome::Right, 3});
+        r.add(JudgedAnswer{TopicById("klasse8.geraden"), Outcome::Right, 3, {}, 1});
     }
     {
         // A newer program's file.

@@ -108,7 +108,7 @@ TEST(QtTexts, DesignedMessageBoxesKeepTheirCaptions)
     QTemporaryDir dir;
     Driver d;
     d.shell().keepRecord(dir.filePath(QStringLiteral("lernstand.sqlite")));
-    emit d.shell().answered(JudgedAnswer{TopicById("klasse8.geraden"), Outcome::Right, 10});
+    emit d.shell().answered(JudgedAnswer{TopicById("klasse8.geraden"), Outcome::Right, 10, {}, 1});
     d.open("ExtrasLernstand");
     d.click("Zuruecksetzen");
     QMessageBox *question = Driver::messageBox();
