@@ -131,7 +131,7 @@ ProgressWindow::ProgressWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     setTabChain({Table, HideUnpractised, Exportieren, Zuruecksetzen, Schliessen});
     // Escape closes the window, as it does a dialog.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::hide);
-    connect(HideUnpractised, &QCheckBox::toggled, this, [this] { showTallies(tallies_); });
+    connect(HideUnpractised, &QCheckBox::toggled, this, &ProgressWindow::fillTable);
 
     connect(Table, &QTableWidget::itemSelectionChanged, this, [this] {
         drawChart();
@@ -146,8 +146,12 @@ ProgressWindow::ProgressWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 
 void ProgressWindow::showTallies(const std::vector<TopicTally> &rows)
 {
-    if (&rows != &tallies_)
-        tallies_ = rows;
+    tallies_ = rows;
+    fillTable();
+}
+
+void ProgressWindow::fillTable()
+{
     const std::string selected = selectedTopic();
     const bool hideUnpractised = HideUnpractised->isChecked();
     // A topic never practised is shown in the colour of disabled text.

@@ -53,6 +53,7 @@ private:
     void ExportierenClick();
     void ZuruecksetzenClick();
     void drawChart();
+    void fillTable();
     void fitNames();
 
     QTableWidget *Table;
@@ -62,7 +63,7 @@ private:
     QPushButton *Zuruecksetzen;
     QPushButton *Schliessen;
     QCheckBox *HideUnpractised;
-    std::vector<TopicTally> tallies_; // as last given, to show again when topics are hidden or shown
+    std::vector<TopicTally> tallies_; // as last given; the table shows them
 
     std::vector<DayTally> days_;
     QDate today_;
