@@ -85,4 +85,10 @@ std::string ClassCaption(const Topic &topic)
     return r ? withoutAccessKey(r->caption) : std::string();
 }
 
+std::string PathInClass(const Topic &topic)
+{
+    const std::string path = MenuPath(topic), klasse = ClassCaption(topic) + " > ";
+    return path.starts_with(klasse) ? path.substr(klasse.size()) : path;
+}
+
 } // namespace quadrivo

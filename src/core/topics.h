@@ -73,5 +73,8 @@ std::string MenuPath(const Topic &topic);
 std::string MenuCaption(const Topic &topic);
 // The caption of the class menu the topic lies in: «Klasse 9».
 std::string ClassCaption(const Topic &topic);
+// The path below its class menu, as the lists grouped by class show it:
+// «Schnittpunkt von Geraden > Aus Graphen», «Demo > Normalparabeln».
+std::string PathInClass(const Topic &topic);
 
 } // namespace quadrivo

@@ -55,13 +55,6 @@ QTableWidgetItem *cell(const QString &text, bool number)
     return item;
 }
 
-// The topic's path below its class menu: «Demo > Normalparabeln».
-QString pathInClass(const Topic &topic)
-{
-    const std::string path = MenuPath(topic), klasse = ClassCaption(topic) + " > ";
-    return qtext(path.starts_with(klasse) ? path.substr(klasse.size()) : path);
-}
-
 // The step of the chart's value lines: 1, 2, 5, 10, 20, ... so that at most
 // five lines fit under the highest bar.
 int gridStep(int highest)
@@ -178,7 +171,7 @@ void ProgressWindow::fillTable()
         }
         const int r = Table->rowCount();
         Table->insertRow(r);
-        QTableWidgetItem *name = cell(QStringLiteral("   ") + pathInClass(*t.topic), false);
+        QTableWidgetItem *name = cell(QStringLiteral("   ") + qtext(PathInClass(*t.topic)), false);
         const QString id = QString::fromUtf8(t.topic->id.data(), qsizetype(t.topic->id.size()));
         name->setData(Qt::UserRole, id);
         Table->setItem(r, 0, name);

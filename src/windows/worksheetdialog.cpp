@@ -54,15 +54,6 @@ QString IdText(const Topic &topic)
     return QString::fromLatin1(topic.id.data(), qsizetype(topic.id.size()));
 }
 
-// The checkable entry of a topic below its class: the menu path without
-// the class, «Schnittpunkt von Geraden > Aus Graphen».
-QString CaptionInClass(const Topic &topic)
-{
-    const std::string path = MenuPath(topic);
-    const std::string prefix = ClassCaption(topic) + " > ";
-    return qtext(path.starts_with(prefix) ? path.substr(prefix.size()) : path);
-}
-
 // The topics on paper as check boxes, one group per class («Klasse 8»,
 // «Klasse 9», «Klasse 10») in the order of the main menu; checking a class
 // checks all of its topics.
@@ -81,7 +72,7 @@ void AddTopics(QTreeWidget *list)
             bold.setBold(true);
             group->setFont(0, bold);
         }
-        auto *item = new QTreeWidgetItem(group, {CaptionInClass(topic)});
+        auto *item = new QTreeWidgetItem(group, {qtext(PathInClass(topic))});
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemNeverHasChildren);
         item->setCheckState(0, Qt::Unchecked);
         item->setData(0, IdRole, IdText(topic));

@@ -48,6 +48,7 @@ TEST(Topics, MenuTextsComeFromTheMenuWithoutAccessKeys)
         EXPECT_EQ(MenuPath(*t), c.path);
         EXPECT_EQ(MenuCaption(*t), c.caption);
         EXPECT_EQ(ClassCaption(*t), c.klasse);
+        EXPECT_EQ(ClassCaption(*t) + " > " + PathInClass(*t), c.path);
     }
 }
 
