@@ -3,8 +3,8 @@
 
 int main(int argc, char **argv)
 {
-    bool record = true;
-    if (const auto status = quadrivo::StartFromCommandLine(argc, argv, &record))
+    quadrivo::StartOptions options;
+    if (const auto status = quadrivo::StartFromCommandLine(argc, argv, &options))
         return *status;
-    return quadrivo::RunApplication(argc, argv, {}, record);
+    return quadrivo::RunApplication(argc, argv, {}, options);
 }

@@ -32,7 +32,7 @@ constexpr int SqliteNotADatabase = 26;
 
 // The steps from one schema version to the next: step n brings version n
 // to n + 1. Each runs in one transaction with the new version number.
-const char *const Migrations[][5] = {
+const char *const Migrations[][6] = {
     // 0 -> 1: the answers, with the time in seconds since 1970 (UTC).
     {"CREATE TABLE answers (id INTEGER PRIMARY KEY, at_utc INTEGER NOT NULL, "
      "topic TEXT NOT NULL, outcome TEXT NOT NULL, seconds REAL NOT NULL)",
@@ -45,6 +45,17 @@ const char *const Migrations[][5] = {
      "ALTER TABLE answers ADD COLUMN attempt INTEGER NOT NULL DEFAULT 1",
      "UPDATE answers SET task = 'alt-' || id, attempt = 1",
      "CREATE INDEX answers_task ON answers (task)", nullptr},
+    // 2 -> 3: each attempt gets a random UUID, its name on the school
+    // server, and whether the server has it: 0 not yet, 1 confirmed after
+    // the server's commit, 2 refused by the server (kept here, never sent
+    // again). Every earlier row gets a version-4 UUID of its own.
+    {"ALTER TABLE answers ADD COLUMN uuid TEXT",
+     "ALTER TABLE answers ADD COLUMN sent INTEGER NOT NULL DEFAULT 0",
+     "UPDATE answers SET uuid = lower(hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || "
+     "substr(hex(randomblob(2)), 2) || '-' || substr('89ab', 1 + (abs(random()) % 4), 1) || "
+     "substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)))",
+     "CREATE UNIQUE INDEX answers_uuid ON answers (uuid)",
+     "CREATE INDEX answers_waiting ON answers (id) WHERE sent = 0", nullptr},
 };
 static_assert(std::size(Migrations) == Record::SchemaVersion);
 
@@ -255,8 +266,8 @@ bool Record::add(const JudgedAnswer &answer, const QDateTime &utc)
         return false;
     QSqlQuery q(QSqlDatabase::database(connection_, false));
     // One statement in autocommit mode: one transaction per answer.
-    q.prepare(QStringLiteral("INSERT INTO answers (at_utc, topic, outcome, seconds, task, attempt) "
-                             "VALUES (?, ?, ?, ?, ?, ?)"));
+    q.prepare(QStringLiteral("INSERT INTO answers (at_utc, topic, outcome, seconds, task, attempt, uuid) "
+                             "VALUES (?, ?, ?, ?, ?, ?, ?)"));
     q.addBindValue(utc.toSecsSinceEpoch());
     q.addBindValue(QString::fromUtf8(answer.topic->id.data(), qsizetype(answer.topic->id.size())));
     const std::string_view outcome = OutcomeName(answer.outcome);
@@ -266,6 +277,7 @@ bool Record::add(const JudgedAnswer &answer, const QDateTime &utc)
     q.addBindValue(answer.task.empty() ? QUuid::createUuid().toString(QUuid::WithoutBraces)
                                        : QString::fromUtf8(answer.task.data(), qsizetype(answer.task.size())));
     q.addBindValue(std::max(answer.attempt, 1));
+    q.addBindValue(QUuid::createUuid().toString(QUuid::WithoutBraces));
     if (!q.exec()) {
         fail(q.lastError().nativeErrorCode());
         return false;
@@ -422,6 +434,59 @@ bool Record::exportCsv(const QString &file, QString *error) const
     }
     out.write(text.data(), qint64(text.size()));
     return CommitWhole(out, error);
+}
+
+std::vector<StoredAnswer> Record::waiting(int limit) const
+{
+    std::vector<StoredAnswer> rows;
+    if (!open_)
+        return rows;
+    QSqlQuery q(QSqlDatabase::database(connection_, false));
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT id, uuid, at_utc, topic, outcome, seconds, task, attempt "
+                             "FROM answers WHERE sent = 0 ORDER BY id LIMIT ?"));
+    q.addBindValue(std::max(limit, 0));
+    if (!q.exec())
+        return rows;
+    while (q.next())
+        rows.push_back(StoredAnswer{q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toLongLong(),
+                                    q.value(3).toString(), q.value(4).toString(), q.value(5).toDouble(),
+                                    q.value(6).toString(), q.value(7).toInt()});
+    return rows;
+}
+
+int Record::waitingCount() const
+{
+    if (!open_)
+        return 0;
+    QSqlQuery q(QSqlDatabase::database(connection_, false));
+    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM answers WHERE sent = 0")) || !q.next())
+        return 0;
+    return q.value(0).toInt();
+}
+
+bool Record::markSent(const std::vector<qint64> &rows, Sent state)
+{
+    if (!open_ || rows.empty())
+        return open_;
+    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    QSqlQuery q(db);
+    // One transaction: all of a batch or none, so that a crash between two
+    // rows leaves no batch half marked (a row left unmarked is sent again,
+    // and the server keeps its first copy).
+    bool ok = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    if (ok)
+        ok = q.prepare(QStringLiteral("UPDATE answers SET sent = ? WHERE id = ?"));
+    for (std::size_t i = 0; ok && i < rows.size(); ++i) {
+        q.bindValue(0, int(state));
+        q.bindValue(1, rows[i]);
+        ok = q.exec();
+    }
+    if (ok)
+        ok = q.exec(QStringLiteral("COMMIT"));
+    if (!ok)
+        q.exec(QStringLiteral("ROLLBACK"));
+    return ok;
 }
 
 bool Record::reset()

@@ -26,10 +26,22 @@
 
 namespace quadrivo {
 
+// One stored attempt as the school server takes it.
+struct StoredAnswer {
+    qint64 row = 0;  // the local row's id
+    QString uuid;    // its name on the server
+    qint64 atUtc = 0; // seconds since 1970, UTC
+    QString topic;
+    QString outcome;
+    double seconds = 0;
+    QString task;
+    int attempt = 1;
+};
+
 class Record {
 public:
     // The schema this program writes.
-    static constexpr int SchemaVersion = 2;
+    static constexpr int SchemaVersion = 3;
     // How long a write waits for another program's lock.
     static constexpr int BusyTimeoutMs = 200;
 
@@ -70,6 +82,16 @@ public:
     // Writes every attempt as CSV (core/progress.h) to `file`, replacing it
     // only once the whole text is written. False with *error set on failure.
     bool exportCsv(const QString &file, QString *error) const;
+    // Whether the school server has an attempt (see server/sender.h).
+    enum class Sent { Waiting = 0, Confirmed = 1, Refused = 2 };
+    // The oldest `limit` attempts the school server does not have yet, and
+    // how many there are.
+    std::vector<StoredAnswer> waiting(int limit) const;
+    int waitingCount() const;
+    // Marks the attempts of these rows, in one transaction. False when it
+    // could not (they stay as they were).
+    bool markSent(const std::vector<qint64> &rows, Sent state = Sent::Confirmed);
+
     // Deletes every answer. False when the record is not recording.
     bool reset();
 

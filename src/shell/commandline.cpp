@@ -1,10 +1,14 @@
 #include "shell/commandline.h"
 
 #include "core/topics.h"
+#include "server/connection.h"
+#include "server/schema.h"
 #include "shell/appinfo.h"
 #include "worksheet/sheet.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QSqlDatabase>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QStringList>
@@ -117,9 +121,94 @@ int MakeWorksheet(const QCommandLineParser &parser, const WorksheetOptions &o, c
     return 0;
 }
 
+// The options of the school server's set-up.
+struct ServerOptions {
+    QCommandLineOption server{QStringLiteral("server"),
+                              QStringLiteral("Send the record to the school server of the libpq connection "
+                                             "string <conninfo> (default: $QUADRIVO_SERVER, else "
+                                             "Schulserver/Verbindung in /etc/xdg/Quadrivo/Quadrivo.conf). "
+                                             "It must hold no password."),
+                              QStringLiteral("conninfo")};
+    QCommandLineOption setup{QStringLiteral("server-setup"),
+                             QStringLiteral("Set up or upgrade the schema 'quadrivo' on the --server, as the "
+                                            "database's owner, and exit.")};
+    QCommandLineOption serverClass{QStringLiteral("server-class"),
+                                   QStringLiteral("Add or update the class <name> on the --server, with "
+                                                  "--teacher and --pupils, and exit."),
+                                   QStringLiteral("name")};
+    QCommandLineOption teacher{QStringLiteral("teacher"), QStringLiteral("The role that teaches the class."),
+                               QStringLiteral("role")};
+    QCommandLineOption pupils{QStringLiteral("pupils"),
+                              QStringLiteral("The roles of the class's pupils, comma-separated; they replace "
+                                             "its pupils."),
+                              QStringLiteral("roles")};
+};
+
+// Sets up the server's schema or a class and returns the exit status; what
+// was done is one line on standard output, an error one on standard error.
+int ManageServer(const QCommandLineParser &parser, const ServerOptions &o, const QString &program)
+{
+    const auto fail = [&](const QString &message) {
+        print(stderr, QStringLiteral("%1: %2\n").arg(program, message));
+        return 1;
+    };
+    if (!parser.isSet(o.server) || parser.value(o.server).isEmpty())
+        return fail(QStringLiteral("--%1 needs --server CONNINFO.")
+                        .arg(parser.isSet(o.setup) ? o.setup.names().first() : o.serverClass.names().first()));
+    if (parser.isSet(o.setup) && parser.isSet(o.serverClass))
+        return fail(QStringLiteral("--server-setup and --server-class are two runs."));
+    QStringList pupils;
+    if (parser.isSet(o.serverClass)) {
+        if (parser.value(o.serverClass).trimmed().isEmpty())
+            return fail(QStringLiteral("--server-class needs the class's name."));
+        if (!parser.isSet(o.teacher) || parser.value(o.teacher).trimmed().isEmpty())
+            return fail(QStringLiteral("--server-class needs --teacher ROLE."));
+        for (const QString &pupil : parser.value(o.pupils).split(QLatin1Char(','), Qt::SkipEmptyParts))
+            pupils << pupil.trimmed();
+    }
+    QString error;
+    const auto info = server::Conninfo::Parse(parser.value(o.server), &error);
+    if (!info)
+        return fail(QStringLiteral("--server: %1").arg(error));
+    int argc = 1;
+    char name[] = "quadrivo";
+    char *argv[] = {name, nullptr};
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    QCoreApplication application(argc, argv);
+    const QString connection = QStringLiteral("server-setup");
+    server::ConnectFailure failure;
+    QString message;
+    if (!server::Open(connection, *info, {}, {}, &failure, &message)) {
+        switch (failure) {
+        case server::ConnectFailure::Unreachable:
+            return fail(QStringLiteral("the server does not answer: %1").arg(message));
+        case server::ConnectFailure::NeedsPassword:
+            return fail(QStringLiteral("the server wants a password for '%1': put it in ~/.pgpass (mode 0600).")
+                            .arg(info->user()));
+        case server::ConnectFailure::Refused:
+            return fail(QStringLiteral("the server refused the login: %1").arg(message));
+        }
+    }
+    QString report;
+    bool ok;
+    {
+        QSqlDatabase db = QSqlDatabase::database(connection, false);
+        ok = parser.isSet(o.setup)
+                 ? server::SetUpSchema(db, &report, &error)
+                 : server::SetClass(db, parser.value(o.serverClass).trimmed(), parser.value(o.teacher).trimmed(),
+                                    parser.isSet(o.pupils), pupils, &report, &error);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    if (!ok)
+        return fail(error);
+    print(stdout, report + QLatin1Char('\n'));
+    return 0;
+}
+
 } // namespace
 
-std::optional<int> StartFromCommandLine(int argc, char **argv, bool *record)
+std::optional<int> StartFromCommandLine(int argc, char **argv, StartOptions *options)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -150,8 +239,10 @@ std::optional<int> StartFromCommandLine(int argc, char **argv, bool *record)
         QStringLiteral("no-record"),
         QStringLiteral("Keep no record of the answers in this run (for exams and shared machines)."));
     const WorksheetOptions sheet;
+    const ServerOptions server;
     parser.addOptions({help, version, scale, listTopics, noRecord, sheet.worksheet, sheet.count,
-                       sheet.seed, sheet.title, sheet.noKey, sheet.output});
+                       sheet.seed, sheet.title, sheet.noKey, sheet.output, server.server, server.setup,
+                       server.serverClass, server.teacher, server.pupils});
     addQtOptions(parser);
 
     const auto fail = [&](const QString &message) {
@@ -184,6 +275,11 @@ std::optional<int> StartFromCommandLine(int argc, char **argv, bool *record)
     }
     if (parser.isSet(sheet.worksheet))
         return MakeWorksheet(parser, sheet, program);
+    if (parser.isSet(server.setup) || parser.isSet(server.serverClass))
+        return ManageServer(parser, server, program);
+    for (const QCommandLineOption *option : {&server.teacher, &server.pupils})
+        if (parser.isSet(*option))
+            return fail(QStringLiteral("--%1 belongs to --server-class.").arg(option->names().first()));
     for (const QCommandLineOption *option :
          {&sheet.count, &sheet.seed, &sheet.title, &sheet.noKey, &sheet.output})
         if (parser.isSet(*option))
@@ -198,8 +294,24 @@ std::optional<int> StartFromCommandLine(int argc, char **argv, bool *record)
         // Qt's own scaling, read when the application object is created.
         qputenv("QT_SCALE_FACTOR", QByteArray::number(factor));
     }
-    if (record)
-        *record = !parser.isSet(noRecord);
+    // The school server: a string that cannot be used is refused here when
+    // it was given to this run, and told in the window when it comes from
+    // the school's settings file.
+    const server::ServerSetting setting = server::FindServerSetting(
+        parser.isSet(server.server) ? std::optional(parser.value(server.server)) : std::nullopt);
+    QString serverError, serverRefused;
+    if (!setting.conninfo.isEmpty() && !server::Conninfo::Parse(setting.conninfo, &serverError)) {
+        if (setting.origin == QLatin1String("--server") || setting.origin == QLatin1String("QUADRIVO_SERVER"))
+            return fail(QStringLiteral("%1: %2").arg(setting.origin, serverError));
+        serverRefused = QStringLiteral("Die Angabe des Schulservers in „%1“ lässt sich nicht verwenden, darum "
+                                       "bleiben die Antworten in diesem Lauf auf diesem Rechner.")
+                            .arg(setting.origin);
+    }
+    if (options) {
+        options->record = !parser.isSet(noRecord);
+        options->server = serverRefused.isEmpty() ? setting.conninfo : QString();
+        options->serverRefused = serverRefused;
+    }
     return std::nullopt;
 }
 

@@ -5,10 +5,18 @@
 //                              4) through Qt's own scaling, for a projector;
 //   --list-topics              prints the topic ids with their menu paths;
 //   --no-record                keeps no record of the learner's answers;
+//   --server CONNINFO          sends the record to this school server (else
+//                              QUADRIVO_SERVER, else the system settings);
+//   --server CONNINFO --server-setup
+//                              sets up or upgrades the server's schema;
+//   --server CONNINFO --server-class NAME --teacher ROLE [--pupils R,R...]
+//                              adds or updates a class;
 //   --worksheet IDS --output FILE [--count N] [--seed S] [--title TEXT]
 //   [--no-key]                 writes a worksheet as a PDF without a window.
 // Qt's own options (-platform, -style, ...) pass through to Qt; anything
 // else is an error on standard error with exit status 1.
+
+#include "shell/shell.h"
 
 #include <optional>
 
@@ -16,8 +24,8 @@ namespace quadrivo {
 
 // Acts on the command line: prints help, version or an error and returns
 // the exit status, or applies the scale factor and returns nothing, after
-// which the application object may be created. *record, if given, tells
-// whether the learner's record is to be kept.
-std::optional<int> StartFromCommandLine(int argc, char **argv, bool *record = nullptr);
+// which the application object may be created. *options, if given, gets
+// what the run of the windows is to do.
+std::optional<int> StartFromCommandLine(int argc, char **argv, StartOptions *options = nullptr);
 
 } // namespace quadrivo

@@ -75,7 +75,23 @@ void RecordLink::showWindow()
     showModeless(window_.get());
 }
 
+void RecordLink::setServerLine(const QString &line)
+{
+    if (line == serverLine_)
+        return;
+    serverLine_ = line;
+    if (window_)
+        window_->setNote(note());
+}
+
 QString RecordLink::note() const
+{
+    if (serverLine_.isEmpty() || !record_ || !record_->recording())
+        return recordNote();
+    return recordNote() + QLatin1Char('\n') + serverLine_;
+}
+
+QString RecordLink::recordNote() const
 {
     if (!record_)
         return QStringLiteral("Quadrivo wurde mit --no-record gestartet und speichert in diesem "

@@ -42,6 +42,9 @@ public:
     Record *record() const { return record_.get(); }
 
     void answered(const JudgedAnswer &answer);
+    // The school server's line under the record's note in «Lernstand»;
+    // empty without a server.
+    void setServerLine(const QString &line);
     // Shows the window with the record's counts as they are now.
     void showWindow();
 
@@ -53,12 +56,14 @@ private:
     // Tells a new fault of the record, once.
     void tellFault();
     QString note() const;
+    QString recordNote() const;
 
     MainWindow *main_;
     std::unique_ptr<Record> record_;
     std::unique_ptr<ProgressWindow> window_;
     bool opened_ = false;
     QString told_;
+    QString serverLine_;
 };
 
 } // namespace quadrivo

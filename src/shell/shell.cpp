@@ -5,6 +5,7 @@
 #include "shell/mainwindow.h"
 #include "shell/qttexts.h"
 #include "shell/recordlink.h"
+#include "shell/serverlink.h"
 #include "shell/windowtable.h"
 #include "windows/worksheetdialog.h"
 #include "windows/progress.h"
@@ -23,7 +24,10 @@ Shell::Shell(const TaskClock &clock, Creation creation) : clock_(clock)
     main_ = std::make_unique<MainWindow>();
     Main = main_.get();
     record_ = std::make_unique<RecordLink>(Main);
+    server_ = std::make_unique<ServerLink>(Main, *record_);
+    // Into the local record first; then the sender, if any, learns of it.
     QObject::connect(this, &Shell::answered, record_.get(), &RecordLink::answered);
+    QObject::connect(this, &Shell::answered, server_.get(), &ServerLink::wake);
     const auto table = WindowTable();
     for (std::size_t row = 0; row < table.size(); ++row) {
         const auto entries = table[row].entries;
@@ -54,6 +58,7 @@ Shell::~Shell()
 {
     // The exercise windows go before the main window, the last first.
     worksheet_.reset();
+    server_.reset();
     record_.reset();
     while (!windows_.empty())
         windows_.pop_back();
@@ -103,9 +108,19 @@ void Shell::keepRecord(const QString &path)
         // Loading the driver, opening the file, the schema: one step each.
         for (int step = 0; step < 3; ++step)
             afterFirstPaint([this] { record_->openStep(); });
+        // Then the school server's sender, if there is a server.
+        afterFirstPaint([this] { server_->start(); });
     } else {
         record_->open();
+        server_->start();
     }
+}
+
+void Shell::connectServer(const QString &conninfo, const server::SenderTiming &timing)
+{
+    server_->configure(conninfo, timing);
+    if (!idle_)
+        server_->start();
 }
 
 void Shell::afterFirstPaint(std::function<void()> step)
@@ -150,7 +165,7 @@ void SetUpApplication()
 }
 
 int RunApplication(int argc, char **argv, const std::function<void(QWidget *)> &onShown,
-                   bool record)
+                   const StartOptions &options)
 {
     QApplication app(argc, argv);
     InstallFontSubstitutes();
@@ -163,7 +178,10 @@ int RunApplication(int argc, char **argv, const std::function<void(QWidget *)> &
         shell.afterFirstPaint(std::move(step));
     for (auto &step : PreloadSteps())
         shell.afterFirstPaint(std::move(step));
-    shell.keepRecord(record ? Record::DefaultPath() : QString());
+    shell.connectServer(options.server);
+    shell.keepRecord(options.record ? Record::DefaultPath() : QString());
+    if (!options.serverRefused.isEmpty())
+        shell.afterFirstPaint([&shell, options] { shell.server().refuseSetting(options.serverRefused); });
     shell.Main->showMaximized();
     if (onShown)
         onShown(shell.Main);

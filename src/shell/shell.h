@@ -17,6 +17,7 @@
 #include "core/answer.h"
 #include "core/random.h"
 #include "core/score.h"
+#include "server/sender.h"
 
 #include <QObject>
 #include <QString>
@@ -32,6 +33,7 @@ class QWidget;
 namespace quadrivo {
 
 class RecordLink;
+class ServerLink;
 class MainWindow;
 class TableWindow;
 
@@ -58,6 +60,12 @@ public:
     // paint, else at once.
     void keepRecord(const QString &path);
     RecordLink &record() const { return *record_; }
+
+    // Sends the record to the school server of `conninfo` (a string
+    // server::Conninfo::Parse accepted), once the record is open; with
+    // Creation::Now at once. Nothing is sent with --no-record.
+    void connectServer(const QString &conninfo, const server::SenderTiming &timing = {});
+    ServerLink &server() const { return *server_; }
 
     // The draws of every task of the exercise windows; the menu entries and
     // the windows re-seed them.
@@ -97,20 +105,28 @@ private:
     Score score_;
     std::unique_ptr<MainWindow> main_;
     std::unique_ptr<RecordLink> record_;
+    std::unique_ptr<ServerLink> server_;
     std::vector<std::unique_ptr<TableWindow>> windows_; // the table's first rows
     std::vector<std::function<void()>> deferred_;  // before the windows, in order
     QTimer *idle_ = nullptr;                        // with AfterFirstPaint
     std::unique_ptr<QWidget> worksheet_;            // «Arbeitsblatt», made when first chosen
 };
 
+// What the command line asks of a run of the windows.
+struct StartOptions {
+    bool record = true;   // keep the learner's record in its usual place
+    QString server;       // the school server's connection string; empty: none
+    QString serverRefused; // why the configured server is not used; told once
+};
+
 // Start-up: fonts, Qt's own texts in German (shell/qttexts.h), the main
 // window maximized, the message loop; after the
 // first paint, one per idle turn, the application icon, the preloads of
-// widgets/fonts.h, the opening of the learner's record and the windows. Returns when the main window is closed.
-// onShown, if given, sees the main window right after it is shown. With
-// `record` the learner's record is kept in its usual place.
+// widgets/fonts.h, the opening of the learner's record, the start of the
+// school server's sender and the windows. Returns when the main window is
+// closed. onShown, if given, sees the main window right after it is shown.
 int RunApplication(int argc, char **argv, const std::function<void(QWidget *)> &onShown = {},
-                   bool record = true);
+                   const StartOptions &options = {});
 
 // Application-wide set-up for tests and benchmarks, all at once: the font
 // substitutes, the application's name and id, Qt's own texts in German,

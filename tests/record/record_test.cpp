@@ -357,8 +357,13 @@ TEST_F(RecordTest, EarlierRowsBecomeTasksOfOneAttempt)
         EXPECT_TRUE(r.add(attempt("klasse8.ungleichungen", "neu", 1, Outcome::Revealed, 2)));
     }
     Sql look(path);
-    EXPECT_EQ(look.value(QStringLiteral("PRAGMA user_version")).toInt(), 2);
+    EXPECT_EQ(look.value(QStringLiteral("PRAGMA user_version")).toInt(), Record::SchemaVersion);
     EXPECT_EQ(look.value(QStringLiteral("SELECT COUNT(*) FROM answers")).toInt(), 6);
+    // Every row, old or new, has a UUID of its own, waiting for a server.
+    EXPECT_EQ(look.value(QStringLiteral("SELECT COUNT(DISTINCT uuid) FROM answers WHERE sent = 0 AND "
+                                        "length(uuid) = 36 AND substr(uuid, 15, 1) = '4' AND substr(uuid, 20, 1) IN ('8', '9', 'a', 'b') "
+                                        "AND replace(uuid, '-', '') NOT GLOB '*[^0-9a-f]*' AND "
+                                        "uuid = lower(uuid)")).toInt(), 6);
     EXPECT_EQ(look.value(QStringLiteral("SELECT COUNT(DISTINCT task) FROM answers")).toInt(), 6);
     EXPECT_EQ(look.value(QStringLiteral("SELECT COUNT(*) FROM answers WHERE attempt = 1")).toInt(), 6);
     EXPECT_EQ(look.value(QStringLiteral("SELECT task FROM answers WHERE id = 5")).toString(), QStringLiteral("alt-5"));
@@ -377,6 +382,36 @@ TEST_F(RecordTest, AStepThatFailsLeavesTheRecordAsItWas)
                                         "Quadrivo in diesem Lauf keinen Lernstand.")
                              .arg(path));
     EXPECT_EQ(Sql(path).value(QStringLiteral("PRAGMA user_version")).toInt(), 1);
+}
+
+// What the school server does not have yet comes oldest first, and once
+// marked it stays marked in the file.
+TEST_F(RecordTest, WaitingAnswersAreMarkedOnceSent)
+{
+    std::vector<StoredAnswer> first;
+    {
+        Record r(path);
+        ASSERT_TRUE(r.open());
+        for (int n = 1; n <= 3; ++n)
+            ASSERT_TRUE(r.add(attempt("klasse8.geraden", "t", n, Outcome::Wrong, n), QDateTime::fromSecsSinceEpoch(1765000000 + n)));
+        first = r.waiting(2);
+        ASSERT_EQ(first.size(), 2u);
+        EXPECT_EQ(first[0].attempt, 1);
+        EXPECT_EQ(first[1].atUtc, 1765000002);
+        EXPECT_EQ(first[1].topic, QStringLiteral("klasse8.geraden"));
+        EXPECT_EQ(first[1].outcome, QStringLiteral("wrong"));
+        EXPECT_NE(first[0].uuid, first[1].uuid);
+        EXPECT_TRUE(r.markSent({first[0].row, first[1].row}));
+        EXPECT_EQ(r.waitingCount(), 1);
+    }
+    Record again(path);
+    ASSERT_TRUE(again.open());
+    const auto rest = again.waiting(10);
+    ASSERT_EQ(rest.size(), 1u);
+    EXPECT_EQ(rest[0].attempt, 3);
+    EXPECT_TRUE(again.markSent({rest[0].row}, Record::Sent::Refused));
+    EXPECT_EQ(again.waitingCount(), 0);
+    EXPECT_EQ(again.tallies()[3].tasks, 1); // a refused attempt still counts here
 }
 
 TEST_F(RecordTest, ResetDeletesEveryAnswer)

@@ -1,0 +1,77 @@
+#pragma once
+// Where the school server is, and a connection to it.
+//
+// The server is named by a libpq connection string ("host=schule.example
+// dbname=quadrivo sslmode=verify-full", or a postgresql:// URI), taken from
+// the command line (--server), else the environment (QUADRIVO_SERVER), else
+// the key Schulserver/Verbindung of the system-wide settings file that a
+// school deploys (Quadrivo/Quadrivo.conf in the first folder of
+// XDG_CONFIG_DIRS that has it, /etc/xdg when unset). A string that holds a
+// password is refused: the command line, the environment and that file are
+// readable by other users. Passwords come from libpq's own ways (~/.pgpass,
+// Kerberos, peer) or from the login dialog, and are kept in memory only.
+//
+// A connection goes through Qt SQL's PostgreSQL driver; libpq itself only
+// reads the string and, when a connection fails, tells why (no answer, a
+// password wanted, the login refused).
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace quadrivo::server {
+
+// A connection string as libpq reads it: its keywords with their values.
+class Conninfo {
+public:
+    // The string read by libpq; nothing, with *error set (one English line
+    // for an administrator), when libpq cannot read it or it holds a
+    // password.
+    static std::optional<Conninfo> Parse(const QString &text, QString *error);
+
+    // The value of a keyword; empty when it is not given.
+    QString value(const char *keyword) const;
+    // The role to log in as: the string's user, else the login name.
+    QString user() const;
+    // The string for libpq again, with a connect timeout and the program's
+    // name added where the string gives none, and `user` and `password`
+    // (when not empty) in place of the string's own.
+    QString text(const QString &user = {}, const QString &password = {}) const;
+
+private:
+    std::vector<std::pair<QString, QString>> options_;
+};
+
+// The connect timeout used when the string gives none, in seconds.
+constexpr int DefaultConnectTimeout = 5;
+
+struct ServerSetting {
+    QString conninfo; // empty: no school server
+    QString origin;   // "--server", "QUADRIVO_SERVER" or the settings file's path
+};
+
+// The school server of this run: the command line's value if given (even
+// empty), else the environment's, else the system settings file's.
+ServerSetting FindServerSetting(const std::optional<QString> &commandLine);
+
+// Why a connection could not be opened.
+enum class ConnectFailure {
+    Unreachable,   // no server answered (down, stopped, no network, unknown host)
+    NeedsPassword, // the server wants a password and none was given
+    Refused,       // the server refused the login: a wrong password, an unknown role ...
+};
+
+// Opens the Qt SQL connection `name` (PostgreSQL) in the calling thread.
+// On failure the connection is removed again and *failure says why.
+bool Open(const QString &name, const Conninfo &info, const QString &user, const QString &password,
+          ConnectFailure *failure, QString *message);
+
+// The socket of an open connection, for a watchdog that cuts it; -1 if none.
+int SocketOf(const QSqlDatabase &db);
+// True when the connection behind `db` has broken.
+bool Broken(const QSqlDatabase &db);
+
+} // namespace quadrivo::server

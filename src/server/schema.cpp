@@ -1,0 +1,246 @@
+#include "server/schema.h"
+
+#include "core/topics.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <iterator>
+
+namespace quadrivo::server {
+
+const char *const InsertAnswer =
+    "INSERT INTO quadrivo.answers (id, at_utc, topic, outcome, seconds, task, attempt) "
+    "VALUES (CAST(? AS uuid), to_timestamp(?), ?, ?, ?, ?, ?) ON CONFLICT (id) DO NOTHING";
+
+const char *const ReadVersion = "SELECT version FROM quadrivo.schema_version";
+
+namespace {
+
+// The topics an answer may name: every topic of this program that is not
+// a demonstration (demonstrations record nothing).
+QString topicList()
+{
+    QStringList ids;
+    for (const Topic &t : Topics())
+        if (!t.demo)
+            ids << QLatin1Char('\'') + QString::fromLatin1(t.id.data(), qsizetype(t.id.size())) + QLatin1Char('\'');
+    return ids.join(QStringLiteral(", "));
+}
+
+// Step n brings the schema from version n to n + 1; "%TOPICS%" stands for
+// the program's topic ids.
+const char *const Steps[][32] = {
+    // 0 -> 1
+    {
+        "CREATE SCHEMA quadrivo",
+        "REVOKE ALL ON SCHEMA quadrivo FROM PUBLIC",
+        "GRANT USAGE ON SCHEMA quadrivo TO PUBLIC",
+        "CREATE TABLE quadrivo.schema_version (version integer NOT NULL)",
+        "INSERT INTO quadrivo.schema_version VALUES (0)",
+        "CREATE TABLE quadrivo.answers ("
+        " id uuid PRIMARY KEY,"
+        " pupil name NOT NULL DEFAULT session_user,"
+        " at_utc timestamptz NOT NULL,"
+        " topic text NOT NULL CONSTRAINT answers_topic CHECK (topic IN (%TOPICS%)),"
+        " outcome text NOT NULL CONSTRAINT answers_outcome CHECK (outcome IN ('right', 'wrong', 'revealed')),"
+        // A task left open over a holiday still fits; NaN does not.
+        " seconds real NOT NULL CONSTRAINT answers_seconds CHECK (seconds >= 0 AND seconds <= 31622400),"
+        " task text NOT NULL CONSTRAINT answers_task CHECK (length(task) BETWEEN 1 AND 100),"
+        " attempt integer NOT NULL CONSTRAINT answers_attempt CHECK (attempt BETWEEN 1 AND 1000000),"
+        " received_utc timestamptz NOT NULL DEFAULT clock_timestamp())",
+        "CREATE INDEX answers_pupil_at ON quadrivo.answers (pupil, at_utc)",
+        "CREATE TABLE quadrivo.classes ("
+        " name text PRIMARY KEY CONSTRAINT classes_name CHECK (length(name) BETWEEN 1 AND 100),"
+        " teacher name NOT NULL)",
+        "CREATE TABLE quadrivo.members ("
+        " class text NOT NULL REFERENCES quadrivo.classes ON UPDATE CASCADE ON DELETE CASCADE,"
+        " pupil name NOT NULL,"
+        " PRIMARY KEY (class, pupil))",
+        "CREATE INDEX members_pupil ON quadrivo.members (pupil)",
+        // Every table under row-level security; the grants are only those a
+        // pupil's program and a teacher's view need.
+        "ALTER TABLE quadrivo.schema_version ENABLE ROW LEVEL SECURITY",
+        "ALTER TABLE quadrivo.answers ENABLE ROW LEVEL SECURITY",
+        "ALTER TABLE quadrivo.classes ENABLE ROW LEVEL SECURITY",
+        "ALTER TABLE quadrivo.members ENABLE ROW LEVEL SECURITY",
+        "REVOKE ALL ON ALL TABLES IN SCHEMA quadrivo FROM PUBLIC",
+        "GRANT SELECT ON quadrivo.schema_version, quadrivo.answers, quadrivo.classes, quadrivo.members "
+        "TO PUBLIC",
+        // The pupil's column is not granted: it is always the sender.
+        "GRANT INSERT (id, at_utc, topic, outcome, seconds, task, attempt) ON quadrivo.answers TO PUBLIC",
+        "CREATE POLICY everybody_reads ON quadrivo.schema_version FOR SELECT USING (true)",
+        "CREATE POLICY pupil_inserts_own ON quadrivo.answers FOR INSERT WITH CHECK (pupil = session_user)",
+        "CREATE POLICY pupil_reads_own ON quadrivo.answers FOR SELECT USING (pupil = session_user)",
+        "CREATE POLICY teacher_reads_class ON quadrivo.answers FOR SELECT USING (EXISTS ("
+        " SELECT 1 FROM quadrivo.members m JOIN quadrivo.classes c ON c.name = m.class"
+        " WHERE m.pupil = answers.pupil AND c.teacher = session_user))",
+        "CREATE POLICY teacher_reads_own ON quadrivo.classes FOR SELECT USING (teacher = session_user)",
+        "CREATE POLICY member_reads ON quadrivo.members FOR SELECT USING (pupil = session_user OR class IN ("
+        " SELECT name FROM quadrivo.classes WHERE teacher = session_user))",
+        nullptr,
+    },
+};
+static_assert(std::size(Steps) == ServerSchemaVersion);
+
+bool run(QSqlQuery &q, const QString &sql, QString *error)
+{
+    if (q.exec(sql))
+        return true;
+    *error = q.lastError().databaseText().trimmed();
+    if (error->isEmpty())
+        *error = q.lastError().text();
+    return false;
+}
+
+// The SQLSTATE of a query's error.
+QString stateOf(const QSqlQuery &q)
+{
+    return q.lastError().nativeErrorCode();
+}
+
+bool roleExists(QSqlQuery &q, const QString &role, QString *error)
+{
+    q.prepare(QStringLiteral("SELECT 1 FROM pg_roles WHERE rolname = ?"));
+    q.addBindValue(role);
+    if (!q.exec()) {
+        *error = q.lastError().databaseText().trimmed();
+        return false;
+    }
+    if (!q.next()) {
+        *error = QStringLiteral("there is no role '%1' on the server.").arg(role);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool SetUpSchema(QSqlDatabase &db, QString *report, QString *error)
+{
+    QSqlQuery q(db);
+    if (!db.transaction()) {
+        *error = db.lastError().databaseText().trimmed();
+        return false;
+    }
+    const auto fail = [&] {
+        db.rollback();
+        return false;
+    };
+    // Two set-ups at once wait for each other.
+    if (!run(q, QStringLiteral("SELECT pg_advisory_xact_lock(hashtext('quadrivo schema'))"), error))
+        return fail();
+    int version = 0;
+    if (!run(q, QStringLiteral("SELECT to_regclass('quadrivo.schema_version') IS NOT NULL"), error))
+        return fail();
+    q.next();
+    if (q.value(0).toBool()) {
+        if (!run(q, QString::fromLatin1(ReadVersion), error))
+            return fail();
+        if (q.next())
+            version = q.value(0).toInt();
+    } else {
+        if (!run(q, QStringLiteral("SELECT to_regnamespace('quadrivo') IS NOT NULL"), error))
+            return fail();
+        q.next();
+        if (q.value(0).toBool()) {
+            *error = QStringLiteral("a schema 'quadrivo' exists but was not made by this program; "
+                                    "nothing was changed.");
+            return fail();
+        }
+    }
+    if (version > ServerSchemaVersion) {
+        *error = QStringLiteral("the schema 'quadrivo' is of version %1, newer than this program's %2; "
+                                "nothing was changed.")
+                     .arg(version)
+                     .arg(ServerSchemaVersion);
+        return fail();
+    }
+    const QString topics = topicList();
+    for (int from = version; from < ServerSchemaVersion; ++from) {
+        for (const char *sql : Steps[from]) {
+            if (!sql)
+                break;
+            if (!run(q, QString::fromLatin1(sql).replace(QStringLiteral("%TOPICS%"), topics), error))
+                return fail();
+        }
+        if (!run(q, QStringLiteral("UPDATE quadrivo.schema_version SET version = %1").arg(from + 1), error))
+            return fail();
+    }
+    if (!db.commit()) {
+        *error = db.lastError().databaseText().trimmed();
+        return fail();
+    }
+    *report = version == ServerSchemaVersion
+                  ? QStringLiteral("The schema 'quadrivo' is up to date (version %1).").arg(version)
+                  : QStringLiteral("The schema 'quadrivo' is set up at version %1 (it was at %2).")
+                        .arg(ServerSchemaVersion)
+                        .arg(version);
+    return true;
+}
+
+bool SetClass(QSqlDatabase &db, const QString &name, const QString &teacher, bool setPupils,
+              const QStringList &pupils, QString *report, QString *error)
+{
+    QSqlQuery q(db);
+    if (!db.transaction()) {
+        *error = db.lastError().databaseText().trimmed();
+        return false;
+    }
+    const auto fail = [&] {
+        db.rollback();
+        return false;
+    };
+    if (!run(q, QString::fromLatin1(ReadVersion), error)) {
+        if (stateOf(q) == QLatin1String("42P01") || stateOf(q) == QLatin1String("3F000"))
+            *error = QStringLiteral("the server has no schema 'quadrivo' yet: run --server-setup first.");
+        return fail();
+    }
+    if (!q.next() || q.value(0).toInt() != ServerSchemaVersion) {
+        *error = QStringLiteral("the schema 'quadrivo' is not of this program's version %1: run "
+                                "--server-setup with the program of that version.")
+                     .arg(ServerSchemaVersion);
+        return fail();
+    }
+    if (!roleExists(q, teacher, error))
+        return fail();
+    for (const QString &pupil : pupils)
+        if (!roleExists(q, pupil, error))
+            return fail();
+    q.prepare(QStringLiteral("INSERT INTO quadrivo.classes (name, teacher) VALUES (?, ?) "
+                             "ON CONFLICT (name) DO UPDATE SET teacher = EXCLUDED.teacher"));
+    q.addBindValue(name);
+    q.addBindValue(teacher);
+    if (!q.exec()) {
+        *error = q.lastError().databaseText().trimmed();
+        return fail();
+    }
+    if (setPupils) {
+        q.prepare(QStringLiteral("DELETE FROM quadrivo.members WHERE class = ?"));
+        q.addBindValue(name);
+        if (!q.exec()) {
+            *error = q.lastError().databaseText().trimmed();
+            return fail();
+        }
+        for (const QString &pupil : pupils) {
+            q.prepare(QStringLiteral("INSERT INTO quadrivo.members (class, pupil) VALUES (?, ?) "
+                                     "ON CONFLICT DO NOTHING"));
+            q.addBindValue(name);
+            q.addBindValue(pupil);
+            if (!q.exec()) {
+                *error = q.lastError().databaseText().trimmed();
+                return fail();
+            }
+        }
+    }
+    if (!db.commit()) {
+        *error = db.lastError().databaseText().trimmed();
+        return fail();
+    }
+    *report = setPupils ? QStringLiteral("Class '%1': teacher %2, %3 pupils.").arg(name, teacher).arg(pupils.size())
+                        : QStringLiteral("Class '%1': teacher %2.").arg(name, teacher);
+    return true;
+}
+
+} // namespace quadrivo::server

@@ -1,0 +1,588 @@
+#include "server/sender.h"
+
+#include "record/record.h"
+#include "server/connection.h"
+#include "server/schema.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTimer>
+#include <QVariant>
+
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace quadrivo::server {
+
+QString SenderState::fault() const
+{
+    const QString name = QStringLiteral("„%1“").arg(user);
+    switch (kind) {
+    case Kind::Starting:
+    case Kind::Sending:
+    case Kind::AllSent:
+    case Kind::LoginNeeded:
+        return {};
+    case Kind::Unreachable:
+        return QStringLiteral("Der Schulserver ist nicht erreichbar; die Antworten bleiben gespeichert und "
+                              "werden übertragen, sobald er wieder erreichbar ist.");
+    case Kind::Silent:
+        return QStringLiteral("Der Schulserver antwortet nicht; die Antworten bleiben gespeichert und werden "
+                              "später übertragen.");
+    case Kind::LoginRefused:
+        return QStringLiteral("Der Schulserver hat die Anmeldung als %1 abgelehnt (falsches Kennwort oder "
+                              "unbekannter Name); die Antworten bleiben gespeichert und werden in einem "
+                              "späteren Lauf übertragen.")
+            .arg(name);
+    case Kind::NoLogin:
+        return QStringLiteral("Ohne Anmeldung am Schulserver werden die Antworten in diesem Lauf nicht "
+                              "übertragen; sie bleiben gespeichert.");
+    case Kind::NoSchema:
+        return QStringLiteral("Der Schulserver ist für Quadrivo noch nicht eingerichtet; die Antworten "
+                              "bleiben gespeichert und werden später übertragen.");
+    case Kind::NewerSchema:
+        return QStringLiteral("Der Schulserver ist für eine neuere Version von Quadrivo eingerichtet; die "
+                              "Antworten bleiben gespeichert, bis dieses Programm erneuert ist.");
+    case Kind::OlderSchema:
+        return QStringLiteral("Der Schulserver ist für eine ältere Version von Quadrivo eingerichtet; die "
+                              "Antworten bleiben gespeichert, bis er erneuert ist.");
+    case Kind::NotAllowed:
+        return QStringLiteral("Der Schulserver nimmt keine Antworten von %1 an; die Antworten bleiben "
+                              "gespeichert und werden später übertragen.")
+            .arg(name);
+    case Kind::RecordGone:
+        return QStringLiteral("Der Lernstand lässt sich nicht lesen, darum überträgt Quadrivo in diesem Lauf "
+                              "nichts an den Schulserver.");
+    }
+    return {};
+}
+
+QString SenderState::line() const
+{
+    QString waitingText;
+    if (waiting == 1)
+        waitingText = QStringLiteral("1 Antwort wartet auf den Schulserver.");
+    else if (waiting > 1)
+        waitingText = QStringLiteral("%1 Antworten warten auf den Schulserver.").arg(waiting);
+    QString text;
+    if (kind == Kind::LoginNeeded)
+        text = QStringLiteral("Der Schulserver erwartet eine Anmeldung.");
+    else if (!fault().isEmpty())
+        text = fault();
+    else if (waiting == 0)
+        text = QStringLiteral("Schulserver: alles übertragen.");
+    else if (waiting < 0)
+        text = QStringLiteral("Schulserver: Verbindung wird geprüft.");
+    if (!waitingText.isEmpty() && kind != Kind::AllSent)
+        text = text.isEmpty() ? waitingText : text + QLatin1Char(' ') + waitingText;
+    if (refused == 1)
+        text += QStringLiteral(" Eine Antwort hat der Schulserver abgelehnt; sie bleibt auf diesem Rechner.");
+    else if (refused > 1)
+        text += QStringLiteral(" %1 Antworten hat der Schulserver abgelehnt; sie bleiben auf diesem Rechner.")
+                    .arg(refused);
+    return text;
+}
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Cuts a connection that waits for the server longer than it may: the
+// call that waits then fails at once, as if the network had gone. (A
+// stopped server still has its port open, so nothing else would end the
+// wait.) Also cuts whatever is armed when the sender stops.
+class Watchdog {
+public:
+    Watchdog() : thread_([this] { watch(); }) {}
+    ~Watchdog()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            quit_ = true;
+        }
+        wake_.notify_all();
+        thread_.join();
+    }
+
+    void arm(int socket, std::chrono::milliseconds limit)
+    {
+        std::lock_guard lock(mutex_);
+        fired_ = false;
+        socket_ = socket;
+        deadline_ = Clock::now() + limit;
+        if (stopping_)
+            cut();
+        wake_.notify_all();
+    }
+    void disarm()
+    {
+        std::lock_guard lock(mutex_);
+        socket_ = -1;
+    }
+    bool fired() const
+    {
+        std::lock_guard lock(mutex_);
+        return fired_;
+    }
+    // From any thread: the sender stops; nothing may wait any longer.
+    void stopAll()
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+        cut();
+    }
+
+private:
+    void cut()
+    {
+        if (socket_ < 0)
+            return;
+        ::shutdown(socket_, SHUT_RDWR);
+        socket_ = -1;
+        fired_ = true;
+    }
+    void watch()
+    {
+        std::unique_lock lock(mutex_);
+        while (!quit_) {
+            if (socket_ < 0)
+                wake_.wait(lock);
+            else if (wake_.wait_until(lock, deadline_) == std::cv_status::timeout && socket_ >= 0
+                     && Clock::now() >= deadline_)
+                cut();
+        }
+    }
+
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    int socket_ = -1;
+    Clock::time_point deadline_;
+    bool fired_ = false;
+    bool stopping_ = false;
+    bool quit_ = false;
+    std::thread thread_;
+};
+
+// Arms the watchdog for the connection's socket while it lives.
+class Watched {
+public:
+    Watched(Watchdog &dog, const QSqlDatabase &db, int limitMs) : dog_(dog)
+    {
+        dog_.arm(SocketOf(db), std::chrono::milliseconds(limitMs));
+    }
+    ~Watched() { dog_.disarm(); }
+    Watched(const Watched &) = delete;
+    Watched &operator=(const Watched &) = delete;
+
+private:
+    Watchdog &dog_;
+};
+
+bool startsWith(const QString &state, const char *prefix)
+{
+    return state.startsWith(QLatin1String(prefix));
+}
+
+} // namespace
+
+class SenderWorker : public QObject {
+public:
+    SenderWorker(Sender *owner, Conninfo info, QString recordPath, SenderTiming timing)
+        : owner_(owner), info_(std::move(info)), recordPath_(std::move(recordPath)), timing_(timing),
+          pause_(timing.firstPauseMs)
+    {
+        static std::atomic<int> serial{0};
+        connection_ = QStringLiteral("schulserver-%1").arg(++serial);
+        user_ = info_.user();
+        state_.user = user_;
+    }
+
+    // In the worker's thread, before anything else.
+    void begin()
+    {
+        retry_ = new QTimer(this);
+        retry_->setSingleShot(true);
+        connect(retry_, &QTimer::timeout, this, [this] { run(); });
+        idle_ = new QTimer(this);
+        idle_->setSingleShot(true);
+        idle_->setInterval(timing_.idleCloseMs);
+        connect(idle_, &QTimer::timeout, this, [this] { disconnectServer(); });
+        run();
+    }
+
+    // In the worker's thread, last: closes both connections.
+    void end()
+    {
+        retry_->stop();
+        idle_->stop();
+        disconnectServer();
+        local_.reset();
+    }
+
+    void run();
+
+    void login(const QString &user, const QString &password)
+    {
+        if (!awaitingLogin_)
+            return;
+        awaitingLogin_ = false;
+        if (!user.isEmpty())
+            user_ = state_.user = user;
+        password_ = password;
+        run();
+    }
+    void noLogin()
+    {
+        if (!awaitingLogin_)
+            return;
+        awaitingLogin_ = false;
+        final_ = SenderState::Kind::NoLogin;
+        report(final_);
+    }
+
+    Watchdog dog;
+
+private:
+    using Kind = SenderState::Kind;
+    enum class Sent { All, Lost, Stop };
+
+    bool stopping() const { return owner_->thread_.isInterruptionRequested(); }
+    QSqlDatabase server() const { return QSqlDatabase::database(connection_, false); }
+
+    void report(Kind kind)
+    {
+        state_.kind = kind;
+        emit owner_->stateChanged(state_);
+    }
+    void retryLater(Kind kind)
+    {
+        report(kind);
+        retry_->start(pause_);
+        pause_ = std::min(pause_ * 2, timing_.longestPauseMs);
+    }
+    bool connectServer();
+    void disconnectServer()
+    {
+        if (!connected_)
+            return;
+        server().close();
+        QSqlDatabase::removeDatabase(connection_);
+        connected_ = false;
+    }
+    // Ends a failed exchange: the transaction rolled back where the
+    // connection still stands, the connection closed, and a later try.
+    void lost(Kind kind)
+    {
+        if (!Broken(server())) {
+            Watched w(dog, server(), timing_.watchdogMs);
+            server().rollback();
+        }
+        disconnectServer();
+        retryLater(kind);
+    }
+    Kind kindOfError(const QSqlError &error) const
+    {
+        const QString state = error.nativeErrorCode();
+        if (dog.fired() || state == QLatin1String("57014"))
+            return Kind::Silent;
+        if (state == QLatin1String("42501"))
+            return Kind::NotAllowed;
+        return Kind::Unreachable;
+    }
+    Sent send(const std::vector<StoredAnswer> &rows);
+    Sent sendOneByOne(const std::vector<StoredAnswer> &rows);
+    bool insert(QSqlQuery &q, const StoredAnswer &row)
+    {
+        q.bindValue(0, row.uuid);
+        q.bindValue(1, double(row.atUtc));
+        q.bindValue(2, row.topic);
+        q.bindValue(3, row.outcome);
+        q.bindValue(4, row.seconds);
+        q.bindValue(5, row.task);
+        q.bindValue(6, row.attempt);
+        Watched w(dog, server(), timing_.watchdogMs);
+        return q.exec();
+    }
+
+    Sender *owner_;
+    Conninfo info_;
+    QString recordPath_;
+    SenderTiming timing_;
+    QString connection_;
+    QString user_, password_;
+    std::unique_ptr<Record> local_;
+    QTimer *retry_ = nullptr;
+    QTimer *idle_ = nullptr;
+    int pause_;
+    bool connected_ = false;
+    bool loginAsked_ = false;
+    bool awaitingLogin_ = false;
+    std::optional<Kind> finalKind() const { return final_ == Kind::Starting ? std::nullopt : std::optional(final_); }
+    Kind final_ = Kind::Starting; // Starting: not given up
+    SenderState state_;
+};
+
+void SenderWorker::run()
+{
+    if (stopping())
+        return;
+    if (!local_) {
+        local_ = std::make_unique<Record>(recordPath_);
+        if (!local_->open()) {
+            local_.reset();
+            retryLater(Kind::RecordGone);
+            return;
+        }
+    }
+    state_.waiting = local_->waitingCount();
+    if (const auto given = finalKind()) {
+        report(*given);
+        return;
+    }
+    if (awaitingLogin_) {
+        report(Kind::LoginNeeded);
+        return;
+    }
+    if (state_.waiting == 0) {
+        pause_ = timing_.firstPauseMs;
+        report(Kind::AllSent);
+        if (connected_)
+            idle_->start();
+        return;
+    }
+    if (retry_->isActive()) {
+        // In a pause after a failure: the timer tries again.
+        report(state_.kind);
+        return;
+    }
+    idle_->stop();
+    if (!connected_ && !connectServer())
+        return;
+    const std::vector<StoredAnswer> rows = local_->waiting(timing_.batch);
+    switch (send(rows)) {
+    case Sent::All:
+        break;
+    case Sent::Lost:
+    case Sent::Stop:
+        return;
+    }
+    pause_ = timing_.firstPauseMs;
+    state_.waiting = local_->waitingCount();
+    report(state_.waiting == 0 ? Kind::AllSent : Kind::Sending);
+    // The next batch in the next turn of the thread's loop, so that a stop
+    // or a login is seen in between.
+    QMetaObject::invokeMethod(this, [this] { run(); }, Qt::QueuedConnection);
+}
+
+bool SenderWorker::connectServer()
+{
+    ConnectFailure failure = ConnectFailure::Unreachable;
+    QString message;
+    if (!Open(connection_, info_, user_, password_, &failure, &message)) {
+        if (stopping())
+            return false;
+        switch (failure) {
+        case ConnectFailure::Unreachable:
+            retryLater(Kind::Unreachable);
+            break;
+        case ConnectFailure::NeedsPassword:
+            if (!loginAsked_) {
+                loginAsked_ = awaitingLogin_ = true;
+                report(Kind::LoginNeeded);
+                emit owner_->loginNeeded(user_);
+                break;
+            }
+            [[fallthrough]];
+        case ConnectFailure::Refused:
+            final_ = Kind::LoginRefused;
+            report(final_);
+            break;
+        }
+        return false;
+    }
+    connected_ = true;
+    QSqlQuery q(server());
+    bool ok = false;
+    {
+        Watched w(dog, server(), timing_.watchdogMs);
+        ok = q.exec(QStringLiteral("SET statement_timeout = %1").arg(timing_.statementTimeoutMs));
+        ok = ok && q.exec(QString::fromLatin1(ReadVersion));
+    }
+    if (!ok) {
+        const QSqlError error = q.lastError();
+        const QString state = error.nativeErrorCode();
+        q = QSqlQuery();
+        if (state == QLatin1String("42P01") || state == QLatin1String("3F000")) {
+            disconnectServer();
+            retryLater(Kind::NoSchema);
+        } else {
+            lost(kindOfError(error));
+        }
+        return false;
+    }
+    const int version = q.next() ? q.value(0).toInt() : 0;
+    q = QSqlQuery();
+    if (version > ServerSchemaVersion) {
+        disconnectServer();
+        final_ = Kind::NewerSchema;
+        report(final_);
+        return false;
+    }
+    if (version < ServerSchemaVersion) {
+        disconnectServer();
+        retryLater(Kind::OlderSchema);
+        return false;
+    }
+    return true;
+}
+
+SenderWorker::Sent SenderWorker::send(const std::vector<StoredAnswer> &rows)
+{
+    QSqlError error;
+    bool refusedRow = false;
+    {
+        QSqlDatabase db = server();
+        {
+            Watched w(dog, db, timing_.watchdogMs);
+            if (!db.transaction())
+                error = db.lastError();
+        }
+        if (!error.isValid()) {
+            QSqlQuery q(db);
+            bool ok;
+            {
+                Watched w(dog, db, timing_.watchdogMs);
+                ok = q.prepare(QString::fromLatin1(InsertAnswer));
+            }
+            for (std::size_t i = 0; ok && i < rows.size(); ++i)
+                ok = insert(q, rows[i]);
+            if (!ok) {
+                error = q.lastError();
+                const QString state = error.nativeErrorCode();
+                refusedRow = !Broken(db) && !dog.fired() && (startsWith(state, "22") || startsWith(state, "23"));
+            }
+            if (refusedRow) {
+                // Before the statement is freed, which an aborted
+                // transaction would refuse.
+                Watched w(dog, db, timing_.watchdogMs);
+                db.rollback();
+            }
+        }
+        if (!error.isValid()) {
+            Watched w(dog, db, timing_.watchdogMs);
+            if (!db.commit())
+                error = db.lastError(); // perhaps committed: sent again, kept once
+        }
+    }
+    if (refusedRow)
+        return sendOneByOne(rows);
+    if (error.isValid()) {
+        lost(kindOfError(error));
+        return Sent::Lost;
+    }
+    std::vector<qint64> ids;
+    ids.reserve(rows.size());
+    for (const StoredAnswer &row : rows)
+        ids.push_back(row.row);
+    // Not marked (the local file is busy): sent again later, kept once.
+    local_->markSent(ids);
+    return stopping() ? Sent::Stop : Sent::All;
+}
+
+// A batch the server refused because of a row: each row on its own, so
+// that the refused ones are found and kept locally, and the others sent.
+SenderWorker::Sent SenderWorker::sendOneByOne(const std::vector<StoredAnswer> &rows)
+{
+    std::vector<qint64> confirmed, refused;
+    QSqlQuery q(server());
+    {
+        Watched w(dog, server(), timing_.watchdogMs);
+        q.prepare(QString::fromLatin1(InsertAnswer));
+    }
+    for (const StoredAnswer &row : rows) {
+        if (insert(q, row)) {
+            confirmed.push_back(row.row);
+            continue;
+        }
+        const QSqlError error = q.lastError();
+        const QString state = error.nativeErrorCode();
+        if (!Broken(server()) && !dog.fired() && (startsWith(state, "22") || startsWith(state, "23"))) {
+            refused.push_back(row.row);
+            continue;
+        }
+        local_->markSent(confirmed);
+        local_->markSent(refused, Record::Sent::Refused);
+        state_.refused += int(refused.size());
+        q = QSqlQuery();
+        lost(kindOfError(error));
+        return Sent::Lost;
+    }
+    local_->markSent(confirmed);
+    local_->markSent(refused, Record::Sent::Refused);
+    state_.refused += int(refused.size());
+    return Sent::All;
+}
+
+Sender::Sender(const QString &conninfo, const QString &recordPath, SenderTiming timing)
+{
+    qRegisterMetaType<SenderState>();
+    QString error;
+    auto info = Conninfo::Parse(conninfo, &error);
+    worker_ = new SenderWorker(this, info ? *info : Conninfo(), recordPath, timing);
+    state_.user = info ? info->user() : QString();
+    worker_->moveToThread(&thread_);
+    connect(this, &Sender::stateChanged, this, [this](const SenderState &state) { state_ = state; });
+    thread_.setObjectName(QStringLiteral("Schulserver"));
+}
+
+Sender::~Sender()
+{
+    thread_.requestInterruption();
+    worker_->dog.stopAll();
+    if (thread_.isRunning()) {
+        SenderWorker *worker = worker_;
+        QMetaObject::invokeMethod(worker, [worker] {
+            worker->end();
+            delete worker;
+            QThread::currentThread()->quit();
+        }, Qt::QueuedConnection);
+        thread_.wait();
+    } else {
+        delete worker_;
+    }
+}
+
+void Sender::start()
+{
+    if (thread_.isRunning())
+        return;
+    thread_.start();
+    SenderWorker *worker = worker_;
+    QMetaObject::invokeMethod(worker, [worker] { worker->begin(); }, Qt::QueuedConnection);
+}
+
+void Sender::wake()
+{
+    SenderWorker *worker = worker_;
+    QMetaObject::invokeMethod(worker, [worker] { worker->run(); }, Qt::QueuedConnection);
+}
+
+void Sender::login(const QString &user, const QString &password)
+{
+    SenderWorker *worker = worker_;
+    QMetaObject::invokeMethod(worker, [worker, user, password] { worker->login(user, password); },
+                              Qt::QueuedConnection);
+}
+
+void Sender::noLogin()
+{
+    SenderWorker *worker = worker_;
+    QMetaObject::invokeMethod(worker, [worker] { worker->noLogin(); }, Qt::QueuedConnection);
+}
+
+} // namespace quadrivo::server

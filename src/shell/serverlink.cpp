@@ -1,0 +1,83 @@
+#include "shell/serverlink.h"
+
+#include "record/record.h"
+#include "server/connection.h"
+#include "shell/mainwindow.h"
+#include "shell/recordlink.h"
+#include "widgets/errorbox.h"
+#include "widgets/showing.h"
+#include "windows/serverlogin.h"
+
+namespace quadrivo {
+
+ServerLink::ServerLink(MainWindow *main, RecordLink &record) : main_(main), record_(record) {}
+
+ServerLink::~ServerLink() = default;
+
+void ServerLink::configure(const QString &conninfo, const server::SenderTiming &timing)
+{
+    conninfo_ = conninfo;
+    timing_ = timing;
+}
+
+void ServerLink::refuseSetting(const QString &sentence)
+{
+    record_.setServerLine(sentence);
+    tell(sentence);
+}
+
+void ServerLink::start()
+{
+    if (sender_ || conninfo_.isEmpty())
+        return;
+    // --no-record, or a record that cannot be written, sends nothing either.
+    Record *record = record_.record();
+    if (!record)
+        return;
+    record_.open();
+    if (!record->recording())
+        return;
+    sender_ = std::make_unique<server::Sender>(conninfo_, record->path(), timing_);
+    connect(sender_.get(), &server::Sender::stateChanged, this, &ServerLink::changed);
+    connect(sender_.get(), &server::Sender::loginNeeded, this, &ServerLink::askLogin);
+    record_.setServerLine(sender_->state().line());
+    sender_->start();
+}
+
+void ServerLink::wake()
+{
+    if (sender_)
+        sender_->wake();
+}
+
+void ServerLink::changed(const server::SenderState &state)
+{
+    record_.setServerLine(state.line());
+    if (!state.fault().isEmpty())
+        tell(state.fault());
+}
+
+void ServerLink::tell(const QString &sentence)
+{
+    if (!told_.insert(sentence).second)
+        return;
+    ReportError(main_, sentence);
+}
+
+void ServerLink::askLogin(const QString &user)
+{
+    if (dialog_)
+        return;
+    QString error;
+    const auto info = server::Conninfo::Parse(conninfo_, &error);
+    QString host = info ? info->value("host") : QString();
+    if (host.startsWith(QLatin1Char('/')))
+        host.clear(); // a socket folder names no server
+    dialog_ = std::make_unique<ServerLoginDialog>(host, user);
+    connect(dialog_.get(), &ServerLoginDialog::loginGiven, this,
+            [this](const QString &name, const QString &password) { sender_->login(name, password); });
+    connect(dialog_.get(), &ServerLoginDialog::loginDeclined, this, [this] { sender_->noLogin(); });
+    showModeless(dialog_.get());
+}
+
+} // namespace quadrivo

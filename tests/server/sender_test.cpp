@@ -1,0 +1,423 @@
+// The sender against a real PostgreSQL cluster: every answer of the local
+// record reaches the server exactly once, whatever happens to the server
+// meanwhile, and each fault is one German sentence while the local record
+// keeps everything.
+
+#include "cluster.h"
+#include "core/topics.h"
+#include "record/record.h"
+#include "server/connection.h"
+#include "server/schema.h"
+#include "server/sender.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <random>
+
+using namespace quadrivo;
+using namespace quadrivo::server;
+using quadrivo::testing::TestCluster;
+using Kind = SenderState::Kind;
+
+namespace {
+
+// Quick pauses, so that a test sees several tries within seconds.
+constexpr SenderTiming QuickTiming{200, 1000, 1000, 2000, 60000, 50};
+
+TestCluster *cluster = nullptr;
+
+QString Fail(const QString &what)
+{
+    ADD_FAILURE() << what.toStdString();
+    return {};
+}
+
+// One line of psql's output as the database's owner.
+QString OwnerSays(const QString &sql)
+{
+    const auto r = cluster->psql(QLatin1String(TestCluster::DatabaseOwner), sql);
+    if (r.exitCode != 0)
+        return Fail(r.err);
+    return r.out.trimmed();
+}
+
+// The answers the server holds of a pupil, and how many distinct ids.
+std::pair<int, int> OnServer(const char *pupil)
+{
+    const QStringList counts =
+        OwnerSays(QStringLiteral("SELECT count(*) || ' ' || count(DISTINCT id) FROM quadrivo.answers "
+                                 "WHERE pupil = '%1'")
+                      .arg(QLatin1String(pupil)))
+            .split(QLatin1Char(' '));
+    return {counts.value(0).toInt(), counts.value(1).toInt()};
+}
+
+bool SetUpServer(const QString &database)
+{
+    QString error, report;
+    const auto info = Conninfo::Parse(cluster->conninfo(QLatin1String(TestCluster::DatabaseOwner))
+                                          .replace(QStringLiteral("dbname=quadrivo"),
+                                                   QStringLiteral("dbname=") + database),
+                                      &error);
+    ConnectFailure failure;
+    QString message;
+    if (!info || !Open(QStringLiteral("setup"), *info, {}, {}, &failure, &message)) {
+        ADD_FAILURE() << message.toStdString() << error.toStdString();
+        return false;
+    }
+    bool ok;
+    {
+        QSqlDatabase db = QSqlDatabase::database(QStringLiteral("setup"));
+        ok = SetUpSchema(db, &report, &error);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("setup"));
+    EXPECT_TRUE(ok) << error.toStdString();
+    return ok;
+}
+
+class SenderTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        cluster = new TestCluster;
+        QString error;
+        ASSERT_TRUE(cluster->start(&error)) << error.toStdString();
+        for (const char *role : {"anna", "ben"})
+            ASSERT_TRUE(cluster->createRole(QLatin1String(role), &error)) << error.toStdString();
+        // The program's libpq finds the passwords where psql does.
+        qputenv("PGPASSFILE", cluster->pgpassFile().toLocal8Bit());
+        ASSERT_TRUE(SetUpServer(QStringLiteral("quadrivo")));
+    }
+    static void TearDownTestSuite()
+    {
+        delete cluster;
+        cluster = nullptr;
+    }
+
+    void SetUp() override
+    {
+        if (!cluster->isRunning())
+            cluster->startAgain();
+        OwnerSays(QStringLiteral("TRUNCATE quadrivo.answers"));
+        record = std::make_unique<Record>(dir.filePath(QStringLiteral("lernstand.sqlite")));
+        ASSERT_TRUE(record->open());
+    }
+
+    // n attempts of tasks of their own, in the local record.
+    void answer(int n, const char *topic = "klasse8.geraden")
+    {
+        for (int i = 0; i < n; ++i) {
+            JudgedAnswer a;
+            a.topic = TopicById(topic);
+            a.outcome = i % 3 == 0 ? Outcome::Wrong : Outcome::Right;
+            a.seconds = 3.5 + i;
+            a.attempt = 1 + i % 2;
+            a.task = "aufgabe-" + std::to_string(serial++);
+            ASSERT_TRUE(record->add(a));
+        }
+    }
+
+    std::unique_ptr<Sender> sender(const char *role = "anna", SenderTiming timing = QuickTiming,
+                                   int connectTimeout = 5)
+    {
+        auto s = std::make_unique<Sender>(cluster->conninfo(QLatin1String(role), false, connectTimeout),
+                                          record->path(), timing);
+        s->start();
+        return s;
+    }
+
+    static bool reaches(const Sender &s, Kind kind, int ms = 30000)
+    {
+        return QTest::qWaitFor([&] { return s.state().kind == kind; }, ms);
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<Record> record;
+    int serial = 0;
+};
+
+TEST_F(SenderTest, EveryAnswerReachesTheServerOnceWithItsValues)
+{
+    answer(7);
+    auto s = sender();
+    ASSERT_TRUE(reaches(*s, Kind::AllSent)) << s->state().line().toStdString();
+    EXPECT_EQ(s->state().line(), QStringLiteral("Schulserver: alles übertragen."));
+    EXPECT_EQ(OnServer("anna"), std::pair(7, 7));
+    EXPECT_EQ(record->waitingCount(), 0);
+    // The stored values, as the local record has them.
+    EXPECT_EQ(OwnerSays(QStringLiteral("SELECT topic || ' ' || outcome || ' ' || seconds || ' ' || task || ' ' "
+                                       "|| attempt FROM quadrivo.answers WHERE task = 'aufgabe-3'")),
+              QStringLiteral("klasse8.geraden wrong 6.5 aufgabe-3 2"));
+    // Later answers follow when the window says there are some.
+    answer(3);
+    s->wake();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return OnServer("anna").first == 10; }, 20000));
+    ASSERT_TRUE(reaches(*s, Kind::AllSent));
+    EXPECT_EQ(OnServer("anna"), std::pair(10, 10));
+    EXPECT_EQ(OnServer("ben"), std::pair(0, 0));
+}
+
+// The server's own record of each answer names the role that sent it; a
+// pupil in no class is stored all the same.
+TEST_F(SenderTest, APupilInNoClassIsStored)
+{
+    answer(4);
+    auto s = sender("ben");
+    ASSERT_TRUE(reaches(*s, Kind::AllSent));
+    EXPECT_EQ(OnServer("ben"), std::pair(4, 4));
+    EXPECT_EQ(OwnerSays(QStringLiteral("SELECT count(*) FROM quadrivo.members WHERE pupil = 'ben'")),
+              QStringLiteral("0"));
+}
+
+TEST_F(SenderTest, AServerDownAtStartGetsEverythingOnceItIsBack)
+{
+    ASSERT_TRUE(cluster->stop());
+    answer(30);
+    auto s = sender();
+    ASSERT_TRUE(reaches(*s, Kind::Unreachable));
+    EXPECT_EQ(s->state().line(), QStringLiteral("Der Schulserver ist nicht erreichbar; die Antworten bleiben "
+                                                "gespeichert und werden übertragen, sobald er wieder "
+                                                "erreichbar ist. 30 Antworten warten auf den Schulserver."));
+    answer(1);
+    s->wake();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s->state().waiting == 31; }, 5000));
+    ASSERT_TRUE(cluster->startAgain());
+    ASSERT_TRUE(reaches(*s, Kind::AllSent));
+    EXPECT_EQ(OnServer("anna"), std::pair(31, 31));
+}
+
+// Killed in the middle of the batches, and the connection with it: after
+// the restart the server holds every answer once.
+TEST_F(SenderTest, AServerKilledWhileSendingEndsWithEveryAnswerOnce)
+{
+    answer(3000);
+    auto s = sender("anna", SenderTiming{200, 1000, 5000, 5000, 60000, 20});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s->state().kind == Kind::Sending; }, 20000));
+    cluster->kill();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s->state().kind == Kind::Unreachable; }, 20000))
+        << s->state().line().toStdString();
+    const int waiting = s->state().waiting;
+    EXPECT_GT(waiting, 0);
+    EXPECT_LT(waiting, 3000);
+    ASSERT_TRUE(cluster->startAgain());
+    ASSERT_TRUE(reaches(*s, Kind::AllSent, 60000));
+    EXPECT_EQ(OnServer("anna"), std::pair(3000, 3000));
+    EXPECT_EQ(record->waitingCount(), 0);
+}
+
+// A stopped server keeps its port open and answers nothing: the caller of
+// the sender never waits, the sender gives up after its watchdog, and
+// sends all once the server goes on.
+TEST_F(SenderTest, ASilentServerBlocksNothingAndGetsEverythingLater)
+{
+    answer(2);
+    auto s = sender("anna", QuickTiming, 2);
+    ASSERT_TRUE(reaches(*s, Kind::AllSent));
+    cluster->pause();
+    answer(5);
+    QElapsedTimer longest;
+    qint64 worst = 0;
+    QElapsedTimer total;
+    total.start();
+    s->wake();
+    bool silent = false;
+    while (total.elapsed() < 30000 && !silent) {
+        longest.start();
+        s->wake();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        worst = std::max(worst, longest.elapsed());
+        silent = s->state().kind == Kind::Silent || s->state().kind == Kind::Unreachable;
+        QTest::qWait(5);
+    }
+    EXPECT_TRUE(silent) << s->state().line().toStdString();
+    EXPECT_LT(worst, 100) << "the caller waited for the server";
+    EXPECT_TRUE(s->state().line().endsWith(QStringLiteral("5 Antworten warten auf den Schulserver.")))
+        << s->state().line().toStdString();
+    cluster->resume();
+    ASSERT_TRUE(reaches(*s, Kind::AllSent, 30000)) << s->state().line().toStdString();
+    EXPECT_EQ(OnServer("anna"), std::pair(7, 7));
+}
+
+// The server's refusals, each one German sentence; the local record keeps
+// every answer, and nothing reaches the server.
+struct Refusal {
+    const char *name;
+    const char *role;     // the role logged in as
+    const char *database; // the database of the connection
+    const char *setup;    // SQL as the owner of that database first, or nullptr
+    Kind kind;
+    const char *sentence;
+};
+
+const Refusal Refusals[] = {
+    {"no schema", "anna", "leer", nullptr, Kind::NoSchema,
+     "Der Schulserver ist für Quadrivo noch nicht eingerichtet; die Antworten bleiben gespeichert und "
+     "werden später übertragen."},
+    {"newer schema", "anna", "neuer", "UPDATE quadrivo.schema_version SET version = 99", Kind::NewerSchema,
+     "Der Schulserver ist für eine neuere Version von Quadrivo eingerichtet; die Antworten bleiben "
+     "gespeichert, bis dieses Programm erneuert ist."},
+    {"older schema", "anna", "aelter", "UPDATE quadrivo.schema_version SET version = 0", Kind::OlderSchema,
+     "Der Schulserver ist für eine ältere Version von Quadrivo eingerichtet; die Antworten bleiben "
+     "gespeichert, bis er erneuert ist."},
+};
+
+class SenderRefusal : public SenderTest, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(SenderRefusal, KeepsEverythingLocally)
+{
+    const Refusal &r = GetParam();
+    const QString database = QLatin1String(r.database);
+    if (OwnerSays(QStringLiteral("SELECT count(*) FROM pg_database WHERE datname = '%1'").arg(database))
+        == QLatin1String("0")) {
+        ASSERT_EQ(cluster->superuserPsql(QStringLiteral("CREATE DATABASE %1 OWNER %2")
+                                             .arg(database, QLatin1String(TestCluster::DatabaseOwner)))
+                      .exitCode,
+                  0);
+        if (r.setup) {
+            ASSERT_TRUE(SetUpServer(database));
+            ASSERT_EQ(cluster->psqlAt(cluster->conninfo(QLatin1String(TestCluster::DatabaseOwner))
+                                          .replace(QStringLiteral("dbname=quadrivo"),
+                                                   QStringLiteral("dbname=") + database),
+                                      QLatin1String(r.setup))
+                          .exitCode,
+                      0);
+        }
+    }
+    answer(3);
+    Sender s(cluster->conninfo(QLatin1String(r.role))
+                 .replace(QStringLiteral("dbname=quadrivo"), QStringLiteral("dbname=") + database),
+             record->path(), QuickTiming);
+    s.start();
+    ASSERT_TRUE(reaches(s, r.kind)) << s.state().line().toStdString();
+    EXPECT_EQ(s.state().fault(), QString::fromUtf8(r.sentence));
+    EXPECT_EQ(s.state().waiting, 3);
+    EXPECT_EQ(record->waitingCount(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, SenderRefusal, ::testing::ValuesIn(Refusals),
+                         [](const auto &info) {
+                             std::string name = info.param.name;
+                             for (char &c : name)
+                                 if (c == ' ')
+                                     c = '_';
+                             return name;
+                         });
+
+// A role whose password no pgpass file knows: the sender asks once; a wrong
+// password and an unknown role are refused, a right one sends.
+TEST_F(SenderTest, APasswordIsAskedOnceAndAWrongOneRefused)
+{
+    ASSERT_EQ(cluster->superuserPsql(QStringLiteral("DROP ROLE IF EXISTS carla; "
+                                                    "CREATE ROLE carla LOGIN PASSWORD 'geheim-42'; "
+                                                    "GRANT CONNECT ON DATABASE quadrivo TO carla"))
+                  .exitCode,
+              0);
+    struct Try {
+        const char *role;
+        const char *given;    // the login dialog's user
+        const char *password; // nullptr: the learner declines
+        Kind kind;
+        int onServer;
+    };
+    const Try tries[] = {
+        {"carla", "carla", "falsch", Kind::LoginRefused, 0},
+        {"niemand", "niemand", "egal", Kind::LoginRefused, 0},
+        {"carla", "carla", nullptr, Kind::NoLogin, 0},
+        {"niemand", "carla", "geheim-42", Kind::AllSent, 2},
+    };
+    answer(2);
+    for (const Try &t : tries) {
+        SCOPED_TRACE(std::string(t.role) + " as " + t.given);
+        Sender s(cluster->conninfo(QLatin1String(t.role)), record->path(), QuickTiming);
+        int asked = 0;
+        QString askedFor;
+        QObject::connect(&s, &Sender::loginNeeded, [&](const QString &user) {
+            ++asked;
+            askedFor = user;
+            if (t.password)
+                s.login(QLatin1String(t.given), QLatin1String(t.password));
+            else
+                s.noLogin();
+        });
+        s.start();
+        ASSERT_TRUE(reaches(s, t.kind)) << s.state().line().toStdString();
+        s.wake();
+        QTest::qWait(300);
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(askedFor, QLatin1String(t.role));
+        EXPECT_EQ(s.state().kind, t.kind);
+        EXPECT_EQ(OnServer("carla").first, t.onServer);
+        if (t.kind == Kind::LoginRefused) {
+            EXPECT_EQ(s.state().fault(),
+                      QStringLiteral("Der Schulserver hat die Anmeldung als „%1“ abgelehnt (falsches Kennwort "
+                                     "oder unbekannter Name); die Antworten bleiben gespeichert und werden in "
+                                     "einem späteren Lauf übertragen.")
+                          .arg(QLatin1String(t.given)));
+        }
+    }
+}
+
+// An answer the server's rules refuse stays on this machine and blocks
+// none of the others.
+TEST_F(SenderTest, ARefusedAnswerStaysLocalAndTheOthersGo)
+{
+    answer(3);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("spoil"));
+        db.setDatabaseName(record->path());
+        ASSERT_TRUE(db.open());
+        QSqlQuery(db).exec(QStringLiteral("UPDATE answers SET topic = 'klasse.unbekannt' WHERE task = 'aufgabe-1'"));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("spoil"));
+    auto s = sender();
+    ASSERT_TRUE(reaches(*s, Kind::AllSent));
+    EXPECT_EQ(OnServer("anna"), std::pair(2, 2));
+    EXPECT_EQ(s->state().refused, 1);
+    EXPECT_EQ(s->state().line(), QStringLiteral("Schulserver: alles übertragen. Eine Antwort hat der Schulserver "
+                                                "abgelehnt; sie bleibt auf diesem Rechner."));
+    EXPECT_EQ(record->tallies()[3].tasks, 2); // the refused one was renamed away from Geraden
+}
+
+// The sender process, killed many times while it sends: afterwards the
+// server holds every answer the local record marks as confirmed, once, and
+// in the end every answer.
+TEST_F(SenderTest, ASenderKilledManyTimesLosesAndDoublesNothing)
+{
+    answer(4000);
+    std::mt19937 draw(20270104);
+    QProcessEnvironment environment = cluster->clientEnvironment();
+    const QStringList arguments{record->path(), cluster->conninfo(QStringLiteral("anna"))};
+    int kills = 0;
+    for (int round = 0; round < 25 && record->waitingCount() > 0; ++round) {
+        QProcess p;
+        p.setProcessEnvironment(environment);
+        p.start(QStringLiteral(SENDER_PROGRAM), arguments);
+        ASSERT_TRUE(p.waitForStarted(5000));
+        QTest::qWait(std::uniform_int_distribution(30, 400)(draw));
+        if (p.state() == QProcess::Running) {
+            ::kill(pid_t(p.processId()), SIGKILL);
+            ++kills;
+        }
+        p.waitForFinished(10000);
+        // What is marked here is on the server.
+        const int confirmed = 4000 - record->waitingCount();
+        EXPECT_LE(confirmed, OnServer("anna").first);
+    }
+    EXPECT_GT(kills, 5);
+    QProcess last;
+    last.setProcessEnvironment(environment);
+    last.start(QStringLiteral(SENDER_PROGRAM), arguments);
+    ASSERT_TRUE(last.waitForFinished(120000));
+    EXPECT_EQ(last.exitCode(), 0) << last.readAllStandardError().toStdString();
+    EXPECT_EQ(record->waitingCount(), 0);
+    EXPECT_EQ(OnServer("anna"), std::pair(4000, 4000));
+}
+
+} // namespace
