@@ -25,10 +25,11 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE ${QUADRIVO_DEB_REVISION})
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries come from dpkg-shlibdeps; the platform plugins, the SQLite
-# driver of the learner's record and Qt's German translation (Qt's own
-# dialogs in German) are loaded at run time, where it cannot see them.
+# driver of the learner's record, the PostgreSQL driver of the school
+# server and Qt's German translation (Qt's own dialogs in German) are
+# loaded at run time, where it cannot see them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6sql6-sqlite, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6sql6-sqlite, libqt6sql6-psql, qt6-translations-l10n")
 # The fonts the windows were laid out for.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation")
 

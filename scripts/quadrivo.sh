@@ -18,10 +18,11 @@ if [ "$mode" = fuzz ]; then
     packages=(cmake ninja-build clang libclang-rt-14-dev)
 else
     # To build; rsvg-convert renders the icon's PNG sizes; the SQLite driver
-    # of Qt SQL keeps the learner's record; Qt's German translation makes
-    # Qt's own dialogs speak German.
-    packages=(cmake ninja-build g++ pkg-config qt6-base-dev libqt6sql6-sqlite libgtest-dev libbenchmark-dev
-              fonts-liberation librsvg2-bin qt6-translations-l10n)
+    # of Qt SQL keeps the learner's record; libpq and Qt SQL's PostgreSQL
+    # driver reach the school server; Qt's German translation makes Qt's
+    # own dialogs speak German.
+    packages=(cmake ninja-build g++ pkg-config qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql libpq-dev
+              libgtest-dev libbenchmark-dev fonts-liberation librsvg2-bin qt6-translations-l10n)
     # To make and check the Debian package and the desktop files; pdfinfo
     # and pdftotext read the worksheets back.
     if [ "$mode" != run ]; then
@@ -31,6 +32,8 @@ else
     # server without a screen, and AT-SPI's Python binding to read it.
     if [ "$mode" = test ] || [ "$mode" = sanitize ]; then
         packages+=(xvfb x11-utils dbus-daemon dbus-bin at-spi2-core python3-pyatspi)
+        # The school server's tests start a private PostgreSQL 15 cluster.
+        packages+=(postgresql-15 postgresql-client-15)
     fi
     # The start-up is measured on a display of its own; valgrind counts
     # the instructions to the first paint.

@@ -129,6 +129,11 @@ ServerSetting FindServerSetting(const std::optional<QString> &commandLine)
 bool Open(const QString &name, const Conninfo &info, const QString &user, const QString &password,
           ConnectFailure *failure, QString *message)
 {
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL"))) {
+        *failure = ConnectFailure::NoDriver;
+        *message = QStringLiteral("Qt SQL's PostgreSQL driver is not installed (libqt6sql6-psql).");
+        return false;
+    }
     bool open = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);

@@ -62,6 +62,7 @@ enum class ConnectFailure {
     Unreachable,   // no server answered (down, stopped, no network, unknown host)
     NeedsPassword, // the server wants a password and none was given
     Refused,       // the server refused the login: a wrong password, an unknown role ...
+    NoDriver,      // Qt SQL's PostgreSQL driver (libqt6sql6-psql) is not installed
 };
 
 // Opens the Qt SQL connection `name` (PostgreSQL) in the calling thread.

@@ -55,6 +55,9 @@ QString SenderState::fault() const
         return QStringLiteral("Der Schulserver nimmt keine Antworten von %1 an; die Antworten bleiben "
                               "gespeichert und werden später übertragen.")
             .arg(name);
+    case Kind::NoDriver:
+        return QStringLiteral("Auf diesem Rechner fehlt der PostgreSQL-Treiber von Qt (libqt6sql6-psql), "
+                              "darum bleiben die Antworten in diesem Lauf auf diesem Rechner.");
     case Kind::RecordGone:
         return QStringLiteral("Der Lernstand lässt sich nicht lesen, darum überträgt Quadrivo in diesem Lauf "
                               "nichts an den Schulserver.");
@@ -400,6 +403,10 @@ bool SenderWorker::connectServer()
             [[fallthrough]];
         case ConnectFailure::Refused:
             final_ = Kind::LoginRefused;
+            report(final_);
+            break;
+        case ConnectFailure::NoDriver:
+            final_ = Kind::NoDriver;
             report(final_);
             break;
         }

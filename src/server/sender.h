@@ -53,6 +53,7 @@ struct SenderState {
         OlderSchema, // set up for an older program; tried again later
         NotAllowed,  // the server does not take this role's answers; tried again later
         RecordGone,  // the local record cannot be read
+        NoDriver,    // Qt SQL's PostgreSQL driver is missing; not tried again in this run
     };
     Kind kind = Kind::Starting;
     int waiting = -1;  // answers the server does not have yet; -1 not known

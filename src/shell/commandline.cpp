@@ -187,6 +187,8 @@ int ManageServer(const QCommandLineParser &parser, const ServerOptions &o, const
                             .arg(info->user()));
         case server::ConnectFailure::Refused:
             return fail(QStringLiteral("the server refused the login: %1").arg(message));
+        case server::ConnectFailure::NoDriver:
+            return fail(message);
         }
     }
     QString report;
