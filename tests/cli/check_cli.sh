@@ -99,6 +99,17 @@ done
     echo "FAIL: files left behind: $(ls "$sheets" | tr '\n' ' ')"; failures=$((failures + 1)); }
 check 1 '' "^quadrivo: --count belongs to --worksheet\.\$" --count 3
 
+# The school server: a connection string with a password is refused before
+# any window or connection, from the command line and from the environment.
+password="^quadrivo: (--server|QUADRIVO_SERVER): the connection string contains a password, which other users can read"
+check 1 '' "$password" --server 'host=schule.example password=geheim'
+check 1 '' "$password" --server 'postgresql://anna:geheim@schule.example/quadrivo'
+QUADRIVO_SERVER='dbname=quadrivo password=geheim' check 1 '' "$password"
+check 1 '' "^quadrivo: --server: the connection string cannot be read: " --server 'host'
+check 1 '' "^quadrivo: --server-setup needs --server CONNINFO\.\$" --server-setup
+check 1 '' "^quadrivo: --server-class needs --teacher ROLE\.\$" --server 'dbname=x' --server-class 9b
+check 1 '' "^quadrivo: --teacher belongs to --server-class\.\$" --teacher frau_meier
+
 # A read-only folder and a full one, on a small file system of their own
 # (only root may mount): the reason, and an earlier sheet of that name as it
 # was.

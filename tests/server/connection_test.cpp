@@ -1,0 +1,109 @@
+// Where the school server is and how its connection string is read: no
+// server needed.
+
+#include "server/connection.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace quadrivo::server;
+
+namespace {
+
+struct Reading {
+    const char *text;
+    const char *refusal; // the start of the error, or nullptr: read
+    const char *host;    // what it names, when read
+};
+
+const Reading Readings[] = {
+    {"host=schule.example dbname=quadrivo sslmode=verify-full", nullptr, "schule.example"},
+    {"postgresql://schule.example:5433/quadrivo?sslmode=require", nullptr, "schule.example"},
+    {"", nullptr, ""},
+    {"host=schule.example password=geheim", "the connection string contains a password", nullptr},
+    {"postgresql://anna:geheim@schule.example/quadrivo", "the connection string contains a password", nullptr},
+    {"host='a;b'", "the value of 'host' in the connection string contains ';'", nullptr},
+    {"host", "the connection string cannot be read", nullptr},
+    {"nonsense=1", "the connection string cannot be read", nullptr},
+};
+
+TEST(Conninfo, IsReadByLibpqAndRefusesPasswords)
+{
+    for (const Reading &r : Readings) {
+        SCOPED_TRACE(r.text);
+        QString error;
+        const auto info = Conninfo::Parse(QString::fromUtf8(r.text), &error);
+        if (r.refusal) {
+            EXPECT_FALSE(info);
+            EXPECT_TRUE(error.startsWith(QLatin1String(r.refusal))) << error.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(info) << error.toStdString();
+        EXPECT_EQ(info->value("host"), QLatin1String(r.host));
+    }
+}
+
+// The string handed to libpq again: quoted, with a connect timeout and the
+// program's name unless given, and the login dialog's user and password in
+// place of the string's own.
+TEST(Conninfo, GivesLibpqItsValuesQuotedWithDefaults)
+{
+    QString error;
+    const auto info = Conninfo::Parse(QStringLiteral("host=schule.example user='o\\'neil' connect_timeout=9"), &error);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->user(), QStringLiteral("o'neil"));
+    // libpq gives the keywords in an order of its own.
+    const auto parts = [](const QString &text) {
+        QStringList list = text.split(QStringLiteral("' "));
+        list.sort();
+        return list.join(QStringLiteral(" | ")).toStdString();
+    };
+    EXPECT_EQ(parts(info->text()), parts(QStringLiteral("host='schule.example' user='o\\'neil' connect_timeout='9' "
+                                                        "application_name=quadrivo")));
+    const QString given = info->text(QStringLiteral("carla"), QStringLiteral("a b'c"));
+    EXPECT_EQ(parts(given), parts(QStringLiteral("host='schule.example' connect_timeout='9' application_name=quadrivo "
+                                                 "user='carla' password='a b\\'c'")));
+    EXPECT_TRUE(given.endsWith(QStringLiteral("user='carla' password='a b\\'c'"))) << given.toStdString();
+    const auto plain = Conninfo::Parse(QStringLiteral("dbname=quadrivo"), &error);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->text().toStdString(), "dbname='quadrivo' connect_timeout=5 application_name=quadrivo");
+    EXPECT_FALSE(plain->user().isEmpty()); // the login name
+}
+
+// The command line over the environment over the school's settings file,
+// found in the first folder of XDG_CONFIG_DIRS that has one.
+TEST(ServerSetting, ComesFromTheCommandLineTheEnvironmentOrTheSettingsFile)
+{
+    QTemporaryDir first, second;
+    QDir(second.path()).mkpath(QStringLiteral("Quadrivo"));
+    QFile file(second.filePath(QStringLiteral("Quadrivo/Quadrivo.conf")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Schulserver]\nVerbindung=host=schule.example dbname=quadrivo\n");
+    file.close();
+    qputenv("XDG_CONFIG_DIRS", (first.path() + QLatin1Char(':') + second.path()).toLocal8Bit());
+    qunsetenv("QUADRIVO_SERVER");
+
+    ServerSetting s = FindServerSetting(std::nullopt);
+    EXPECT_EQ(s.conninfo, QStringLiteral("host=schule.example dbname=quadrivo"));
+    EXPECT_EQ(s.origin, file.fileName());
+
+    qputenv("QUADRIVO_SERVER", "host=zuhause");
+    s = FindServerSetting(std::nullopt);
+    EXPECT_EQ(s.conninfo, QStringLiteral("host=zuhause"));
+    EXPECT_EQ(s.origin, QStringLiteral("QUADRIVO_SERVER"));
+
+    s = FindServerSetting(QStringLiteral("host=lehrerzimmer"));
+    EXPECT_EQ(s.conninfo, QStringLiteral("host=lehrerzimmer"));
+    EXPECT_EQ(s.origin, QStringLiteral("--server"));
+    // An empty --server turns the school's server off for the run.
+    EXPECT_TRUE(FindServerSetting(QString()).conninfo.isEmpty());
+
+    qunsetenv("QUADRIVO_SERVER");
+    qputenv("XDG_CONFIG_DIRS", first.path().toLocal8Bit());
+    EXPECT_TRUE(FindServerSetting(std::nullopt).conninfo.isEmpty());
+    qunsetenv("XDG_CONFIG_DIRS");
+}
+
+} // namespace
