@@ -127,7 +127,7 @@ ServerSetting FindServerSetting(const std::optional<QString> &commandLine)
 }
 
 bool Open(const QString &name, const Conninfo &info, const QString &user, const QString &password,
-          ConnectFailure *failure, QString *message)
+          ConnectFailure *failure, QString *message, const std::function<bool()> &cancelled)
 {
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL"))) {
         *failure = ConnectFailure::NoDriver;
@@ -147,6 +147,9 @@ bool Open(const QString &name, const Conninfo &info, const QString &user, const 
     if (open)
         return true;
     QSqlDatabase::removeDatabase(name);
+    *failure = ConnectFailure::Unreachable;
+    if (cancelled && cancelled())
+        return false;
     // Why: a ping that does not log in tells whether anybody answers; if
     // somebody does, a second try through libpq tells whether a password
     // was wanted.
@@ -156,6 +159,8 @@ bool Open(const QString &name, const Conninfo &info, const QString &user, const 
         *failure = ping == PQPING_NO_ATTEMPT ? ConnectFailure::Refused : ConnectFailure::Unreachable;
         return false;
     }
+    if (cancelled && cancelled())
+        return false;
     const QByteArray full = info.text(user, password).toUtf8();
     PGconn *probe = PQconnectdb(full.constData());
     const bool needsPassword = PQstatus(probe) == CONNECTION_BAD && PQconnectionNeedsPassword(probe);

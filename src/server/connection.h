@@ -18,6 +18,7 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -66,9 +67,10 @@ enum class ConnectFailure {
 };
 
 // Opens the Qt SQL connection `name` (PostgreSQL) in the calling thread.
-// On failure the connection is removed again and *failure says why.
+// On failure the connection is removed again and *failure says why; when
+// `cancelled` says so by then, it does not wait to find out why.
 bool Open(const QString &name, const Conninfo &info, const QString &user, const QString &password,
-          ConnectFailure *failure, QString *message);
+          ConnectFailure *failure, QString *message, const std::function<bool()> &cancelled = {});
 
 // The socket of an open connection, for a watchdog that cuts it; -1 if none.
 int SocketOf(const QSqlDatabase &db);

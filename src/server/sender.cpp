@@ -386,7 +386,7 @@ bool SenderWorker::connectServer()
 {
     ConnectFailure failure = ConnectFailure::Unreachable;
     QString message;
-    if (!Open(connection_, info_, user_, password_, &failure, &message)) {
+    if (!Open(connection_, info_, user_, password_, &failure, &message, [this] { return stopping(); })) {
         if (stopping())
             return false;
         switch (failure) {

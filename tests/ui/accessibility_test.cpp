@@ -7,6 +7,7 @@
 #include "driver.h"
 #include "shell/recordlink.h"
 #include "windows/progress.h"
+#include "windows/serverlogin.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -44,7 +45,9 @@ bool partOfAnother(const QWidget *w, const QWidget *window)
 }
 
 // The main window, every window of the table, whichever rows it has, the
-// window «Lernstand» and the dialog «Arbeitsblatt» (made when first chosen).
+// window «Lernstand», the dialog «Arbeitsblatt» (made when first chosen) and
+// the dialog «Anmeldung am Schulserver» (made when a server asks; here one
+// of the main window's).
 std::vector<QWidget *> allWindows(const Shell &shell)
 {
     std::vector<QWidget *> windows{shell.Main};
@@ -53,6 +56,10 @@ std::vector<QWidget *> allWindows(const Shell &shell)
     windows.push_back(shell.record().createWindow());
     shell.Main->item(QStringLiteral("ExtrasArbeitsblatt"))->trigger();
     windows.push_back(shell.window(QStringLiteral("Arbeitsblatt")));
+    auto *login = shell.Main->findChild<ServerLoginDialog *>();
+    if (!login)
+        login = new ServerLoginDialog(QStringLiteral("schule.example"), QStringLiteral("anna"), shell.Main);
+    windows.push_back(login);
     return windows;
 }
 
