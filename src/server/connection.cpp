@@ -1,6 +1,7 @@
 #include "server/connection.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSettings>
 #include <QSqlDriver>
@@ -135,11 +136,13 @@ bool Open(const QString &name, const Conninfo &info, const QString &user, const 
         return false;
     }
     bool open = false;
+    QElapsedTimer clock;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
         // The whole connection string goes to libpq as the driver's options;
         // its own fields stay empty.
         db.setConnectOptions(info.text(user, password));
+        clock.start();
         open = db.open();
         if (!open)
             *message = db.lastError().databaseText().trimmed();
@@ -149,6 +152,12 @@ bool Open(const QString &name, const Conninfo &info, const QString &user, const 
     QSqlDatabase::removeDatabase(name);
     *failure = ConnectFailure::Unreachable;
     if (cancelled && cancelled())
+        return false;
+    // A try that waited out the whole connect timeout met nobody who
+    // answers; a ping would only wait as long again.
+    const int timeout = info.value("connect_timeout").isEmpty() ? DefaultConnectTimeout
+                                                                : info.value("connect_timeout").toInt();
+    if (timeout > 0 && clock.elapsed() >= timeout * 1000LL - 250)
         return false;
     // Why: a ping that does not log in tells whether anybody answers; if
     // somebody does, a second try through libpq tells whether a password

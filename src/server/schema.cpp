@@ -128,9 +128,16 @@ bool SetUpSchema(QSqlDatabase &db, QString *report, QString *error)
         db.rollback();
         return false;
     };
-    // Two set-ups at once wait for each other.
-    if (!run(q, QStringLiteral("SELECT pg_advisory_xact_lock(hashtext('quadrivo schema'))"), error))
+    // Two set-ups at once wait for each other, but not for ever: any role can
+    // take this lock, and any reader holds locks on the tables.
+    if (!run(q, QStringLiteral("SET LOCAL lock_timeout = '10s'"), error))
         return fail();
+    if (!run(q, QStringLiteral("SELECT pg_advisory_xact_lock(hashtext('quadrivo schema'))"), error)) {
+        if (stateOf(q) == QLatin1String("55P03"))
+            *error = QStringLiteral("another session holds a lock on the schema 'quadrivo' (a set-up, or an "
+                                    "open transaction); nothing was changed, try again later.");
+        return fail();
+    }
     int version = 0;
     if (!run(q, QStringLiteral("SELECT to_regclass('quadrivo.schema_version') IS NOT NULL"), error))
         return fail();

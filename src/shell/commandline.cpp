@@ -148,8 +148,10 @@ struct ServerOptions {
 // was done is one line on standard output, an error one on standard error.
 int ManageServer(const QCommandLineParser &parser, const ServerOptions &o, const QString &program)
 {
+    // The server's and libpq's texts come in several lines (DETAIL, HINT,
+    // the SQLSTATE): the answer is one.
     const auto fail = [&](const QString &message) {
-        print(stderr, QStringLiteral("%1: %2\n").arg(program, message));
+        print(stderr, QStringLiteral("%1: %2\n").arg(program, message.simplified()));
         return 1;
     };
     if (!parser.isSet(o.server) || parser.value(o.server).isEmpty())

@@ -1,0 +1,426 @@
+// The school server's set-up from the real program's command line
+// (quadrivo --server CONNINFO --server-setup | --server-class NAME ...)
+// against a real cluster: each run says one line and exits 0, or says one
+// line on standard error and exits 1, and then has changed nothing.
+
+#include "cluster.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <future>
+#include <vector>
+
+using quadrivo::testing::TestCluster;
+
+// Failures show texts as text.
+static void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+TestCluster *cluster = nullptr;
+bool ready = false;
+
+const QString Owner = QLatin1String(TestCluster::DatabaseOwner);
+
+QString Conninfo(const QString &role, const QString &database = QLatin1String(TestCluster::Database))
+{
+    return cluster->conninfo(role).replace(QStringLiteral("dbname=quadrivo"), QStringLiteral("dbname=") + database);
+}
+
+struct ProgramRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+    qint64 ms = 0;
+};
+
+// The real program with these arguments, as a client of the cluster.
+ProgramRun Quadrivo(const QStringList &arguments)
+{
+    ProgramRun run;
+    QProcess p;
+    QProcessEnvironment env = cluster->clientEnvironment();
+    env.remove(QStringLiteral("QUADRIVO_SERVER"));
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    p.setProcessEnvironment(env);
+    QElapsedTimer clock;
+    clock.start();
+    p.start(QStringLiteral(QUADRIVO_PROGRAM), arguments);
+    const bool finished = p.waitForFinished(60000);
+    run.ms = clock.elapsed();
+    if (!finished) {
+        p.kill();
+        p.waitForFinished(5000);
+        run.err = QStringLiteral("did not finish within 60 s");
+        return run;
+    }
+    run.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    run.out = QString::fromUtf8(p.readAllStandardOutput());
+    run.err = QString::fromUtf8(p.readAllStandardError());
+    return run;
+}
+
+ProgramRun RunSetUp(const QString &conninfo)
+{
+    return Quadrivo({QStringLiteral("--server"), conninfo, QStringLiteral("--server-setup")});
+}
+
+bool OneLine(const QString &text)
+{
+    return text.size() > 1 && text.endsWith(QLatin1Char('\n')) && text.count(QLatin1Char('\n')) == 1;
+}
+
+std::string Describe(const ProgramRun &run)
+{
+    return QStringLiteral("exit %1, stdout [%2], stderr [%3]").arg(run.exitCode).arg(run.out, run.err).toStdString();
+}
+
+// A run that did its work: one line on standard output that says `says`.
+void ExpectDone(const ProgramRun &run, const char *says)
+{
+    EXPECT_EQ(run.exitCode, 0) << Describe(run);
+    EXPECT_TRUE(OneLine(run.out) && run.out.contains(QLatin1String(says))) << Describe(run);
+    EXPECT_TRUE(run.err.isEmpty()) << Describe(run);
+}
+
+// A run that failed: one line on standard error that mentions `mention`.
+void ExpectRefused(const ProgramRun &run, const char *mention)
+{
+    EXPECT_EQ(run.exitCode, 1) << Describe(run);
+    EXPECT_TRUE(OneLine(run.err) && run.err.contains(QLatin1String(mention), Qt::CaseInsensitive))
+        << Describe(run);
+    EXPECT_TRUE(run.out.isEmpty()) << Describe(run);
+}
+
+QString OwnerSays(const QString &sql, const QString &database = QLatin1String(TestCluster::Database))
+{
+    const auto r = cluster->psqlAt(Conninfo(Owner, database), sql);
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    return r.out.trimmed();
+}
+
+// What a set-up may make or change in a database: the schemas and their
+// grants, and for the schema quadrivo its columns, constraints, indexes,
+// policies, grants and the rows of each table.
+QString Dump(const QString &database)
+{
+    return OwnerSays(QStringLiteral(
+        "SELECT nspname, nspacl FROM pg_namespace WHERE nspname !~ '^pg_' AND nspname <> 'information_schema'"
+        " ORDER BY 1;"
+        "SELECT table_name, column_name, ordinal_position, data_type, is_nullable, column_default"
+        " FROM information_schema.columns WHERE table_schema = 'quadrivo' ORDER BY 1, 3;"
+        "SELECT table_name, constraint_name, constraint_type FROM information_schema.table_constraints"
+        " WHERE table_schema = 'quadrivo' ORDER BY 1, 2;"
+        "SELECT constraint_name, check_clause FROM information_schema.check_constraints"
+        " WHERE constraint_schema = 'quadrivo' ORDER BY 1;"
+        "SELECT tablename, indexdef FROM pg_indexes WHERE schemaname = 'quadrivo' ORDER BY 1, 2;"
+        "SELECT tablename, policyname, permissive, roles, cmd, qual, with_check FROM pg_policies"
+        " WHERE schemaname = 'quadrivo' ORDER BY 1, 2;"
+        "SELECT relname, relkind, relrowsecurity, relacl FROM pg_class"
+        " WHERE relnamespace = to_regnamespace('quadrivo') ORDER BY 1;"
+        "SELECT attrelid::regclass, attname, attacl FROM pg_attribute WHERE attacl IS NOT NULL AND attrelid IN"
+        " (SELECT oid FROM pg_class WHERE relnamespace = to_regnamespace('quadrivo')) ORDER BY 1, 2;"
+        "SELECT relname, query_to_xml(format('SELECT * FROM quadrivo.%I ORDER BY 1', relname), false, true, '')"
+        " FROM pg_class WHERE relnamespace = to_regnamespace('quadrivo') AND relkind = 'r' ORDER BY 1;"),
+                     database);
+}
+
+bool CreateDatabase(const QString &name)
+{
+    const auto r = cluster->superuserPsql(QStringLiteral("CREATE DATABASE %1 OWNER %2").arg(name, Owner));
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    return r.exitCode == 0;
+}
+
+// The members of a class and its teacher: "teacher: pupil pupil".
+QString ClassOf(const QString &name)
+{
+    return OwnerSays(QStringLiteral("SELECT c.teacher || ':' || coalesce((SELECT string_agg(' ' || pupil, '' "
+                                    "ORDER BY pupil) FROM quadrivo.members WHERE class = c.name), '') "
+                                    "FROM quadrivo.classes c WHERE c.name = '%1'")
+                         .arg(name));
+}
+
+// A TCP socket on 127.0.0.1 at a port of its own. One that listens but is
+// never served takes a connection and never answers; one that does not
+// listen refuses every connection, as a port where no server runs.
+class Socket {
+public:
+    explicit Socket(bool listening)
+    {
+        fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr *>(&address), size) != 0
+            || ::getsockname(fd_, reinterpret_cast<sockaddr *>(&address), &size) != 0
+            || (listening && ::listen(fd_, 16) != 0))
+            ADD_FAILURE() << "no socket on 127.0.0.1";
+        port_ = ntohs(address.sin_port);
+    }
+    ~Socket()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Socket(const Socket &) = delete;
+    Socket &operator=(const Socket &) = delete;
+
+    int port() const { return port_; }
+    // Whether a client has connected since the last call.
+    bool connected() const
+    {
+        const int client = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (client < 0)
+            return false;
+        ::close(client);
+        return true;
+    }
+
+private:
+    int fd_ = -1;
+    int port_ = 0;
+};
+
+class SetupTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        cluster = new TestCluster;
+        QString error;
+        ASSERT_TRUE(cluster->start(&error)) << error.toStdString();
+        for (const char *role : {"anna", "ben", "carl", "lehrer", "lehrer2"})
+            ASSERT_TRUE(cluster->createRole(QLatin1String(role), &error)) << error.toStdString();
+        const ProgramRun run = RunSetUp(Conninfo(Owner));
+        ASSERT_EQ(run.exitCode, 0) << Describe(run);
+        ready = true;
+    }
+    static void TearDownTestSuite()
+    {
+        delete cluster;
+        cluster = nullptr;
+    }
+    void SetUp() override { ASSERT_TRUE(ready); }
+};
+
+TEST_F(SetupTest, TheFirstRunCreatesTheSchemaAndTheNextChangesNothing)
+{
+    ASSERT_TRUE(CreateDatabase(QStringLiteral("fresh")));
+    ExpectDone(RunSetUp(Conninfo(Owner, QStringLiteral("fresh"))), "set up");
+    EXPECT_EQ(OwnerSays(QStringLiteral("SELECT string_agg(relname, ' ' ORDER BY relname) FROM pg_class "
+                                       "WHERE relnamespace = 'quadrivo'::regnamespace AND relkind = 'r'"),
+                        QStringLiteral("fresh")),
+              QStringLiteral("answers classes members schema_version"));
+    const QString version = OwnerSays(QStringLiteral("SELECT version FROM quadrivo.schema_version"),
+                                      QStringLiteral("fresh"));
+    EXPECT_GT(version.toInt(), 0) << version.toStdString();
+
+    // A pupil's answer arrives, and stays through the next run.
+    const auto sent = cluster->psqlAt(
+        Conninfo(QStringLiteral("anna"), QStringLiteral("fresh")),
+        QStringLiteral("INSERT INTO quadrivo.answers (id, at_utc, topic, outcome, seconds, task, attempt) VALUES "
+                       "('00000000-0000-4000-8000-000000000001', now(), 'klasse8.geraden', 'right', 2, 't', 1)"));
+    ASSERT_EQ(sent.exitCode, 0) << sent.err.toStdString();
+    const QString before = Dump(QStringLiteral("fresh"));
+    ASSERT_TRUE(before.contains(QLatin1String("00000000-0000-4000-8000-000000000001")));
+    const ProgramRun again = RunSetUp(Conninfo(Owner, QStringLiteral("fresh")));
+    ExpectDone(again, "up to date");
+    EXPECT_TRUE(again.out.contains(QStringLiteral("version ") + version)) << again.out.toStdString();
+    EXPECT_EQ(Dump(QStringLiteral("fresh")), before);
+}
+
+TEST_F(SetupTest, ASchemaItCannotTakeOverIsLeftAsItIs)
+{
+    struct Case {
+        const char *what;
+        const char *database;
+        bool setUpFirst;
+        const char *prepare; // SQL of the owner's, before the run
+        const char *role;
+        const char *mention;
+    };
+    const Case cases[] = {
+        {"a newer schema", "newer", true, "UPDATE quadrivo.schema_version SET version = 99",
+         TestCluster::DatabaseOwner, "99"},
+        {"a foreign schema of the same name", "foreign_tables", false,
+         "CREATE SCHEMA quadrivo; CREATE TABLE quadrivo.answers (note text); "
+         "INSERT INTO quadrivo.answers VALUES ('theirs')",
+         TestCluster::DatabaseOwner, "quadrivo"},
+        {"an empty foreign schema", "foreign_empty", false, "CREATE SCHEMA quadrivo", TestCluster::DatabaseOwner,
+         "quadrivo"},
+        {"a run by a pupil, not the owner", "by_pupil", false, nullptr, "anna", "permission denied"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString database = QLatin1String(c.database);
+        ASSERT_TRUE(CreateDatabase(database));
+        if (c.setUpFirst) {
+            ASSERT_EQ(RunSetUp(Conninfo(Owner, database)).exitCode, 0);
+        }
+        if (c.prepare)
+            OwnerSays(QLatin1String(c.prepare), database);
+        const QString before = Dump(database);
+        ExpectRefused(RunSetUp(Conninfo(QLatin1String(c.role), database)), c.mention);
+        EXPECT_EQ(Dump(database), before);
+    }
+}
+
+TEST_F(SetupTest, AClassRunThatFailsChangesNothing)
+{
+    ASSERT_EQ(Quadrivo({QStringLiteral("--server"), Conninfo(Owner), QStringLiteral("--server-class"),
+                        QStringLiteral("9a"), QStringLiteral("--teacher"), QStringLiteral("lehrer"),
+                        QStringLiteral("--pupils"), QStringLiteral("anna,ben")})
+                  .exitCode,
+              0);
+    ASSERT_TRUE(CreateDatabase(QStringLiteral("no_schema")));
+    struct Case {
+        const char *what;
+        const char *role;
+        const char *database;
+        QString name;
+        const char *teacher;
+        const char *pupils;
+        const char *mention;
+    };
+    const Case cases[] = {
+        {"an unknown teacher", TestCluster::DatabaseOwner, TestCluster::Database, QStringLiteral("9z"), "niemand",
+         "anna", "niemand"},
+        {"an unknown pupil among known ones", TestCluster::DatabaseOwner, TestCluster::Database,
+         QStringLiteral("9a"), "lehrer2", "carl,niemand", "niemand"},
+        {"a name too long", TestCluster::DatabaseOwner, TestCluster::Database, QString(101, QLatin1Char('x')),
+         "lehrer", "anna", "classes_name"},
+        {"a run by a pupil", "anna", TestCluster::Database, QStringLiteral("9a"), "anna", "anna",
+         "permission denied"},
+        {"a database without the schema", TestCluster::DatabaseOwner, "no_schema", QStringLiteral("9a"), "lehrer",
+         "anna", "--server-setup"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString database = QLatin1String(c.database);
+        const QString before = Dump(database);
+        ExpectRefused(Quadrivo({QStringLiteral("--server"), Conninfo(QLatin1String(c.role), database),
+                                QStringLiteral("--server-class"), c.name, QStringLiteral("--teacher"),
+                                QLatin1String(c.teacher), QStringLiteral("--pupils"), QLatin1String(c.pupils)}),
+                      c.mention);
+        EXPECT_EQ(Dump(database), before);
+    }
+    EXPECT_EQ(ClassOf(QStringLiteral("9a")), QStringLiteral("lehrer: anna ben"));
+}
+
+// --pupils gives the class exactly these members; without it they stay,
+// and only the teacher changes.
+TEST_F(SetupTest, PupilsAreReplacedOrKept)
+{
+    const auto setClass = [](const char *teacher, const char *pupils) {
+        QStringList arguments = {QStringLiteral("--server"), Conninfo(Owner), QStringLiteral("--server-class"),
+                                 QStringLiteral("7b"), QStringLiteral("--teacher"), QLatin1String(teacher)};
+        if (pupils)
+            arguments << QStringLiteral("--pupils") << QLatin1String(pupils);
+        ExpectDone(Quadrivo(arguments), "7b");
+    };
+    setClass("lehrer", "anna,ben");
+    EXPECT_EQ(ClassOf(QStringLiteral("7b")), QStringLiteral("lehrer: anna ben"));
+    setClass("lehrer", "ben,carl");
+    EXPECT_EQ(ClassOf(QStringLiteral("7b")), QStringLiteral("lehrer: ben carl"));
+    setClass("lehrer2", nullptr);
+    EXPECT_EQ(ClassOf(QStringLiteral("7b")), QStringLiteral("lehrer2: ben carl"));
+}
+
+// Refused from the command line alone: a server that listens sees no
+// connection.
+TEST_F(SetupTest, ABadCommandLineIsRefusedBeforeAnyConnection)
+{
+    const Socket server(true);
+    const QString at = QStringLiteral("host=127.0.0.1 port=%1 dbname=quadrivo user=quadrivo_owner").arg(server.port());
+    struct Case {
+        const char *what;
+        QStringList arguments;
+        const char *mention;
+    };
+    const Case cases[] = {
+        {"a password in the string", {QStringLiteral("--server"), at + QStringLiteral(" password=x"),
+                                      QStringLiteral("--server-setup")}, "password"},
+        {"a password in a URI",
+         {QStringLiteral("--server"), QStringLiteral("postgresql://quadrivo_owner:x@127.0.0.1:%1/quadrivo")
+                                          .arg(server.port()), QStringLiteral("--server-setup")},
+         "password"},
+        {"a password for a class run",
+         {QStringLiteral("--server"), at + QStringLiteral(" password=x"), QStringLiteral("--server-class"),
+          QStringLiteral("9a"), QStringLiteral("--teacher"), QStringLiteral("lehrer")},
+         "password"},
+        {"a string libpq cannot read", {QStringLiteral("--server"), at + QStringLiteral(" sslmode"),
+                                        QStringLiteral("--server-setup")}, "connection string"},
+        {"no --server", {QStringLiteral("--server-setup")}, "--server"},
+        {"an empty --server", {QStringLiteral("--server"), QString(), QStringLiteral("--server-setup")}, "--server"},
+        {"a class without a teacher", {QStringLiteral("--server"), at, QStringLiteral("--server-class"),
+                                       QStringLiteral("9a")}, "--teacher"},
+        {"set-up and class in one run", {QStringLiteral("--server"), at, QStringLiteral("--server-setup"),
+                                         QStringLiteral("--server-class"), QStringLiteral("9a"),
+                                         QStringLiteral("--teacher"), QStringLiteral("lehrer")}, "two runs"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ExpectRefused(Quadrivo(c.arguments), c.mention);
+        EXPECT_FALSE(server.connected());
+    }
+}
+
+// A port where nothing listens, and one that takes the connection but
+// never answers: each run ends with one line, and waits no longer than the
+// program's connect timeout (5 s where the string gives none) and a margin.
+TEST_F(SetupTest, AServerThatDoesNotAnswerFailsWithinSeconds)
+{
+    constexpr qint64 ConnectTimeoutMs = 5000, MarginMs = 3000;
+    for (const bool listening : {false, true}) {
+        SCOPED_TRACE(listening ? "a port that never answers" : "a port where nothing listens");
+        const Socket server(listening);
+        const ProgramRun run = RunSetUp(
+            QStringLiteral("host=127.0.0.1 port=%1 dbname=quadrivo user=quadrivo_owner").arg(server.port()));
+        ExpectRefused(run, "does not answer");
+        EXPECT_LT(run.ms, ConnectTimeoutMs + MarginMs);
+    }
+}
+
+// Any role may take an advisory lock, the set-up's own among them, and
+// any reader may hold a lock on the tables: a pupil who holds such locks
+// while the owner runs the set-up does not make it hang without a word.
+TEST_F(SetupTest, APupilHoldingLocksCannotMakeTheSetUpHang)
+{
+    auto holder = std::async(std::launch::async, [] {
+        return cluster->psql(QStringLiteral("anna"),
+                             QStringLiteral("SELECT pg_advisory_lock(hashtext('quadrivo schema'));"
+                                            "BEGIN; SELECT count(*) FROM quadrivo.answers, quadrivo.classes, "
+                                            "quadrivo.members, quadrivo.schema_version; SELECT pg_sleep(120);"));
+    });
+    const auto holding = [] {
+        return cluster->superuserPsql(QStringLiteral("SELECT count(*) FROM pg_locks l JOIN pg_stat_activity a "
+                                                     "USING (pid) WHERE a.usename = 'anna' AND l.granted "
+                                                     "AND l.locktype IN ('advisory', 'relation')"))
+                   .out.trimmed()
+                   .toInt();
+    };
+    for (int i = 0; i < 100 && holding() < 5; ++i)
+        QThread::msleep(100);
+    ASSERT_GE(holding(), 5);
+    const ProgramRun run = RunSetUp(Conninfo(Owner));
+    cluster->superuserPsql(
+        QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE usename = 'anna'"));
+    holder.wait();
+    EXPECT_LT(run.ms, 30000) << Describe(run);
+    EXPECT_TRUE((run.exitCode == 0 && OneLine(run.out)) || (run.exitCode == 1 && OneLine(run.err)))
+        << Describe(run);
+}
+
+} // namespace
