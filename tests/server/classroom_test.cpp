@@ -2,11 +2,9 @@
 // down and up again: the server ends with exactly their answers, «Lernstand»
 // says what waits, each fault is told once, and --no-record sends nothing.
 
-#include "cluster.h"
+#include "schoolserver.h"
 #include "driver.h"
 #include "record/record.h"
-#include "server/connection.h"
-#include "server/schema.h"
 #include "shell/recordlink.h"
 #include "shell/serverlink.h"
 #include "widgets/errorbox.h"
@@ -30,13 +28,11 @@ namespace {
 
 constexpr server::SenderTiming Quick{200, 1000, 1000, 2000, 60000, 50};
 
-TestCluster *cluster = nullptr;
+std::unique_ptr<TestCluster> cluster;
 
 QString OwnerSays(const QString &sql)
 {
-    const auto r = cluster->psql(QLatin1String(TestCluster::DatabaseOwner), sql);
-    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
-    return r.out.trimmed();
+    return quadrivo::testing::OwnerSays(*cluster, sql);
 }
 
 // The ids the server holds of a pupil, and those of a local record file.
@@ -84,27 +80,10 @@ class Classroom : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        cluster = new TestCluster;
-        QString error;
-        ASSERT_TRUE(cluster->start(&error)) << error.toStdString();
-        for (const char *role : {"anna", "ben"})
-            ASSERT_TRUE(cluster->createRole(QLatin1String(role), &error)) << error.toStdString();
-        qputenv("PGPASSFILE", cluster->pgpassFile().toLocal8Bit());
-        const auto info = server::Conninfo::Parse(cluster->conninfo(QLatin1String(TestCluster::DatabaseOwner)), &error);
-        server::ConnectFailure failure;
-        QString message, report;
-        ASSERT_TRUE(info && server::Open(QStringLiteral("setup"), *info, {}, {}, &failure, &message));
-        {
-            QSqlDatabase db = QSqlDatabase::database(QStringLiteral("setup"));
-            ASSERT_TRUE(server::SetUpSchema(db, &report, &error)) << error.toStdString();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("setup"));
+        cluster = StartSchoolServer({"anna", "ben"});
+        ASSERT_TRUE(cluster);
     }
-    static void TearDownTestSuite()
-    {
-        delete cluster;
-        cluster = nullptr;
-    }
+    static void TearDownTestSuite() { cluster.reset(); }
     void SetUp() override
     {
         if (!cluster->isRunning())

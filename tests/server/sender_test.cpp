@@ -3,11 +3,9 @@
 // meanwhile, and each fault is one German sentence while the local record
 // keeps everything.
 
-#include "cluster.h"
+#include "schoolserver.h"
 #include "core/topics.h"
 #include "record/record.h"
-#include "server/connection.h"
-#include "server/schema.h"
 #include "server/sender.h"
 
 #include <QElapsedTimer>
@@ -23,7 +21,7 @@
 
 using namespace quadrivo;
 using namespace quadrivo::server;
-using quadrivo::testing::TestCluster;
+using namespace quadrivo::testing;
 using Kind = SenderState::Kind;
 
 namespace {
@@ -31,21 +29,11 @@ namespace {
 // Quick pauses, so that a test sees several tries within seconds.
 constexpr SenderTiming QuickTiming{200, 1000, 1000, 2000, 60000, 50};
 
-TestCluster *cluster = nullptr;
+std::unique_ptr<TestCluster> cluster;
 
-QString Fail(const QString &what)
-{
-    ADD_FAILURE() << what.toStdString();
-    return {};
-}
-
-// One line of psql's output as the database's owner.
 QString OwnerSays(const QString &sql)
 {
-    const auto r = cluster->psql(QLatin1String(TestCluster::DatabaseOwner), sql);
-    if (r.exitCode != 0)
-        return Fail(r.err);
-    return r.out.trimmed();
+    return quadrivo::testing::OwnerSays(*cluster, sql);
 }
 
 // The answers the server holds of a pupil, and how many distinct ids.
@@ -59,47 +47,14 @@ std::pair<int, int> OnServer(const char *pupil)
     return {counts.value(0).toInt(), counts.value(1).toInt()};
 }
 
-bool SetUpServer(const QString &database)
-{
-    QString error, report;
-    const auto info = Conninfo::Parse(cluster->conninfo(QLatin1String(TestCluster::DatabaseOwner))
-                                          .replace(QStringLiteral("dbname=quadrivo"),
-                                                   QStringLiteral("dbname=") + database),
-                                      &error);
-    ConnectFailure failure;
-    QString message;
-    if (!info || !Open(QStringLiteral("setup"), *info, {}, {}, &failure, &message)) {
-        ADD_FAILURE() << message.toStdString() << error.toStdString();
-        return false;
-    }
-    bool ok;
-    {
-        QSqlDatabase db = QSqlDatabase::database(QStringLiteral("setup"));
-        ok = SetUpSchema(db, &report, &error);
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("setup"));
-    EXPECT_TRUE(ok) << error.toStdString();
-    return ok;
-}
-
 class SenderTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        cluster = new TestCluster;
-        QString error;
-        ASSERT_TRUE(cluster->start(&error)) << error.toStdString();
-        for (const char *role : {"anna", "ben"})
-            ASSERT_TRUE(cluster->createRole(QLatin1String(role), &error)) << error.toStdString();
-        // The program's libpq finds the passwords where psql does.
-        qputenv("PGPASSFILE", cluster->pgpassFile().toLocal8Bit());
-        ASSERT_TRUE(SetUpServer(QStringLiteral("quadrivo")));
+        cluster = StartSchoolServer({"anna", "ben"});
+        ASSERT_TRUE(cluster);
     }
-    static void TearDownTestSuite()
-    {
-        delete cluster;
-        cluster = nullptr;
-    }
+    static void TearDownTestSuite() { cluster.reset(); }
 
     void SetUp() override
     {
@@ -281,19 +236,15 @@ TEST_P(SenderRefusal, KeepsEverythingLocally)
                       .exitCode,
                   0);
         if (r.setup) {
-            ASSERT_TRUE(SetUpServer(database));
-            ASSERT_EQ(cluster->psqlAt(cluster->conninfo(QLatin1String(TestCluster::DatabaseOwner))
-                                          .replace(QStringLiteral("dbname=quadrivo"),
-                                                   QStringLiteral("dbname=") + database),
+            ASSERT_TRUE(SetUpSchemaIn(*cluster, database));
+            ASSERT_EQ(cluster->psqlAt(ConninfoTo(*cluster, QLatin1String(TestCluster::DatabaseOwner), database),
                                       QLatin1String(r.setup))
                           .exitCode,
                       0);
         }
     }
     answer(3);
-    Sender s(cluster->conninfo(QLatin1String(r.role))
-                 .replace(QStringLiteral("dbname=quadrivo"), QStringLiteral("dbname=") + database),
-             record->path(), QuickTiming);
+    Sender s(ConninfoTo(*cluster, QLatin1String(r.role), database), record->path(), QuickTiming);
     s.start();
     ASSERT_TRUE(reaches(s, r.kind)) << s.state().line().toStdString();
     EXPECT_EQ(s.state().fault(), QString::fromUtf8(r.sentence));
