@@ -6,22 +6,29 @@
 //
 //   ./scripts/quadrivo.sh bench   (or build-bench/quadrivo_bench)
 //
-// The table shows the median of the wall-clock time and of the process's CPU
-// time per step and judges the goal on the CPU time: the steps never wait
-// for anything (no socket, no other thread; only the record writes a file),
-// so the two are about equal on an idle machine, and on a busy one the CPU
-// time leaves out the time in which other programs had the processor.
+// The table shows the median of the wall-clock time and of the main
+// thread's CPU time per step (Google Benchmark's CPU time is that of the
+// thread that runs the step) and judges the goal on the CPU time: the steps
+// never wait for anything (no socket, no other thread; only the record
+// writes a file), so the two are about equal on an idle machine, and on a
+// busy one the CPU time leaves out the time in which other programs had the
+// processor. The one step with a school server hands the answer to the
+// sender's thread and does not wait for it; that thread's time is not
+// counted, as the window never waits for it.
 
 #include "draw/canvas.h"
 #include "draw/smallplot.h"
 #include "shell/mainwindow.h"
+#include "shell/serverlink.h"
 #include "shell/shell.h"
 #include "shell/windowtable.h"
+#include "widgets/errorbox.h"
 #include "worksheet/sheet.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,10 +39,13 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace quadrivo;
@@ -374,6 +384,54 @@ void registerRecord(const QString &folder)
     })->Unit(benchmark::kMicrosecond)->MinTime(0.2);
 }
 
+// A second program whose record is sent to a school server, made when its
+// step first runs and ended before the application.
+std::unique_ptr<Shell> servedShell;
+
+// The same answer with a school server configured: the record's add(),
+// then the sender's wake(), and the sender's state reports that have come
+// back to the main thread meanwhile, as the event loop would deliver them.
+// Nothing listens at the server's port: the sender fails its first try at
+// once and then stays in its pause, so that the step measures what the
+// main thread does, never the network.
+void registerRecordWithServer(const QString &folder)
+{
+    const char *name = "Lernstand/Eine Antwort mit Schulserver";
+    goals.push_back({name, 0.3});
+    benchmark::RegisterBenchmark(name, [folder](benchmark::State &state) {
+        if (!servedShell) {
+            servedShell = std::make_unique<Shell>(program->clock);
+            servedShell->connectServer(QStringLiteral("host=127.0.0.1 port=1 dbname=quadrivo user=schueler"));
+            servedShell->keepRecord(folder + QStringLiteral("/lernstand-schulserver.sqlite"));
+            // The first answer lets the sender try and fail. Its sentence
+            // is told once a run, here to nobody, before the clock runs:
+            // the later answers only find it told already.
+            const ErrorReporter standard = SetErrorReporter([](QWidget *, const QString &) {});
+            emit servedShell->answered({TopicById("klasse9.normalparabel"), Outcome::Right, 3.0, "erste", 1});
+            const server::Sender *sender = servedShell->server().sender();
+            QElapsedTimer waited;
+            waited.start();
+            while (!sender || sender->state().kind != server::SenderState::Kind::Unreachable) {
+                if (!sender || waited.elapsed() > 20000) {
+                    SetErrorReporter(standard);
+                    state.SkipWithError("the sender did not reach its pause after a failed try");
+                    return;
+                }
+                QApplication::processEvents();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            QApplication::processEvents();
+            SetErrorReporter(standard);
+        }
+        const JudgedAnswer answer{TopicById("klasse9.normalparabel"), Outcome::Right, 12.5,
+                                  "7a1d3e2f-9b45-4c8f-8d72-1e3f4a5b6c7d", 1};
+        for (auto _ : state) {
+            emit servedShell->answered(answer);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        }
+    })->Unit(benchmark::kMicrosecond)->MinTime(0.2);
+}
+
 // A worksheet of 20 tasks, every topic on paper in turn, with its key:
 // drawing the tasks, laying out the pages and writing the PDF.
 void registerWorksheet()
@@ -491,11 +549,13 @@ int main(int argc, char **argv)
     registerCanvasPair();
     const QTemporaryDir recordFolder;
     registerRecord(recordFolder.path());
+    registerRecordWithServer(recordFolder.path());
     registerWorksheet();
 
     benchmark::Initialize(&argc, argv);
     GoalReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     printGoals(reporter);
+    servedShell.reset();
     return 0;
 }

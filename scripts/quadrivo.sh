@@ -3,11 +3,11 @@
 # starts it (run), runs the test suite (test), builds and tests with
 # AddressSanitizer and UndefinedBehaviorSanitizer (sanitize), lets the
 # random learner run long on the sanitizer build (soak SEED [ACTIONS]),
-# measures the exercise steps (bench) or the start-up against a bare
-# window (startup [RUNS]), builds and checks the Debian
-# package quadrivo_<version>_<arch>.deb in this folder (package), or runs
-# each fuzz target of fuzz/ for SECONDS (fuzz [SECONDS [TARGET...]],
-# default 60).
+# measures the exercise steps and many pupils sending to a school server
+# at once (bench) or the start-up against a bare window (startup [RUNS]),
+# builds and checks the Debian package quadrivo_<version>_<arch>.deb in
+# this folder (package), or runs each fuzz target of fuzz/ for SECONDS
+# (fuzz [SECONDS [TARGET...]], default 60).
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
@@ -34,6 +34,11 @@ else
         packages+=(xvfb x11-utils dbus-daemon dbus-bin at-spi2-core python3-pyatspi)
         # The school server's tests start a private PostgreSQL 15 cluster.
         packages+=(postgresql-15 postgresql-client-15)
+    fi
+    # The bench sends many pupils' answers at once to a private PostgreSQL
+    # 15 cluster (build-bench/server_load).
+    if [ "$mode" = bench ]; then
+        packages+=(postgresql-15 postgresql-client-15 libqt6sql6-psql libpq-dev)
     fi
     # The start-up is measured on a display of its own; valgrind counts
     # the instructions to the first paint.
@@ -149,6 +154,10 @@ bench)
     build build-bench -DCMAKE_BUILD_TYPE=Release -DQUADRIVO_TESTS=OFF -DQUADRIVO_BENCH=ON
     QT_QPA_PLATFORM=offscreen ./build-bench/quadrivo_bench \
         --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+    # Thirty pupils at once against the school server; fails when an answer
+    # is missing or doubled there.
+    echo
+    ./build-bench/server_load
     ;;
 startup)
     bench/startup.sh "${2:-20}"

@@ -8,7 +8,10 @@
 #include <QSqlError>
 #include <QVariant>
 
+#include <QRegularExpression>
+
 #include <libpq-fe.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <pwd.h>
@@ -27,6 +30,31 @@ QString quotedValue(const QString &value)
     text.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
     text.replace(QLatin1Char('\''), QLatin1String("\\'"));
     return QLatin1Char('\'') + text + QLatin1Char('\'');
+}
+
+// A login as PQconnectdb makes it, but with messages that end in the
+// server's SQLSTATE ("... FATAL:  53300"): libpq tells a failed login's
+// state no other way, and only when asked before the login starts.
+PGconn *probeLogin(const QByteArray &conninfo, int waitMs)
+{
+    PGconn *probe = PQconnectStart(conninfo.constData());
+    if (!probe)
+        return nullptr;
+    PQsetErrorVerbosity(probe, PQERRORS_SQLSTATE);
+    for (PostgresPollingStatusType s = PGRES_POLLING_WRITING; s != PGRES_POLLING_OK && s != PGRES_POLLING_FAILED;
+         s = PQconnectPoll(probe)) {
+        pollfd fd{PQsocket(probe), short(s == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0};
+        if (fd.fd < 0 || ::poll(&fd, 1, waitMs) <= 0)
+            break;
+    }
+    return probe;
+}
+
+QString loginState(const PGconn *probe)
+{
+    static const QRegularExpression code(QStringLiteral(":  ([0-9A-Z]{5})\\s*$"));
+    const auto match = code.match(QString::fromUtf8(PQerrorMessage(probe)));
+    return match.hasMatch() ? match.captured(1) : QString();
 }
 
 QString loginName()
@@ -170,13 +198,15 @@ bool Open(const QString &name, const Conninfo &info, const QString &user, const 
     }
     if (cancelled && cancelled())
         return false;
-    const QByteArray full = info.text(user, password).toUtf8();
-    PGconn *probe = PQconnectdb(full.constData());
+    PGconn *probe = probeLogin(info.text(user, password).toUtf8(), timeout > 0 ? timeout * 1000 : -1);
     const bool needsPassword = PQstatus(probe) == CONNECTION_BAD && PQconnectionNeedsPassword(probe);
     const bool up = PQstatus(probe) == CONNECTION_OK;
+    const QString state = loginState(probe);
     PQfinish(probe);
     if (up)
         *failure = ConnectFailure::Unreachable; // it answered only now: try again later
+    else if (state.startsWith(QLatin1String("53")) || state == QLatin1String("57P03"))
+        *failure = ConnectFailure::Busy; // no connection left, or starting or stopping
     else
         *failure = needsPassword && password.isEmpty() ? ConnectFailure::NeedsPassword : ConnectFailure::Refused;
     return false;

@@ -63,6 +63,7 @@ enum class ConnectFailure {
     Unreachable,   // no server answered (down, stopped, no network, unknown host)
     NeedsPassword, // the server wants a password and none was given
     Refused,       // the server refused the login: a wrong password, an unknown role ...
+    Busy,          // the server has no connection left, or is starting or stopping
     NoDriver,      // Qt SQL's PostgreSQL driver (libqt6sql6-psql) is not installed
 };
 

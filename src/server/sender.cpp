@@ -34,6 +34,9 @@ QString SenderState::fault() const
     case Kind::Silent:
         return QStringLiteral("Der Schulserver antwortet nicht; die Antworten bleiben gespeichert und werden "
                               "später übertragen.");
+    case Kind::Busy:
+        return QStringLiteral("Der Schulserver ist ausgelastet; die Antworten bleiben gespeichert und werden "
+                              "später übertragen.");
     case Kind::LoginRefused:
         return QStringLiteral("Der Schulserver hat die Anmeldung als %1 abgelehnt (falsches Kennwort oder "
                               "unbekannter Name); die Antworten bleiben gespeichert und werden in einem "
@@ -392,6 +395,9 @@ bool SenderWorker::connectServer()
         switch (failure) {
         case ConnectFailure::Unreachable:
             retryLater(Kind::Unreachable);
+            break;
+        case ConnectFailure::Busy:
+            retryLater(Kind::Busy);
             break;
         case ConnectFailure::NeedsPassword:
             if (!loginAsked_) {

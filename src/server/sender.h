@@ -45,6 +45,7 @@ struct SenderState {
         AllSent,     // the server has every answer
         Unreachable, // no server answered; tried again later
         Silent,      // the server stopped answering; tried again later
+        Busy,        // the server has no connection left; tried again later
         LoginNeeded, // waits for the login dialog
         LoginRefused,// the server refused the login; not tried again in this run
         NoLogin,     // the learner gave no login; not tried again in this run

@@ -184,6 +184,8 @@ int ManageServer(const QCommandLineParser &parser, const ServerOptions &o, const
         switch (failure) {
         case server::ConnectFailure::Unreachable:
             return fail(QStringLiteral("the server does not answer: %1").arg(message));
+        case server::ConnectFailure::Busy:
+            return fail(QStringLiteral("the server is busy: %1").arg(message));
         case server::ConnectFailure::NeedsPassword:
             return fail(QStringLiteral("the server wants a password for '%1': put it in ~/.pgpass (mode 0600).")
                             .arg(info->user()));

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <future>
 #include <random>
 
 using namespace quadrivo;
@@ -198,6 +199,45 @@ TEST_F(SenderTest, ASilentServerBlocksNothingAndGetsEverythingLater)
     cluster->resume();
     ASSERT_TRUE(reaches(*s, Kind::AllSent, 30000)) << s->state().line().toStdString();
     EXPECT_EQ(OnServer("anna"), std::pair(7, 7));
+}
+
+// A server with no connection left is busy, not a refused login: the
+// sender tries again and sends once a connection is free.
+TEST_F(SenderTest, AFullServerIsTriedAgain)
+{
+    const auto restartWith = [](const char *settings) {
+        const auto r = cluster->superuserPsql(QLatin1String(settings));
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        QString error;
+        const bool restarted = cluster->stop(&error) && cluster->startAgain(&error);
+        EXPECT_TRUE(restarted) << error.toStdString();
+        return r.exitCode == 0 && restarted;
+    };
+    // Twelve of the thirteen are kept for superusers (the server wants
+    // more than its ten WAL senders): one for everybody else, taken by ben
+    // before anything else connects.
+    ASSERT_TRUE(restartWith("ALTER SYSTEM SET max_connections = 13; "
+                            "ALTER SYSTEM SET superuser_reserved_connections = 12"));
+    auto holder = std::async(std::launch::async, [] {
+        return cluster->psql(QStringLiteral("ben"), QStringLiteral("SELECT pg_sleep(60)"));
+    });
+    QTest::qWait(1000);
+    ASSERT_EQ(cluster->superuserPsql(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE usename = 'ben'"))
+                  .out.trimmed(),
+              QStringLiteral("1"))
+        << (holder.wait_for(std::chrono::seconds(0)) == std::future_status::ready ? holder.get().err.toStdString()
+                                                                                 : std::string());
+    answer(3);
+    auto s = sender();
+    ASSERT_TRUE(reaches(*s, Kind::Busy)) << s->state().line().toStdString();
+    EXPECT_EQ(s->state().fault(), QStringLiteral("Der Schulserver ist ausgelastet; die Antworten bleiben gespeichert "
+                                                 "und werden später übertragen."));
+    cluster->superuserPsql(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE usename = 'ben'"));
+    holder.wait();
+    ASSERT_TRUE(reaches(*s, Kind::AllSent));
+    s.reset(); // its connection is the one there is
+    EXPECT_EQ(OnServer("anna"), std::pair(3, 3));
+    EXPECT_TRUE(restartWith("ALTER SYSTEM RESET max_connections; ALTER SYSTEM RESET superuser_reserved_connections"));
 }
 
 // The server's refusals, each one German sentence; the local record keeps
