@@ -329,7 +329,7 @@ TEST_F(SenderTest, APasswordIsAskedOnceAndAWrongOneRefused)
         Sender s(cluster->conninfo(QLatin1String(t.role)), record->path(), QuickTiming);
         int asked = 0;
         QString askedFor;
-        QObject::connect(&s, &Sender::loginNeeded, [&](const QString &user) {
+        QObject::connect(&s, &Sender::loginNeeded, &s, [&](const QString &user) {
             ++asked;
             askedFor = user;
             if (t.password)
