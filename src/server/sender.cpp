@@ -70,28 +70,70 @@ QString SenderState::fault() const
 
 QString SenderState::line() const
 {
-    QString waitingText;
+    // Short, so that the line fits «Lernstand» whatever it says; the whole
+    // sentence is told once in the error box.
+    const QString name = QStringLiteral("„%1“").arg(user);
+    QString reason;
+    switch (kind) {
+    case Kind::Starting:
+    case Kind::Sending:
+    case Kind::AllSent:
+        break;
+    case Kind::LoginNeeded:
+        reason = QStringLiteral("Schulserver erwartet eine Anmeldung.");
+        break;
+    case Kind::Unreachable:
+        reason = QStringLiteral("Schulserver nicht erreichbar.");
+        break;
+    case Kind::Silent:
+        reason = QStringLiteral("Schulserver antwortet nicht.");
+        break;
+    case Kind::Busy:
+        reason = QStringLiteral("Schulserver ausgelastet.");
+        break;
+    case Kind::LoginRefused:
+        reason = QStringLiteral("Anmeldung als %1 am Schulserver abgelehnt.").arg(name);
+        break;
+    case Kind::NoLogin:
+        reason = QStringLiteral("Keine Anmeldung am Schulserver.");
+        break;
+    case Kind::NoSchema:
+        reason = QStringLiteral("Schulserver nicht für Quadrivo eingerichtet.");
+        break;
+    case Kind::NewerSchema:
+        reason = QStringLiteral("Schulserver für eine neuere Version eingerichtet.");
+        break;
+    case Kind::OlderSchema:
+        reason = QStringLiteral("Schulserver für eine ältere Version eingerichtet.");
+        break;
+    case Kind::NotAllowed:
+        reason = QStringLiteral("Schulserver nimmt von %1 nichts an.").arg(name);
+        break;
+    case Kind::NoDriver:
+        reason = QStringLiteral("PostgreSQL-Treiber von Qt fehlt.");
+        break;
+    case Kind::RecordGone:
+        reason = QStringLiteral("Lernstand nicht lesbar.");
+        break;
+    }
+    QStringList parts;
+    if (!reason.isEmpty())
+        parts << reason;
+    // After a reason, which names the server, the count alone.
+    const QString to = reason.isEmpty() ? QStringLiteral(" auf den Schulserver") : QString();
     if (waiting == 1)
-        waitingText = QStringLiteral("1 Antwort wartet auf den Schulserver.");
+        parts << QStringLiteral("1 Antwort wartet%1.").arg(to);
     else if (waiting > 1)
-        waitingText = QStringLiteral("%1 Antworten warten auf den Schulserver.").arg(waiting);
-    QString text;
-    if (kind == Kind::LoginNeeded)
-        text = QStringLiteral("Der Schulserver erwartet eine Anmeldung.");
-    else if (!fault().isEmpty())
-        text = fault();
-    else if (waiting == 0)
-        text = QStringLiteral("Schulserver: alles übertragen.");
-    else if (waiting < 0)
-        text = QStringLiteral("Schulserver: Verbindung wird geprüft.");
-    if (!waitingText.isEmpty() && kind != Kind::AllSent)
-        text = text.isEmpty() ? waitingText : text + QLatin1Char(' ') + waitingText;
+        parts << QStringLiteral("%1 Antworten warten%2.").arg(waiting).arg(to);
+    else if (waiting == 0 && reason.isEmpty())
+        parts << QStringLiteral("Schulserver: alles übertragen.");
+    else if (waiting < 0 && reason.isEmpty())
+        parts << QStringLiteral("Schulserver: Verbindung wird geprüft.");
     if (refused == 1)
-        text += QStringLiteral(" Eine Antwort hat der Schulserver abgelehnt; sie bleibt auf diesem Rechner.");
+        parts << QStringLiteral("1 Antwort abgelehnt, sie bleibt auf diesem Rechner.");
     else if (refused > 1)
-        text += QStringLiteral(" %1 Antworten hat der Schulserver abgelehnt; sie bleiben auf diesem Rechner.")
-                    .arg(refused);
-    return text;
+        parts << QStringLiteral("%1 Antworten abgelehnt, sie bleiben auf diesem Rechner.").arg(refused);
+    return parts.join(QLatin1Char(' '));
 }
 
 namespace {

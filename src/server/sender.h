@@ -63,8 +63,9 @@ struct SenderState {
 
     // Why it cannot send, in one German sentence; empty when nothing stops it.
     QString fault() const;
-    // The line of «Lernstand»: «Schulserver: alles übertragen», «12 Antworten
-    // warten auf den Schulserver», or the fault and how many wait.
+    // The line of «Lernstand»: «Schulserver: alles übertragen.», «12
+    // Antworten warten auf den Schulserver.», or the fault in short and how
+    // many wait; short enough for one line of the window.
     QString line() const;
 };
 

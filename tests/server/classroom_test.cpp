@@ -144,12 +144,13 @@ TEST_F(Classroom, TwoPupilsEndWithExactlyTheirAnswersOnTheServer)
     work(*anna);
     work(*ben);
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return lernstandNote(*anna).endsWith(QStringLiteral("6 Antworten warten auf den Schulserver.")); },
+        [&] { return lernstandNote(*anna).endsWith(QStringLiteral("6 Antworten warten.")); },
         20000))
         << lernstandNote(*anna).toStdString();
     const QString unreachable = QStringLiteral("Der Schulserver ist nicht erreichbar; die Antworten bleiben "
                                                "gespeichert und werden übertragen, sobald er wieder erreichbar ist.");
-    EXPECT_TRUE(lernstandNote(*anna).contains(unreachable));
+    EXPECT_TRUE(lernstandNote(*anna).endsWith(QStringLiteral("\nSchulserver nicht erreichbar. 6 Antworten warten.")))
+        << lernstandNote(*anna).toStdString();
     QTest::qWait(2500); // several tries fail meanwhile
     EXPECT_EQ(std::count(errors.told.begin(), errors.told.end(), unreachable), 2) << "once per pupil's program";
 

@@ -138,9 +138,9 @@ TEST_F(SenderTest, AServerDownAtStartGetsEverythingOnceItIsBack)
     answer(30);
     auto s = sender();
     ASSERT_TRUE(reaches(*s, Kind::Unreachable));
-    EXPECT_EQ(s->state().line(), QStringLiteral("Der Schulserver ist nicht erreichbar; die Antworten bleiben "
-                                                "gespeichert und werden übertragen, sobald er wieder "
-                                                "erreichbar ist. 30 Antworten warten auf den Schulserver."));
+    EXPECT_EQ(s->state().fault(), QStringLiteral("Der Schulserver ist nicht erreichbar; die Antworten bleiben "
+                                                 "gespeichert und werden übertragen, sobald er wieder erreichbar ist."));
+    EXPECT_EQ(s->state().line(), QStringLiteral("Schulserver nicht erreichbar. 30 Antworten warten."));
     answer(1);
     s->wake();
     ASSERT_TRUE(QTest::qWaitFor([&] { return s->state().waiting == 31; }, 5000));
@@ -194,7 +194,7 @@ TEST_F(SenderTest, ASilentServerBlocksNothingAndGetsEverythingLater)
     }
     EXPECT_TRUE(silent) << s->state().line().toStdString();
     EXPECT_LT(worst, 100) << "the caller waited for the server";
-    EXPECT_TRUE(s->state().line().endsWith(QStringLiteral("5 Antworten warten auf den Schulserver.")))
+    EXPECT_TRUE(s->state().line().endsWith(QStringLiteral("5 Antworten warten.")))
         << s->state().line().toStdString();
     cluster->resume();
     ASSERT_TRUE(reaches(*s, Kind::AllSent, 30000)) << s->state().line().toStdString();
@@ -371,8 +371,8 @@ TEST_F(SenderTest, ARefusedAnswerStaysLocalAndTheOthersGo)
     ASSERT_TRUE(reaches(*s, Kind::AllSent));
     EXPECT_EQ(OnServer("anna"), std::pair(2, 2));
     EXPECT_EQ(s->state().refused, 1);
-    EXPECT_EQ(s->state().line(), QStringLiteral("Schulserver: alles übertragen. Eine Antwort hat der Schulserver "
-                                                "abgelehnt; sie bleibt auf diesem Rechner."));
+    EXPECT_EQ(s->state().line(), QStringLiteral("Schulserver: alles übertragen. 1 Antwort abgelehnt, sie bleibt auf "
+                                                "diesem Rechner."));
     EXPECT_EQ(record->tallies()[3].tasks, 2); // the refused one was renamed away from Geraden
 }
 

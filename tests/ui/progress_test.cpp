@@ -6,6 +6,7 @@
 #include "driver.h"
 #include "pixels.h"
 #include "record/record.h"
+#include "server/sender.h"
 #include "shell/recordlink.h"
 #include "widgets/errorbox.h"
 #include "windows/progress.h"
@@ -13,6 +14,8 @@
 #include "windows/quadraticequation.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -386,4 +389,30 @@ TEST_F(LernstandWindow, KeyboardGreyTopicsAndWholeNames)
     QApplication::setActiveWindow(window);
     QTest::keyClick(window, Qt::Key_Escape);
     EXPECT_FALSE(window->isVisible());
+}
+
+// Whatever the school server's sender says, its line stands whole under the
+// record's note: one line of the note's width, at large counts and with a
+// long role name.
+TEST_F(LernstandWindow, EveryServerLineFitsTheNote)
+{
+    Driver d;
+    d.shell().keepRecord(path);
+    d.open("ExtrasLernstand");
+    const QLabel *note = d.control<QLabel>("Hinweis");
+    ASSERT_NE(note, nullptr);
+    using Kind = server::SenderState::Kind;
+    for (int k = int(Kind::Starting); k <= int(Kind::NoDriver); ++k) {
+        server::SenderState state;
+        state.kind = Kind(k);
+        state.user = QStringLiteral("annabelle-mustermann-9b");
+        state.waiting = 123456;
+        state.refused = 1234;
+        const QString line = state.line();
+        EXPECT_LE(QFontMetrics(note->font()).horizontalAdvance(line), note->width()) << line.toStdString();
+        d.shell().record().setServerLine(line);
+        EXPECT_EQ(d.text("Hinweis").section(QLatin1Char('\n'), 1), line);
+    }
+    d.shell().record().setServerLine(QString());
+    EXPECT_FALSE(d.text("Hinweis").contains(QLatin1Char('\n')));
 }
