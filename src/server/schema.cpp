@@ -84,14 +84,27 @@ const char *const Steps[][32] = {
 };
 static_assert(std::size(Steps) == ServerSchemaVersion);
 
-bool run(QSqlQuery &q, const QString &sql, QString *error)
+QString textOf(const QSqlError &error)
 {
-    if (q.exec(sql))
-        return true;
-    *error = q.lastError().databaseText().trimmed();
-    if (error->isEmpty())
-        *error = q.lastError().text();
-    return false;
+    const QString text = error.databaseText().trimmed();
+    return text.isEmpty() ? error.text() : text;
+}
+
+// Runs sql with the values bound to its placeholders; false with *error.
+bool run(QSqlQuery &q, const QString &sql, QString *error, const QVariantList &values = {})
+{
+    bool ok;
+    if (values.isEmpty()) {
+        ok = q.exec(sql);
+    } else {
+        ok = q.prepare(sql);
+        for (const QVariant &value : values)
+            q.addBindValue(value);
+        ok = ok && q.exec();
+    }
+    if (!ok)
+        *error = textOf(q.lastError());
+    return ok;
 }
 
 // The SQLSTATE of a query's error.
@@ -100,16 +113,59 @@ QString stateOf(const QSqlQuery &q)
     return q.lastError().nativeErrorCode();
 }
 
-bool roleExists(QSqlQuery &q, const QString &role, QString *error)
+// Runs body(query) in one transaction: committed when it returns true,
+// rolled back when it or the commit fails.
+template <class Body> bool inTransaction(QSqlDatabase &db, QString *error, Body body)
 {
-    q.prepare(QStringLiteral("SELECT 1 FROM pg_roles WHERE rolname = ?"));
-    q.addBindValue(role);
-    if (!q.exec()) {
-        *error = q.lastError().databaseText().trimmed();
+    if (!db.transaction()) {
+        *error = textOf(db.lastError());
         return false;
     }
+    bool ok;
+    {
+        QSqlQuery q(db);
+        ok = body(q);
+    }
+    if (ok && !db.commit()) {
+        *error = textOf(db.lastError());
+        ok = false;
+    }
+    if (!ok)
+        db.rollback();
+    return ok;
+}
+
+bool roleExists(QSqlQuery &q, const QString &role, QString *error)
+{
+    if (!run(q, QStringLiteral("SELECT 1 FROM pg_roles WHERE rolname = ?"), error, {role}))
+        return false;
     if (!q.next()) {
         *error = QStringLiteral("there is no role '%1' on the server.").arg(role);
+        return false;
+    }
+    return true;
+}
+
+// The version of the schema; 0 when there is none. False with *error when
+// a schema "quadrivo" was not made by this program.
+bool readVersion(QSqlQuery &q, int *version, QString *error)
+{
+    *version = 0;
+    if (!run(q, QStringLiteral("SELECT to_regclass('quadrivo.schema_version') IS NOT NULL"), error))
+        return false;
+    q.next();
+    if (q.value(0).toBool()) {
+        if (!run(q, QString::fromLatin1(ReadVersion), error))
+            return false;
+        if (q.next())
+            *version = q.value(0).toInt();
+        return true;
+    }
+    if (!run(q, QStringLiteral("SELECT to_regnamespace('quadrivo') IS NOT NULL"), error))
+        return false;
+    q.next();
+    if (q.value(0).toBool()) {
+        *error = QStringLiteral("a schema 'quadrivo' exists but was not made by this program; nothing was changed.");
         return false;
     }
     return true;
@@ -119,66 +175,39 @@ bool roleExists(QSqlQuery &q, const QString &role, QString *error)
 
 bool SetUpSchema(QSqlDatabase &db, QString *report, QString *error)
 {
-    QSqlQuery q(db);
-    if (!db.transaction()) {
-        *error = db.lastError().databaseText().trimmed();
-        return false;
-    }
-    const auto fail = [&] {
-        db.rollback();
-        return false;
-    };
-    // Two set-ups at once wait for each other, but not for ever: any role can
-    // take this lock, and any reader holds locks on the tables.
-    if (!run(q, QStringLiteral("SET LOCAL lock_timeout = '10s'"), error))
-        return fail();
-    if (!run(q, QStringLiteral("SELECT pg_advisory_xact_lock(hashtext('quadrivo schema'))"), error)) {
-        if (stateOf(q) == QLatin1String("55P03"))
-            *error = QStringLiteral("another session holds a lock on the schema 'quadrivo' (a set-up, or an "
-                                    "open transaction); nothing was changed, try again later.");
-        return fail();
-    }
     int version = 0;
-    if (!run(q, QStringLiteral("SELECT to_regclass('quadrivo.schema_version') IS NOT NULL"), error))
-        return fail();
-    q.next();
-    if (q.value(0).toBool()) {
-        if (!run(q, QString::fromLatin1(ReadVersion), error))
-            return fail();
-        if (q.next())
-            version = q.value(0).toInt();
-    } else {
-        if (!run(q, QStringLiteral("SELECT to_regnamespace('quadrivo') IS NOT NULL"), error))
-            return fail();
-        q.next();
-        if (q.value(0).toBool()) {
-            *error = QStringLiteral("a schema 'quadrivo' exists but was not made by this program; "
-                                    "nothing was changed.");
-            return fail();
+    const bool ok = inTransaction(db, error, [&](QSqlQuery &q) {
+        // Two set-ups at once wait for each other, but not for ever: any
+        // role can take this lock, and any reader holds locks on the tables.
+        if (!run(q, QStringLiteral("SET LOCAL lock_timeout = '10s'"), error))
+            return false;
+        if (!run(q, QStringLiteral("SELECT pg_advisory_xact_lock(hashtext('quadrivo schema'))"), error)) {
+            if (stateOf(q) == QLatin1String("55P03"))
+                *error = QStringLiteral("another session holds a lock on the schema 'quadrivo' (a set-up, or an "
+                                        "open transaction); nothing was changed, try again later.");
+            return false;
         }
-    }
-    if (version > ServerSchemaVersion) {
-        *error = QStringLiteral("the schema 'quadrivo' is of version %1, newer than this program's %2; "
-                                "nothing was changed.")
-                     .arg(version)
-                     .arg(ServerSchemaVersion);
-        return fail();
-    }
-    const QString topics = topicList();
-    for (int from = version; from < ServerSchemaVersion; ++from) {
-        for (const char *sql : Steps[from]) {
-            if (!sql)
-                break;
-            if (!run(q, QString::fromLatin1(sql).replace(QStringLiteral("%TOPICS%"), topics), error))
-                return fail();
+        if (!readVersion(q, &version, error))
+            return false;
+        if (version > ServerSchemaVersion) {
+            *error = QStringLiteral("the schema 'quadrivo' is of version %1, newer than this program's %2; "
+                                    "nothing was changed.")
+                         .arg(version)
+                         .arg(ServerSchemaVersion);
+            return false;
         }
-        if (!run(q, QStringLiteral("UPDATE quadrivo.schema_version SET version = %1").arg(from + 1), error))
-            return fail();
-    }
-    if (!db.commit()) {
-        *error = db.lastError().databaseText().trimmed();
-        return fail();
-    }
+        const QString topics = topicList();
+        for (int from = version; from < ServerSchemaVersion; ++from) {
+            for (const char *sql : Steps[from])
+                if (sql && !run(q, QString::fromLatin1(sql).replace(QStringLiteral("%TOPICS%"), topics), error))
+                    return false;
+            if (!run(q, QStringLiteral("UPDATE quadrivo.schema_version SET version = %1").arg(from + 1), error))
+                return false;
+        }
+        return true;
+    });
+    if (!ok)
+        return false;
     *report = version == ServerSchemaVersion
                   ? QStringLiteral("The schema 'quadrivo' is up to date (version %1).").arg(version)
                   : QStringLiteral("The schema 'quadrivo' is set up at version %1 (it was at %2).")
@@ -190,61 +219,39 @@ bool SetUpSchema(QSqlDatabase &db, QString *report, QString *error)
 bool SetClass(QSqlDatabase &db, const QString &name, const QString &teacher, bool setPupils,
               const QStringList &pupils, QString *report, QString *error)
 {
-    QSqlQuery q(db);
-    if (!db.transaction()) {
-        *error = db.lastError().databaseText().trimmed();
-        return false;
-    }
-    const auto fail = [&] {
-        db.rollback();
-        return false;
-    };
-    if (!run(q, QString::fromLatin1(ReadVersion), error)) {
-        if (stateOf(q) == QLatin1String("42P01") || stateOf(q) == QLatin1String("3F000"))
-            *error = QStringLiteral("the server has no schema 'quadrivo' yet: run --server-setup first.");
-        return fail();
-    }
-    if (!q.next() || q.value(0).toInt() != ServerSchemaVersion) {
-        *error = QStringLiteral("the schema 'quadrivo' is not of this program's version %1: run "
-                                "--server-setup with the program of that version.")
-                     .arg(ServerSchemaVersion);
-        return fail();
-    }
-    if (!roleExists(q, teacher, error))
-        return fail();
-    for (const QString &pupil : pupils)
-        if (!roleExists(q, pupil, error))
-            return fail();
-    q.prepare(QStringLiteral("INSERT INTO quadrivo.classes (name, teacher) VALUES (?, ?) "
-                             "ON CONFLICT (name) DO UPDATE SET teacher = EXCLUDED.teacher"));
-    q.addBindValue(name);
-    q.addBindValue(teacher);
-    if (!q.exec()) {
-        *error = q.lastError().databaseText().trimmed();
-        return fail();
-    }
-    if (setPupils) {
-        q.prepare(QStringLiteral("DELETE FROM quadrivo.members WHERE class = ?"));
-        q.addBindValue(name);
-        if (!q.exec()) {
-            *error = q.lastError().databaseText().trimmed();
-            return fail();
+    const bool ok = inTransaction(db, error, [&](QSqlQuery &q) {
+        if (!run(q, QString::fromLatin1(ReadVersion), error)) {
+            if (stateOf(q) == QLatin1String("42P01") || stateOf(q) == QLatin1String("3F000"))
+                *error = QStringLiteral("the server has no schema 'quadrivo' yet: run --server-setup first.");
+            return false;
         }
-        for (const QString &pupil : pupils) {
-            q.prepare(QStringLiteral("INSERT INTO quadrivo.members (class, pupil) VALUES (?, ?) "
-                                     "ON CONFLICT DO NOTHING"));
-            q.addBindValue(name);
-            q.addBindValue(pupil);
-            if (!q.exec()) {
-                *error = q.lastError().databaseText().trimmed();
-                return fail();
-            }
+        if (!q.next() || q.value(0).toInt() != ServerSchemaVersion) {
+            *error = QStringLiteral("the schema 'quadrivo' is not of this program's version %1: run "
+                                    "--server-setup with the program of that version.")
+                         .arg(ServerSchemaVersion);
+            return false;
         }
-    }
-    if (!db.commit()) {
-        *error = db.lastError().databaseText().trimmed();
-        return fail();
-    }
+        if (!roleExists(q, teacher, error))
+            return false;
+        for (const QString &pupil : pupils)
+            if (!roleExists(q, pupil, error))
+                return false;
+        if (!run(q, QStringLiteral("INSERT INTO quadrivo.classes (name, teacher) VALUES (?, ?) "
+                                   "ON CONFLICT (name) DO UPDATE SET teacher = EXCLUDED.teacher"),
+                 error, {name, teacher}))
+            return false;
+        if (!setPupils)
+            return true;
+        if (!run(q, QStringLiteral("DELETE FROM quadrivo.members WHERE class = ?"), error, {name}))
+            return false;
+        for (const QString &pupil : pupils)
+            if (!run(q, QStringLiteral("INSERT INTO quadrivo.members (class, pupil) VALUES (?, ?) ON CONFLICT DO NOTHING"),
+                     error, {name, pupil}))
+                return false;
+        return true;
+    });
+    if (!ok)
+        return false;
     *report = setPupils ? QStringLiteral("Class '%1': teacher %2, %3 pupils.").arg(name, teacher).arg(pupils.size())
                         : QStringLiteral("Class '%1': teacher %2.").arg(name, teacher);
     return true;

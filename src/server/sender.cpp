@@ -62,8 +62,8 @@ QString SenderState::fault() const
         return QStringLiteral("Auf diesem Rechner fehlt der PostgreSQL-Treiber von Qt (libqt6sql6-psql), "
                               "darum bleiben die Antworten in diesem Lauf auf diesem Rechner.");
     case Kind::RecordGone:
-        return QStringLiteral("Der Lernstand lässt sich nicht lesen, darum überträgt Quadrivo in diesem Lauf "
-                              "nichts an den Schulserver.");
+        return QStringLiteral("Der Lernstand lässt sich nicht lesen, darum überträgt Quadrivo vorerst nichts an "
+                              "den Schulserver.");
     }
     return {};
 }
@@ -246,8 +246,7 @@ public:
     {
         static std::atomic<int> serial{0};
         connection_ = QStringLiteral("schulserver-%1").arg(++serial);
-        user_ = info_.user();
-        state_.user = user_;
+        state_.user = info_.user();
     }
 
     // In the worker's thread, before anything else.
@@ -280,7 +279,7 @@ public:
             return;
         awaitingLogin_ = false;
         if (!user.isEmpty())
-            user_ = state_.user = user;
+            state_.user = user;
         password_ = password;
         run();
     }
@@ -290,14 +289,13 @@ public:
             return;
         awaitingLogin_ = false;
         final_ = SenderState::Kind::NoLogin;
-        report(final_);
+        report(*final_);
     }
 
     Watchdog dog;
 
 private:
     using Kind = SenderState::Kind;
-    enum class Sent { All, Lost, Stop };
 
     bool stopping() const { return owner_->thread_.isInterruptionRequested(); }
     QSqlDatabase server() const { return QSqlDatabase::database(connection_, false); }
@@ -333,6 +331,13 @@ private:
         disconnectServer();
         retryLater(kind);
     }
+    // The server refused a row's values (SQLSTATE classes 22 and 23): the
+    // connection stands, and the others can go.
+    bool refusedByRules(const QSqlError &error) const
+    {
+        const QString state = error.nativeErrorCode();
+        return !Broken(server()) && !dog.fired() && (startsWith(state, "22") || startsWith(state, "23"));
+    }
     Kind kindOfError(const QSqlError &error) const
     {
         const QString state = error.nativeErrorCode();
@@ -342,8 +347,10 @@ private:
             return Kind::NotAllowed;
         return Kind::Unreachable;
     }
-    Sent send(const std::vector<StoredAnswer> &rows);
-    Sent sendOneByOne(const std::vector<StoredAnswer> &rows);
+    // Sends a batch; false when it was lost (and a later try is set) or the
+    // sender stops.
+    bool send(const std::vector<StoredAnswer> &rows);
+    bool sendOneByOne(const std::vector<StoredAnswer> &rows);
     bool insert(QSqlQuery &q, const StoredAnswer &row)
     {
         q.bindValue(0, row.uuid);
@@ -362,7 +369,7 @@ private:
     QString recordPath_;
     SenderTiming timing_;
     QString connection_;
-    QString user_, password_;
+    QString password_; // from the login dialog; the role is state_.user
     std::unique_ptr<Record> local_;
     QTimer *retry_ = nullptr;
     QTimer *idle_ = nullptr;
@@ -370,8 +377,7 @@ private:
     bool connected_ = false;
     bool loginAsked_ = false;
     bool awaitingLogin_ = false;
-    std::optional<Kind> finalKind() const { return final_ == Kind::Starting ? std::nullopt : std::optional(final_); }
-    Kind final_ = Kind::Starting; // Starting: not given up
+    std::optional<Kind> final_; // why it gave up for the run
     SenderState state_;
 };
 
@@ -388,8 +394,8 @@ void SenderWorker::run()
         }
     }
     state_.waiting = local_->waitingCount();
-    if (const auto given = finalKind()) {
-        report(*given);
+    if (final_) {
+        report(*final_);
         return;
     }
     if (awaitingLogin_) {
@@ -412,13 +418,8 @@ void SenderWorker::run()
     if (!connected_ && !connectServer())
         return;
     const std::vector<StoredAnswer> rows = local_->waiting(timing_.batch);
-    switch (send(rows)) {
-    case Sent::All:
-        break;
-    case Sent::Lost:
-    case Sent::Stop:
+    if (!send(rows))
         return;
-    }
     pause_ = timing_.firstPauseMs;
     state_.waiting = local_->waitingCount();
     report(state_.waiting == 0 ? Kind::AllSent : Kind::Sending);
@@ -431,7 +432,7 @@ bool SenderWorker::connectServer()
 {
     ConnectFailure failure = ConnectFailure::Unreachable;
     QString message;
-    if (!Open(connection_, info_, user_, password_, &failure, &message, [this] { return stopping(); })) {
+    if (!Open(connection_, info_, state_.user, password_, &failure, &message, [this] { return stopping(); })) {
         if (stopping())
             return false;
         switch (failure) {
@@ -445,17 +446,17 @@ bool SenderWorker::connectServer()
             if (!loginAsked_) {
                 loginAsked_ = awaitingLogin_ = true;
                 report(Kind::LoginNeeded);
-                emit owner_->loginNeeded(user_);
+                emit owner_->loginNeeded(state_.user);
                 break;
             }
             [[fallthrough]];
         case ConnectFailure::Refused:
             final_ = Kind::LoginRefused;
-            report(final_);
+            report(*final_);
             break;
         case ConnectFailure::NoDriver:
             final_ = Kind::NoDriver;
-            report(final_);
+            report(*final_);
             break;
         }
         return false;
@@ -485,7 +486,7 @@ bool SenderWorker::connectServer()
     if (version > ServerSchemaVersion) {
         disconnectServer();
         final_ = Kind::NewerSchema;
-        report(final_);
+        report(*final_);
         return false;
     }
     if (version < ServerSchemaVersion) {
@@ -496,7 +497,7 @@ bool SenderWorker::connectServer()
     return true;
 }
 
-SenderWorker::Sent SenderWorker::send(const std::vector<StoredAnswer> &rows)
+bool SenderWorker::send(const std::vector<StoredAnswer> &rows)
 {
     QSqlError error;
     bool refusedRow = false;
@@ -518,8 +519,7 @@ SenderWorker::Sent SenderWorker::send(const std::vector<StoredAnswer> &rows)
                 ok = insert(q, rows[i]);
             if (!ok) {
                 error = q.lastError();
-                const QString state = error.nativeErrorCode();
-                refusedRow = !Broken(db) && !dog.fired() && (startsWith(state, "22") || startsWith(state, "23"));
+                refusedRow = refusedByRules(error);
             }
             if (refusedRow) {
                 // Before the statement is freed, which an aborted
@@ -538,7 +538,7 @@ SenderWorker::Sent SenderWorker::send(const std::vector<StoredAnswer> &rows)
         return sendOneByOne(rows);
     if (error.isValid()) {
         lost(kindOfError(error));
-        return Sent::Lost;
+        return false;
     }
     std::vector<qint64> ids;
     ids.reserve(rows.size());
@@ -546,41 +546,41 @@ SenderWorker::Sent SenderWorker::send(const std::vector<StoredAnswer> &rows)
         ids.push_back(row.row);
     // Not marked (the local file is busy): sent again later, kept once.
     local_->markSent(ids);
-    return stopping() ? Sent::Stop : Sent::All;
+    return !stopping();
 }
 
 // A batch the server refused because of a row: each row on its own, so
 // that the refused ones are found and kept locally, and the others sent.
-SenderWorker::Sent SenderWorker::sendOneByOne(const std::vector<StoredAnswer> &rows)
+bool SenderWorker::sendOneByOne(const std::vector<StoredAnswer> &rows)
 {
     std::vector<qint64> confirmed, refused;
-    QSqlQuery q(server());
+    QSqlError lostWith;
     {
-        Watched w(dog, server(), timing_.watchdogMs);
-        q.prepare(QString::fromLatin1(InsertAnswer));
-    }
-    for (const StoredAnswer &row : rows) {
-        if (insert(q, row)) {
-            confirmed.push_back(row.row);
-            continue;
+        QSqlQuery q(server());
+        {
+            Watched w(dog, server(), timing_.watchdogMs);
+            q.prepare(QString::fromLatin1(InsertAnswer));
         }
-        const QSqlError error = q.lastError();
-        const QString state = error.nativeErrorCode();
-        if (!Broken(server()) && !dog.fired() && (startsWith(state, "22") || startsWith(state, "23"))) {
-            refused.push_back(row.row);
-            continue;
+        for (const StoredAnswer &row : rows) {
+            if (insert(q, row))
+                confirmed.push_back(row.row);
+            else if (refusedByRules(q.lastError()))
+                refused.push_back(row.row);
+            else {
+                lostWith = q.lastError();
+                break;
+            }
         }
-        local_->markSent(confirmed);
-        local_->markSent(refused, Record::Sent::Refused);
-        state_.refused += int(refused.size());
-        q = QSqlQuery();
-        lost(kindOfError(error));
-        return Sent::Lost;
     }
+    // What the server answered for is marked, whatever came after.
     local_->markSent(confirmed);
     local_->markSent(refused, Record::Sent::Refused);
     state_.refused += int(refused.size());
-    return Sent::All;
+    if (lostWith.isValid()) {
+        lost(kindOfError(lostWith));
+        return false;
+    }
+    return !stopping();
 }
 
 Sender::Sender(const QString &conninfo, const QString &recordPath, SenderTiming timing)

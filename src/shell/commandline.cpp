@@ -45,6 +45,28 @@ void print(FILE *stream, const QString &text)
     std::fflush(stream);
 }
 
+// The answer of a job that failed: one line on standard error, the lines of
+// a server's text (its DETAIL, HINT, SQLSTATE) joined into it. Returns the
+// exit status.
+int FailWithLine(const QString &program, const QString &message)
+{
+    QStringList lines = message.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (QString &line : lines)
+        line = line.trimmed();
+    print(stderr, QStringLiteral("%1: %2\n").arg(program, lines.join(QLatin1Char(' '))));
+    return 1;
+}
+
+// The arguments of an application object made for one job of the command
+// line. Qt's own notes (such as a missing runtime folder) are not the
+// program's answer, the one line of the job is: they are silenced.
+struct JobArguments {
+    JobArguments() { qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {}); }
+    int argc = 1;
+    char name[9] = "quadrivo";
+    char *argv[2] = {name, nullptr};
+};
+
 // The options of a worksheet made from the command line.
 struct WorksheetOptions {
     QCommandLineOption worksheet{QStringLiteral("worksheet"),
@@ -73,10 +95,7 @@ struct WorksheetOptions {
 // error is one line on standard error.
 int MakeWorksheet(const QCommandLineParser &parser, const WorksheetOptions &o, const QString &program)
 {
-    const auto fail = [&](const QString &message) {
-        print(stderr, QStringLiteral("%1: %2\n").arg(program, message));
-        return 1;
-    };
+    const auto fail = [&](const QString &message) { return FailWithLine(program, message); };
     worksheet::SheetOptions options;
     QString error;
     const auto topics = worksheet::TopicsFromIds(parser.value(o.worksheet), &error);
@@ -109,13 +128,8 @@ int MakeWorksheet(const QCommandLineParser &parser, const WorksheetOptions &o, c
 
     // No window is shown: the offscreen platform serves without a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char name[] = "quadrivo";
-    char *argv[] = {name, nullptr};
-    // Qt's own notes (such as a missing runtime folder) are not the
-    // program's answer: the one line of an error is.
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
-    QGuiApplication application(argc, argv);
+    JobArguments job;
+    QGuiApplication application(job.argc, job.argv);
     if (!worksheet::WritePdf(options, parser.value(o.output), &error))
         return fail(error);
     return 0;
@@ -148,12 +162,7 @@ struct ServerOptions {
 // was done is one line on standard output, an error one on standard error.
 int ManageServer(const QCommandLineParser &parser, const ServerOptions &o, const QString &program)
 {
-    // The server's and libpq's texts come in several lines (DETAIL, HINT,
-    // the SQLSTATE): the answer is one.
-    const auto fail = [&](const QString &message) {
-        print(stderr, QStringLiteral("%1: %2\n").arg(program, message.simplified()));
-        return 1;
-    };
+    const auto fail = [&](const QString &message) { return FailWithLine(program, message); };
     if (!parser.isSet(o.server) || parser.value(o.server).isEmpty())
         return fail(QStringLiteral("--%1 needs --server CONNINFO.")
                         .arg(parser.isSet(o.setup) ? o.setup.names().first() : o.serverClass.names().first()));
@@ -172,11 +181,8 @@ int ManageServer(const QCommandLineParser &parser, const ServerOptions &o, const
     const auto info = server::Conninfo::Parse(parser.value(o.server), &error);
     if (!info)
         return fail(QStringLiteral("--server: %1").arg(error));
-    int argc = 1;
-    char name[] = "quadrivo";
-    char *argv[] = {name, nullptr};
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
-    QCoreApplication application(argc, argv);
+    JobArguments job;
+    QCoreApplication application(job.argc, job.argv);
     const QString connection = QStringLiteral("server-setup");
     server::ConnectFailure failure;
     QString message;

@@ -28,7 +28,7 @@ namespace {
 
 constexpr server::SenderTiming Quick{200, 1000, 1000, 2000, 60000, 50};
 
-std::unique_ptr<TestCluster> cluster;
+std::unique_ptr<TestCluster> &cluster = SchoolServerTest::cluster;
 
 QString OwnerSays(const QString &sql)
 {
@@ -76,21 +76,8 @@ private:
     ErrorReporter previous_;
 };
 
-class Classroom : public ::testing::Test {
+class Classroom : public SchoolServerTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        cluster = StartSchoolServer({"anna", "ben"});
-        ASSERT_TRUE(cluster);
-    }
-    static void TearDownTestSuite() { cluster.reset(); }
-    void SetUp() override
-    {
-        if (!cluster->isRunning())
-            cluster->startAgain();
-        OwnerSays(QStringLiteral("TRUNCATE quadrivo.answers"));
-    }
-
     // A pupil at a machine of their own: the program with its record in a
     // folder of its own, sending as `role`.
     std::unique_ptr<Driver> pupil(const char *role, const QString &folder)

@@ -699,6 +699,11 @@ QString TestCluster::conninfo(const QString &role, bool unixSocket, int connectT
     return connection(role, QLatin1String(Database), unixSocket, connectTimeoutSeconds);
 }
 
+QString TestCluster::conninfoTo(const QString &role, const QString &database) const
+{
+    return connection(role, database, false, 5);
+}
+
 QProcessEnvironment TestCluster::clientEnvironment() const
 {
     QProcessEnvironment env = cleanEnvironment();

@@ -113,6 +113,8 @@ public:
     // a password: over TCP, "host=127.0.0.1 port=N dbname=quadrivo user=ROLE
     // connect_timeout=5", or with host=socketDir() over the Unix socket.
     QString conninfo(const QString &role, bool unixSocket = false, int connectTimeoutSeconds = 5) const;
+    // The same over TCP to another database of the cluster.
+    QString conninfoTo(const QString &role, const QString &database) const;
     // The environment of a client of this cluster: the test's own without
     // any PG* variable, and PGPASSFILE=pgpassFile().
     QProcessEnvironment clientEnvironment() const;

@@ -16,18 +16,12 @@
 
 namespace quadrivo::testing {
 
-// The connection string of `role` to another database of the cluster.
-inline QString ConninfoTo(const TestCluster &cluster, const QString &role, const QString &database)
-{
-    return cluster.conninfo(role).replace(QStringLiteral("dbname=quadrivo"), QStringLiteral("dbname=") + database);
-}
-
 // Sets up the schema in `database` as its owner, through the program's code.
 inline bool SetUpSchemaIn(const TestCluster &cluster, const QString &database)
 {
     QString error, report, message;
     const auto info = server::Conninfo::Parse(
-        ConninfoTo(cluster, QLatin1String(TestCluster::DatabaseOwner), database), &error);
+        cluster.conninfoTo(QLatin1String(TestCluster::DatabaseOwner), database), &error);
     server::ConnectFailure failure;
     if (!info || !server::Open(QStringLiteral("schema-setup"), *info, {}, {}, &failure, &message)) {
         ADD_FAILURE() << "cannot connect as the owner: " << message.toStdString() << error.toStdString();
@@ -69,5 +63,28 @@ inline QString OwnerSays(const TestCluster &cluster, const QString &sql)
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     return r.exitCode == 0 ? r.out.trimmed() : QString();
 }
+
+// A fixture whose tests share one school server with the pupils anna and
+// ben: each test starts with the server running and no answers on it.
+class SchoolServerTest : public ::testing::Test {
+public:
+    static inline std::unique_ptr<TestCluster> cluster;
+
+protected:
+    static void SetUpTestSuite()
+    {
+        cluster = StartSchoolServer({"anna", "ben"});
+        ASSERT_TRUE(cluster);
+    }
+    static void TearDownTestSuite() { cluster.reset(); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(cluster);
+        if (!cluster->isRunning()) {
+            ASSERT_TRUE(cluster->startAgain());
+        }
+        OwnerSays(*cluster, QStringLiteral("TRUNCATE quadrivo.answers"));
+    }
+};
 
 } // namespace quadrivo::testing

@@ -7,7 +7,7 @@
 //   9b: teacher lehrer_b, pupil carl
 //   dora is in no class; lehrer_b tried a task of their own.
 
-#include "cluster.h"
+#include "programrun.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -16,13 +16,7 @@
 #include <utility>
 #include <vector>
 
-using quadrivo::testing::TestCluster;
-
-// Failures show texts as text.
-static void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
+using namespace quadrivo::testing;
 
 namespace {
 
@@ -139,23 +133,10 @@ void RunCases(const std::vector<Case> &cases)
 // The real program, with the client environment of the cluster.
 bool Program(const QStringList &arguments)
 {
-    QProcess p;
-    QProcessEnvironment env = cluster->clientEnvironment();
-    env.remove(QStringLiteral("QUADRIVO_SERVER"));
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(QUADRIVO_PROGRAM), QStringList{QStringLiteral("--server"), cluster->conninfo(Owner)}
-                                                  + arguments);
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        p.waitForFinished(5000);
-        ADD_FAILURE() << "quadrivo " << arguments.join(QLatin1Char(' ')).toStdString() << " did not finish";
-        return false;
-    }
-    const bool ok = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-    EXPECT_TRUE(ok) << arguments.join(QLatin1Char(' ')).toStdString() << ": "
-                    << p.readAllStandardError().toStdString();
-    return ok;
+    const ProgramRun run = RunQuadrivo(*cluster, QStringList{QStringLiteral("--server"), cluster->conninfo(Owner)}
+                                                     + arguments);
+    EXPECT_EQ(run.exitCode, 0) << arguments.join(QLatin1Char(' ')).toStdString() << ": " << run.err.toStdString();
+    return run.exitCode == 0;
 }
 
 // Who sees which answers: each sender with the number of their rows.

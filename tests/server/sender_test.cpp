@@ -30,7 +30,7 @@ namespace {
 // Quick pauses, so that a test sees several tries within seconds.
 constexpr SenderTiming QuickTiming{200, 1000, 1000, 2000, 60000, 50};
 
-std::unique_ptr<TestCluster> cluster;
+std::unique_ptr<TestCluster> &cluster = SchoolServerTest::cluster;
 
 QString OwnerSays(const QString &sql)
 {
@@ -48,20 +48,13 @@ std::pair<int, int> OnServer(const char *pupil)
     return {counts.value(0).toInt(), counts.value(1).toInt()};
 }
 
-class SenderTest : public ::testing::Test {
+class SenderTest : public SchoolServerTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        cluster = StartSchoolServer({"anna", "ben"});
-        ASSERT_TRUE(cluster);
-    }
-    static void TearDownTestSuite() { cluster.reset(); }
-
     void SetUp() override
     {
-        if (!cluster->isRunning())
-            cluster->startAgain();
-        OwnerSays(QStringLiteral("TRUNCATE quadrivo.answers"));
+        SchoolServerTest::SetUp();
+        if (HasFatalFailure())
+            return;
         record = std::make_unique<Record>(dir.filePath(QStringLiteral("lernstand.sqlite")));
         ASSERT_TRUE(record->open());
     }
@@ -277,14 +270,14 @@ TEST_P(SenderRefusal, KeepsEverythingLocally)
                   0);
         if (r.setup) {
             ASSERT_TRUE(SetUpSchemaIn(*cluster, database));
-            ASSERT_EQ(cluster->psqlAt(ConninfoTo(*cluster, QLatin1String(TestCluster::DatabaseOwner), database),
+            ASSERT_EQ(cluster->psqlAt(cluster->conninfoTo(QLatin1String(TestCluster::DatabaseOwner), database),
                                       QLatin1String(r.setup))
                           .exitCode,
                       0);
         }
     }
     answer(3);
-    Sender s(ConninfoTo(*cluster, QLatin1String(r.role), database), record->path(), QuickTiming);
+    Sender s(cluster->conninfoTo(QLatin1String(r.role), database), record->path(), QuickTiming);
     s.start();
     ASSERT_TRUE(reaches(s, r.kind)) << s.state().line().toStdString();
     EXPECT_EQ(s.state().fault(), QString::fromUtf8(r.sentence));

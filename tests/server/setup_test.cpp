@@ -3,7 +3,7 @@
 // against a real cluster: each run says one line and exits 0, or says one
 // line on standard error and exits 1, and then has changed nothing.
 
-#include "cluster.h"
+#include "programrun.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -18,13 +18,7 @@
 #include <future>
 #include <vector>
 
-using quadrivo::testing::TestCluster;
-
-// Failures show texts as text.
-static void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
+using namespace quadrivo::testing;
 
 namespace {
 
@@ -35,40 +29,12 @@ const QString Owner = QLatin1String(TestCluster::DatabaseOwner);
 
 QString Conninfo(const QString &role, const QString &database = QLatin1String(TestCluster::Database))
 {
-    return cluster->conninfo(role).replace(QStringLiteral("dbname=quadrivo"), QStringLiteral("dbname=") + database);
+    return cluster->conninfoTo(role, database);
 }
 
-struct ProgramRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-    qint64 ms = 0;
-};
-
-// The real program with these arguments, as a client of the cluster.
 ProgramRun Quadrivo(const QStringList &arguments)
 {
-    ProgramRun run;
-    QProcess p;
-    QProcessEnvironment env = cluster->clientEnvironment();
-    env.remove(QStringLiteral("QUADRIVO_SERVER"));
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    p.setProcessEnvironment(env);
-    QElapsedTimer clock;
-    clock.start();
-    p.start(QStringLiteral(QUADRIVO_PROGRAM), arguments);
-    const bool finished = p.waitForFinished(60000);
-    run.ms = clock.elapsed();
-    if (!finished) {
-        p.kill();
-        p.waitForFinished(5000);
-        run.err = QStringLiteral("did not finish within 60 s");
-        return run;
-    }
-    run.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    run.out = QString::fromUtf8(p.readAllStandardOutput());
-    run.err = QString::fromUtf8(p.readAllStandardError());
-    return run;
+    return RunQuadrivo(*cluster, arguments);
 }
 
 ProgramRun RunSetUp(const QString &conninfo)
