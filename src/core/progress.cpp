@@ -6,11 +6,7 @@
 
 namespace quadrivo {
 
-namespace {
-
-// A field as it stands in the file: quoted when it holds the separator, a
-// quote or a line break.
-std::string field(std::string_view text)
+std::string CsvField(std::string_view text)
 {
     if (text.find_first_of(";\"\r\n") == std::string_view::npos)
         return std::string(text);
@@ -23,7 +19,16 @@ std::string field(std::string_view text)
     return quoted + '"';
 }
 
-} // namespace
+std::string CsvRow(const std::vector<std::string> &fields)
+{
+    std::string line;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            line += ';';
+        line += CsvField(fields[i]);
+    }
+    return line + "\r\n";
+}
 
 std::string ShareText(int right, int tasks)
 {
@@ -80,9 +85,8 @@ std::string CsvHeader()
 std::string CsvLine(std::string_view utc, const Topic &topic, Outcome outcome, double seconds,
                     std::string_view task, int attempt)
 {
-    return field(utc) + ';' + field(topic.id) + ';' + field(MenuPath(topic)) + ';'
-           + field(OutcomeText(outcome)) + ';' + DecimalComma(seconds, 1) + ';' + field(task) + ';'
-           + std::to_string(attempt) + "\r\n";
+    return CsvRow({std::string(utc), std::string(topic.id), MenuPath(topic), std::string(OutcomeText(outcome)),
+                   DecimalComma(seconds, 1), std::string(task), std::to_string(attempt)});
 }
 
 } // namespace quadrivo

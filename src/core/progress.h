@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quadrivo {
 
@@ -46,6 +47,13 @@ std::string ShareText(int right, int tasks);
 std::string DurationText(double seconds);
 // A number with a decimal comma and the given decimals: "12,5".
 std::string DecimalComma(double value, int decimals);
+
+// The files a spreadsheet program opens: fields separated by ";", a field
+// quoted when it holds ";", a quote or a line break; lines end with CRLF.
+// The files begin with the UTF-8 byte-order mark, Utf8Bom.
+inline constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
+std::string CsvField(std::string_view text);
+std::string CsvRow(const std::vector<std::string> &fields);
 
 // The export: one line per attempt, semicolon-separated, with a header line.
 std::string CsvHeader();

@@ -399,7 +399,7 @@ bool Record::exportCsv(const QString &file, QString *error) const
         return false;
     }
     // The byte-order mark tells spreadsheet programs that the text is UTF-8.
-    std::string text = "\xEF\xBB\xBF" + CsvHeader();
+    std::string text = std::string(Utf8Bom) + CsvHeader();
     if (open_) {
         QSqlQuery q(QSqlDatabase::database(connection_, false));
         q.setForwardOnly(true);
