@@ -1,6 +1,7 @@
 #include "record/record.h"
 
 #include "files/savefile.h"
+#include "record/figures.h"
 
 #include <QDir>
 #include <QFile>
@@ -285,42 +286,6 @@ bool Record::add(const JudgedAnswer &answer, const QDateTime &utc)
     return true;
 }
 
-// The figures of the record, counted by tasks. These definitions are the
-// record's; whoever shows or exports figures of tasks takes them from here:
-//
-//   task       all attempts with the same task id: one task a window posed,
-//              counted for the topic that posed it. An attempt is one press
-//              that judged an answer ('right', 'wrong') or showed the
-//              solution ('revealed').
-//   tasks      the number of tasks; each falls into exactly one of:
-//   firstTry   solved at the first try: its attempt 1 was judged right;
-//   later      solved later: judged right at an attempt after the first;
-//   revealed   never judged right, and its solution was shown;
-//   notSolved  never judged right and never revealed: only wrong attempts.
-//   judged     the tasks with at least one attempt judged right or wrong;
-//              «Anteil richtig» is firstTry / judged, "–" when no task was
-//              judged (a topic whose windows only reveal).
-//   seconds    «Zeit»: the sum of the attempts' seconds, each since the
-//              previous attempt (the first: since the task was posed), so
-//              the time actually spent.
-//   last       the time of the latest attempt.
-//   day        a task's day is the local day of its first attempt; the
-//              chart counts per day the solved tasks (firstTry + later) as
-//              right and the judged tasks never solved as wrong; a task only
-//              revealed counts neither way.
-namespace {
-
-// One row per task: its topic, the first attempt judged right (NULL: none),
-// whether any attempt was judged and whether the solution was shown, its
-// seconds and its first and latest attempt.
-const char *const TaskRows =
-    "SELECT topic, task, MIN(CASE WHEN outcome = 'right' THEN attempt END) AS solved_at, "
-    "MAX(outcome IN ('right', 'wrong')) AS judged, MAX(outcome = 'revealed') AS revealed, "
-    "SUM(seconds) AS seconds, MIN(at_utc) AS first_utc, MAX(at_utc) AS last_utc "
-    "FROM answers";
-
-} // namespace
-
 std::vector<TopicTally> Record::tallies() const
 {
     std::vector<TopicTally> rows;
@@ -330,29 +295,14 @@ std::vector<TopicTally> Record::tallies() const
         return rows;
     QSqlQuery q(QSqlDatabase::database(connection_, false));
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT topic, COUNT(*), "
-                               "COALESCE(SUM(solved_at = 1), 0), "                        // firstTry
-                               "COALESCE(SUM(solved_at > 1), 0), "                        // later
-                               "COALESCE(SUM(solved_at IS NULL AND NOT revealed), 0), "   // notSolved
-                               "COALESCE(SUM(solved_at IS NULL AND revealed), 0), "       // revealed
-                               "SUM(judged), SUM(seconds), MAX(last_utc) "
-                               "FROM (%1 GROUP BY topic, task) GROUP BY topic")
-                    .arg(QLatin1String(TaskRows))))
+    if (!q.exec(TallySql({})))
         return rows;
     while (q.next()) {
         const QByteArray id = q.value(0).toString().toUtf8();
         const Topic *topic = TopicById(std::string_view(id.constData(), std::size_t(id.size())));
         if (!topic)
             continue; // a topic this program does not know
-        TopicTally &row = rows[std::size_t(topic - Topics().data())];
-        row.tasks = q.value(1).toInt();
-        row.firstTry = q.value(2).toInt();
-        row.later = q.value(3).toInt();
-        row.notSolved = q.value(4).toInt();
-        row.revealed = q.value(5).toInt();
-        row.judged = q.value(6).toInt();
-        row.seconds = q.value(7).toDouble();
-        row.last = q.value(8).toLongLong();
+        ReadTally(q, 1, rows[std::size_t(topic - Topics().data())]);
     }
     return rows;
 }
@@ -362,32 +312,21 @@ std::vector<DayTally> Record::days(const QDate &today, std::string_view topicId)
     std::vector<DayTally> days(ChartDays);
     if (!open_)
         return days;
-    const QDate first = today.addDays(1 - ChartDays);
     QSqlQuery q(QSqlDatabase::database(connection_, false));
     q.setForwardOnly(true);
-    // A day more on either side: which local day a task falls on is
-    // decided here, with the program's own time zone rules.
-    QString sql = QString::fromLatin1(TaskRows);
-    if (!topicId.empty())
-        sql += QStringLiteral(" WHERE topic = ?");
-    sql += QStringLiteral(" GROUP BY topic, task HAVING first_utc >= ? AND first_utc < ? AND judged");
-    q.prepare(sql);
+    FigureSql sql;
+    sql.where = topicId.empty() ? QString() : QStringLiteral("topic = ?");
+    sql.having = QStringLiteral("first_utc >= ? AND first_utc < ? AND judged = 1");
+    q.prepare(TaskRowsSql(sql));
     if (!topicId.empty())
         q.addBindValue(QString::fromUtf8(topicId.data(), qsizetype(topicId.size())));
-    q.addBindValue(first.addDays(-1).startOfDay().toSecsSinceEpoch());
-    q.addBindValue(today.addDays(2).startOfDay().toSecsSinceEpoch());
+    const ChartSpan span(today);
+    q.addBindValue(span.fromUtc);
+    q.addBindValue(span.toUtc);
     if (!q.exec())
         return days;
-    while (q.next()) {
-        const QDate day = QDateTime::fromSecsSinceEpoch(q.value(6).toLongLong()).date();
-        const qint64 index = first.daysTo(day);
-        if (index < 0 || index >= ChartDays)
-            continue;
-        if (!q.value(2).isNull())
-            ++days[std::size_t(index)].right;
-        else
-            ++days[std::size_t(index)].wrong;
-    }
+    while (q.next())
+        span.count(days, q.value(TaskFirstUtc).toLongLong(), !q.value(TaskSolvedAt).isNull());
     return days;
 }
 

@@ -1,0 +1,48 @@
+#pragma once
+// What a teacher reads of the school server: the classes the role teaches,
+// a class's figures in a period and one pupil's chart of a topic. Each is
+// one grouped query that runs on the server, counted by the definitions of
+// the learner's record (record/figures.h); row-level security decides what
+// a role sees, so a role that teaches no class gets no class, and a class
+// that is not the role's has no pupils.
+
+#include "core/classfigures.h"
+#include "core/progress.h"
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quadrivo::server {
+
+// The periods a teacher looks at, ending today: the last 7 and 28 days
+// (today among them), and the school year, from the 1st of August.
+enum class Period { Week, FourWeeks, SchoolYear };
+inline constexpr Period Periods[] = {Period::Week, Period::FourWeeks, Period::SchoolYear};
+QDate PeriodStart(Period period, const QDate &today);
+// «letzte 7 Tage», «letzte 28 Tage», «Schuljahr».
+QString PeriodCaption(Period period);
+// «letzte 7 Tage (29.12.2026 bis 04.01.2027)».
+QString PeriodText(Period period, const QDate &today);
+
+// The classes the logged-in role teaches, by name; nullopt with *error
+// (the server's message) when the query failed.
+std::optional<QStringList> TeacherClasses(QSqlDatabase &db, QString *error);
+
+// The class's pupils with their figures of the tasks begun from `first`
+// (a local day) to the end of `today`, and each pupil's latest answer of
+// any time. A task is counted in the period of its first attempt; its
+// attempts are looked for from a day before the period on.
+std::optional<ClassFigures> LoadClass(QSqlDatabase &db, const QString &name, const QDate &first,
+                                      const QDate &today, QString *error);
+
+// One pupil's chart of one topic: the ChartDays days ending with `today`.
+std::optional<std::vector<DayTally>> LoadDays(QSqlDatabase &db, const QString &pupil, const std::string &topic,
+                                              const QDate &today, QString *error);
+
+} // namespace quadrivo::server

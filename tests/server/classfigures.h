@@ -1,0 +1,154 @@
+#pragma once
+// A school with two classes on the test cluster, and the figures of its
+// answers computed here in the test, straight from the definitions of the
+// record, to check what the server's queries and the window say.
+//
+//   9a  taught by lehrer:   anna, ben, carl (carl's last answer 20 days ago)
+//   9b  taught by lehrerin: dora
+//   eve teaches nothing and is in no class.
+
+#include "schoolserver.h"
+#include "core/classfigures.h"
+#include "server/connection.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QStringList>
+
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace quadrivo::testing {
+
+struct DatedAnswer {
+    std::string pupil;
+    qint64 atUtc;
+    std::string topic;
+    std::string task;
+    int attempt;
+    std::string outcome;
+    double seconds;
+};
+
+inline const QStringList SchoolRoles{"lehrer", "lehrerin", "eve", "anna", "ben", "carl", "dora"};
+
+// The answers: for each pupil, tasks of a few topics over the last 60
+// days, with one to three attempts each; scripted by a fixed generator, so
+// every run has the same ones.
+inline std::vector<DatedAnswer> SchoolAnswers(const QDate &today, int tasksPerPupil = 120)
+{
+    const char *topics[] = {"klasse8.geraden", "klasse9.normalparabel", "klasse9.scheitelpunktform",
+                            "klasse10.rechtwinklige-dreiecke", "klasse8.koordinatensystem"};
+    std::uint32_t state = 4711;
+    const auto next = [&state](std::uint32_t n) {
+        state = state * 1664525u + 1013904223u;
+        return (state >> 8) % n;
+    };
+    std::vector<DatedAnswer> answers;
+    for (const char *pupil : {"anna", "ben", "carl", "dora"}) {
+        const int skill = 40 + int(next(50)); // in per cent
+        for (int k = 0; k < tasksPerPupil; ++k) {
+            const int daysAgo = std::string(pupil) == "carl" ? 20 + int(next(40)) : int(next(60));
+            const QDateTime start = today.addDays(-daysAgo).startOfDay().addSecs(8 * 3600 + qint64(next(36000)));
+            const std::string topic = topics[next(std::string(pupil) == "dora" ? 2 : 5)];
+            const std::string task = std::string(pupil) + "-" + std::to_string(k);
+            qint64 at = start.toSecsSinceEpoch();
+            for (int attempt = 1; attempt <= 3; ++attempt) {
+                const bool right = int(next(100)) < skill;
+                const bool reveal = !right && attempt == 3 && next(2) == 0;
+                answers.push_back({pupil, at, topic, task, attempt, right ? "right" : reveal ? "revealed" : "wrong",
+                                   double(5 + next(60))});
+                at += 30;
+                if (right || reveal)
+                    break;
+            }
+        }
+    }
+    return answers;
+}
+
+// Sends them to the server as its owner, who names the pupil.
+inline bool StoreAnswers(const TestCluster &cluster, const std::vector<DatedAnswer> &answers)
+{
+    QString sql = QStringLiteral("INSERT INTO quadrivo.answers (id, pupil, at_utc, topic, outcome, seconds, task, "
+                                 "attempt) VALUES ");
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        const DatedAnswer &a = answers[i];
+        sql += QStringLiteral("%1(gen_random_uuid(), '%2', to_timestamp(%3), '%4', '%5', %6, '%7', %8)")
+                   .arg(i ? QStringLiteral(",") : QString(), QString::fromStdString(a.pupil))
+                   .arg(a.atUtc)
+                   .arg(QString::fromStdString(a.topic), QString::fromStdString(a.outcome))
+                   .arg(a.seconds)
+                   .arg(QString::fromStdString(a.task))
+                   .arg(a.attempt);
+    }
+    const auto r = cluster.psql(QLatin1String(TestCluster::DatabaseOwner), sql);
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    return r.exitCode == 0;
+}
+
+// The classes as the program's own set-up makes them.
+inline bool SetUpClasses(const TestCluster &cluster)
+{
+    QString error, report, message;
+    const auto info =
+        server::Conninfo::Parse(cluster.conninfo(QLatin1String(TestCluster::DatabaseOwner)), &error);
+    server::ConnectFailure failure;
+    if (!info || !server::Open(QStringLiteral("classes"), *info, {}, {}, &failure, &message))
+        return false;
+    bool ok;
+    {
+        QSqlDatabase db = QSqlDatabase::database(QStringLiteral("classes"));
+        ok = server::SetClass(db, QStringLiteral("9a"), QStringLiteral("lehrer"), true, {"anna", "ben", "carl"},
+                              &report, &error)
+             && server::SetClass(db, QStringLiteral("9b"), QStringLiteral("lehrerin"), true, {"dora"}, &report,
+                                 &error);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("classes"));
+    EXPECT_TRUE(ok) << error.toStdString();
+    return ok;
+}
+
+// The figures of one pupil per topic of the tasks begun on `first` or
+// later, counted here: a task is its attempts; it is solved at its first
+// attempt judged right, judged if any attempt was judged.
+struct Expected {
+    int tasks = 0, firstTry = 0, later = 0, notSolved = 0, revealed = 0, judged = 0;
+};
+inline std::map<std::pair<std::string, std::string>, Expected> ExpectedFigures(
+    const std::vector<DatedAnswer> &answers, const QDate &first)
+{
+    struct Task {
+        qint64 begun = 0;
+        int solvedAt = 0;
+        bool judged = false, shown = false;
+    };
+    std::map<std::tuple<std::string, std::string, std::string>, Task> tasks;
+    for (const DatedAnswer &a : answers) {
+        Task &t = tasks[{a.pupil, a.topic, a.task}];
+        if (t.begun == 0 || a.atUtc < t.begun)
+            t.begun = a.atUtc;
+        if (a.outcome == "right" && (t.solvedAt == 0 || a.attempt < t.solvedAt))
+            t.solvedAt = a.attempt;
+        t.judged = t.judged || a.outcome != "revealed";
+        t.shown = t.shown || a.outcome == "revealed";
+    }
+    std::map<std::pair<std::string, std::string>, Expected> figures;
+    for (const auto &[key, t] : tasks) {
+        if (t.begun < first.startOfDay().toSecsSinceEpoch())
+            continue;
+        Expected &e = figures[{std::get<0>(key), std::get<1>(key)}];
+        ++e.tasks;
+        e.firstTry += t.solvedAt == 1;
+        e.later += t.solvedAt > 1;
+        e.notSolved += t.solvedAt == 0 && !t.shown;
+        e.revealed += t.solvedAt == 0 && t.shown;
+        e.judged += t.judged;
+    }
+    return figures;
+}
+
+} // namespace quadrivo::testing

@@ -1,0 +1,183 @@
+// What a teacher reads of the school server: the class figures of the
+// server's queries against those computed in the test, who sees which
+// class, and one pupil's chart.
+
+#include "classfigures.h"
+#include "server/classview.h"
+
+#include <gtest/gtest.h>
+
+using namespace quadrivo;
+using namespace quadrivo::testing;
+
+namespace {
+
+class ClassView : public ::testing::Test {
+public:
+    static inline std::unique_ptr<TestCluster> cluster;
+    static inline std::vector<DatedAnswer> answers;
+    static inline QDate today = QDate::currentDate();
+
+protected:
+    static void SetUpTestSuite()
+    {
+        cluster = StartSchoolServer({});
+        ASSERT_TRUE(cluster);
+        QString error;
+        for (const QString &role : SchoolRoles)
+            ASSERT_TRUE(cluster->createRole(role, &error)) << error.toStdString();
+        ASSERT_TRUE(SetUpClasses(*cluster));
+        answers = SchoolAnswers(today);
+        ASSERT_TRUE(StoreAnswers(*cluster, answers));
+    }
+    static void TearDownTestSuite() { cluster.reset(); }
+    void TearDown() override
+    {
+        for (const QString &name : QSqlDatabase::connectionNames())
+            QSqlDatabase::removeDatabase(name);
+    }
+
+    // A connection as `role`, named after it.
+    QSqlDatabase as(const QString &role)
+    {
+        QString error, message;
+        const auto info = server::Conninfo::Parse(cluster->conninfo(role), &error);
+        server::ConnectFailure failure;
+        EXPECT_TRUE(info && server::Open(role, *info, {}, {}, &failure, &message)) << message.toStdString();
+        return QSqlDatabase::database(role);
+    }
+};
+
+} // namespace
+
+TEST_F(ClassView, TheClassFiguresAreThoseOfTheRecordsDefinitions)
+{
+    QSqlDatabase db = as(QStringLiteral("lehrer"));
+    for (server::Period period : server::Periods) {
+        const QDate first = server::PeriodStart(period, today);
+        QString error;
+        const auto figures = server::LoadClass(db, QStringLiteral("9a"), first, today, &error);
+        ASSERT_TRUE(figures) << error.toStdString();
+        const auto expected = ExpectedFigures(answers, first);
+        ASSERT_EQ(figures->pupils.size(), 3u);
+        int tasks = 0;
+        for (const PupilFigures &p : figures->pupils) {
+            for (const TopicTally &t : p.topics) {
+                const auto e = expected.find({p.pupil, std::string(t.topic->id)});
+                const Expected want = e == expected.end() ? Expected{} : e->second;
+                const std::string where = p.pupil + " " + std::string(t.topic->id) + " from "
+                                          + first.toString(Qt::ISODate).toStdString();
+                EXPECT_EQ(t.tasks, want.tasks) << where;
+                EXPECT_EQ(t.firstTry, want.firstTry) << where;
+                EXPECT_EQ(t.later, want.later) << where;
+                EXPECT_EQ(t.notSolved, want.notSolved) << where;
+                EXPECT_EQ(t.revealed, want.revealed) << where;
+                EXPECT_EQ(t.judged, want.judged) << where;
+                tasks += t.tasks;
+            }
+        }
+        EXPECT_GT(tasks, 0);
+        // The latest answer of any time, whatever the period.
+        for (const PupilFigures &p : figures->pupils) {
+            qint64 last = 0;
+            for (const DatedAnswer &a : answers)
+                if (a.pupil == p.pupil)
+                    last = std::max(last, a.atUtc);
+            EXPECT_EQ(p.last, last) << p.pupil;
+        }
+    }
+}
+
+TEST_F(ClassView, TheWeakTopicsAndTheInactivePupilsFollowTheFigures)
+{
+    QSqlDatabase db = as(QStringLiteral("lehrer"));
+    QString error;
+    const QDate first = server::PeriodStart(server::Period::SchoolYear, today);
+    const auto figures = server::LoadClass(db, QStringLiteral("9a"), first, today, &error);
+    ASSERT_TRUE(figures) << error.toStdString();
+    // The class's share per topic, from the test's own count.
+    std::map<std::string, Expected> perTopic;
+    for (const auto &[key, e] : ExpectedFigures(answers, first)) {
+        if (key.first == "dora")
+            continue;
+        perTopic[key.second].firstTry += e.firstTry;
+        perTopic[key.second].judged += e.judged;
+    }
+    std::vector<std::pair<double, std::string>> shares;
+    for (const auto &[topic, e] : perTopic)
+        if (e.judged >= WeakTopicTasks)
+            shares.push_back({double(e.firstTry) / e.judged, topic});
+    std::sort(shares.begin(), shares.end());
+    const auto weak = WeakTopics(*figures);
+    ASSERT_EQ(weak.size(), 3u);
+    for (std::size_t i = 0; i < weak.size(); ++i)
+        EXPECT_EQ(weak[i].topic->id, shares[i].second) << i;
+    EXPECT_EQ(InactivePupils(*figures, QDateTime::currentSecsSinceEpoch()), std::vector<std::string>{"carl"});
+}
+
+TEST_F(ClassView, EachTeacherSeesTheirOwnClassOnly)
+{
+    struct Case {
+        const char *role;
+        QStringList classes;
+        const char *other; // a class the role does not teach ...
+        std::vector<std::string> seen; // ... of which it sees only its own row, if any
+    } cases[] = {{"lehrer", {"9a"}, "9b", {}},
+                 {"lehrerin", {"9b"}, "9a", {}},
+                 {"anna", {}, "9a", {"anna"}},
+                 {"eve", {}, "9b", {}}};
+    for (const Case &c : cases) {
+        QSqlDatabase db = as(QLatin1String(c.role));
+        QString error;
+        const auto classes = server::TeacherClasses(db, &error);
+        ASSERT_TRUE(classes) << error.toStdString();
+        EXPECT_EQ(*classes, c.classes) << c.role;
+        const auto other = server::LoadClass(db, QLatin1String(c.other), today.addDays(-100), today, &error);
+        ASSERT_TRUE(other) << error.toStdString();
+        std::vector<std::string> seen;
+        for (const PupilFigures &p : other->pupils)
+            seen.push_back(p.pupil);
+        EXPECT_EQ(seen, c.seen) << c.role << " in " << c.other;
+    }
+}
+
+TEST_F(ClassView, APupilsChartCountsTheTasksOfEachDay)
+{
+    QSqlDatabase db = as(QStringLiteral("lehrer"));
+    QString error;
+    const auto days = server::LoadDays(db, QStringLiteral("anna"), "klasse8.geraden", today, &error);
+    ASSERT_TRUE(days) << error.toStdString();
+    ASSERT_EQ(days->size(), std::size_t(ChartDays));
+    // Per day of a task's first attempt: solved, or judged and never solved.
+    std::vector<DayTally> want(ChartDays);
+    std::map<std::string, std::pair<qint64, int>> tasks; // first attempt, 1 solved / 0 judged / -1 only shown
+    for (const DatedAnswer &a : answers) {
+        if (a.pupil != "anna" || a.topic != "klasse8.geraden")
+            continue;
+        auto [it, added] = tasks.insert({a.task, {a.atUtc, -1}});
+        it->second.first = std::min(it->second.first, a.atUtc);
+        if (a.outcome == "right")
+            it->second.second = 1;
+        else if (a.outcome == "wrong")
+            it->second.second = std::max(it->second.second, 0);
+    }
+    for (const auto &[task, t] : tasks) {
+        const qint64 back = QDateTime::fromSecsSinceEpoch(t.first).date().daysTo(today);
+        if (back < 0 || back >= ChartDays || t.second < 0)
+            continue;
+        DayTally &d = want[std::size_t(ChartDays - 1 - back)];
+        (t.second == 1 ? d.right : d.wrong)++;
+    }
+    int total = 0;
+    for (int i = 0; i < ChartDays; ++i) {
+        EXPECT_EQ((*days)[std::size_t(i)].right, want[std::size_t(i)].right) << i;
+        EXPECT_EQ((*days)[std::size_t(i)].wrong, want[std::size_t(i)].wrong) << i;
+        total += want[std::size_t(i)].right + want[std::size_t(i)].wrong;
+    }
+    EXPECT_GT(total, 0);
+    // A pupil of another class has no chart for this teacher.
+    const auto dora = server::LoadDays(db, QStringLiteral("dora"), "klasse8.geraden", today, &error);
+    ASSERT_TRUE(dora);
+    for (const DayTally &d : *dora)
+        EXPECT_EQ(d.right + d.wrong, 0);
+}
