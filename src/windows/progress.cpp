@@ -2,6 +2,8 @@
 
 #include "widgets/accessibility.h"
 #include "widgets/builders.h"
+#include "widgets/daychart.h"
+#include "widgets/figuremodel.h"
 #include "widgets/fonts.h"
 #include "widgets/texts.h"
 #include "widgets/imageview.h"
@@ -19,7 +21,7 @@
 #include <QShortcut>
 #include <QGuiApplication>
 #include <QStandardPaths>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <algorithm>
 #include <tuple>
@@ -29,41 +31,8 @@ namespace quadrivo {
 
 namespace {
 
-// The figures count tasks; what each means is written down with the query
-// that computes it (record/record.cpp).
-const QStringList Columns{QStringLiteral("Thema"),           QStringLiteral("Aufgaben"),
-                          QStringLiteral("beim\n1. Versuch"), QStringLiteral("später\ngelöst"),
-                          QStringLiteral("nicht\ngelöst"),    QStringLiteral("aufgedeckt"),
-                          QStringLiteral("Anteil\nrichtig"),  QStringLiteral("Zeit"),
-                          QStringLiteral("Zuletzt\ngeübt")};
-
 // The topic column's width at least; a longer name widens it.
 constexpr int NameColumnWidth = 220;
-
-constexpr QRgb RightColour = qRgb(0, 150, 0);
-constexpr QRgb WrongColour = qRgb(200, 0, 0);
-constexpr QRgb GridColour = qRgb(220, 220, 220);
-constexpr QRgb Black = qRgb(0, 0, 0);
-constexpr QRgb White = qRgb(255, 255, 255);
-
-QTableWidgetItem *cell(const QString &text, bool number)
-{
-    auto *item = new QTableWidgetItem(text);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    if (number)
-        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return item;
-}
-
-// The step of the chart's value lines: 1, 2, 5, 10, 20, ... so that at most
-// five lines fit under the highest bar.
-int gridStep(int highest)
-{
-    for (long long step = 1;; step *= 10)
-        for (long long f : {1, 2, 5})
-            if (highest <= step * f * 5)
-                return int(step * f);
-}
 
 } // namespace
 
@@ -77,10 +46,13 @@ ProgressWindow::ProgressWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     if (QGuiApplication::primaryScreen())
         move(CentredOnDesktop(size()).topLeft());
 
-    Table = new QTableWidget(0, int(Columns.size()), this);
+    Table = new QTableView(this);
     Table->setObjectName(QStringLiteral("Table"));
     Table->setGeometry(8, 8, 864, 300);
-    Table->setHorizontalHeaderLabels(Columns);
+    Figures = new FigureModel(this);
+    Figures->setLook(palette().brush(QPalette::Disabled, QPalette::Text), Table->font());
+    Figures->setTable(ProgressTable({}, false, DayText()));
+    Table->setModel(Figures);
     Table->verticalHeader()->hide();
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -95,6 +67,10 @@ ProgressWindow::ProgressWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     Table->setTextElideMode(Qt::ElideNone);
     Table->setWordWrap(false);
     Table->horizontalHeader()->setStretchLastSection(true);
+    // A click on a head sorts the topics of each class by it; until then
+    // they stand in menu order.
+    Table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    Table->setSortingEnabled(true);
     setAccessible(Table, "Lernstand je Thema",
                   "Aufgaben, davon beim ersten Versuch gelöst, später gelöst, nicht gelöst und "
                   "aufgedeckt, Anteil richtig, Zeit und letzter Übungstag jedes Themas, nach Klassen "
@@ -126,7 +102,7 @@ ProgressWindow::ProgressWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::hide);
     connect(HideUnpractised, &QCheckBox::toggled, this, &ProgressWindow::fillTable);
 
-    connect(Table, &QTableWidget::itemSelectionChanged, this, [this] {
+    connect(Table->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         drawChart();
         emit selectionChanged();
     });
@@ -145,55 +121,16 @@ void ProgressWindow::showTallies(const std::vector<TopicTally> &rows)
 
 void ProgressWindow::fillTable()
 {
-    const std::string selected = selectedTopic();
-    const bool hideUnpractised = HideUnpractised->isChecked();
-    // A topic never practised is shown in the colour of disabled text.
-    const QBrush unpractised = palette().brush(QPalette::Disabled, QPalette::Text);
-    const QSignalBlocker quiet(Table);
-    Table->clearContents();
-    Table->clearSpans();
-    Table->setRowCount(0);
-    QFont bold = Table->font();
-    bold.setBold(true);
-    std::string klasse;
-    int selectRow = -1;
-    for (const TopicTally &t : tallies_) {
-        if (!t.topic || (hideUnpractised && t.tasks == 0))
-            continue;
-        if (ClassCaption(*t.topic) != klasse) {
-            klasse = ClassCaption(*t.topic);
-            const int r = Table->rowCount();
-            Table->insertRow(r);
-            QTableWidgetItem *head = cell(qtext(klasse), false);
-            head->setFont(bold);
-            Table->setItem(r, 0, head);
-            Table->setSpan(r, 0, 1, Table->columnCount());
-        }
-        const int r = Table->rowCount();
-        Table->insertRow(r);
-        QTableWidgetItem *name = cell(QStringLiteral("   ") + qtext(PathInClass(*t.topic)), false);
-        const QString id = QString::fromUtf8(t.topic->id.data(), qsizetype(t.topic->id.size()));
-        name->setData(Qt::UserRole, id);
-        Table->setItem(r, 0, name);
-        int column = 1;
-        for (int count : {t.tasks, t.firstTry, t.later, t.notSolved, t.revealed})
-            Table->setItem(r, column++, cell(QString::number(count), true));
-        Table->setItem(r, 6, cell(qtext(ShareText(t.firstTry, t.judged)), true));
-        Table->setItem(r, 7, cell(qtext(DurationText(t.seconds)), true));
-        Table->setItem(r, 8, cell(t.last > 0 ? QDateTime::fromSecsSinceEpoch(t.last)
-                                                   .date()
-                                                   .toString(QStringLiteral("dd.MM.yyyy"))
-                                             : QStringLiteral("–"),
-                                  true));
-        if (t.tasks == 0)
-            for (int c = 0; c < Table->columnCount(); ++c)
-                Table->item(r, c)->setForeground(unpractised);
-        if (id.toStdString() == selected)
-            selectRow = r;
-    }
+    const QString selected = QString::fromStdString(selectedTopic());
+    const QSignalBlocker quiet(Table->selectionModel());
+    Table->clearSelection();
+    Figures->setTable(ProgressTable(tallies_, HideUnpractised->isChecked(), [](std::int64_t utc) {
+        return QDateTime::fromSecsSinceEpoch(utc).date().toString(QStringLiteral("dd.MM.yyyy")).toStdString();
+    }));
+    ShowHeadings(Table, Figures);
     fitNames();
-    if (selectRow >= 0)
-        Table->selectRow(selectRow);
+    if (const int row = Figures->rowOf(selected); row >= 0 && !selected.isEmpty())
+        Table->selectRow(row);
 }
 
 // The topic column as wide as its longest name, so that no name is cut off;
@@ -202,10 +139,9 @@ void ProgressWindow::fitNames()
 {
     int widest = Table->horizontalHeader()->sectionSizeHint(0);
     const QFontMetrics metrics(Table->font());
-    for (int r = 0; r < Table->rowCount(); ++r)
-        if (Table->columnSpan(r, 0) == 1)
-            if (const QTableWidgetItem *item = Table->item(r, 0))
-                widest = std::max(widest, metrics.horizontalAdvance(item->text()) + 12);
+    for (const FigureRow &row : Figures->table().rows)
+        if (row.kind == FigureRow::Kind::Figures)
+            widest = std::max(widest, metrics.horizontalAdvance(qtext(row.cells[0].text)) + 12);
     Table->setColumnWidth(0, std::max(widest, NameColumnWidth));
 }
 
@@ -229,91 +165,16 @@ void ProgressWindow::setResettable(bool resettable)
 
 std::string ProgressWindow::selectedTopic() const
 {
-    const auto items = Table->selectedItems();
-    for (const QTableWidgetItem *item : items)
-        if (item->column() == 0)
-            return item->data(Qt::UserRole).toString().toStdString();
-    return {};
+    const QModelIndexList rows = Table->selectionModel()->selectedRows();
+    return rows.isEmpty() ? std::string() : Figures->key(rows.first().row()).toStdString();
 }
 
 void ProgressWindow::drawChart()
 {
-    Canvas &c = Chart->canvas();
-    const int w = c.width(), h = c.height();
-    c.setPenColor(White);
-    c.setBrushColor(White);
-    c.rectangle(0, 0, w, h);
-
-    const QFont font = uiFont(QStringLiteral("Arial"), 12);
-    const QFontMetrics metrics(font);
-    c.setFont(font);
-    c.setPenColor(Black);
     const std::string id = selectedTopic();
     const Topic *topic = id.empty() ? nullptr : TopicById(id);
-    c.textOut(8, 4, QStringLiteral("Letzte 28 Tage: ")
-                        + (topic ? qtext(MenuPath(*topic)) : QStringLiteral("alle Themen")));
-    // The legend, at the top right.
-    int x = w - 8 - metrics.horizontalAdvance(QStringLiteral("gelöst")) - 24
-            - metrics.horizontalAdvance(QStringLiteral("nicht gelöst")) - 20;
-    for (const auto &[colour, label] : {std::pair{RightColour, QStringLiteral("gelöst")},
-                                        std::pair{WrongColour, QStringLiteral("nicht gelöst")}}) {
-        c.setPenColor(colour);
-        c.setBrushColor(colour);
-        c.rectangle(x, 8, x + 10, 18);
-        c.setPenColor(Black);
-        c.setBrushColor(White);
-        c.textOut(x + 14, 4, label);
-        x += 14 + metrics.horizontalAdvance(label) + 10;
-    }
-
-    const int left = 44, right = w - 8, top = 30, bottom = h - 22;
-    int highest = 0;
-    for (const DayTally &d : days_)
-        highest = std::max({highest, d.right, d.wrong});
-    const int step = gridStep(std::max(highest, 1));
-    const int scaleTop = std::max(1, (highest + step - 1) / step) * step;
-    const auto yOf = [&](long long value) {
-        return bottom - int(value * (bottom - top) / scaleTop);
-    };
-    for (long long v = 0; v <= scaleTop; v += step) {
-        const int y = yOf(v);
-        c.setPenColor(v == 0 ? Black : GridColour);
-        c.line(left, y, right, y);
-        const QString label = QString::number(v);
-        c.setPenColor(Black);
-        c.textOut(left - 6 - metrics.horizontalAdvance(label), y - metrics.height() / 2, label);
-    }
-    c.setPenColor(Black);
-    c.line(left, top, left, bottom + 1);
-
-    const double slot = double(right - left) / ChartDays;
-    const int bar = std::max(2, int(slot / 2) - 3);
-    for (int i = 0; i < ChartDays; ++i) {
-        const int x0 = left + int(i * slot) + int(slot) / 2 - bar;
-        const DayTally &d = days_[std::size_t(i)];
-        for (const auto &[value, colour, at] : {std::tuple{d.right, RightColour, x0},
-                                                std::tuple{d.wrong, WrongColour, x0 + bar}}) {
-            if (value <= 0)
-                continue;
-            c.setPenColor(colour);
-            c.setBrushColor(colour);
-            c.rectangle(at, yOf(value), at + bar, bottom);
-        }
-        const int back = ChartDays - 1 - i;
-        if (back % 7 == 0) {
-            c.setPenColor(Black);
-            c.setBrushColor(White);
-            const QString label = back == 0 ? QStringLiteral("heute")
-                                             : today_.addDays(-back).toString(QStringLiteral("dd.MM."));
-            c.textOut(x0 + bar - metrics.horizontalAdvance(label) / 2, bottom + 3, label);
-        }
-    }
-    if (highest == 0) {
-        const QString none = QStringLiteral("Keine Aufgaben in diesen Tagen");
-        c.setPenColor(Black);
-        c.setBrushColor(White);
-        c.textOut((left + right - metrics.horizontalAdvance(none)) / 2, (top + bottom) / 2 - 8, none);
-    }
+    DrawDayChart(Chart->canvas(), days_, today_,
+                 QStringLiteral("Letzte 28 Tage: ") + (topic ? qtext(MenuPath(*topic)) : QStringLiteral("alle Themen")));
 }
 
 void ProgressWindow::ExportierenClick()

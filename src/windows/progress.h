@@ -20,10 +20,11 @@
 class QCheckBox;
 class QLabel;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 namespace quadrivo {
 
+class FigureModel;
 class ImageView;
 
 class ProgressWindow : public QWidget {
@@ -56,7 +57,8 @@ private:
     void fillTable();
     void fitNames();
 
-    QTableWidget *Table;
+    QTableView *Table;
+    FigureModel *Figures; // the table's rows
     ImageView *Chart;
     QLabel *Hinweis;
     QPushButton *Exportieren;

@@ -17,7 +17,7 @@
 #include <QSlider>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -355,8 +355,8 @@ QStringList lernstandCells(Driver &d, const char *caption)
     d.shell().Main->show();
     d.shell().Main->item(QStringLiteral("ExtrasLernstand"))->trigger();
     d.use("Lernstand");
-    auto *table = d.control<QTableWidget>("Table");
-    for (int r = 0; r < table->rowCount(); ++r)
+    auto *table = d.control<QTableView>("Table");
+    for (int r = 0; r < table->model()->rowCount(); ++r)
         if (d.cell("Table", r, 0).trimmed() == QString::fromUtf8(caption)) {
             QStringList cells;
             for (int c = 1; c <= 7; ++c)

@@ -19,7 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTextLayout>
 #include <gtest/gtest.h>
@@ -316,9 +316,8 @@ public:
     // The text of a cell of a text table ("" for an empty cell).
     QString cell(const char *table, int row, int column) const
     {
-        auto *t = control<QTableWidget>(table);
-        const QTableWidgetItem *item = t ? t->item(row, column) : nullptr;
-        return item ? item->text() : QString();
+        auto *t = control<QTableView>(table);
+        return t && t->model() ? t->model()->index(row, column).data().toString() : QString();
     }
 
     bool visible(const char *name) const

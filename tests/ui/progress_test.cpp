@@ -15,6 +15,7 @@
 
 #include <QAbstractButton>
 #include <QFontMetrics>
+#include <QTableView>
 #include <QLabel>
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -57,8 +58,8 @@ void openLernstand(Driver &d)
 // The table row of a topic, by its caption in the first column.
 int rowOf(const Driver &d, const char *caption)
 {
-    auto *table = d.control<QTableWidget>("Table");
-    for (int r = 0; r < table->rowCount(); ++r)
+    auto *table = d.control<QTableView>("Table");
+    for (int r = 0; r < table->model()->rowCount(); ++r)
         if (d.cell("Table", r, 0).trimmed() == QString::fromUtf8(caption))
             return r;
     ADD_FAILURE() << "no row " << caption;
@@ -140,11 +141,11 @@ TEST_F(LernstandWindow, ShowsTheCountsAndTodaysBarsAfterARestart)
     EXPECT_EQ(pixelsOfDay(chart, ChartDays - 2, RightBar) + pixelsOfDay(chart, ChartDays - 2, WrongBar), 0);
 
     // One topic: its own bars.
-    d.control<QTableWidget>("Table")->selectRow(geraden);
+    d.control<QTableView>("Table")->selectRow(geraden);
     chart = d.picture("Chart");
     EXPECT_EQ(pixelsOfDay(chart, ChartDays - 1, RightBar), 0);
     EXPECT_GT(pixelsOfDay(chart, ChartDays - 1, WrongBar), 0);
-    d.control<QTableWidget>("Table")->selectRow(rowOf(d, "Klasse 8"));
+    d.control<QTableView>("Table")->selectRow(rowOf(d, "Klasse 8"));
     EXPECT_EQ(pixelsOfDay(d.picture("Chart"), ChartDays - 1, RightBar), green);
 
     d.click("Schliessen");
@@ -359,7 +360,7 @@ TEST_F(LernstandWindow, KeyboardGreyTopicsAndWholeNames)
     d.shell().keepRecord(path);
     answer(d.shell(), "klasse8.geraden", Outcome::Right);
     openLernstand(d);
-    auto *table = d.control<QTableWidget>("Table");
+    auto *table = d.control<QTableView>("Table");
 
     QSet<int> keys;
     for (const char *name : {"Exportieren", "Zuruecksetzen", "Schliessen", "HideUnpractised"}) {
@@ -371,17 +372,20 @@ TEST_F(LernstandWindow, KeyboardGreyTopicsAndWholeNames)
 
     const QColor grey = table->palette().color(QPalette::Disabled, QPalette::Text);
     const int geraden = rowOf(d, "Geraden"), points = rowOf(d, "Koordinatensystem");
-    EXPECT_NE(table->item(geraden, 1)->foreground().color(), grey);
-    for (int c = 0; c < table->columnCount(); ++c)
-        EXPECT_EQ(table->item(points, c)->foreground().color(), grey) << c;
+    const auto colour = [table](int row, int column) {
+        return table->model()->index(row, column).data(Qt::ForegroundRole).value<QBrush>().color();
+    };
+    EXPECT_NE(colour(geraden, 1), grey);
+    for (int c = 0; c < table->model()->columnCount(); ++c)
+        EXPECT_EQ(colour(points, c), grey) << c;
 
     const int triangles = rowOf(d, "Trigonometrie > Berechnungen in rechtwinkligen Dreiecken");
     ASSERT_GE(triangles, 0);
-    EXPECT_GE(table->columnWidth(0), table->fontMetrics().horizontalAdvance(table->item(triangles, 0)->text()));
+    EXPECT_GE(table->columnWidth(0), table->fontMetrics().horizontalAdvance(d.cell("Table", triangles, 0)));
 
     d.control<QAbstractButton>("HideUnpractised")->click();
     QStringList shown;
-    for (int r = 0; r < table->rowCount(); ++r)
+    for (int r = 0; r < table->model()->rowCount(); ++r)
         shown << d.cell("Table", r, 0).trimmed();
     EXPECT_EQ(shown, (QStringList{QStringLiteral("Klasse 8"), QStringLiteral("Geraden")}));
 
