@@ -71,6 +71,19 @@ std::string TopicHead(const Topic &topic)
 
 } // namespace
 
+std::string PeriodCaption(Period period)
+{
+    switch (period) {
+    case Period::Week:
+        return "letzte 7 Tage";
+    case Period::FourWeeks:
+        return "letzte 28 Tage";
+    case Period::SchoolYear:
+        break;
+    }
+    return "Schuljahr";
+}
+
 std::span<const Topic *const> ClassTopics()
 {
     return ClassTopicArray;

@@ -30,6 +30,13 @@ struct ClassFigures {
     std::vector<PupilFigures> pupils; // by role name
 };
 
+// The periods a teacher looks at, ending today: the last 7 and 28 days
+// (today among them), and the school year, from the 1st of August.
+enum class Period { Week, FourWeeks, SchoolYear };
+inline constexpr Period Periods[] = {Period::Week, Period::FourWeeks, Period::SchoolYear};
+// «letzte 7 Tage», «letzte 28 Tage», «Schuljahr».
+std::string PeriodCaption(Period period);
+
 // A pupil of the class with a figure for every topic and none yet.
 PupilFigures NoFigures(std::string pupil);
 

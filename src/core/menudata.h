@@ -70,6 +70,7 @@ inline constexpr MenuRow ExtrasTree[] = {
     {"E&xtras", "Extras", "", Entry::Menu},
     {"&Lernstand", "ExtrasLernstand", "Extras", Entry::Item},
     {"&Arbeitsblatt…", "ExtrasArbeitsblatt", "Extras", Entry::Item},
+    {"&Klassenübersicht", "ExtrasKlassenuebersicht", "Extras", Entry::Item},
 };
 
 } // namespace quadrivo

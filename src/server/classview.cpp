@@ -48,24 +48,11 @@ QDate PeriodStart(Period period, const QDate &today)
     return QDate(year, 8, 1);
 }
 
-QString PeriodCaption(Period period)
-{
-    switch (period) {
-    case Period::Week:
-        return QStringLiteral("letzte 7 Tage");
-    case Period::FourWeeks:
-        return QStringLiteral("letzte 28 Tage");
-    case Period::SchoolYear:
-        break;
-    }
-    return QStringLiteral("Schuljahr");
-}
-
 QString PeriodText(Period period, const QDate &today)
 {
     const QString format = QStringLiteral("dd.MM.yyyy");
     return QStringLiteral("%1 (%2 bis %3)")
-        .arg(PeriodCaption(period), PeriodStart(period, today).toString(format), today.toString(format));
+        .arg(QString::fromStdString(PeriodCaption(period)), PeriodStart(period, today).toString(format), today.toString(format));
 }
 
 std::optional<QStringList> TeacherClasses(QSqlDatabase &db, QString *error)

@@ -20,13 +20,8 @@
 
 namespace quadrivo::server {
 
-// The periods a teacher looks at, ending today: the last 7 and 28 days
-// (today among them), and the school year, from the 1st of August.
-enum class Period { Week, FourWeeks, SchoolYear };
-inline constexpr Period Periods[] = {Period::Week, Period::FourWeeks, Period::SchoolYear};
+// The first day of a period (core/classfigures.h) that ends today.
 QDate PeriodStart(Period period, const QDate &today);
-// «letzte 7 Tage», «letzte 28 Tage», «Schuljahr».
-QString PeriodCaption(Period period);
 // «letzte 7 Tage (29.12.2026 bis 04.01.2027)».
 QString PeriodText(Period period, const QDate &today);
 

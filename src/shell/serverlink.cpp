@@ -75,7 +75,11 @@ void ServerLink::askLogin(const QString &user)
         host.clear(); // a socket folder names no server
     dialog_ = std::make_unique<ServerLoginDialog>(host, user);
     connect(dialog_.get(), &ServerLoginDialog::loginGiven, this,
-            [this](const QString &name, const QString &password) { sender_->login(name, password); });
+            [this](const QString &name, const QString &password) {
+                loginUser_ = name;
+                loginPassword_ = password;
+                sender_->login(name, password);
+            });
     connect(dialog_.get(), &ServerLoginDialog::loginDeclined, this, [this] { sender_->noLogin(); });
     showModeless(dialog_.get());
 }

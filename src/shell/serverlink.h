@@ -37,6 +37,12 @@ public:
     void wake();
 
     server::Sender *sender() const { return sender_.get(); }
+    // The configured server; empty: none.
+    const QString &conninfo() const { return conninfo_; }
+    // The login given in the dialog, kept in memory for this run only;
+    // empty before.
+    const QString &loginUser() const { return loginUser_; }
+    const QString &loginPassword() const { return loginPassword_; }
     // The login dialog while it is open or was answered; nullptr before.
     ServerLoginDialog *loginDialog() const { return dialog_.get(); }
 
@@ -52,6 +58,7 @@ private:
     std::unique_ptr<server::Sender> sender_;
     std::unique_ptr<ServerLoginDialog> dialog_;
     std::set<QString> told_;
+    QString loginUser_, loginPassword_;
 };
 
 } // namespace quadrivo

@@ -4,9 +4,11 @@
 #include "shell/appinfo.h"
 #include "shell/mainwindow.h"
 #include "shell/qttexts.h"
+#include "shell/classlink.h"
 #include "shell/recordlink.h"
 #include "shell/serverlink.h"
 #include "shell/windowtable.h"
+#include "windows/classview.h"
 #include "windows/worksheetdialog.h"
 #include "windows/progress.h"
 #include "widgets/fonts.h"
@@ -36,11 +38,13 @@ Shell::Shell(const TaskClock &clock, Creation creation) : clock_(clock)
             QObject::connect(action, &QAction::triggered, Main, [this, row, entry] { choose(row, entry); });
         }
     }
-    QObject::connect(Main->item(QStringLiteral("ExtrasArbeitsblatt")), &QAction::triggered, Main, [this] {
-        if (!worksheet_)
-            worksheet_ = std::make_unique<WorksheetDialog>();
-        showModeless(worksheet_.get());
+    QObject::connect(Main->item(QStringLiteral("ExtrasArbeitsblatt")), &QAction::triggered, Main,
+                     [this] { showWorksheet(); });
+    classes_ = std::make_unique<ClassLink>(*server_, [this](const std::vector<const Topic *> &topics) {
+        showWorksheet()->choose(topics);
     });
+    QObject::connect(Main->item(QStringLiteral("ExtrasKlassenuebersicht")), &QAction::triggered, Main,
+                     [this] { classes_->showWindow(); });
     if (creation == Creation::Now) {
         createWindows();
         return;
@@ -57,6 +61,7 @@ Shell::Shell(const TaskClock &clock, Creation creation) : clock_(clock)
 Shell::~Shell()
 {
     // The exercise windows go before the main window, the last first.
+    classes_.reset();
     worksheet_.reset();
     server_.reset();
     record_.reset();
@@ -70,10 +75,20 @@ QWidget *Shell::window(const QString &name) const
         return w;
     if (worksheet_ && worksheet_->objectName() == name)
         return worksheet_.get();
+    if (QWidget *w = classes_->window(); w && w->objectName() == name)
+        return w;
     for (const auto &w : windows_)
         if (w->widget()->objectName() == name)
             return w->widget();
     return nullptr;
+}
+
+WorksheetDialog *Shell::showWorksheet()
+{
+    if (!worksheet_)
+        worksheet_ = std::make_unique<WorksheetDialog>();
+    showModeless(worksheet_.get());
+    return worksheet_.get();
 }
 
 bool Shell::windowsCreated() const

@@ -32,7 +32,9 @@ class QWidget;
 
 namespace quadrivo {
 
+class ClassLink;
 class RecordLink;
+class WorksheetDialog;
 class ServerLink;
 class MainWindow;
 class TableWindow;
@@ -51,8 +53,8 @@ public:
 
     MainWindow *Main = nullptr;
 
-    // An exercise window, the window «Lernstand» or the dialog
-    // «Arbeitsblatt», by its objectName; nullptr while it does not exist.
+    // An exercise window, the window «Lernstand», the dialog «Arbeitsblatt»
+    // or the window «Klassenübersicht», by its objectName; nullptr while it does not exist.
     QWidget *window(const QString &name) const;
 
     // Keeps the learner's record in the file at `path` (empty: records
@@ -66,6 +68,8 @@ public:
     // Creation::Now at once. Nothing is sent with --no-record.
     void connectServer(const QString &conninfo, const server::SenderTiming &timing = {});
     ServerLink &server() const { return *server_; }
+    // "E&xtras > &Klassenübersicht": the teacher's view of the server.
+    ClassLink &classes() const { return *classes_; }
 
     // The draws of every task of the exercise windows; the menu entries and
     // the windows re-seed them.
@@ -99,6 +103,8 @@ private:
     // One step in an idle turn: the next deferred step or the next window.
     void idleStep();
     void choose(std::size_t row, std::size_t entry);
+    // The dialog «Arbeitsblatt», made when first asked for, shown.
+    WorksheetDialog *showWorksheet();
 
     const TaskClock &clock_;
     ProgramDraws draws_;
@@ -109,7 +115,8 @@ private:
     std::vector<std::unique_ptr<TableWindow>> windows_; // the table's first rows
     std::vector<std::function<void()>> deferred_;  // before the windows, in order
     QTimer *idle_ = nullptr;                        // with AfterFirstPaint
-    std::unique_ptr<QWidget> worksheet_;            // «Arbeitsblatt», made when first chosen
+    std::unique_ptr<WorksheetDialog> worksheet_;    // «Arbeitsblatt», made when first chosen
+    std::unique_ptr<ClassLink> classes_;
 };
 
 // What the command line asks of a run of the windows.

@@ -1,5 +1,7 @@
 #include "widgets/texts.h"
 
+#include <QDateTime>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -45,6 +47,11 @@ void keepDesignedCaptions(QMessageBox *box)
     for (const auto &d : Designed)
         if (QAbstractButton *button = box->button(d.button))
             button->setText(QString::fromLatin1(d.caption));
+}
+
+std::string LocalDayText(std::int64_t utc)
+{
+    return QDateTime::fromSecsSinceEpoch(utc).date().toString(QStringLiteral("dd.MM.yyyy")).toStdString();
 }
 
 } // namespace quadrivo

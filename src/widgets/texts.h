@@ -15,6 +15,9 @@ namespace quadrivo {
 // Texts between the task models (UTF-8) and the controls.
 inline QString qtext(const std::string &text) { return QString::fromStdString(text); }
 inline QString qtext(const char *utf8) { return QString::fromUtf8(utf8); }
+// The local day of a time in seconds since 1970 (UTC), as the tables
+// show it: «04.01.2027».
+std::string LocalDayText(std::int64_t utc);
 std::string textOf(const QLineEdit *edit);
 
 // Empties an edit box and forgets its undo history, so that a long text

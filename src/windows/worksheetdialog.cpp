@@ -1,5 +1,7 @@
 #include "windows/worksheetdialog.h"
 
+#include <algorithm>
+
 #include "core/topics.h"
 #include "widgets/accessibility.h"
 #include "widgets/builders.h"
@@ -249,6 +251,16 @@ std::unique_ptr<QSettings> WorksheetDialog::Settings()
     const QString organisation = QCoreApplication::organizationName();
     return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
                                        organisation.isEmpty() ? application : organisation, application);
+}
+
+void WorksheetDialog::choose(const std::vector<const Topic *> &topics)
+{
+    for (QTreeWidgetItem *item : TopicItems(TopicList)) {
+        const QString id = item->data(0, IdRole).toString();
+        const bool chosen = std::any_of(topics.begin(), topics.end(),
+                                        [&id](const Topic *t) { return t && IdText(*t) == id; });
+        item->setCheckState(0, chosen ? Qt::Checked : Qt::Unchecked);
+    }
 }
 
 void WorksheetDialog::restoreChoices()

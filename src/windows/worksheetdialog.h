@@ -52,6 +52,10 @@ public:
     // while no organisation is set).
     static std::unique_ptr<QSettings> Settings();
 
+    // Chooses exactly these topics (those a sheet can hold), as a teacher
+    // who ticks them.
+    void choose(const std::vector<const Topic *> &topics);
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
 

@@ -53,7 +53,7 @@ protected:
 TEST_F(ClassView, TheClassFiguresAreThoseOfTheRecordsDefinitions)
 {
     QSqlDatabase db = as(QStringLiteral("lehrer"));
-    for (server::Period period : server::Periods) {
+    for (Period period : Periods) {
         const QDate first = server::PeriodStart(period, today);
         QString error;
         const auto figures = server::LoadClass(db, QStringLiteral("9a"), first, today, &error);
@@ -92,7 +92,7 @@ TEST_F(ClassView, TheWeakTopicsAndTheInactivePupilsFollowTheFigures)
 {
     QSqlDatabase db = as(QStringLiteral("lehrer"));
     QString error;
-    const QDate first = server::PeriodStart(server::Period::SchoolYear, today);
+    const QDate first = server::PeriodStart(Period::SchoolYear, today);
     const auto figures = server::LoadClass(db, QStringLiteral("9a"), first, today, &error);
     ASSERT_TRUE(figures) << error.toStdString();
     // The class's share per topic, from the test's own count.

@@ -438,6 +438,8 @@ private:
             return "Lernstand";
         if (qstrcmp(item, "ExtrasArbeitsblatt") == 0)
             return "Arbeitsblatt";
+        if (qstrcmp(item, "ExtrasKlassenuebersicht") == 0)
+            return "Klassenuebersicht";
         for (const WindowRow &row : WindowTable())
             for (const MenuEntry &entry : row.entries)
                 if (qstrcmp(entry.item, item) == 0)
