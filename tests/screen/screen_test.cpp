@@ -167,6 +167,17 @@ TEST(EveryScreen, TheWorksheetDialogFitsAndEveryControlComesIntoView)
     w->close();
 }
 
+// The window «Klassenübersicht», laid out by its size.
+TEST(EveryScreen, TheClassViewFits)
+{
+    Driver d;
+    QWidget *w = d.open("ExtrasKlassenuebersicht");
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    expectFits(w);
+    w->close();
+}
+
 int main(int argc, char **argv)
 {
     // "WIDTHxHEIGHT" as the platform gives the screen's size, with "@RATIO"

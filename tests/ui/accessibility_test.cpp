@@ -45,9 +45,9 @@ bool partOfAnother(const QWidget *w, const QWidget *window)
 }
 
 // The main window, every window of the table, whichever rows it has, the
-// window «Lernstand», the dialog «Arbeitsblatt» (made when first chosen) and
-// the dialog «Anmeldung am Schulserver» (made when a server asks; here one
-// of the main window's).
+// window «Lernstand», the dialog «Arbeitsblatt» and the window
+// «Klassenübersicht» (made when first chosen) and the dialog «Anmeldung am
+// Schulserver» (made when a server asks; here one of the main window's).
 std::vector<QWidget *> allWindows(const Shell &shell)
 {
     std::vector<QWidget *> windows{shell.Main};
@@ -56,6 +56,8 @@ std::vector<QWidget *> allWindows(const Shell &shell)
     windows.push_back(shell.record().createWindow());
     shell.Main->item(QStringLiteral("ExtrasArbeitsblatt"))->trigger();
     windows.push_back(shell.window(QStringLiteral("Arbeitsblatt")));
+    shell.Main->item(QStringLiteral("ExtrasKlassenuebersicht"))->trigger();
+    windows.push_back(shell.window(QStringLiteral("Klassenuebersicht")));
     auto *login = shell.Main->findChild<ServerLoginDialog *>();
     if (!login)
         login = new ServerLoginDialog(QStringLiteral("schule.example"), QStringLiteral("anna"), shell.Main);

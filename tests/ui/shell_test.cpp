@@ -70,6 +70,7 @@ Auswertung|Auswertung1
 E&xtras|Extras
   &Lernstand|ExtrasLernstand
   &Arbeitsblatt…|ExtrasArbeitsblatt
+  &Klassenübersicht|ExtrasKlassenuebersicht
 )";
 
 void describe(const QList<QAction *> &actions, int depth, QString &out)
