@@ -2,6 +2,7 @@
 
 #include "widgets/accessibility.h"
 #include "widgets/builders.h"
+#include "widgets/fitting.h"
 #include "widgets/daychart.h"
 #include "widgets/figuremodel.h"
 #include "widgets/fonts.h"
@@ -64,25 +65,29 @@ ClassViewWindow::ClassViewWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     setObjectName(QStringLiteral("Klassenuebersicht"));
     setWindowTitle(QStringLiteral("Klassenübersicht"));
     setFont(uiFont(QStringLiteral("MS Sans Serif"), 11));
-    resize(1000, 700);
+    // The controls lie on one surface: the window, or the scrolling
+    // surface of a screen too small for the smallest layout.
+    content_ = new QWidget(this);
+    setMinimumSize(720, 560); // widened below to what the layout needs
+    resize(1240, 760);
 
-    Klasse = new QComboBox(this);
+    Klasse = new QComboBox(content_);
     Klasse->setObjectName(QStringLiteral("Klasse"));
     Klasse->setMinimumWidth(140);
     setAccessible(Klasse, "Klasse", "Die Klassen, die Sie auf dem Schulserver unterrichten");
-    Zeitraum = new QComboBox(this);
+    Zeitraum = new QComboBox(content_);
     Zeitraum->setObjectName(QStringLiteral("Zeitraum"));
     for (Period p : Periods)
         Zeitraum->addItem(qtext(PeriodCaption(p)));
     Zeitraum->setCurrentIndex(1);
     setAccessible(Zeitraum, "Zeitraum", "Die Aufgaben welcher Tage gezählt werden");
-    Aktualisieren = button(this, "Aktualisieren", "&Aktualisieren", "Liest die Klasse neu vom Schulserver");
-    auto *classLabel = new QLabel(QStringLiteral("&Klasse:"), this);
+    Aktualisieren = button(content_, "Aktualisieren", "&Aktualisieren", "Liest die Klasse neu vom Schulserver");
+    auto *classLabel = new QLabel(QStringLiteral("&Klasse:"), content_);
     classLabel->setBuddy(Klasse);
-    auto *periodLabel = new QLabel(QStringLiteral("&Zeitraum:"), this);
+    auto *periodLabel = new QLabel(QStringLiteral("&Zeitraum:"), content_);
     periodLabel->setBuddy(Zeitraum);
 
-    Tabelle = new QTableView(this);
+    Tabelle = new QTableView(content_);
     Tabelle->setObjectName(QStringLiteral("Tabelle"));
     Figures = new FigureModel(this);
     Figures->setLook(palette().brush(QPalette::Disabled, QPalette::Text), Tabelle->font());
@@ -101,25 +106,25 @@ ClassViewWindow::ClassViewWindow(QWidget *parent) : QWidget(parent, Qt::Window)
                   "Je Schüler und Thema der Anteil richtig beim ersten Versuch und in Klammern die Zahl der "
                   "Aufgaben; die letzte Zeile die ganze Klasse. Eine Zelle wählen zeigt das Diagramm");
 
-    Legende = new QLabel(LegendText(), this);
+    Legende = new QLabel(LegendText(), content_);
     Legende->setObjectName(QStringLiteral("Legende"));
     Legende->setTextFormat(Qt::RichText);
 
-    Diagramm = new ImageView(this, QStringLiteral("Diagramm"), QRect(0, 0, 600, 210));
+    Diagramm = new ImageView(content_, QStringLiteral("Diagramm"), QRect(0, 0, 600, 210));
     Diagramm->setFixedSize(600, 210);
     setAccessible(Diagramm, "Gelöste und nicht gelöste Aufgaben der letzten 28 Tage",
                   "Ein Säulenpaar je Tag: grün gelöst, rot nicht gelöst, für den Schüler und das Thema der "
                   "gewählten Zelle");
-    SchwacheThemen = wrappedLabel(this, "SchwacheThemen");
-    NichtGeuebt = wrappedLabel(this, "NichtGeuebt");
-    Hinweis = wrappedLabel(this, "Hinweis");
+    SchwacheThemen = wrappedLabel(content_, "SchwacheThemen");
+    NichtGeuebt = wrappedLabel(content_, "NichtGeuebt");
+    Hinweis = wrappedLabel(content_, "Hinweis");
 
-    ArbeitsblattDazu = button(this, "ArbeitsblattDazu", "Arbeitsblatt &dazu…",
+    ArbeitsblattDazu = button(content_, "ArbeitsblattDazu", "Arbeitsblatt &dazu…",
                               "Öffnet das Arbeitsblatt mit den schwachen Themen");
-    Exportieren = button(this, "Exportieren", "&Exportieren…", "Speichert die Tabelle als CSV-Datei");
-    Drucken = button(this, "Drucken", "Dr&ucken…", "Druckt die Tabelle als Klassenbericht");
-    AlsPdf = button(this, "AlsPdf", "Als &PDF speichern…", "Speichert die Tabelle als Klassenbericht im PDF-Format");
-    Schliessen = button(this, "Schliessen", "&Schließen", ClosesTheWindow);
+    Exportieren = button(content_, "Exportieren", "&Exportieren…", "Speichert die Tabelle als CSV-Datei");
+    Drucken = button(content_, "Drucken", "Dr&ucken…", "Druckt die Tabelle als Klassenbericht");
+    AlsPdf = button(content_, "AlsPdf", "Als &PDF speichern…", "Speichert die Tabelle als Klassenbericht im PDF-Format");
+    Schliessen = button(content_, "Schliessen", "&Schließen", ClosesTheWindow);
 
     auto *top = new QHBoxLayout;
     top->addWidget(classLabel);
@@ -131,7 +136,7 @@ ClassViewWindow::ClassViewWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     top->addWidget(Aktualisieren);
     top->addStretch();
     auto *weak = new QVBoxLayout;
-    auto *weakHead = new QLabel(QStringLiteral("<b>Schwache Themen</b>"), this);
+    auto *weakHead = new QLabel(QStringLiteral("<b>Schwache Themen</b>"), content_);
     weak->addWidget(weakHead);
     weak->addWidget(SchwacheThemen);
     weak->addWidget(NichtGeuebt);
@@ -145,7 +150,7 @@ ClassViewWindow::ClassViewWindow(QWidget *parent) : QWidget(parent, Qt::Window)
         buttons->addWidget(b);
     buttons->addStretch();
     buttons->addWidget(Schliessen);
-    auto *all = new QVBoxLayout(this);
+    auto *all = new QVBoxLayout(content_);
     all->setContentsMargins(8, 8, 8, 8);
     all->addLayout(top);
     all->addWidget(Tabelle, 1);
@@ -153,6 +158,7 @@ ClassViewWindow::ClassViewWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     all->addLayout(middle);
     all->addWidget(Hinweis);
     all->addLayout(buttons);
+    setMinimumSize(minimumSize().expandedTo(content_->minimumSizeHint()));
     setTabChain({Klasse, Zeitraum, Aktualisieren, Tabelle, ArbeitsblattDazu, Exportieren, Drucken, AlsPdf, Schliessen});
 
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::hide);
@@ -176,6 +182,12 @@ ClassViewWindow::ClassViewWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 }
 
 ClassViewWindow::~ClassViewWindow() = default;
+
+void ClassViewWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    content_->setGeometry(QRect(QPoint(0, 0), surfaceSize(this)));
+}
 
 void ClassViewWindow::showUnavailable(const QString &sentence)
 {

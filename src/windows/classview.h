@@ -57,6 +57,9 @@ public:
     // The weak topics of the class shown, lowest share first.
     const std::vector<WeakTopic> &weakTopics() const { return weak_; }
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 signals:
     // The chosen class or period changed, or "Aktualisieren".
     void classRequested();
@@ -79,6 +82,7 @@ private:
     QStringList reportLines() const;
     void enableActions();
 
+    QWidget *content_; // every control; it fills the window or its scrolling surface
     QComboBox *Klasse;
     QComboBox *Zeitraum;
     QPushButton *Aktualisieren;

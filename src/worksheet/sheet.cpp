@@ -1,18 +1,11 @@
 #include "worksheet/sheet.h"
 
 #include "core/random.h"
-#include "files/savefile.h"
-#include "worksheet/picture.h"
+#include "worksheet/page.h"
 
-#include <QFileInfo>
-#include <QFontMetricsF>
 #include <QPageLayout>
-#include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPdfWriter>
-#include <QSaveFile>
-#include <QTextLayout>
 
 #include <algorithm>
 #include <chrono>
@@ -21,109 +14,14 @@ namespace quadrivo::worksheet {
 
 namespace {
 
-// Page margins and spacing, in mm.
-constexpr double Margin = 15;
+// Spacing, in mm.
 constexpr double Gap = 7;         // between two tasks
 constexpr double HeadingHeight = 7;
 constexpr double PictureGap = 6;  // between the picture and the text column
 constexpr double LineHeight = 11; // a row of boxes
 constexpr double BoxHeight = 8;
 constexpr double CellHeight = 9;
-constexpr double FooterHeight = 8;
 
-QFont SheetFont(double points, bool bold = false)
-{
-    QFont f(QString::fromLatin1(FontFamily));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
-// Paints on a page in mm from the top-left corner of the printable area, or,
-// without a painter, only measures.
-class Pen {
-public:
-    Pen(QPaintDevice &device, QPainter *painter)
-        : device_(device), painter_(painter), dots_(device.logicalDpiY() / 25.4)
-    {
-    }
-
-    QPainter *painter() const { return painter_; }
-    double px(double mm) const { return mm * dots_; }
-    double mm(double px) const { return px / dots_; }
-
-    // The width of a text in mm.
-    double width(const QFont &font, const QString &text) const
-    {
-        return mm(QFontMetricsF(font, &device_).horizontalAdvance(text));
-    }
-    // A paragraph wrapped to width mm, at word boundaries or, for a word
-    // longer than a line, inside it; returns its height in mm and paints
-    // it when there is a painter.
-    double paragraph(const QFont &font, const QString &text, double left, double top, double width) const
-    {
-        QTextLayout layout(text, font, &device_);
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        double height = 0;
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(px(width));
-            line.setPosition(QPointF(0, height));
-            height += line.height();
-        }
-        layout.endLayout();
-        if (painter_) {
-            painter_->setPen(Qt::black);
-            layout.draw(painter_, QPointF(px(left), px(top)));
-        }
-        return mm(height);
-    }
-
-    void text(const QFont &font, const QRectF &mmRect, int flags, const QString &text) const
-    {
-        if (!painter_)
-            return;
-        painter_->setFont(font);
-        painter_->setPen(Qt::black);
-        painter_->drawText(toPx(mmRect), flags, text);
-    }
-    void box(const QRectF &mmRect, double lineWidth = 0.3) const
-    {
-        if (!painter_)
-            return;
-        painter_->setPen(QPen(Qt::black, px(lineWidth)));
-        painter_->setBrush(Qt::NoBrush);
-        painter_->drawRect(toPx(mmRect));
-    }
-    void rule(double x1, double y, double x2) const
-    {
-        if (!painter_)
-            return;
-        painter_->setPen(QPen(Qt::black, px(0.3)));
-        painter_->drawLine(QPointF(px(x1), px(y)), QPointF(px(x2), px(y)));
-    }
-    void picture(const picture::Picture &picture, const QRectF &mmRect) const
-    {
-        if (painter_)
-            PaintPicture(*painter_, picture, toPx(mmRect));
-    }
-
-    QRectF toPx(const QRectF &r) const { return {px(r.x()), px(r.y()), px(r.width()), px(r.height())}; }
-
-private:
-    QPaintDevice &device_;
-    QPainter *painter_;
-    double dots_;
-};
-
-const QFont &BodyFont()
-{
-    static const QFont f = SheetFont(11);
-    return f;
-}
 const QFont &BoxFont()
 {
     static const QFont f = SheetFont(11, true);
@@ -383,10 +281,7 @@ bool PaintSheet(QPagedPaintDevice &device, const SheetOptions &options, const st
         return false;
     const Pen pen(device, &painter);
     int page = 0;
-    const auto footer = [&] {
-        pen.text(BodyFont(), QRectF(0, area.height() - FooterHeight + 2, width, FooterHeight - 2),
-                 Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("Seite %1 von %2").arg(page + 1).arg(pages));
-    };
+    const auto footer = [&] { PaintFooter(pen, width, area.height(), page + 1, pages); };
     const auto toPage = [&](int target) {
         while (page < target) {
             footer();
@@ -419,30 +314,8 @@ bool WritePdf(const SheetOptions &options, const QString &path, QString *error)
 bool WritePdf(const SheetOptions &options, const std::vector<PaperTask> &tasks, const QString &path,
               QString *error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = QStringLiteral("Cannot write '%1': %2.").arg(Quoted(path, 400), file.errorString());
-        return false;
-    }
-    {
-        QPdfWriter writer(&file);
-        writer.setTitle(SheetTitle(options.title));
-        writer.setCreator(QStringLiteral("Quadrivo"));
-        writer.setResolution(600);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(Margin, Margin, Margin, Margin), QPageLayout::Millimeter));
-        if (!PaintSheet(writer, options, tasks)) {
-            file.cancelWriting();
-            *error = QStringLiteral("Cannot write '%1'.").arg(Quoted(path, 400));
-            return false;
-        }
-    }
-    QString reason;
-    if (!CommitWhole(file, &reason)) {
-        *error = QStringLiteral("Cannot write '%1': %2.").arg(Quoted(path, 400), reason);
-        return false;
-    }
-    return true;
+    return WritePagesPdf(path, SheetTitle(options.title), QPageLayout::Portrait,
+                         [&](QPagedPaintDevice &device) { return PaintSheet(device, options, tasks); }, error);
 }
 
 } // namespace quadrivo::worksheet
