@@ -15,6 +15,8 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -69,7 +71,11 @@ ClassViewWindow::ClassViewWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     // surface of a screen too small for the smallest layout.
     content_ = new QWidget(this);
     setMinimumSize(720, 560); // widened below to what the layout needs
-    resize(1240, 760);
+    // Large enough for the table of a class, and never larger than the
+    // screen with room for the window's frame.
+    QSize size(1240, 760);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size() - QSize(16, 40));
 
     Klasse = new QComboBox(content_);
     Klasse->setObjectName(QStringLiteral("Klasse"));
@@ -159,6 +165,7 @@ ClassViewWindow::ClassViewWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     all->addWidget(Hinweis);
     all->addLayout(buttons);
     setMinimumSize(minimumSize().expandedTo(content_->minimumSizeHint()));
+    resize(size.expandedTo(minimumSize()));
     setTabChain({Klasse, Zeitraum, Aktualisieren, Tabelle, ArbeitsblattDazu, Exportieren, Drucken, AlsPdf, Schliessen});
 
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::hide);

@@ -124,9 +124,7 @@ void ProgressWindow::fillTable()
     const QString selected = QString::fromStdString(selectedTopic());
     const QSignalBlocker quiet(Table->selectionModel());
     Table->clearSelection();
-    Figures->setTable(ProgressTable(tallies_, HideUnpractised->isChecked(), [](std::int64_t utc) {
-        return QDateTime::fromSecsSinceEpoch(utc).date().toString(QStringLiteral("dd.MM.yyyy")).toStdString();
-    }));
+    Figures->setTable(ProgressTable(tallies_, HideUnpractised->isChecked(), LocalDayText));
     ShowHeadings(Table, Figures);
     fitNames();
     if (const int row = Figures->rowOf(selected); row >= 0 && !selected.isEmpty())
