@@ -20,7 +20,9 @@
 #include "draw/smallplot.h"
 #include "shell/mainwindow.h"
 #include "shell/serverlink.h"
+#include "core/classfigures.h"
 #include "shell/shell.h"
+#include "windows/classview.h"
 #include "shell/windowtable.h"
 #include "widgets/errorbox.h"
 #include "worksheet/sheet.h"
@@ -455,6 +457,39 @@ void registerWorksheet()
     })->Unit(benchmark::kMicrosecond)->MinTime(0.2);
 }
 
+// The class table of «Klassenübersicht» from the server's answer: 30
+// pupils with figures in every topic, shown in the window (table, weak
+// topics, inactive pupils) as when the query's result arrives.
+void registerClassView()
+{
+    step(
+        "Klassenübersicht/Tabelle aus dem Ergebnis", 5.0,
+        [] {
+            program->shell.Main->item(QStringLiteral("ExtrasKlassenuebersicht"))->trigger();
+            QApplication::processEvents();
+        },
+        [] {
+            static const ClassFigures figures = [] {
+                ClassFigures c{"9a", {}};
+                for (int p = 0; p < 30; ++p) {
+                    PupilFigures pupil = NoFigures("schueler" + std::to_string(p));
+                    pupil.last = 1'790'000'000 + p * 86'400;
+                    for (TopicTally &t : pupil.topics) {
+                        t.tasks = 20 + p;
+                        t.judged = t.tasks;
+                        t.firstTry = (p * 7 + int(t.topic - Topics().data())) % t.tasks;
+                        t.notSolved = t.tasks - t.firstTry;
+                        t.last = pupil.last;
+                    }
+                    c.pupils.push_back(std::move(pupil));
+                }
+                return c;
+            }();
+            auto *window = static_cast<ClassViewWindow *>(program->window("Klassenuebersicht"));
+            window->showClass(figures, QStringLiteral("Schuljahr (01.08.2026 bis 04.01.2027)"), QDate(2027, 1, 4));
+        });
+}
+
 // Keeps the medians of each benchmark for the table of goals: the median
 // aggregate of the repetitions, or the one run without repetitions.
 class GoalReporter : public benchmark::ConsoleReporter {
@@ -551,6 +586,7 @@ int main(int argc, char **argv)
     registerRecord(recordFolder.path());
     registerRecordWithServer(recordFolder.path());
     registerWorksheet();
+    registerClassView();
 
     benchmark::Initialize(&argc, argv);
     GoalReporter reporter;

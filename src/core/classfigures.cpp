@@ -63,10 +63,12 @@ FigureCell DayCell(std::int64_t last, const DayText &day)
 // The column's head: the class over the topic's path, a line each.
 std::string TopicHead(const Topic &topic)
 {
-    std::string path = PathInClass(topic);
-    for (std::size_t at; (at = path.find(" > ")) != std::string::npos;)
-        path.replace(at, 3, "\n");
-    return ClassCaption(topic) + "\n" + path;
+    const std::string path = PathInClass(topic);
+    std::string head = ClassCaption(topic);
+    std::size_t from = 0;
+    for (std::size_t at; (at = path.find(" > ", from)) != std::string::npos; from = at + 3)
+        head += "\n" + path.substr(from, at - from);
+    return head + "\n" + path.substr(from);
 }
 
 } // namespace
