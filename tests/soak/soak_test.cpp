@@ -119,6 +119,7 @@ public:
                 items_.push_back(row.name);
         items_.push_back("ExtrasLernstand");
         items_.push_back("ExtrasArbeitsblatt");
+        items_.push_back("ExtrasKlassenuebersicht");
         megabyte_ = QString(1 << 20, QLatin1Char('9'));
     }
 
