@@ -217,3 +217,17 @@ TEST_F(ClassWindow, AWorksheetOfTheWeakTopics)
     for (const QString &topic : chosen)
         EXPECT_TRUE(weak.contains(topic)) << topic.toStdString() << " not in " << weak.toStdString();
 }
+
+TEST_F(ClassWindow, AServerThatStopsAnsweringNeitherBlocksTheWindowNorItsClosing)
+{
+    auto d = teacher("lehrer");
+    cluster->pause();
+    d->click("Aktualisieren");
+    // The window's thread goes on: it says it reads, and takes input.
+    EXPECT_TRUE(d->text("Hinweis").contains(QStringLiteral("gelesen"))) << d->text("Hinweis").toStdString();
+    d->control<QComboBox>("Zeitraum")->setCurrentIndex(0);
+    QTest::qWait(200);
+    // Closing the program cuts the call that waits.
+    d.reset();
+    cluster->resume();
+}
