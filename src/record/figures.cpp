@@ -21,8 +21,9 @@ QString TaskRowsSql(const FigureSql &sql)
     QString text = QStringLiteral("SELECT %1topic, task, MIN(CASE WHEN outcome = 'right' THEN attempt END) AS solved_at, "
                                   "MAX(CASE WHEN outcome IN ('right', 'wrong') THEN 1 ELSE 0 END) AS judged, "
                                   "MAX(CASE WHEN outcome = 'revealed' THEN 1 ELSE 0 END) AS revealed, "
-                                  "SUM(seconds) AS seconds, MIN(%2) AS first_utc, MAX(%2) AS last_utc FROM %3")
-                       .arg(key, sql.epoch, sql.answers);
+                                  "SUM(seconds) AS seconds, %2 AS first_utc, %3 AS last_utc FROM %4")
+                       .arg(key, sql.epoch.arg(QStringLiteral("MIN(at_utc)")),
+                            sql.epoch.arg(QStringLiteral("MAX(at_utc)")), sql.answers);
     if (!sql.where.isEmpty())
         text += QStringLiteral(" WHERE ") + sql.where;
     text += QStringLiteral(" GROUP BY %1topic, task").arg(key);

@@ -41,8 +41,9 @@ namespace quadrivo {
 
 struct FigureSql {
     QString answers = QStringLiteral("answers"); // the table of attempts
-    // An attempt's time in whole seconds since 1970 (UTC), as SQL.
-    QString epoch = QStringLiteral("at_utc");
+    // A time of the column at_utc (%1: its earliest or latest of a task)
+    // in whole seconds since 1970 (UTC), as SQL.
+    QString epoch = QStringLiteral("%1");
     // Columns that group the figures before the topic ("pupil"); empty: none.
     QString key;
     // A condition on the attempts (WHERE), and one on each task's

@@ -15,7 +15,7 @@ FigureSql ServerSql()
 {
     FigureSql sql;
     sql.answers = QStringLiteral("quadrivo.answers");
-    sql.epoch = QStringLiteral("CAST(EXTRACT(EPOCH FROM at_utc) AS bigint)");
+    sql.epoch = QStringLiteral("CAST(EXTRACT(EPOCH FROM %1) AS bigint)");
     return sql;
 }
 
@@ -71,25 +71,31 @@ std::optional<QStringList> TeacherClasses(QSqlDatabase &db, QString *error)
 std::optional<ClassFigures> LoadClass(QSqlDatabase &db, const QString &name, const QDate &first,
                                       const QDate &today, QString *error)
 {
-    // The figures per pupil and topic, joined to every member (a pupil
-    // without answers too) and their latest answer, which the index on
-    // (pupil, at_utc) finds at once.
+    // Every member (a pupil without answers too) with their latest answer
+    // of any time and their figures per topic, each pupil's grouped on its
+    // own: the index on (pupil, topic, task, at_utc) gives a pupil's
+    // attempts in the order they are grouped in, and the one on (pupil,
+    // at_utc) the latest at once.
     FigureSql sql = ServerSql();
-    sql.key = QStringLiteral("pupil");
-    sql.where = QStringLiteral("pupil IN (SELECT pupil FROM quadrivo.members WHERE class = ?) "
-                               "AND at_utc >= to_timestamp(?) AND at_utc < to_timestamp(?)");
+    sql.where = QStringLiteral("pupil = m.pupil AND at_utc >= to_timestamp(?) AND at_utc < to_timestamp(?)");
     sql.having = QStringLiteral("MIN(at_utc) >= to_timestamp(?)");
     QSqlQuery q(db);
     q.setForwardOnly(true);
+    // The planner prices the row-level security of every row so high that
+    // it would compile the query first (JIT), which takes longer than
+    // running it.
+    if (!q.exec(QStringLiteral("SET jit = off"))) {
+        *error = q.lastError().text();
+        return std::nullopt;
+    }
     q.prepare(QStringLiteral("SELECT m.pupil, CAST(EXTRACT(EPOCH FROM l.last) AS bigint), f.* "
                              "FROM quadrivo.members m "
                              "CROSS JOIN LATERAL (SELECT MAX(at_utc) AS last FROM quadrivo.answers a "
                              "WHERE a.pupil = m.pupil) l "
-                             "LEFT JOIN (%1) f ON f.pupil = m.pupil "
+                             "LEFT JOIN LATERAL (%1) f ON true "
                              "WHERE m.class = ? ORDER BY m.pupil, f.topic")
                   .arg(TallySql(sql)));
     const qint64 from = first.startOfDay().toSecsSinceEpoch();
-    q.addBindValue(name);
     q.addBindValue(from - 24 * 3600);
     q.addBindValue(today.addDays(1).startOfDay().toSecsSinceEpoch());
     q.addBindValue(from);
@@ -103,13 +109,13 @@ std::optional<ClassFigures> LoadClass(QSqlDatabase &db, const QString &name, con
             figures.pupils.push_back(NoFigures(pupil));
             figures.pupils.back().last = q.value(1).toLongLong();
         }
-        if (q.value(3).isNull())
+        if (q.value(2).isNull())
             continue; // no task in the period
-        const std::string topic = q.value(3).toString().toStdString();
+        const std::string topic = q.value(2).toString().toStdString();
         const auto topics = ClassTopics();
         for (std::size_t i = 0; i < topics.size(); ++i)
             if (topics[i]->id == topic)
-                ReadTally(q, 4, figures.pupils.back().topics[i]);
+                ReadTally(q, 3, figures.pupils.back().topics[i]);
     }
     return figures;
 }

@@ -81,6 +81,16 @@ const char *const Steps[][32] = {
         " SELECT name FROM quadrivo.classes WHERE teacher = session_user))",
         nullptr,
     },
+    // 1 -> 2
+    {
+        // A pupil's attempts task by task, with every column the figures
+        // read: a teacher's figures of a pupil come from the index alone,
+        // already in the order they are grouped in, without visiting the
+        // table (where a page holds the answers of many pupils).
+        "CREATE INDEX answers_pupil_task ON quadrivo.answers (pupil, topic, task, at_utc)"
+        " INCLUDE (outcome, attempt, seconds)",
+        nullptr,
+    },
 };
 static_assert(std::size(Steps) == ServerSchemaVersion);
 

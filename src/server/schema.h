@@ -23,7 +23,7 @@
 namespace quadrivo::server {
 
 // The schema this program writes to.
-constexpr int ServerSchemaVersion = 1;
+constexpr int ServerSchemaVersion = 2;
 
 // Creates the schema or brings it to ServerSchemaVersion, in one
 // transaction; running it again changes nothing. *report says what was

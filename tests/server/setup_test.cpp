@@ -207,6 +207,29 @@ TEST_F(SetupTest, TheFirstRunCreatesTheSchemaAndTheNextChangesNothing)
     EXPECT_EQ(Dump(QStringLiteral("fresh")), before);
 }
 
+// A schema of version 1, as the first program with a school server left
+// it (without the index of version 2), is brought up to date; its
+// answers stay.
+TEST_F(SetupTest, AVersionOneSchemaGetsTheIndexOfTheClassView)
+{
+    ASSERT_TRUE(CreateDatabase(QStringLiteral("older")));
+    ExpectDone(RunSetUp(Conninfo(Owner, QStringLiteral("older"))), "set up");
+    OwnerSays(QStringLiteral("DROP INDEX quadrivo.answers_pupil_task; UPDATE quadrivo.schema_version SET version = 1; "
+                             "INSERT INTO quadrivo.answers (id, pupil, at_utc, topic, outcome, seconds, task, attempt) "
+                             "VALUES ('00000000-0000-4000-8000-000000000002', 'anna', now(), 'klasse8.geraden', "
+                             "'right', 2, 't', 1)"),
+              QStringLiteral("older"));
+    const ProgramRun run = RunSetUp(Conninfo(Owner, QStringLiteral("older")));
+    ExpectDone(run, "set up");
+    EXPECT_TRUE(run.out.contains(QStringLiteral("(it was at 1)"))) << run.out.toStdString();
+    EXPECT_EQ(OwnerSays(QStringLiteral("SELECT count(*) FROM pg_indexes WHERE schemaname = 'quadrivo' "
+                                       "AND indexname = 'answers_pupil_task'"),
+                        QStringLiteral("older")),
+              QStringLiteral("1"));
+    EXPECT_EQ(OwnerSays(QStringLiteral("SELECT count(*) FROM quadrivo.answers"), QStringLiteral("older")),
+              QStringLiteral("1"));
+}
+
 TEST_F(SetupTest, ASchemaItCannotTakeOverIsLeftAsItIs)
 {
     struct Case {
