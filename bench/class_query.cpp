@@ -31,6 +31,7 @@
 // tests/server/stop_clusters.sh with the folder of this program.
 
 #include "cluster.h"
+#include "clusterbench.h"
 #include "core/classfigures.h"
 #include "core/topics.h"
 #include "server/classview.h"
@@ -60,6 +61,10 @@ using namespace quadrivo;
 using quadrivo::testing::TestCluster;
 
 namespace {
+
+using bench::at;
+using bench::ms;
+using bench::row;
 
 struct Options {
     bool allInClass = false;
@@ -102,13 +107,6 @@ std::optional<Options> parseOptions(const QStringList &arguments)
     return o;
 }
 
-std::atomic<bool> interrupted{false};
-
-void interrupt(int)
-{
-    interrupted = true;
-}
-
 // Pupil n of the school (from 1); class k (from 0) has pupils 30k+1 to
 // 30k+30, and 7b is class 0.
 QString pupilRole(int n)
@@ -126,29 +124,9 @@ QString teacherRole(int k)
     return k == 0 ? Teacher : QStringLiteral("lehrkraft%1").arg(k + 1, 2, 10, QLatin1Char('0'));
 }
 
-// The value at a fraction of the sorted values, by the nearest rank.
-double at(const std::vector<double> &sorted, double fraction)
-{
-    if (sorted.empty())
-        return 0;
-    const std::size_t rank = std::size_t(std::ceil(fraction * double(sorted.size())));
-    return sorted[std::min(sorted.size(), std::max<std::size_t>(rank, 1)) - 1];
-}
-
-void row(const char *figure, const QString &value)
-{
-    std::printf("  %-44s %s\n", figure, qPrintable(value));
-}
-
-QString ms(double value)
-{
-    return QStringLiteral("%1 ms").arg(value, 0, 'f', value < 10 ? 2 : 1);
-}
-
 int setupFailed(const QString &what)
 {
-    std::fprintf(stderr, "class_query: %s\n", qPrintable(what));
-    return 2;
+    return bench::SetupFailed("class_query", what);
 }
 
 // Opens the connection `name` as `role`; false with *error.
@@ -235,16 +213,11 @@ QString planInLog(const TestCluster &cluster, qint64 offset)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const std::optional<Options> parsed = parseOptions(QCoreApplication::arguments());
-    if (!parsed) {
-        std::fputs(Usage, stderr);
-        return 2;
-    }
+    int exitCode = 0;
+    const std::optional<Options> parsed = bench::Start<Options>("class_query", Usage, parseOptions, &exitCode);
+    if (!parsed)
+        return exitCode;
     const Options o = *parsed;
-    if (const QString reason = TestCluster::unavailableReason(); !reason.isEmpty())
-        return setupFailed(QStringLiteral("no PostgreSQL cluster can run here: ") + reason);
-    std::signal(SIGINT, interrupt);
-    std::signal(SIGTERM, interrupt);
     const auto stopped = [] {
         std::fprintf(stderr, "class_query: interrupted\n");
         return 130;
@@ -302,7 +275,7 @@ int main(int argc, char **argv)
     if (filled.exitCode != 0)
         return setupFailed(QStringLiteral("cannot make the answers: ") + filled.err);
     const double fillSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - made).count();
-    if (interrupted)
+    if (bench::Interrupted)
         return stopped();
 
     // What the owner counts of the class, and the server's figures.
@@ -331,7 +304,7 @@ int main(int argc, char **argv)
     std::optional<ClassFigures> figures;
     {
         QSqlDatabase db = QSqlDatabase::database(teacher);
-        for (int i = 0; i < WarmUpRuns + o.runs && !interrupted; ++i) {
+        for (int i = 0; i < WarmUpRuns + o.runs && !bench::Interrupted; ++i) {
             const auto before = std::chrono::steady_clock::now();
             figures = server::LoadClass(db, ClassName, first, today, &error);
             const double took =
@@ -343,7 +316,7 @@ int main(int argc, char **argv)
         }
     }
     QSqlDatabase::removeDatabase(teacher);
-    if (interrupted)
+    if (bench::Interrupted)
         return stopped();
     std::sort(times.begin(), times.end());
     qint64 tasks = 0;

@@ -22,6 +22,7 @@
 // the folder of this program.
 
 #include "cluster.h"
+#include "clusterbench.h"
 #include "core/answer.h"
 #include "core/topics.h"
 #include "record/record.h"
@@ -65,6 +66,10 @@ using quadrivo::testing::TestCluster;
 using Kind = server::SenderState::Kind;
 
 namespace {
+
+using bench::at;
+using bench::ms;
+using bench::row;
 
 struct Options {
     int pupils = 30;
@@ -124,13 +129,6 @@ std::optional<Options> parseOptions(const QStringList &arguments)
             return std::nullopt;
     }
     return o;
-}
-
-std::atomic<bool> interrupted{false};
-
-void interrupt(int)
-{
-    interrupted = true;
 }
 
 // Microseconds since 1970 by the machine's wall clock, which the server's
@@ -221,7 +219,7 @@ void answerAll(Pupil &p, int index, const Options &o, std::latch &go, std::atomi
     std::uniform_real_distribution<double> seconds(2.0, 90.0);
     std::uniform_real_distribution<double> pace(o.paceMinMs, o.paceMaxMs);
     const double cpuBefore = cpuSecondsOfThisThread();
-    for (int i = 0; i < o.answers && !interrupted; ++i) {
+    for (int i = 0; i < o.answers && !bench::Interrupted; ++i) {
         const int drawn = outcome(draws);
         const JudgedAnswer answer{topics[topic(draws)],
                                   drawn < 6 ? Outcome::Right : drawn < 9 ? Outcome::Wrong : Outcome::Revealed,
@@ -243,30 +241,11 @@ void answerAll(Pupil &p, int index, const Options &o, std::latch &go, std::atomi
     // Looked at every millisecond at first, less often the longer it takes,
     // so that a slow server does not meet a busy loop here.
     const std::int64_t lastAnswer = wallMicros();
-    while (!interrupted && record.recording() && record.waitingCount() > 0)
+    while (!bench::Interrupted && record.recording() && record.waitingCount() > 0)
         std::this_thread::sleep_for(
             std::chrono::microseconds(std::clamp<std::int64_t>((wallMicros() - lastAnswer) / 100, 1000, 20000)));
     p.confirmedAt = wallMicros();
     ++finished;
-}
-
-// The value at a fraction of the sorted values, by the nearest rank.
-double at(const std::vector<double> &sorted, double fraction)
-{
-    if (sorted.empty())
-        return 0;
-    const std::size_t rank = std::size_t(std::ceil(fraction * double(sorted.size())));
-    return sorted[std::min(sorted.size(), std::max<std::size_t>(rank, 1)) - 1];
-}
-
-void row(const char *figure, const QString &value)
-{
-    std::printf("  %-44s %s\n", figure, qPrintable(value));
-}
-
-QString ms(double value)
-{
-    return QStringLiteral("%1 ms").arg(value, 0, 'f', value < 10 ? 2 : 1);
 }
 
 QString bytes(double value)
@@ -278,8 +257,7 @@ QString bytes(double value)
 
 int setupFailed(const QString &what)
 {
-    std::fprintf(stderr, "server_load: %s\n", qPrintable(what));
-    return 2;
+    return bench::SetupFailed("server_load", what);
 }
 
 // One query's rows through the owner's connection, each as its values.
@@ -306,16 +284,11 @@ std::vector<QVariantList> rowsOf(const QSqlDatabase &db, const QString &sql, QSt
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const std::optional<Options> parsed = parseOptions(QCoreApplication::arguments());
-    if (!parsed) {
-        std::fputs(Usage, stderr);
-        return 2;
-    }
+    int exitCode = 0;
+    const std::optional<Options> parsed = bench::Start<Options>("server_load", Usage, parseOptions, &exitCode);
+    if (!parsed)
+        return exitCode;
     const Options o = *parsed;
-    if (const QString reason = TestCluster::unavailableReason(); !reason.isEmpty())
-        return setupFailed(QStringLiteral("no PostgreSQL cluster can run here: ") + reason);
-    std::signal(SIGINT, interrupt);
-    std::signal(SIGTERM, interrupt);
 
     // The server, its schema and one role per pupil. The marker names this
     // program's folder, where stop_clusters.sh looks.
@@ -374,7 +347,7 @@ int main(int argc, char **argv)
     };
     // Each sender has looked at its empty record before the first answer.
     for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30); !allSent();) {
-        if (std::chrono::steady_clock::now() > until || interrupted)
+        if (std::chrono::steady_clock::now() > until || bench::Interrupted)
             return setupFailed(QStringLiteral("the senders did not start"));
         QCoreApplication::processEvents();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -399,10 +372,10 @@ int main(int argc, char **argv)
     const auto deadline = std::chrono::steady_clock::now()
                           + std::chrono::milliseconds(std::int64_t((3 * expectedSeconds + 120) * 1000));
     bool timedOut = false;
-    while (!interrupted && !(finished == o.pupils && allSent())) {
+    while (!bench::Interrupted && !(finished == o.pupils && allSent())) {
         if (std::chrono::steady_clock::now() > deadline) {
             timedOut = true;
-            interrupted = true; // the pupils stop waiting too
+            bench::Interrupted = true; // the pupils stop waiting too
             break;
         }
         QCoreApplication::processEvents();
@@ -412,7 +385,7 @@ int main(int argc, char **argv)
         t.join();
     const double cpu = cpuSecondsOfThisProgram() - cpuBefore;
     const double serverCpu = cpuSecondsOfServer(cluster) - serverCpuBefore;
-    if (interrupted && !timedOut) {
+    if (bench::Interrupted && !timedOut) {
         std::fprintf(stderr, "server_load: interrupted\n");
         return 130;
     }

@@ -36,7 +36,8 @@ else
         packages+=(postgresql-15 postgresql-client-15)
     fi
     # The bench sends many pupils' answers at once to a private PostgreSQL
-    # 15 cluster (build-bench/server_load).
+    # 15 cluster (build-bench/server_load) and reads a class there
+    # (build-bench/class_query).
     if [ "$mode" = bench ]; then
         packages+=(postgresql-15 postgresql-client-15 libqt6sql6-psql libpq-dev)
     fi
@@ -158,6 +159,13 @@ bench)
     # is missing or doubled there.
     echo
     ./build-bench/server_load
+    # A teacher's class over a school year with every answer the class's,
+    # then with the class's share of a school's answers, last as it fails
+    # when its median is over 50 ms.
+    echo
+    ./build-bench/class_query --all-in-class
+    echo
+    ./build-bench/class_query
     ;;
 startup)
     bench/startup.sh "${2:-20}"
