@@ -20,8 +20,8 @@ else
     # To build; rsvg-convert renders the icon's PNG sizes; the SQLite driver
     # of Qt SQL keeps the learner's record; libpq and Qt SQL's PostgreSQL
     # driver reach the school server; Qt's German translation makes Qt's
-    # own dialogs speak German.
-    packages=(cmake ninja-build g++ pkg-config qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql libpq-dev
+    # own dialogs speak German; GiNaC compares answers in school notation.
+    packages=(cmake ninja-build g++ pkg-config qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql libpq-dev libginac-dev
               libgtest-dev libbenchmark-dev fonts-liberation librsvg2-bin qt6-translations-l10n)
     # To make and check the Debian package and the desktop files; pdfinfo
     # and pdftotext read the worksheets back.

@@ -1,0 +1,204 @@
+#include "algebra/notation.h"
+
+#include <ginac/ginac.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace quadrivo::algebra {
+
+namespace {
+
+enum class Kind { Number, Letter, Operator, Power, Open, Close };
+
+struct Token {
+    Kind kind;
+    std::string text;
+};
+
+// The multi-byte signs of school notation, as what they stand for.
+struct Sign {
+    std::string_view utf8;
+    std::initializer_list<Token> tokens;
+};
+const Sign Signs[] = {
+    {"\xC2\xB2", {{Kind::Power, "^"}, {Kind::Number, "2"}}}, // ²
+    {"\xC2\xB3", {{Kind::Power, "^"}, {Kind::Number, "3"}}}, // ³
+    {"\xC2\xBD", {{Kind::Number, "(1/2)"}}},                 // ½
+    {"\xE2\x88\x92", {{Kind::Operator, "-"}}},               // −
+    {"\xC2\xB7", {{Kind::Operator, "*"}}},                   // ·
+    {"\xC3\x97", {{Kind::Operator, "*"}}},                   // ×
+};
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+std::optional<std::vector<Token>> tokens(std::string_view s, std::string_view letters)
+{
+    std::vector<Token> out;
+    for (std::size_t i = 0; i < s.size();) {
+        const char c = s[i];
+        if (c == ' ') {
+            ++i;
+        } else if (isDigit(c)) {
+            std::size_t end = i;
+            while (end < s.size() && isDigit(s[end]))
+                ++end;
+            std::string whole(s.substr(i, end - i));
+            // A decimal comma or point, as an exact fraction.
+            if (end + 1 < s.size() && (s[end] == ',' || s[end] == '.') && isDigit(s[end + 1])) {
+                std::size_t fraction = end + 1;
+                while (fraction < s.size() && isDigit(s[fraction]))
+                    ++fraction;
+                const std::string digits(s.substr(end + 1, fraction - end - 1));
+                out.push_back({Kind::Number, "(" + whole + digits + "/1" + std::string(digits.size(), '0') + ")"});
+                i = fraction;
+            } else {
+                out.push_back({Kind::Number, whole});
+                i = end;
+            }
+        } else if (letters.find(c) != std::string_view::npos) {
+            out.push_back({Kind::Letter, std::string(1, c)});
+            ++i;
+        } else if (c == '+' || c == '-' || c == '*' || c == '/' || c == ':') {
+            out.push_back({Kind::Operator, c == ':' ? "/" : std::string(1, c)});
+            ++i;
+        } else if (c == '^') {
+            out.push_back({Kind::Power, "^"});
+            ++i;
+        } else if (c == '(' || c == ')') {
+            out.push_back({c == '(' ? Kind::Open : Kind::Close, std::string(1, c)});
+            ++i;
+        } else {
+            const Sign *sign = nullptr;
+            for (const Sign &candidate : Signs)
+                if (s.substr(i, candidate.utf8.size()) == candidate.utf8)
+                    sign = &candidate;
+            if (!sign)
+                return std::nullopt;
+            out.insert(out.end(), sign->tokens.begin(), sign->tokens.end());
+            i += sign->utf8.size();
+        }
+    }
+    return out;
+}
+
+bool productEnds(Kind k)
+{
+    return k == Kind::Number || k == Kind::Letter || k == Kind::Close;
+}
+
+} // namespace
+
+std::optional<std::string> GinacSyntax(std::string_view school, std::string_view letters)
+{
+    if (school.size() > MaxLength)
+        return std::nullopt;
+    const auto list = tokens(school, letters);
+    if (!list || list->empty())
+        return std::nullopt;
+    std::string out;
+    // The highest power inside each open bracket, so that a power of a
+    // bracket multiplies it: ((x+1)^5)^5 raises to 25.
+    std::vector<int> inner{1};
+    int lastPower = 1; // the power of the bracket just closed
+    const std::vector<Token> &t = *list;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const Token &k = t[i];
+        if (i > 0 && productEnds(t[i - 1].kind) && (k.kind == Kind::Letter || k.kind == Kind::Open
+                                                    || k.kind == Kind::Number)) {
+            if (t[i - 1].kind == Kind::Number && k.kind == Kind::Number)
+                return std::nullopt; // "2 5": two numbers side by side
+            out += '*';
+        }
+        if (k.kind == Kind::Power) {
+            // A small whole exponent, perhaps negative or in brackets.
+            std::size_t j = i + 1;
+            const bool bracket = j < t.size() && t[j].kind == Kind::Open;
+            j += bracket;
+            const bool negative = j < t.size() && t[j].kind == Kind::Operator && t[j].text == "-";
+            j += negative;
+            if (j >= t.size() || t[j].kind != Kind::Number || t[j].text.size() > 2 || t[j].text[0] == '(')
+                return std::nullopt;
+            if (bracket && (j + 1 >= t.size() || t[j + 1].kind != Kind::Close))
+                return std::nullopt;
+            const int exponent = std::stoi(t[j].text);
+            const int power = (i > 0 && t[i - 1].kind == Kind::Close ? lastPower : 1) * std::max(exponent, 1);
+            if (power > MaxExponent)
+                return std::nullopt;
+            inner.back() = std::max(inner.back(), power);
+            out += "^(" + std::string(negative ? "-" : "") + t[j].text + ")";
+            i = j + bracket;
+            continue;
+        }
+        if (k.kind == Kind::Open) {
+            inner.push_back(1);
+        } else if (k.kind == Kind::Close) {
+            if (inner.size() < 2)
+                return std::nullopt;
+            lastPower = inner.back();
+            inner.pop_back();
+            inner.back() = std::max(inner.back(), lastPower);
+        }
+        out += k.text;
+    }
+    if (inner.size() != 1)
+        return std::nullopt;
+    return out;
+}
+
+bool SameExpression(std::string_view typed, std::string_view expected, std::string_view letters)
+{
+    const auto a = GinacSyntax(typed, letters), b = GinacSyntax(expected, letters);
+    if (!a || !b)
+        return false;
+    try {
+        GiNaC::symtab symbols;
+        for (char c : letters)
+            symbols[std::string(1, c)] = GiNaC::symbol(std::string(1, c));
+        GiNaC::parser reader(symbols, true);
+        return GiNaC::normal(reader(*a) - reader(*b)).is_zero();
+    } catch (const std::exception &) {
+        return false; // not an expression, or a division by zero
+    }
+}
+
+namespace {
+
+// "S(-8|3)" as its name and its two coordinates, blanks dropped.
+struct PointText {
+    std::string name, x, y;
+};
+
+std::optional<PointText> pointOf(std::string_view text)
+{
+    if (text.size() > MaxLength)
+        return std::nullopt;
+    std::string s;
+    for (char c : text)
+        if (c != ' ')
+            s += c;
+    const std::size_t open = s.find('('), close = s.rfind(')');
+    if (open == std::string::npos || close != s.size() - 1 || close < open)
+        return std::nullopt;
+    const std::string inside = s.substr(open + 1, close - open - 1);
+    std::size_t bar = inside.find('|');
+    if (bar == std::string::npos)
+        bar = inside.find(';');
+    if (bar == std::string::npos)
+        return std::nullopt;
+    return PointText{s.substr(0, open), inside.substr(0, bar), inside.substr(bar + 1)};
+}
+
+} // namespace
+
+bool SamePoint(std::string_view typed, std::string_view expected)
+{
+    const auto a = pointOf(typed), b = pointOf(expected);
+    return a && b && (a->name == b->name || a->name.empty()) && SameExpression(a->x, b->x, "")
+           && SameExpression(a->y, b->y, "");
+}
+
+} // namespace quadrivo::algebra

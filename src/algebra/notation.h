@@ -1,0 +1,40 @@
+#pragma once
+// Whether a typed answer is the expected one in another notation: a blank,
+// "^2" for "²", "2*(x+8)" for "2(x+8)", a decimal for the expected fraction,
+// "S(-8 | 3)" for "S(-8|3)". The windows judge their answers by the text;
+// this tells a learner who calculated right that only the notation differs.
+//
+// School notation is translated into the syntax of the computer-algebra
+// library GiNaC, which decides the equality: normal(a - b) == 0, exactly,
+// with fractions as fractions. What the translation does not take (another
+// letter, an unknown sign, an exponent beyond MaxExponent, a text longer
+// than MaxLength) is simply not equal; nothing here throws.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quadrivo::algebra {
+
+// The longest text compared, in bytes, and the largest power a text may
+// raise to (also through nested powers), so that no comparison grows
+// beyond a few microseconds whatever is typed.
+inline constexpr std::size_t MaxLength = 200;
+inline constexpr int MaxExponent = 24;
+
+// The text in GiNaC's syntax: blanks dropped; "²", "³" as powers; "½" as
+// (1/2); "−", "·", "×" and ":" as -, *, * and /; a decimal comma or point
+// as an exact fraction ("2,5" as (25/10)); implicit multiplication made
+// explicit ("2(x+8)", "3x", ")(" ). `letters` are the unknowns it takes.
+// nullopt for a text it does not take.
+std::optional<std::string> GinacSyntax(std::string_view school, std::string_view letters = "x");
+
+// Whether both texts are expressions of the same value for every value of
+// the unknowns.
+bool SameExpression(std::string_view typed, std::string_view expected, std::string_view letters = "x");
+
+// Whether both are the same point: an optional name, then "(a|b)" or
+// "(a;b)", each coordinate compared as an expression of numbers.
+bool SamePoint(std::string_view typed, std::string_view expected);
+
+} // namespace quadrivo::algebra
