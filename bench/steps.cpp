@@ -21,6 +21,7 @@
 #include "shell/mainwindow.h"
 #include "shell/serverlink.h"
 #include "core/classfigures.h"
+#include "hints/topics.h"
 #include "shell/shell.h"
 #include "windows/classview.h"
 #include "shell/windowtable.h"
@@ -490,6 +491,22 @@ void registerClassView()
         });
 }
 
+// Recognising the mistake behind a wrong answer: the notation compared, and
+// each of the task's mistakes, as after "Prüfen" with the worst case, an
+// answer that matches none.
+void registerHints()
+{
+    const std::string name = "Tipp/Fehler erkennen (Scheitelpunktform)";
+    goals.push_back({name, 0.05});
+    benchmark::RegisterBenchmark(name.c_str(), [](benchmark::State &state) {
+        const vertexform::Task task = vertexform::MakeTask(Fraction(-1, 2), 7, -4);
+        const hints::Recogniser recogniser(task.vertexForm(), hints::VertexFormMistakes(task),
+                                           hints::Compare::Expression);
+        for (auto _ : state)
+            benchmark::DoNotOptimize(recogniser.recognise("-0,5(x+6)²-4"));
+    })->Unit(benchmark::kMicrosecond)->MinTime(0.2);
+}
+
 // Keeps the medians of each benchmark for the table of goals: the median
 // aggregate of the repetitions, or the one run without repetitions.
 class GoalReporter : public benchmark::ConsoleReporter {
@@ -587,6 +604,7 @@ int main(int argc, char **argv)
     registerRecordWithServer(recordFolder.path());
     registerWorksheet();
     registerClassView();
+    registerHints();
 
     benchmark::Initialize(&argc, argv);
     GoalReporter reporter;

@@ -149,20 +149,64 @@ std::optional<std::string> GinacSyntax(std::string_view school, std::string_view
     return out;
 }
 
+struct Term::Value {
+    GiNaC::ex ex;
+    bool rational; // holds a division by an unknown: compared by normal(), else by expand()
+};
+
+Term::Term(std::unique_ptr<Value> value) : value_(std::move(value)) {}
+Term::~Term() = default;
+Term::Term(const Term &other) : value_(std::make_unique<Value>(*other.value_)) {}
+Term &Term::operator=(const Term &other)
+{
+    value_ = std::make_unique<Value>(*other.value_);
+    return *this;
+}
+
+std::optional<Term> Term::Read(std::string_view school, std::string_view letters)
+{
+    const auto syntax = GinacSyntax(school, letters);
+    if (!syntax)
+        return std::nullopt;
+    try {
+        // One symbol per letter for every term, so that terms read apart
+        // still share their unknowns.
+        static const GiNaC::symtab symbols = [] {
+            GiNaC::symtab table;
+            for (char c = 'a'; c <= 'z'; ++c)
+                table[std::string(1, c)] = GiNaC::symbol(std::string(1, c));
+            return table;
+        }();
+        GiNaC::parser reader(symbols, true);
+        GiNaC::ex ex = reader(*syntax);
+        // A division by an unknown, or a negative power: a fraction of
+        // terms, compared by normal(); all else is a polynomial, compared
+        // by expand(), which is faster.
+        bool rational = syntax->find("^(-") != std::string::npos;
+        for (std::size_t at = syntax->find('/'); at != std::string::npos; at = syntax->find('/', at + 1))
+            rational = rational || at + 1 >= syntax->size() || !isDigit((*syntax)[at + 1]);
+        return Term(std::make_unique<Value>(Value{rational ? ex : ex.expand(), rational}));
+    } catch (const std::exception &) {
+        return std::nullopt; // not an expression, or a division by zero
+    }
+}
+
+bool Term::equals(const Term &other) const
+{
+    try {
+        const GiNaC::ex difference = value_->ex - other.value_->ex;
+        if (value_->rational || other.value_->rational)
+            return GiNaC::normal(difference).is_zero();
+        return difference.expand().is_zero();
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
 bool SameExpression(std::string_view typed, std::string_view expected, std::string_view letters)
 {
-    const auto a = GinacSyntax(typed, letters), b = GinacSyntax(expected, letters);
-    if (!a || !b)
-        return false;
-    try {
-        GiNaC::symtab symbols;
-        for (char c : letters)
-            symbols[std::string(1, c)] = GiNaC::symbol(std::string(1, c));
-        GiNaC::parser reader(symbols, true);
-        return GiNaC::normal(reader(*a) - reader(*b)).is_zero();
-    } catch (const std::exception &) {
-        return false; // not an expression, or a division by zero
-    }
+    const auto a = Term::Read(typed, letters), b = Term::Read(expected, letters);
+    return a && b && a->equals(*b);
 }
 
 namespace {
@@ -194,11 +238,26 @@ std::optional<PointText> pointOf(std::string_view text)
 
 } // namespace
 
+std::optional<PointTerm> PointTerm::Read(std::string_view text)
+{
+    const auto p = pointOf(text);
+    if (!p)
+        return std::nullopt;
+    auto x = Term::Read(p->x, ""), y = Term::Read(p->y, "");
+    if (!x || !y)
+        return std::nullopt;
+    return PointTerm{p->name, std::move(*x), std::move(*y)};
+}
+
+bool PointTerm::equals(const PointTerm &other) const
+{
+    return (name == other.name || name.empty()) && x.equals(other.x) && y.equals(other.y);
+}
+
 bool SamePoint(std::string_view typed, std::string_view expected)
 {
-    const auto a = pointOf(typed), b = pointOf(expected);
-    return a && b && (a->name == b->name || a->name.empty()) && SameExpression(a->x, b->x, "")
-           && SameExpression(a->y, b->y, "");
+    const auto a = PointTerm::Read(typed), b = PointTerm::Read(expected);
+    return a && b && a->equals(*b);
 }
 
 } // namespace quadrivo::algebra

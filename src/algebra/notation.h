@@ -10,6 +10,7 @@
 // letter, an unknown sign, an exponent beyond MaxExponent, a text longer
 // than MaxLength) is simply not equal; nothing here throws.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,9 +30,42 @@ inline constexpr int MaxExponent = 24;
 // nullopt for a text it does not take.
 std::optional<std::string> GinacSyntax(std::string_view school, std::string_view letters = "x");
 
+// An expression read once, to be compared with many: the task's right
+// answer and what each typical mistake makes of it are read when the task
+// is posed, a typed answer once at the check.
+class Term {
+public:
+    // nullopt for a text GinacSyntax does not take, or that has no value
+    // (a division by zero).
+    static std::optional<Term> Read(std::string_view school, std::string_view letters = "x");
+    ~Term();
+    Term(const Term &);
+    Term &operator=(const Term &);
+
+    // The same value for every value of the unknowns.
+    bool equals(const Term &other) const;
+
+private:
+    struct Value;
+    explicit Term(std::unique_ptr<Value> value);
+    std::unique_ptr<Value> value_;
+};
+
 // Whether both texts are expressions of the same value for every value of
 // the unknowns.
 bool SameExpression(std::string_view typed, std::string_view expected, std::string_view letters = "x");
+
+// A point read once: its name and its coordinates.
+struct PointTerm {
+    std::string name; // "S", or empty
+    Term x, y;
+
+    // "S(-8|3)", "(−8 ; 3)": an optional name, then "(a|b)" or "(a;b)", the
+    // coordinates numbers.
+    static std::optional<PointTerm> Read(std::string_view text);
+    // The same coordinates, and the same name unless this one has none.
+    bool equals(const PointTerm &other) const;
+};
 
 // Whether both are the same point: an optional name, then "(a|b)" or
 // "(a;b)", each coordinate compared as an expression of numbers.
