@@ -7,7 +7,9 @@
 // is the mistake "notation", whose hint shows the expected notation. Any
 // other answer gets no hint: nothing is claimed.
 //
-// A hint never shows the right answer (but for "notation", where the
+// A window asks for a hint only for an answer it judged wrong (it may take
+// other notations as right, an unreduced slope for one). A hint never
+// shows the right answer (but for "notation", where the
 // learner has it already). Ids are stable: the record keeps them.
 
 #include <memory>

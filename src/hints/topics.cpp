@@ -20,7 +20,7 @@ std::string VertexForm(const Fraction &a, const Fraction &d, const Fraction &e)
     return Term(a) + "*(x+" + Term(d) + ")^2+" + Term(e);
 }
 
-std::string Point(const Fraction &x, const Fraction &y)
+std::string VertexText(const Fraction &x, const Fraction &y)
 {
     return "S(" + FractionText(x) + "|" + FractionText(y) + ")";
 }
@@ -49,11 +49,11 @@ std::vector<Mistake> VertexMistakes(const vertexform::Task &t)
 {
     const Fraction x = -Fraction(t.bracketNumber()), y = t.vertexY();
     return {
-        {"vertex.swapped", Point(y, x), "Erst die x-Koordinate, dann die y-Koordinate: S(x|y)."},
+        {"vertex.swapped", VertexText(y, x), "Erst die x-Koordinate, dann die y-Koordinate: S(x|y)."},
         // S(d|e): the x of the vertex read off (x + d) with its sign.
-        {"vertex.x-sign", Point(-x, y),
+        {"vertex.x-sign", VertexText(-x, y),
          "Prüfe das Vorzeichen der x-Koordinate: Aus (x + d)² folgt für den Scheitelpunkt x = −d."},
-        {"vertex.y-sign", Point(x, -y), "Prüfe das Vorzeichen der y-Koordinate."},
+        {"vertex.y-sign", VertexText(x, -y), "Prüfe das Vorzeichen der y-Koordinate."},
     };
 }
 
@@ -88,6 +88,57 @@ std::optional<Hint> QuadraticHint(const quadratic::Task &t, const std::string &x
     if ((x2.empty() && (same(x1, small) || same(x1, large))) || (x1.empty() && (same(x2, small) || same(x2, large))))
         return Hint{"quadratic.one-solution",
                     "Tipp: Eine Lösung stimmt – die Wurzel aus b² ist +b oder −b, es gibt also zwei Lösungen."};
+    return std::nullopt;
+}
+
+std::vector<Mistake> SlopeMistakes(Point first, Point second)
+{
+    const std::int64_t dy = std::int64_t{second.Y} - first.Y, dx = std::int64_t{second.X} - first.X;
+    if (dx == 0)
+        return {};
+    std::vector<Mistake> mistakes;
+    // Δx/Δy for Δy/Δx.
+    if (dy != 0)
+        mistakes.push_back({"lines.slope-inverted", Term(Fraction(dx, dy)),
+                            "Die Steigung ist „Höhe durch Breite“: m = Δy / Δx, nicht Δx / Δy."});
+    // The sign lost: up to the right for down to the right.
+    mistakes.push_back({"lines.slope-sign", Term(Fraction(-dy, dx)),
+                        "Prüfe das Vorzeichen der Steigung: Fällt die Gerade nach rechts, ist m negativ."});
+    return mistakes;
+}
+
+std::vector<Mistake> InterceptMistakes(Point first, Point second)
+{
+    const std::int64_t dy = std::int64_t{second.Y} - first.Y, dx = std::int64_t{second.X} - first.X;
+    if (dx == 0)
+        return {};
+    const Fraction m(dy, dx);
+    const Fraction c = first.Y - first.X * m;
+    std::vector<Mistake> mistakes;
+    // The crossing of the x axis, −c/m, for the one of the y axis.
+    if (m.sign() != 0)
+        mistakes.push_back({"lines.intercept-x-axis", Term(-c / m),
+                            "c ist der Schnittpunkt mit der y-Achse, nicht mit der x-Achse: dort ist x = 0."});
+    mistakes.push_back({"lines.intercept-sign", Term(-c), "Prüfe das Vorzeichen von c."});
+    return mistakes;
+}
+
+std::optional<Hint> CoordinatesHint(const std::string &x, const std::string &y, const std::string &typedX,
+                                    const std::string &typedY)
+{
+    if (typedX == x && typedY == y)
+        return std::nullopt;
+    const auto same = [](const std::string &a, const std::string &b) { return Same(a, b, Compare::Number); };
+    const auto negative = [](const std::string &a) { return "-(" + a + ")"; };
+    if (same(typedX, x) && same(typedY, y))
+        return Hint{std::string(Notation),
+                    "Tipp: Richtig gerechnet – das Programm erwartet die Schreibweise x = " + x + " und y = " + y + "."};
+    if (same(typedX, y) && same(typedY, x) && !same(x, y))
+        return Hint{"point.swapped", "Tipp: Erst die x-Koordinate, dann die y-Koordinate."};
+    if (same(typedX, negative(x)) && same(typedY, y) && !same(x, negative(x)))
+        return Hint{"point.x-sign", "Tipp: Prüfe das Vorzeichen der x-Koordinate."};
+    if (same(typedX, x) && same(typedY, negative(y)) && !same(y, negative(y)))
+        return Hint{"point.y-sign", "Tipp: Prüfe das Vorzeichen der y-Koordinate."};
     return std::nullopt;
 }
 

@@ -100,3 +100,37 @@ TEST(Hints, QuadraticDrill)
         EXPECT_EQ(IdOf(QuadraticHint(t, c.x1, c.x2)), c.mistake ? c.mistake : "none") << c.x1 << " " << c.x2;
     EXPECT_FALSE(QuadraticHint(quadratic::Task(), "1", "2")) << "no task yet";
 }
+
+TEST(Hints, LineThroughTwoPoints)
+{
+    // Through (-2|1) and (2|3): m = 1/2, c = 2; it crosses the x axis at -4.
+    const Point first{-2, 1}, second{2, 3};
+    ExpectHints("1/2", SlopeMistakes(first, second), Compare::Number,
+                {{"2", "lines.slope-inverted"}, {"-1/2", "lines.slope-sign"}, {"0,5", "notation"}, {"3", nullptr}});
+    ExpectHints("2", InterceptMistakes(first, second), Compare::Number,
+                {{"-4", "lines.intercept-x-axis"}, {"-2", "lines.intercept-sign"}, {"2,0", "notation"}, {"1", nullptr}});
+    // A falling line and a horizontal one: only the mistakes that differ.
+    ExpectHints("-1", SlopeMistakes({0, 2}, {2, 0}), Compare::Number, {{"1", "lines.slope-sign"}});
+    EXPECT_TRUE(SlopeMistakes({0, 2}, {0, 4}).empty()) << "no line through one column";
+    ExpectHints("0", SlopeMistakes({0, 2}, {3, 2}), Compare::Number, {{"0", nullptr}, {"1", nullptr}});
+}
+
+TEST(Hints, CoordinatesOfAPoint)
+{
+    struct Typed {
+        const char *x, *y, *mistake;
+    } cases[] = {
+        {"-8", "3", nullptr},
+        {"3", "-8", "point.swapped"},
+        {"8", "3", "point.x-sign"},
+        {"-8", "-3", "point.y-sign"},
+        {"-8,0", "3", "notation"},
+        {"1", "1", nullptr},
+        {"", "", nullptr},
+    };
+    for (const Typed &c : cases)
+        EXPECT_EQ(IdOf(CoordinatesHint("-8", "3", c.x, c.y)), c.mistake ? c.mistake : "none") << c.x << " " << c.y;
+    // Where both coordinates are equal, swapping them is no mistake.
+    EXPECT_EQ(IdOf(CoordinatesHint("2", "2", "2", "-2")), "point.y-sign");
+    EXPECT_EQ(IdOf(CoordinatesHint("0", "5", "0", "-5")), "point.y-sign");
+}
