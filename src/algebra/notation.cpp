@@ -133,6 +133,11 @@ std::optional<std::string> GinacSyntax(std::string_view school, std::string_view
             i = j + bracket;
             continue;
         }
+        // A division by the number 0 has no value; GiNaC would throw (and
+        // keep a few bytes each time), so it is refused here.
+        if (k.kind == Kind::Operator && k.text == "/" && i + 1 < t.size() && t[i + 1].kind == Kind::Number
+            && t[i + 1].text.find_first_not_of('0') == std::string::npos)
+            return std::nullopt;
         if (k.kind == Kind::Open) {
             inner.push_back(1);
         } else if (k.kind == Kind::Close) {

@@ -43,6 +43,7 @@ TEST(Notation, RightMathsInAnotherNotationIsEqual)
         {"2(x+8)²", "2(x+8)²+3", false},   // the constant forgotten
         {"1/(x-1)", "(x+1)/(x²-1)", true}, // a fraction cancelled
         {"1/0", "1/0", false},             // no value at all
+        {"1/(x-x)", "1", false},           // nor this
         {"", "0", false},
         {"2 5", "25", false},
         {"y+1", "x+1", false},             // another letter is not taken
