@@ -19,10 +19,11 @@ int ClassLevel(const Topic &topic)
     return level;
 }
 
-void Card::judge(std::int64_t day, bool firstTry)
+void Card::judge(std::int64_t day, bool firstTry, std::int64_t at)
 {
     box = firstTry ? std::min(box + 1, Boxes) : 1;
     lastDay = std::max(lastDay, day);
+    lastAt = std::max(lastAt, at);
     recent.push_back({day, firstTry});
     std::erase_if(recent, [this](const Day &d) { return d.day <= lastDay - RecentDays; });
 }
@@ -77,9 +78,7 @@ std::vector<Suggestion> Suggest(const std::vector<Card> &cards, int level, std::
     std::stable_sort(fresh.begin(), fresh.end(), [level](const Card *a, const Card *b) {
         return (ClassLevel(*a->topic) == level) > (ClassLevel(*b->topic) == level);
     });
-    std::stable_sort(later.begin(), later.end(), [today](const Card *a, const Card *b) {
-        return std::tuple(a->box, a->dueIn(today)) < std::tuple(b->box, b->dueIn(today));
-    });
+    std::stable_sort(later.begin(), later.end(), [](const Card *a, const Card *b) { return a->lastAt < b->lastAt; });
     std::vector<Suggestion> out;
     for (const auto *list : {&due, &fresh, &later})
         for (const Card *c : *list)

@@ -12,8 +12,8 @@
 //   1. the due topics, the lowest box first, then the longest overdue;
 //   2. the topics never practised, those of the learner's class first, in
 //      menu order, then those of the classes below;
-//   3. while fewer than the limit, the topics not yet due, the lowest box
-//      first, then the soonest due;
+//   3. while fewer than the limit, the topics not yet due, the one
+//      practised longest ago first, so that spare practice goes round;
 //
 // each of the learner's class or a class below, never a demonstration.
 
@@ -41,6 +41,7 @@ struct Card {
     const Topic *topic = nullptr;
     int box = 0;            // 0: never practised
     std::int64_t lastDay = 0; // the day of the last judged task (days since 1970)
+    std::int64_t lastAt = 0;  // its time, in any unit that grows (seconds since 1970)
     // Judged tasks and those solved at the first try in the RecentDays days
     // up to the last one, for the reason «oft falsch».
     struct Day {
@@ -49,8 +50,9 @@ struct Card {
     };
     std::vector<Day> recent;
 
-    // One judged task on `day`, solved at the first try or not.
-    void judge(std::int64_t day, bool firstTry);
+    // One judged task on `day` at time `at`, solved at the first try or
+    // not; in the order of the tasks.
+    void judge(std::int64_t day, bool firstTry, std::int64_t at);
     // Days until due (0 or less: due); for a card never practised, 0.
     std::int64_t dueIn(std::int64_t today) const;
 };

@@ -35,10 +35,10 @@ TEST(Practice, BoxesDoubleTheirIntervalsAndAMistakeStartsAgain)
     Card c;
     EXPECT_EQ(c.dueIn(Today), 0) << "never practised: due";
     for (int i = 0; i < 7; ++i)
-        c.judge(Today - 10 + i, true);
+        c.judge(Today - 10 + i, true, Today - 10 + i);
     EXPECT_EQ(c.box, Boxes);
     EXPECT_EQ(c.dueIn(Today), -4 + 16);
-    c.judge(Today, false);
+    c.judge(Today, false, Today);
     EXPECT_EQ(c.box, 1);
     EXPECT_EQ(c.dueIn(Today), 1);
 }
@@ -67,15 +67,15 @@ TEST(Practice, DueTopicsComeFirstWithTheirReasons)
     // Geraden: mostly wrong, last yesterday; box 1, due.
     Card &lines = CardOf(cards, "klasse8.geraden");
     for (bool right : {false, true, false, false})
-        lines.judge(Today - 1, right);
+        lines.judge(Today - 1, right, Today - 1);
     // Normalparabel: right twice, 12 days ago; box 2, long overdue.
     Card &parabola = CardOf(cards, "klasse9.normalparabel");
-    parabola.judge(Today - 13, true);
-    parabola.judge(Today - 12, true);
+    parabola.judge(Today - 13, true, Today - 13);
+    parabola.judge(Today - 12, true, Today - 12);
     // Koordinatensystem: right every day this week; box 5, not due.
     Card &grid = CardOf(cards, "klasse8.koordinatensystem");
     for (int d = 7; d >= 1; --d)
-        grid.judge(Today - d, true);
+        grid.judge(Today - d, true, Today - d);
 
     const auto s = Suggest(cards, 9, Today);
     ASSERT_EQ(s.size(), 5u);
@@ -91,4 +91,17 @@ TEST(Practice, DueTopicsComeFirstWithTheirReasons)
     const auto all = Suggest(cards, 9, Today, 99);
     EXPECT_EQ(all.back().topic->id, "klasse8.koordinatensystem");
     EXPECT_EQ(all.back().reason, "seit einem Tag nicht geübt");
+}
+
+TEST(Practice, WhenNothingIsDueTheTopicPractisedLongestAgoIsNext)
+{
+    std::vector<Card> eight = NewCards();
+    std::erase_if(eight, [](const Card &c) { return ClassLevel(*c.topic) != 8; });
+    // Every topic of class 8 right today, one after the other.
+    std::int64_t at = Today * 86400;
+    for (Card &c : eight)
+        c.judge(Today, true, at++);
+    EXPECT_EQ(Suggest(eight, 8, Today, 1).front().topic->id, eight.front().topic->id);
+    eight.front().judge(Today, true, at++);
+    EXPECT_EQ(Suggest(eight, 8, Today, 1).front().topic->id, eight[1].topic->id);
 }
