@@ -71,6 +71,7 @@ inline constexpr MenuRow ExtrasTree[] = {
     {"&Lernstand", "ExtrasLernstand", "Extras", Entry::Item},
     {"&Arbeitsblatt…", "ExtrasArbeitsblatt", "Extras", Entry::Item},
     {"&Klassenübersicht", "ExtrasKlassenuebersicht", "Extras", Entry::Item},
+    {"&Was üben?", "ExtrasWasUeben", "Extras", Entry::Item},
 };
 
 } // namespace quadrivo

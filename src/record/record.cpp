@@ -330,6 +330,32 @@ std::vector<DayTally> Record::days(const QDate &today, std::string_view topicId)
     return days;
 }
 
+std::vector<practice::Card> Record::cards() const
+{
+    std::vector<practice::Card> cards = practice::NewCards();
+    if (!open_)
+        return cards;
+    QSqlQuery q(QSqlDatabase::database(connection_, false));
+    q.setForwardOnly(true);
+    FigureSql sql;
+    sql.having = QStringLiteral("judged = 1");
+    if (!q.exec(TaskRowsSql(sql) + QStringLiteral(" ORDER BY first_utc")))
+        return cards;
+    const QDate epoch(1970, 1, 1);
+    while (q.next()) {
+        const QByteArray id = q.value(TaskTopic).toString().toUtf8();
+        const std::string_view topic(id.constData(), std::size_t(id.size()));
+        const auto card = std::find_if(cards.begin(), cards.end(), [&](const practice::Card &c) {
+            return c.topic->id == topic;
+        });
+        if (card == cards.end())
+            continue; // a demonstration, or a topic this program does not know
+        const qint64 at = q.value(TaskFirstUtc).toLongLong();
+        card->judge(epoch.daysTo(QDateTime::fromSecsSinceEpoch(at).date()), q.value(TaskSolvedAt).toInt() == 1, at);
+    }
+    return cards;
+}
+
 bool Record::exportCsv(const QString &file, QString *error) const
 {
     QSaveFile out(file);

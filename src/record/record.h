@@ -15,6 +15,7 @@
 // sentence that names the file. A file that is no database is renamed aside
 // (lernstand.sqlite.defekt-<date>) and a new record begins.
 
+#include "core/practice.h"
 #include "core/progress.h"
 
 #include <QDate>
@@ -78,6 +79,11 @@ public:
     // with `today`, oldest first; of one topic, or of all when topicId is
     // empty.
     std::vector<DayTally> days(const QDate &today, std::string_view topicId = {}) const;
+
+    // One Leitner card per topic (core/practice.h), built from every judged
+    // task in the order of its first attempt; a task's day is the local
+    // day of that attempt, counted from 1970-01-01.
+    std::vector<practice::Card> cards() const;
 
     // Writes every attempt as CSV (core/progress.h) to `file`, replacing it
     // only once the whole text is written. False with *error set on failure.

@@ -5,10 +5,12 @@
 #include "shell/mainwindow.h"
 #include "shell/qttexts.h"
 #include "shell/classlink.h"
+#include "shell/practicelink.h"
 #include "shell/recordlink.h"
 #include "shell/serverlink.h"
 #include "shell/windowtable.h"
 #include "windows/classview.h"
+#include "windows/practice.h"
 #include "windows/worksheetdialog.h"
 #include "windows/progress.h"
 #include "widgets/fonts.h"
@@ -45,6 +47,11 @@ Shell::Shell(const TaskClock &clock, Creation creation) : clock_(clock)
     });
     QObject::connect(Main->item(QStringLiteral("ExtrasKlassenuebersicht")), &QAction::triggered, Main,
                      [this] { classes_->showWindow(); });
+    practice_ = std::make_unique<PracticeLink>(Main, *record_);
+    QObject::connect(Main->item(QStringLiteral("ExtrasWasUeben")), &QAction::triggered, Main,
+                     [this] { practice_->showWindow(); });
+    // After the record has the answer.
+    QObject::connect(this, &Shell::answered, practice_.get(), &PracticeLink::answered);
     if (creation == Creation::Now) {
         createWindows();
         return;
@@ -61,6 +68,7 @@ Shell::Shell(const TaskClock &clock, Creation creation) : clock_(clock)
 Shell::~Shell()
 {
     // The exercise windows go before the main window, the last first.
+    practice_.reset();
     classes_.reset();
     worksheet_.reset();
     server_.reset();
@@ -76,6 +84,8 @@ QWidget *Shell::window(const QString &name) const
     if (worksheet_ && worksheet_->objectName() == name)
         return worksheet_.get();
     if (QWidget *w = classes_->window(); w && w->objectName() == name)
+        return w;
+    if (QWidget *w = practice_->window(); w && w->objectName() == name)
         return w;
     for (const auto &w : windows_)
         if (w->widget()->objectName() == name)

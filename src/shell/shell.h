@@ -33,6 +33,7 @@ class QWidget;
 namespace quadrivo {
 
 class ClassLink;
+class PracticeLink;
 class RecordLink;
 class WorksheetDialog;
 class ServerLink;
@@ -54,7 +55,7 @@ public:
     MainWindow *Main = nullptr;
 
     // An exercise window, the window «Lernstand», the dialog «Arbeitsblatt»
-    // or the window «Klassenübersicht», by its objectName; nullptr while it does not exist.
+    // or the windows «Klassenübersicht» and «Was üben?», by its objectName; nullptr while it does not exist.
     QWidget *window(const QString &name) const;
 
     // Keeps the learner's record in the file at `path` (empty: records
@@ -117,6 +118,7 @@ private:
     QTimer *idle_ = nullptr;                        // with AfterFirstPaint
     std::unique_ptr<WorksheetDialog> worksheet_;    // «Arbeitsblatt», made when first chosen
     std::unique_ptr<ClassLink> classes_;
+    std::unique_ptr<PracticeLink> practice_;
 };
 
 // What the command line asks of a run of the windows.

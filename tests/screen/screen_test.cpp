@@ -167,15 +167,17 @@ TEST(EveryScreen, TheWorksheetDialogFitsAndEveryControlComesIntoView)
     w->close();
 }
 
-// The window «Klassenübersicht», laid out by its size.
-TEST(EveryScreen, TheClassViewFits)
+// The windows «Klassenübersicht» and «Was üben?», laid out by their size.
+TEST(EveryScreen, TheClassViewAndWhatToPractiseFit)
 {
     Driver d;
-    QWidget *w = d.open("ExtrasKlassenuebersicht");
-    ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-    expectFits(w);
-    w->close();
+    for (const char *item : {"ExtrasKlassenuebersicht", "ExtrasWasUeben"}) {
+        QWidget *w = d.open(item);
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        expectFits(w);
+        w->close();
+    }
 }
 
 int main(int argc, char **argv)

@@ -120,6 +120,7 @@ public:
         items_.push_back("ExtrasLernstand");
         items_.push_back("ExtrasArbeitsblatt");
         items_.push_back("ExtrasKlassenuebersicht");
+        items_.push_back("ExtrasWasUeben");
         megabyte_ = QString(1 << 20, QLatin1Char('9'));
     }
 

@@ -45,8 +45,8 @@ bool partOfAnother(const QWidget *w, const QWidget *window)
 }
 
 // The main window, every window of the table, whichever rows it has, the
-// window «Lernstand», the dialog «Arbeitsblatt» and the window
-// «Klassenübersicht» (made when first chosen) and the dialog «Anmeldung am
+// window «Lernstand», the dialog «Arbeitsblatt» and the windows
+// «Klassenübersicht» and «Was üben?» (made when first chosen) and the dialog «Anmeldung am
 // Schulserver» (made when a server asks; here one of the main window's).
 std::vector<QWidget *> allWindows(const Shell &shell)
 {
@@ -58,6 +58,8 @@ std::vector<QWidget *> allWindows(const Shell &shell)
     windows.push_back(shell.window(QStringLiteral("Arbeitsblatt")));
     shell.Main->item(QStringLiteral("ExtrasKlassenuebersicht"))->trigger();
     windows.push_back(shell.window(QStringLiteral("Klassenuebersicht")));
+    shell.Main->item(QStringLiteral("ExtrasWasUeben"))->trigger();
+    windows.push_back(shell.window(QStringLiteral("WasUeben")));
     auto *login = shell.Main->findChild<ServerLoginDialog *>();
     if (!login)
         login = new ServerLoginDialog(QStringLiteral("schule.example"), QStringLiteral("anna"), shell.Main);

@@ -440,6 +440,8 @@ private:
             return "Arbeitsblatt";
         if (qstrcmp(item, "ExtrasKlassenuebersicht") == 0)
             return "Klassenuebersicht";
+        if (qstrcmp(item, "ExtrasWasUeben") == 0)
+            return "WasUeben";
         for (const WindowRow &row : WindowTable())
             for (const MenuEntry &entry : row.entries)
                 if (qstrcmp(entry.item, item) == 0)

@@ -71,6 +71,7 @@ E&xtras|Extras
   &Lernstand|ExtrasLernstand
   &Arbeitsblatt…|ExtrasArbeitsblatt
   &Klassenübersicht|ExtrasKlassenuebersicht
+  &Was üben?|ExtrasWasUeben
 )";
 
 void describe(const QList<QAction *> &actions, int depth, QString &out)
