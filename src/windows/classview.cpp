@@ -166,6 +166,8 @@ ClassViewWindow::ClassViewWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     all->addLayout(buttons);
     setMinimumSize(minimumSize().expandedTo(content_->minimumSizeHint()));
     resize(size.expandedTo(minimumSize()));
+    if (QGuiApplication::primaryScreen())
+        move(CentredOnDesktop(this->size()).topLeft());
     setTabChain({Klasse, Zeitraum, Aktualisieren, Tabelle, ArbeitsblattDazu, Exportieren, Drucken, AlsPdf, Schliessen});
 
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::hide);

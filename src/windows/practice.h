@@ -28,6 +28,9 @@ public:
     // no record.
     void setNote(const QString &text);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 signals:
     void levelChanged();
     // "Üben" of a suggestion: the topic's menu entry.
@@ -36,6 +39,7 @@ signals:
 private:
     static constexpr int Rows = practice::Suggestions;
 
+    QWidget *content_; // every control; it fills the window or its scrolling surface
     QComboBox *Klasse;
     QLabel *Themen[Rows];
     QPushButton *Ueben[Rows];
