@@ -21,7 +21,9 @@
 #include "shell/mainwindow.h"
 #include "shell/serverlink.h"
 #include "core/classfigures.h"
+#include "core/practice.h"
 #include "hints/topics.h"
+#include "record/record.h"
 #include "shell/shell.h"
 #include "windows/classview.h"
 #include "shell/windowtable.h"
@@ -507,6 +509,34 @@ void registerHints()
     })->Unit(benchmark::kMicrosecond)->MinTime(0.2);
 }
 
+// «Was üben?» over a year of record: 20 tasks a day in the topics of
+// classes 8 and 9, one in three wrong at the first try; the record's cards
+// read and the suggestions made, as when the window is shown.
+void registerSuggestions(const QString &folder)
+{
+    const std::string name = "Was üben?/Vorschläge aus einem Jahr Lernstand";
+    goals.push_back({name, 50});
+    static Record record(folder + QStringLiteral("/jahr.sqlite"));
+    benchmark::RegisterBenchmark(name.c_str(), [](benchmark::State &state) {
+        if (!record.recording()) {
+            record.open();
+            const QDateTime start = QDateTime::currentDateTimeUtc().addDays(-365);
+            std::vector<const Topic *> topics;
+            for (const Topic &t : Topics())
+                if (!t.demo && practice::ClassLevel(t) <= 9)
+                    topics.push_back(&t);
+            for (int day = 0; day < 365; ++day)
+                for (int k = 0; k < 20; ++k)
+                    record.add(JudgedAnswer{topics[std::size_t(day + k) % topics.size()],
+                                            (day * 7 + k) % 3 == 0 ? Outcome::Wrong : Outcome::Right, 30, {}, 1},
+                               start.addDays(day).addSecs(60 * k));
+        }
+        const std::int64_t today = QDate(1970, 1, 1).daysTo(QDate::currentDate());
+        for (auto _ : state)
+            benchmark::DoNotOptimize(practice::Suggest(record.cards(), 9, today));
+    })->Unit(benchmark::kMicrosecond)->MinTime(0.2);
+}
+
 // Keeps the medians of each benchmark for the table of goals: the median
 // aggregate of the repetitions, or the one run without repetitions.
 class GoalReporter : public benchmark::ConsoleReporter {
@@ -605,6 +635,7 @@ int main(int argc, char **argv)
     registerWorksheet();
     registerClassView();
     registerHints();
+    registerSuggestions(recordFolder.path());
 
     benchmark::Initialize(&argc, argv);
     GoalReporter reporter;

@@ -342,6 +342,9 @@ std::vector<practice::Card> Record::cards() const
     if (!q.exec(TaskRowsSql(sql) + QStringLiteral(" ORDER BY first_utc")))
         return cards;
     const QDate epoch(1970, 1, 1);
+    // The local day of the tasks, looked up again only when a task falls
+    // outside the day of the one before (they come in time order).
+    qint64 dayFrom = 1, dayTo = 0, day = 0;
     while (q.next()) {
         const QByteArray id = q.value(TaskTopic).toString().toUtf8();
         const std::string_view topic(id.constData(), std::size_t(id.size()));
@@ -351,7 +354,13 @@ std::vector<practice::Card> Record::cards() const
         if (card == cards.end())
             continue; // a demonstration, or a topic this program does not know
         const qint64 at = q.value(TaskFirstUtc).toLongLong();
-        card->judge(epoch.daysTo(QDateTime::fromSecsSinceEpoch(at).date()), q.value(TaskSolvedAt).toInt() == 1, at);
+        if (at < dayFrom || at >= dayTo) {
+            const QDate date = QDateTime::fromSecsSinceEpoch(at).date();
+            day = epoch.daysTo(date);
+            dayFrom = date.startOfDay().toSecsSinceEpoch();
+            dayTo = date.addDays(1).startOfDay().toSecsSinceEpoch();
+        }
+        card->judge(day, q.value(TaskSolvedAt).toInt() == 1, at);
     }
     return cards;
 }
