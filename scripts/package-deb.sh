@@ -42,10 +42,10 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture"
 [[ "$(field Maintainer)" == *\ \<*@*\> ]] || fail "Maintainer"
 # The libraries found by dpkg-shlibdeps, the platform plugins, the SQLite
-# and PostgreSQL drivers and Qt's German translation.
+# and PostgreSQL drivers, Qt's German translation, and GiNaC.
 depends=$(field Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//')
 for dependency in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins libqt6sql6-sqlite \
-    libqt6sql6-psql libpq5 qt6-translations-l10n; do
+    libqt6sql6-psql libpq5 qt6-translations-l10n libginac11; do
     grep -qxF "$dependency" <<<"$depends" || fail "Depends lacks $dependency"
 done
 

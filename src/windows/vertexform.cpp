@@ -1,5 +1,7 @@
 #include "windows/vertexform.h"
 
+#include "hints/topics.h"
+
 #include "core/vertexformhelp.h"
 #include "widgets/accessibility.h"
 #include "widgets/builders.h"
@@ -87,6 +89,11 @@ void VertexFormWindow::buildExercise()
     setAccessible(helpButton_, CaptionAsName, "Öffnet das Arbeitsblatt zur quadratischen Ergänzung");
     checkButton_ = makeButton(this, QStringLiteral("Button2"), {968, 560, 91, 25}, QStringLiteral("&Prüfen"));
     closeButton_ = makeKindButton(this, QStringLiteral("BitBtn1"), {968, 608, 115, 30}, ButtonKind::Close);
+    // The hints of a wrong answer, a paragraph each, under the buttons.
+    hint_ = makeStaticText(this, QStringLiteral("Tipp"), {728, 646, 558, 64}, QString());
+    hint_->setWordWrap(true);
+    hint_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setAccessible(hint_, "Tipp", "Was hinter einer falschen Antwort stecken kann");
     setAccessible(closeButton_, CaptionAsName, ClosesTheWindow);
     setAccessible(plotImage_, "Parabel im Koordinatensystem",
                   "Die mit Streckfaktor, x- und y-Verschiebung eingestellte Parabel");
@@ -214,6 +221,9 @@ void VertexFormWindow::newTask()
     vertexFormVerdict_->clear();
     vertexVerdict_->clear();
     parabolaVerdict_->clear();
+    hint_->clear();
+    formHints_.emplace(task_.vertexForm(), hints::VertexFormMistakes(task_), hints::Compare::Expression);
+    vertexHints_.emplace(task_.vertex(), hints::VertexMistakes(task_), hints::Compare::Point);
     // Each reset that moves a track bar redraws with the positions so far.
     stretchBar_->setValue(0);
     stretchValueLabel_->setText(QStringLiteral("0"));
@@ -255,6 +265,12 @@ void VertexFormWindow::check()
     vertexFormVerdict_->setText(qtext(vertexform::VertexFormVerdict(task_, form)));
     vertexVerdict_->setText(qtext(vertexform::VertexVerdict(task_, vertex)));
     parabolaVerdict_->setText(qtext(vertexform::ParabolaVerdict(task_, stretchHalves, vertexX, vertexY)));
+    QStringList hints;
+    for (const auto &[recogniser, typed] : {std::pair{&formHints_, &form}, std::pair{&vertexHints_, &vertex}})
+        if (*recogniser)
+            if (const auto hint = (*recogniser)->recognise(*typed))
+                hints << qtext(hint->text);
+    hint_->setText(hints.join(QLatin1Char('\n')));
     emit answered(vertexform::AllRight(task_, form, vertex, stretchHalves, vertexX, vertexY) ? Outcome::Right : Outcome::Wrong);
 }
 

@@ -24,7 +24,10 @@
 
 #include "core/answer.h"
 #include "core/vertexformtask.h"
+#include "hints/mistake.h"
 #include "windows/largeplotwindow.h"
+
+#include <optional>
 
 class QFrame;
 class QLabel;
@@ -85,6 +88,7 @@ private:
     QLabel *vertexCaption_, *vertexVerdict_, *solutionVertexLabel_;
     QLabel *stretchCaption_, *stretchValueLabel_, *xShiftCaption_, *yShiftCaption_;
     QLabel *parabolaVerdict_;
+    QLabel *hint_; // «Tipp: …» under the buttons, after a wrong answer of a typical mistake
     QLineEdit *vertexFormEdit_, *vertexEdit_;
     QSlider *stretchBar_, *xShiftBar_, *yShiftBar_;
     QPushButton *newButton_, *checkButton_, *helpButton_, *closeButton_;
@@ -104,6 +108,8 @@ private:
 
     Draws &draws_;
     vertexform::Task task_;
+    // The typical mistakes of the task on display, read when it was posed.
+    std::optional<hints::Recogniser> formHints_, vertexHints_;
 };
 
 } // namespace quadrivo

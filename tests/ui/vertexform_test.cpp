@@ -219,3 +219,47 @@ TEST_F(VertexFormWindowTest, PrufenBeforeTheFirstTask)
 }
 
 } // namespace
+
+// A wrong answer of a typical mistake gets its hint under the buttons, the
+// right one none, and the designed verdicts stay as they are.
+TEST_F(VertexFormWindowTest, AWrongAnswerOfATypicalMistakeGetsItsHint)
+{
+    newTask({7, 12, 15}); // (x+3)²+5, S(-3|5)
+    struct Case {
+        const char *form, *vertex, *hint;
+    } cases[] = {
+        {"(x+3)²+5", "S(-3|5)", ""},
+        {"(x-3)²+5", "S(-3|5)", "Tipp: Achte auf das Vorzeichen in der Klammer"},
+        {"(x+3)²", "S(-3|5)", "Tipp: Beim quadratischen Ergänzen"},
+        {"(x+3)²+5", "S(5|-3)", "Tipp: Erst die x-Koordinate"},
+        {"(x + 3)^2 + 5", "S(-3|5)", "Tipp: Richtig gerechnet – das Programm erwartet die Schreibweise (x+3)²+5."},
+        {"(x+4)²+5", "S(1|1)", ""},
+    };
+    for (const Case &k : cases) {
+        c<QLineEdit>("Edit1")->setText(QString::fromUtf8(k.form));
+        c<QLineEdit>("Edit2")->setText(QString::fromUtf8(k.vertex));
+        click("Button2");
+        if (*k.hint) {
+            EXPECT_TRUE(text("Tipp").startsWith(QString::fromUtf8(k.hint)))
+                << k.form << " " << k.vertex << ": " << text("Tipp").toStdString();
+        } else {
+            EXPECT_TRUE(text("Tipp").isEmpty()) << k.form << " " << k.vertex << ": " << text("Tipp").toStdString();
+        }
+    }
+    // Right maths in another notation is still the designed «falsch».
+    c<QLineEdit>("Edit1")->setText(QStringLiteral("(x+3)^2+5"));
+    click("Button2");
+    EXPECT_NE(text("StaticText4"), QString());
+    const QString designed = text("StaticText4");
+    c<QLineEdit>("Edit1")->setText(QStringLiteral("(x+3)²+4"));
+    click("Button2");
+    EXPECT_EQ(text("StaticText4"), designed) << "the same verdict as any wrong answer";
+    // Both hints, a line each.
+    c<QLineEdit>("Edit1")->setText(QStringLiteral("(x-3)²+5"));
+    c<QLineEdit>("Edit2")->setText(QStringLiteral("S(3|5)"));
+    click("Button2");
+    EXPECT_EQ(text("Tipp").count(QLatin1Char('\n')), 1) << text("Tipp").toStdString();
+    // "Neu" takes the hint away.
+    newTask({7, 12, 15});
+    EXPECT_TRUE(text("Tipp").isEmpty());
+}
