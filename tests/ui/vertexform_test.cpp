@@ -259,6 +259,8 @@ TEST_F(VertexFormWindowTest, AWrongAnswerOfATypicalMistakeGetsItsHint)
     c<QLineEdit>("Edit2")->setText(QStringLiteral("S(3|5)"));
     click("Button2");
     EXPECT_EQ(text("Tipp").count(QLatin1Char('\n')), 1) << text("Tipp").toStdString();
+    if (const QByteArray shots = qgetenv("QUADRIVO_SHOTS"); !shots.isEmpty())
+        d.window()->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/tipp-scheitelpunktform.png"));
     // "Neu" takes the hint away.
     newTask({7, 12, 15});
     EXPECT_TRUE(text("Tipp").isEmpty());
