@@ -28,11 +28,19 @@ bool OutcomeFromName(std::string_view name, Outcome &outcome);
 // One attempt of a task: every press that judges an answer or reveals the
 // solution of the task on display.
 struct JudgedAnswer {
+    JudgedAnswer(const Topic *topic = nullptr, Outcome outcome = Outcome::Right, double seconds = 0,
+                 std::string task = {}, int attempt = 1, std::string mistake = {})
+        : topic(topic), outcome(outcome), seconds(seconds), task(std::move(task)), attempt(attempt),
+          mistake(std::move(mistake))
+    {
+    }
+
     const Topic *topic = nullptr; // always an entry of Topics(): the one that posed the task
     Outcome outcome = Outcome::Right;
     double seconds = 0;           // since the previous attempt; the first: since the task was posed
     std::string task;             // the task's id, the same for all its attempts; empty: a task of its own
     int attempt = 1;              // 1 for the first attempt of the task, then 2, 3 ...
+    std::string mistake;          // the typical mistake recognised behind a wrong answer; empty: none
 };
 
 // A clock that times tasks, in milliseconds from any fixed start.

@@ -57,6 +57,9 @@ const char *const Migrations[][6] = {
      "substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)))",
      "CREATE UNIQUE INDEX answers_uuid ON answers (uuid)",
      "CREATE INDEX answers_waiting ON answers (id) WHERE sent = 0", nullptr},
+    // 3 -> 4: the typical mistake recognised behind a wrong answer (its id
+    // in hints/), empty when none was.
+    {"ALTER TABLE answers ADD COLUMN mistake TEXT NOT NULL DEFAULT ''", nullptr},
 };
 static_assert(std::size(Migrations) == Record::SchemaVersion);
 
@@ -267,8 +270,8 @@ bool Record::add(const JudgedAnswer &answer, const QDateTime &utc)
         return false;
     QSqlQuery q(QSqlDatabase::database(connection_, false));
     // One statement in autocommit mode: one transaction per answer.
-    q.prepare(QStringLiteral("INSERT INTO answers (at_utc, topic, outcome, seconds, task, attempt, uuid) "
-                             "VALUES (?, ?, ?, ?, ?, ?, ?)"));
+    q.prepare(QStringLiteral("INSERT INTO answers (at_utc, topic, outcome, seconds, task, attempt, uuid, mistake) "
+                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
     q.addBindValue(utc.toSecsSinceEpoch());
     q.addBindValue(QString::fromUtf8(answer.topic->id.data(), qsizetype(answer.topic->id.size())));
     const std::string_view outcome = OutcomeName(answer.outcome);
@@ -279,6 +282,8 @@ bool Record::add(const JudgedAnswer &answer, const QDateTime &utc)
                                        : QString::fromUtf8(answer.task.data(), qsizetype(answer.task.size())));
     q.addBindValue(std::max(answer.attempt, 1));
     q.addBindValue(QUuid::createUuid().toString(QUuid::WithoutBraces));
+    // An id of hints/, never anything typed; cut all the same.
+    q.addBindValue(QString::fromUtf8(answer.mistake.data(), qsizetype(std::min<std::size_t>(answer.mistake.size(), 60))));
     if (!q.exec()) {
         fail(q.lastError().nativeErrorCode());
         return false;
@@ -417,7 +422,7 @@ std::vector<StoredAnswer> Record::waiting(int limit) const
         return rows;
     QSqlQuery q(QSqlDatabase::database(connection_, false));
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT id, uuid, at_utc, topic, outcome, seconds, task, attempt "
+    q.prepare(QStringLiteral("SELECT id, uuid, at_utc, topic, outcome, seconds, task, attempt, mistake "
                              "FROM answers WHERE sent = 0 ORDER BY id LIMIT ?"));
     q.addBindValue(std::max(limit, 0));
     if (!q.exec())
@@ -425,7 +430,7 @@ std::vector<StoredAnswer> Record::waiting(int limit) const
     while (q.next())
         rows.push_back(StoredAnswer{q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toLongLong(),
                                     q.value(3).toString(), q.value(4).toString(), q.value(5).toDouble(),
-                                    q.value(6).toString(), q.value(7).toInt()});
+                                    q.value(6).toString(), q.value(7).toInt(), q.value(8).toString()});
     return rows;
 }
 

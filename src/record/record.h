@@ -37,12 +37,13 @@ struct StoredAnswer {
     double seconds = 0;
     QString task;
     int attempt = 1;
+    QString mistake; // the typical mistake's id; empty: none
 };
 
 class Record {
 public:
     // The schema this program writes.
-    static constexpr int SchemaVersion = 3;
+    static constexpr int SchemaVersion = 4;
     // How long a write waits for another program's lock.
     static constexpr int BusyTimeoutMs = 200;
 

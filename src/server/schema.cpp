@@ -11,8 +11,8 @@
 namespace quadrivo::server {
 
 const char *const InsertAnswer =
-    "INSERT INTO quadrivo.answers (id, at_utc, topic, outcome, seconds, task, attempt) "
-    "VALUES (CAST(? AS uuid), to_timestamp(?), ?, ?, ?, ?, ?) ON CONFLICT (id) DO NOTHING";
+    "INSERT INTO quadrivo.answers (id, at_utc, topic, outcome, seconds, task, attempt, mistake) "
+    "VALUES (CAST(? AS uuid), to_timestamp(?), ?, ?, ?, ?, ?, ?) ON CONFLICT (id) DO NOTHING";
 
 const char *const ReadVersion = "SELECT version FROM quadrivo.schema_version";
 
@@ -89,6 +89,16 @@ const char *const Steps[][32] = {
         // table (where a page holds the answers of many pupils).
         "CREATE INDEX answers_pupil_task ON quadrivo.answers (pupil, topic, task, at_utc)"
         " INCLUDE (outcome, attempt, seconds)",
+        nullptr,
+    },
+    // 2 -> 3
+    {
+        // The typical mistake the program recognised behind a wrong answer
+        // (an id of its hints), empty when none was; a pupil's program
+        // sends it with the attempt.
+        "ALTER TABLE quadrivo.answers ADD COLUMN mistake text NOT NULL DEFAULT ''"
+        " CONSTRAINT answers_mistake CHECK (mistake ~ '^[a-z0-9.-]{0,60}$')",
+        "GRANT INSERT (mistake) ON quadrivo.answers TO PUBLIC",
         nullptr,
     },
 };

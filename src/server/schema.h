@@ -23,7 +23,7 @@
 namespace quadrivo::server {
 
 // The schema this program writes to.
-constexpr int ServerSchemaVersion = 2;
+constexpr int ServerSchemaVersion = 3;
 
 // Creates the schema or brings it to ServerSchemaVersion, in one
 // transaction; running it again changes nothing. *report says what was
@@ -38,7 +38,7 @@ bool SetClass(QSqlDatabase &db, const QString &name, const QString &teacher, boo
               const QStringList &pupils, QString *report, QString *error);
 
 // The SQL a pupil's program sends with every answer (bound: id, the time
-// in seconds since 1970, topic, outcome, seconds, task, attempt).
+// in seconds since 1970, topic, outcome, seconds, task, attempt, mistake).
 extern const char *const InsertAnswer;
 // The query that reads the version of the schema.
 extern const char *const ReadVersion;

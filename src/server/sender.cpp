@@ -360,6 +360,7 @@ private:
         q.bindValue(4, row.seconds);
         q.bindValue(5, row.task);
         q.bindValue(6, row.attempt);
+        q.bindValue(7, row.mistake);
         Watched w(dog, server(), timing_.watchdogMs);
         return q.exec();
     }

@@ -108,9 +108,14 @@ template <class Window, const auto &Entries> struct Typed {
                     taskTopic_ = topic_;
                 });
                 QObject::connect(&window_, &Window::answered, &window_, [this, sink = needs.sink](Outcome outcome) {
-                    if (const auto answer = timer_.judged(taskTopic_, outcome))
+                    if (auto answer = timer_.judged(taskTopic_, outcome)) {
+                        answer->mistake = std::exchange(mistake_, std::string());
                         sink(*answer);
+                    }
                 });
+                if constexpr (NamesMistakes<Window>)
+                    QObject::connect(&window_, &Window::mistakeNamed, &window_,
+                                     [this](const std::string &id) { mistake_ = id; });
             }
         }
         QWidget *widget() override { return &window_; }
@@ -121,6 +126,7 @@ template <class Window, const auto &Entries> struct Typed {
         }
 
     private:
+        std::string mistake_; // named by the window for the answer it reports next
         // A window that draws tasks is given the program's draws, the
         // evaluation window the session score.
         static Window made(const WindowNeeds &needs)

@@ -25,4 +25,9 @@ concept ExerciseWindow = requires(Window &window, typename Window::Mode mode, Ou
     window.answered(outcome);
 };
 
+// A window that names the typical mistake behind a wrong answer: just
+// before answered(), mistakeNamed(id) with the mistake's id (hints/).
+template <class Window>
+concept NamesMistakes = requires(Window &window, const std::string &id) { window.mistakeNamed(id); };
+
 } // namespace quadrivo

@@ -266,11 +266,17 @@ void VertexFormWindow::check()
     vertexVerdict_->setText(qtext(vertexform::VertexVerdict(task_, vertex)));
     parabolaVerdict_->setText(qtext(vertexform::ParabolaVerdict(task_, stretchHalves, vertexX, vertexY)));
     QStringList hints;
+    std::string mistake;
     for (const auto &[recogniser, typed] : {std::pair{&formHints_, &form}, std::pair{&vertexHints_, &vertex}})
         if (*recogniser)
-            if (const auto hint = (*recogniser)->recognise(*typed))
+            if (const auto hint = (*recogniser)->recognise(*typed)) {
                 hints << qtext(hint->text);
+                if (mistake.empty())
+                    mistake = hint->id;
+            }
     hint_->setText(hints.join(QLatin1Char('\n')));
+    if (!mistake.empty())
+        emit mistakeNamed(mistake);
     emit answered(vertexform::AllRight(task_, form, vertex, stretchHalves, vertexX, vertexY) ? Outcome::Right : Outcome::Wrong);
 }
 

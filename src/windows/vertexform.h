@@ -50,6 +50,9 @@ public:
     const vertexform::Task &task() const { return task_; }
 
 signals:
+    // The typical mistake recognised behind the wrong answer about to be
+    // reported (the vertex form's before the vertex's), just before answered().
+    void mistakeNamed(const std::string &id);
     // A new task is on display; its answers are timed from here.
     void taskPosed();
     // Each "Prüfen" of a task: vertex form, vertex and parabola as one answer.

@@ -392,14 +392,19 @@ TEST_F(RecordTest, WaitingAnswersAreMarkedOnceSent)
     {
         Record r(path);
         ASSERT_TRUE(r.open());
-        for (int n = 1; n <= 3; ++n)
-            ASSERT_TRUE(r.add(attempt("klasse8.geraden", "t", n, Outcome::Wrong, n), QDateTime::fromSecsSinceEpoch(1765000000 + n)));
+        for (int n = 1; n <= 3; ++n) {
+            JudgedAnswer a = attempt("klasse8.geraden", "t", n, Outcome::Wrong, n);
+            a.mistake = n == 2 ? "lines.slope-inverted" : "";
+            ASSERT_TRUE(r.add(a, QDateTime::fromSecsSinceEpoch(1765000000 + n)));
+        }
         first = r.waiting(2);
         ASSERT_EQ(first.size(), 2u);
         EXPECT_EQ(first[0].attempt, 1);
         EXPECT_EQ(first[1].atUtc, 1765000002);
         EXPECT_EQ(first[1].topic, QStringLiteral("klasse8.geraden"));
         EXPECT_EQ(first[1].outcome, QStringLiteral("wrong"));
+        EXPECT_EQ(first[0].mistake, QString());
+        EXPECT_EQ(first[1].mistake, QStringLiteral("lines.slope-inverted"));
         EXPECT_NE(first[0].uuid, first[1].uuid);
         EXPECT_TRUE(r.markSent({first[0].row, first[1].row}));
         EXPECT_EQ(r.waitingCount(), 1);

@@ -69,6 +69,8 @@ protected:
             a.seconds = 3.5 + i;
             a.attempt = 1 + i % 2;
             a.task = "aufgabe-" + std::to_string(serial++);
+            if (a.outcome == Outcome::Wrong)
+                a.mistake = "lines.slope-sign";
             ASSERT_TRUE(record->add(a));
         }
     }
@@ -102,8 +104,9 @@ TEST_F(SenderTest, EveryAnswerReachesTheServerOnceWithItsValues)
     EXPECT_EQ(record->waitingCount(), 0);
     // The stored values, as the local record has them.
     EXPECT_EQ(OwnerSays(QStringLiteral("SELECT topic || ' ' || outcome || ' ' || seconds || ' ' || task || ' ' "
-                                       "|| attempt FROM quadrivo.answers WHERE task = 'aufgabe-3'")),
-              QStringLiteral("klasse8.geraden wrong 6.5 aufgabe-3 2"));
+                                       "|| attempt || ' ' || mistake FROM quadrivo.answers WHERE task = 'aufgabe-3'")),
+              QStringLiteral("klasse8.geraden wrong 6.5 aufgabe-3 2 lines.slope-sign"));
+    EXPECT_EQ(OwnerSays(QStringLiteral("SELECT mistake FROM quadrivo.answers WHERE task = 'aufgabe-4'")), QString());
     // Later answers follow when the window says there are some.
     answer(3);
     s->wake();

@@ -208,13 +208,14 @@ TEST_F(SetupTest, TheFirstRunCreatesTheSchemaAndTheNextChangesNothing)
 }
 
 // A schema of version 1, as the first program with a school server left
-// it (without the index of version 2), is brought up to date; its
-// answers stay.
-TEST_F(SetupTest, AVersionOneSchemaGetsTheIndexOfTheClassView)
+// it (without the index of version 2 and the mistake of version 3), is
+// brought up to date; its answers stay.
+TEST_F(SetupTest, AVersionOneSchemaIsBroughtUpToDate)
 {
     ASSERT_TRUE(CreateDatabase(QStringLiteral("older")));
     ExpectDone(RunSetUp(Conninfo(Owner, QStringLiteral("older"))), "set up");
-    OwnerSays(QStringLiteral("DROP INDEX quadrivo.answers_pupil_task; UPDATE quadrivo.schema_version SET version = 1; "
+    OwnerSays(QStringLiteral("DROP INDEX quadrivo.answers_pupil_task; ALTER TABLE quadrivo.answers DROP COLUMN mistake; "
+                             "UPDATE quadrivo.schema_version SET version = 1; "
                              "INSERT INTO quadrivo.answers (id, pupil, at_utc, topic, outcome, seconds, task, attempt) "
                              "VALUES ('00000000-0000-4000-8000-000000000002', 'anna', now(), 'klasse8.geraden', "
                              "'right', 2, 't', 1)"),
@@ -226,8 +227,8 @@ TEST_F(SetupTest, AVersionOneSchemaGetsTheIndexOfTheClassView)
                                        "AND indexname = 'answers_pupil_task'"),
                         QStringLiteral("older")),
               QStringLiteral("1"));
-    EXPECT_EQ(OwnerSays(QStringLiteral("SELECT count(*) FROM quadrivo.answers"), QStringLiteral("older")),
-              QStringLiteral("1"));
+    EXPECT_EQ(OwnerSays(QStringLiteral("SELECT count(*), min(mistake) FROM quadrivo.answers"), QStringLiteral("older")),
+              QStringLiteral("1|"));
 }
 
 TEST_F(SetupTest, ASchemaItCannotTakeOverIsLeftAsItIs)

@@ -1,6 +1,10 @@
 #include "pixels.h"
 #include "vertexform_fixture.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
 using namespace quadrivo;
 using namespace quadrivo::testing;
 
@@ -264,4 +268,34 @@ TEST_F(VertexFormWindowTest, AWrongAnswerOfATypicalMistakeGetsItsHint)
     // "Neu" takes the hint away.
     newTask({7, 12, 15});
     EXPECT_TRUE(text("Tipp").isEmpty());
+}
+
+// The record keeps the mistake of a wrong answer, and none for a right one.
+TEST_F(VertexFormWindowTest, TheRecordKeepsTheMistake)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lernstand.sqlite"));
+    d.shell().keepRecord(path);
+    newTask({7, 12, 15}); // (x+3)²+5, S(-3|5)
+    for (const char *form : {"(x-3)²+5", "(x+3)^2+5", "(x+4)²+5"}) {
+        c<QLineEdit>("Edit1")->setText(QString::fromUtf8(form));
+        c<QLineEdit>("Edit2")->setText(QStringLiteral("S(-3|5)"));
+        click("Button2");
+    }
+    setBars(2, -3, 5);
+    c<QLineEdit>("Edit1")->setText(QStringLiteral("(x+3)²+5"));
+    click("Button2");
+    QStringList mistakes;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("look"));
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT outcome, mistake FROM answers ORDER BY id")));
+        while (q.next())
+            mistakes << q.value(0).toString() + QLatin1Char(' ') + q.value(1).toString();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("look"));
+    EXPECT_EQ(mistakes, (QStringList{QStringLiteral("wrong vertexform.shift-sign"), QStringLiteral("wrong notation"),
+                                     QStringLiteral("wrong "), QStringLiteral("right ")}));
 }
