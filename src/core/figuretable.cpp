@@ -1,5 +1,7 @@
 #include "core/figuretable.h"
 
+#include "core/mistakes.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -99,6 +101,7 @@ FigureTable ProgressTable(const std::vector<TopicTally> &tallies, bool hideUnpra
     for (const char *head : {"Aufgaben", "beim\n1. Versuch", "später\ngelöst", "nicht\ngelöst", "aufgedeckt",
                              "Anteil\nrichtig", "Zeit", "Zuletzt\ngeübt"})
         table.columns.push_back({head});
+    table.columns.push_back({"Häufigster Fehler\n(28 Tage)", false});
     std::string klasse;
     for (const TopicTally &t : tallies) {
         if (!t.topic || (hideUnpractised && t.tasks == 0))
@@ -116,6 +119,8 @@ FigureTable ProgressTable(const std::vector<TopicTally> &tallies, bool hideUnpra
         row.cells.push_back({DurationText(t.seconds), t.seconds});
         row.cells.push_back({t.last > 0 ? day(t.last) : "–",
                              t.last > 0 ? std::optional(double(t.last)) : std::nullopt});
+        const MistakeKind *mistake = MistakeById(t.mistake);
+        row.cells.push_back(FigureCell(mistake ? std::string(mistake->name) : std::string()));
         for (FigureCell &cell : row.cells)
             cell.dim = t.tasks == 0;
         table.rows.push_back(std::move(row));

@@ -77,7 +77,8 @@ std::string CsvText(const FigureTable &table, const std::vector<std::vector<std:
 using DayText = std::function<std::string(std::int64_t utc)>;
 
 // The table of «Lernstand»: a heading per class, under it a row per topic
-// (only the practised ones when hideUnpractised).
+// (only the practised ones when hideUnpractised), the last column the
+// typical mistake named most often in the last 28 days.
 FigureTable ProgressTable(const std::vector<TopicTally> &tallies, bool hideUnpractised, const DayText &day);
 
 } // namespace quadrivo

@@ -79,14 +79,14 @@ std::string_view OutcomeText(Outcome outcome)
 
 std::string CsvHeader()
 {
-    return "Zeit (UTC);Thema-ID;Thema;Ergebnis;Sekunden;Aufgabe;Versuch\r\n";
+    return "Zeit (UTC);Thema-ID;Thema;Ergebnis;Sekunden;Aufgabe;Versuch;Typischer Fehler\r\n";
 }
 
 std::string CsvLine(std::string_view utc, const Topic &topic, Outcome outcome, double seconds,
-                    std::string_view task, int attempt)
+                    std::string_view task, int attempt, std::string_view mistake)
 {
     return CsvRow({std::string(utc), std::string(topic.id), MenuPath(topic), std::string(OutcomeText(outcome)),
-                   DecimalComma(seconds, 1), std::string(task), std::to_string(attempt)});
+                   DecimalComma(seconds, 1), std::string(task), std::to_string(attempt), std::string(mistake)});
 }
 
 } // namespace quadrivo

@@ -27,6 +27,9 @@ struct TopicTally {
     int judged = 0;     // tasks with a judged attempt: «Anteil richtig» is firstTry among them
     double seconds = 0; // «Zeit»: the time actually spent
     std::int64_t last = 0;  // the latest attempt in seconds since 1970 (UTC); 0: never
+    // The typical mistake named most often in the ChartDays days up to
+    // today (core/mistakes.h); empty: none.
+    std::string mistake = {};
 };
 
 // The tasks of one day (the chart), defined with the figures in
@@ -59,9 +62,10 @@ std::string CsvRow(const std::vector<std::string> &fields);
 std::string CsvHeader();
 // utc: "2026-12-16 10:55:44"; the topic's id and menu path, the outcome in
 // German, the seconds since the previous attempt with a decimal comma, the
-// task's id and the attempt's number.
+// task's id, the attempt's number and the id of the typical mistake
+// recognised behind it (core/mistakes.h), empty when none was.
 std::string CsvLine(std::string_view utc, const Topic &topic, Outcome outcome, double seconds,
-                    std::string_view task, int attempt);
+                    std::string_view task, int attempt, std::string_view mistake = {});
 // "richtig", "falsch", "Lösung gezeigt".
 std::string_view OutcomeText(Outcome outcome);
 

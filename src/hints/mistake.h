@@ -40,7 +40,8 @@ struct Hint {
     std::string text; // «Tipp: …»
 };
 
-// The id of the right answer in another notation.
+// The id of the right answer in another notation (core/mistakes.h has
+// every id).
 inline constexpr std::string_view Notation = "notation";
 
 // The mistakes of one task, read once when the task is posed, so that a

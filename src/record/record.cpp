@@ -309,6 +309,18 @@ std::vector<TopicTally> Record::tallies() const
             continue; // a topic this program does not know
         ReadTally(q, 1, rows[std::size_t(topic - Topics().data())]);
     }
+    // The mistake named most often in the days of the chart, per topic;
+    // on a tie the first id in order.
+    q.prepare(QStringLiteral("SELECT topic, mistake, COUNT(*) AS n FROM answers WHERE mistake <> '' AND at_utc >= ? "
+                             "GROUP BY topic, mistake ORDER BY topic, n DESC, mistake"));
+    q.addBindValue(QDate::currentDate().addDays(1 - ChartDays).startOfDay().toSecsSinceEpoch());
+    if (q.exec())
+        while (q.next()) {
+            const QByteArray id = q.value(0).toString().toUtf8();
+            const Topic *topic = TopicById(std::string_view(id.constData(), std::size_t(id.size())));
+            if (topic && rows[std::size_t(topic - Topics().data())].mistake.empty())
+                rows[std::size_t(topic - Topics().data())].mistake = q.value(1).toString().toStdString();
+        }
     return rows;
 }
 
@@ -382,7 +394,7 @@ bool Record::exportCsv(const QString &file, QString *error) const
     if (open_) {
         QSqlQuery q(QSqlDatabase::database(connection_, false));
         q.setForwardOnly(true);
-        if (q.exec(QStringLiteral("SELECT at_utc, topic, outcome, seconds, task, attempt FROM answers ORDER BY id"))) {
+        if (q.exec(QStringLiteral("SELECT at_utc, topic, outcome, seconds, task, attempt, mistake FROM answers ORDER BY id"))) {
             while (q.next()) {
                 const QByteArray utc = QDateTime::fromSecsSinceEpoch(q.value(0).toLongLong(), Qt::UTC)
                                            .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
@@ -396,10 +408,11 @@ bool Record::exportCsv(const QString &file, QString *error) const
                 const Topic *known = TopicById(idView);
                 const Topic unknown{idView, "", false};
                 const QByteArray task = q.value(4).toString().toUtf8();
+                const QByteArray mistake = q.value(6).toString().toUtf8();
                 text += CsvLine(std::string_view(utc.constData(), std::size_t(utc.size())),
                                 known ? *known : unknown, outcome, q.value(3).toDouble(),
                                 std::string_view(task.constData(), std::size_t(task.size())),
-                                q.value(5).toInt());
+                                q.value(5).toInt(), std::string_view(mistake.constData(), std::size_t(mistake.size())));
                 if (text.size() > (1u << 20)) {
                     out.write(text.data(), qint64(text.size()));
                     text.clear();

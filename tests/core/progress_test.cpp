@@ -32,12 +32,14 @@ TEST(Lernstand, FigureTexts)
 
 TEST(Lernstand, CsvLinesAreSemicolonSeparatedWithDecimalComma)
 {
-    EXPECT_EQ(CsvHeader(), "Zeit (UTC);Thema-ID;Thema;Ergebnis;Sekunden;Aufgabe;Versuch\r\n");
+    EXPECT_EQ(CsvHeader(), "Zeit (UTC);Thema-ID;Thema;Ergebnis;Sekunden;Aufgabe;Versuch;Typischer Fehler\r\n");
     EXPECT_EQ(CsvLine("2026-12-16 10:55:44", *TopicById("klasse9.demo.normalparabeln"),
                       Outcome::Revealed, 7.25, "5f0c2d1e-8a34-4b7e-9c61-0d2f3a4b5c6d", 3),
               "2026-12-16 10:55:44;klasse9.demo.normalparabeln;Klasse 9 > Demo > Normalparabeln;"
-              "Lösung gezeigt;7,2;5f0c2d1e-8a34-4b7e-9c61-0d2f3a4b5c6d;3\r\n");
+              "Lösung gezeigt;7,2;5f0c2d1e-8a34-4b7e-9c61-0d2f3a4b5c6d;3;\r\n");
+    EXPECT_EQ(CsvLine("t", *TopicById("klasse9.scheitelpunktform"), Outcome::Wrong, 2, "a", 1, "vertex.swapped"),
+              "t;klasse9.scheitelpunktform;Klasse 9 > Scheitelpunktform;falsch;2,0;a;1;vertex.swapped\r\n");
     // A field with a semicolon or a quote is quoted.
     const Topic odd{"x;\"y\"", "", false};
-    EXPECT_EQ(CsvLine("t", odd, Outcome::Wrong, 1, "a;b", 1), "t;\"x;\"\"y\"\"\";;falsch;1,0;\"a;b\";1\r\n");
+    EXPECT_EQ(CsvLine("t", odd, Outcome::Wrong, 1, "a;b", 1), "t;\"x;\"\"y\"\"\";;falsch;1,0;\"a;b\";1;\r\n");
 }

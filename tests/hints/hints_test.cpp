@@ -3,6 +3,7 @@
 // ones are claimed as nothing; right ones in another notation as
 // "notation".
 
+#include "core/mistakes.h"
 #include "hints/topics.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,7 @@ void ExpectHints(const std::string &expected, const std::vector<Mistake> &mistak
 {
     for (const Case &c : cases) {
         const auto hint = Recognise(c.typed, expected, mistakes, compare);
+        EXPECT_TRUE(!hint || MistakeById(hint->id)) << "unknown id " << hint->id;
         EXPECT_EQ(IdOf(hint), c.mistake ? c.mistake : "none") << c.typed << " for " << expected;
         if (hint) {
             EXPECT_EQ(hint->text.rfind("Tipp: ", 0), 0u) << hint->text;
@@ -96,8 +98,11 @@ TEST(Hints, QuadraticDrill)
         {"-2", "7", nullptr},
         {"", "", nullptr},
     };
-    for (const Pair &c : cases)
-        EXPECT_EQ(IdOf(QuadraticHint(t, c.x1, c.x2)), c.mistake ? c.mistake : "none") << c.x1 << " " << c.x2;
+    for (const Pair &c : cases) {
+        const auto hint = QuadraticHint(t, c.x1, c.x2);
+        EXPECT_EQ(IdOf(hint), c.mistake ? c.mistake : "none") << c.x1 << " " << c.x2;
+        EXPECT_TRUE(!hint || MistakeById(hint->id)) << "unknown id " << hint->id;
+    }
     EXPECT_FALSE(QuadraticHint(quadratic::Task(), "1", "2")) << "no task yet";
 }
 
@@ -128,8 +133,11 @@ TEST(Hints, CoordinatesOfAPoint)
         {"1", "1", nullptr},
         {"", "", nullptr},
     };
-    for (const Typed &c : cases)
-        EXPECT_EQ(IdOf(CoordinatesHint("-8", "3", c.x, c.y)), c.mistake ? c.mistake : "none") << c.x << " " << c.y;
+    for (const Typed &c : cases) {
+        const auto hint = CoordinatesHint("-8", "3", c.x, c.y);
+        EXPECT_EQ(IdOf(hint), c.mistake ? c.mistake : "none") << c.x << " " << c.y;
+        EXPECT_TRUE(!hint || MistakeById(hint->id)) << "unknown id " << hint->id;
+    }
     // Where both coordinates are equal, swapping them is no mistake.
     EXPECT_EQ(IdOf(CoordinatesHint("2", "2", "2", "-2")), "point.y-sign");
     EXPECT_EQ(IdOf(CoordinatesHint("0", "5", "0", "-5")), "point.y-sign");

@@ -186,7 +186,7 @@ TEST_F(RecordTest, ExportGivesBackTheCounts)
     ASSERT_TRUE(text.startsWith("\xEF\xBB\xBF"));
     const QStringList lines = QString::fromUtf8(text.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 31);
-    EXPECT_EQ(lines[0], QStringLiteral("Zeit (UTC);Thema-ID;Thema;Ergebnis;Sekunden;Aufgabe;Versuch"));
+    EXPECT_EQ(lines[0], QStringLiteral("Zeit (UTC);Thema-ID;Thema;Ergebnis;Sekunden;Aufgabe;Versuch;Typischer Fehler"));
     EXPECT_EQ(lines[2].section(QLatin1Char(';'), 1, 4),
               QStringLiteral("klasse9.scheitelpunktform;Klasse 9 > Scheitelpunktform;falsch;1,5"));
     // Each answer here is a task of one attempt.
@@ -194,7 +194,7 @@ TEST_F(RecordTest, ExportGivesBackTheCounts)
     std::set<QString> tasks;
     for (const QString &line : lines.mid(1)) {
         const QStringList f = line.split(QLatin1Char(';'));
-        ASSERT_EQ(f.size(), 7) << line.toStdString();
+        ASSERT_EQ(f.size(), 8) << line.toStdString();
         EXPECT_TRUE(tasks.insert(f[5]).second) << line.toStdString();
         EXPECT_EQ(f[6], QStringLiteral("1"));
         TopicTally &t = read[f[1].toStdString()];

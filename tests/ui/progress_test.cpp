@@ -295,7 +295,7 @@ TEST_F(LernstandWindow, ExportsAndResetsAfterTheQuestion)
     const QList<QByteArray> lines = csv.readAll().split('\n');
     ASSERT_EQ(lines.size(), 6); // BOM and header, four answers, the empty end
     EXPECT_TRUE(lines[1].contains(";klasse8.ungleichungen;Klasse 8 > Ungleichungen;richtig;12,5;"));
-    EXPECT_TRUE(lines[1].endsWith(";1\r"));
+    EXPECT_TRUE(lines[1].endsWith(";1;\r")) << lines[1].toStdString();
     EXPECT_TRUE(d.text("Hinweis").contains(QStringLiteral("exportiert")));
 
     const int row = rowOf(d, "Ungleichungen");
@@ -419,4 +419,30 @@ TEST_F(LernstandWindow, EveryServerLineFitsTheNote)
     }
     d.shell().record().setServerLine(QString());
     EXPECT_FALSE(d.text("Hinweis").contains(QLatin1Char('\n')));
+}
+
+// The last column names the mistake named most often in the last 28 days;
+// older ones and other topics' do not count.
+TEST_F(LernstandWindow, TheMostFrequentMistakeOfFourWeeks)
+{
+    {
+        Record r(path);
+        ASSERT_TRUE(r.open());
+        const auto add = [&r](const char *topic, const char *mistake, int daysAgo) {
+            JudgedAnswer a(TopicById(topic), Outcome::Wrong, 10, {}, 1, mistake);
+            ASSERT_TRUE(r.add(a, QDateTime(QDate::currentDate().addDays(-daysAgo), QTime(10, 0)).toUTC()));
+        };
+        add("klasse9.scheitelpunktform", "vertexform.shift-sign", 1);
+        add("klasse9.scheitelpunktform", "vertex.swapped", 2);
+        add("klasse9.scheitelpunktform", "vertex.swapped", 3);
+        for (int i = 0; i < 5; ++i)
+            add("klasse9.scheitelpunktform", "vertexform.constant-sign", 40); // too long ago
+        add("klasse8.geraden", "", 1);
+    }
+    Driver d;
+    d.shell().keepRecord(path);
+    openLernstand(d);
+    const int last = d.control<QTableView>("Table")->model()->columnCount() - 1;
+    EXPECT_EQ(d.cell("Table", rowOf(d, "Scheitelpunktform"), last), QStringLiteral("Koordinaten vertauscht"));
+    EXPECT_EQ(d.cell("Table", rowOf(d, "Geraden"), last), QString());
 }
