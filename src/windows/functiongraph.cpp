@@ -5,6 +5,7 @@
 #include "core/modetable.h"
 #include "core/score.h"
 #include "draw/screen.h"
+#include "hints/topics.h"
 #include "widgets/errorbox.h"
 #include "widgets/fitting.h"
 #include "widgets/accessibility.h"
@@ -22,6 +23,7 @@
 #include <QTimer>
 
 #include <optional>
+#include <tuple>
 #include <utility>
 
 namespace quadrivo {
@@ -135,6 +137,12 @@ FunctionGraphWindow::FunctionGraphWindow(Draws &draws, QWidget *parent)
     constantEdit_ = makeEdit(bottomPanel_, QStringLiteral("Edit3"), QRect(248, 26, 53, 24));
     messageLabel_ = makeLabel(bottomPanel_, QStringLiteral("Label2"), {24, 72},
                               QString::fromUtf8(lines::Hint), &message);
+    // Right of the boxes of m and c, above the line's buttons; as wide as
+    // the panel leaves. Only the line task names mistakes.
+    hint_ = makeStaticText(bottomPanel_, QStringLiteral("Tipp"), {224, 4, 496, 46}, QString());
+    hint_->setWordWrap(true);
+    hint_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setAccessible(hint_, "Tipp", "Was hinter einer falschen Antwort stecken kann");
 
     curveButtons_ = makePanel(bottomPanel_, QStringLiteral("Panel2"), QRect(344, 16, 296, 49), false);
     checkButton_ = makeButton(curveButtons_, QStringLiteral("Button1"), QRect(32, 4, 105, 33),
@@ -253,6 +261,7 @@ void FunctionGraphWindow::newTask()
 {
     checkButton_->show();
     messageLabel_->clear();
+    hint_->clear();
     for (QLineEdit *e : {factorEdit_, middleEdit_, constantEdit_, exponentEdit_})
         emptyEdit(e);
     squareLabel_->setVisible(isQuadraticLayout());
@@ -312,6 +321,15 @@ void FunctionGraphWindow::newLineTask()
     const lines::LinePoints points = lines::DrawLinePoints(draws_);
     firstPoint_ = points.first;
     secondPoint_ = points.second;
+    hint_->clear();
+    std::string slope, intercept, unreduced;
+    try {
+        slope = lines::SlopeAndIntercept(firstPoint_, secondPoint_, unreduced, intercept);
+    } catch (const FloatError &) {
+        // Two points in one column: no line, nothing to hint.
+    }
+    slopeHints_.emplace(slope, hints::SlopeMistakes(firstPoint_, secondPoint_), hints::Compare::Number);
+    interceptHints_.emplace(intercept, hints::InterceptMistakes(firstPoint_, secondPoint_), hints::Compare::Number);
     emit taskPosed();
     picture::Draw(plot_->canvas(), picture::StraightLine(firstPoint_, secondPoint_));
 }
@@ -327,6 +345,21 @@ void FunctionGraphWindow::checkLine()
     }
     setLabelText(messageLabel_, qtext(lines::VerdictText(judgement)));
     messageLabel_->show();
+    // A hint for each box the verdict calls wrong.
+    QStringList hints;
+    std::string mistake;
+    for (const auto &[wrong, recogniser, typed] :
+         {std::tuple{!judgement.m, &slopeHints_, textOf(factorEdit_)},
+          std::tuple{!judgement.c, &interceptHints_, textOf(middleEdit_)}})
+        if (wrong && *recogniser)
+            if (const auto hint = (*recogniser)->recognise(typed)) {
+                hints << qtext(hint->text);
+                if (mistake.empty())
+                    mistake = hint->id;
+            }
+    hint_->setText(hints.join(QLatin1Char('\n')));
+    if (!mistake.empty())
+        emit mistakeNamed(mistake);
     emit answered(judgement.right() ? Outcome::Right : Outcome::Wrong);
 }
 
@@ -354,6 +387,7 @@ void FunctionGraphWindow::resizeEvent(QResizeEvent *event)
     // The bottom panel is aligned to the bottom edge.
     const QSize area = surfaceSize(this);
     bottomPanel_->setGeometry(0, area.height() - 109, area.width(), 109);
+    hint_->setGeometry(224, 4, std::max(496, area.width() - 232), 46);
 }
 
 } // namespace quadrivo

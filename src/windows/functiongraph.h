@@ -21,7 +21,9 @@
 #include "core/answer.h"
 #include "core/geometry.h"
 #include "core/functiongraphtask.h"
+#include "hints/mistake.h"
 
+#include <optional>
 #include <QWidget>
 
 class QFrame;
@@ -58,6 +60,9 @@ signals:
     void scored(quadrivo::Outcome outcome);
     // A second of the timer has passed, for the session score.
     void secondCounted();
+    // The typical mistake recognised behind the wrong answer about to be
+    // reported (of a line: the slope's before the intercept's).
+    void mistakeNamed(const std::string &id);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -105,6 +110,7 @@ private:
     QLineEdit *exponentEdit_; // the raised exponent of a power task
     QLineEdit *constantEdit_;
     QLabel *messageLabel_;
+    QLabel *hint_; // «Tipp: …» beside the message, after a wrong answer of a typical mistake
     QFrame *curveButtons_; // buttons of the parabola and power tasks
     QPushButton *checkButton_;
     QPushButton *newButton_;
@@ -119,6 +125,8 @@ private:
     Draws &draws_;
     functiongraph::FunctionGraphTask task_;
     Point firstPoint_, secondPoint_; // the two grid points of the line task
+    // The typical mistakes of the line task on display, read when it was posed.
+    std::optional<hints::Recogniser> slopeHints_, interceptHints_;
 };
 
 } // namespace quadrivo

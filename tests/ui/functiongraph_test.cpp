@@ -420,3 +420,40 @@ TEST_F(FunctionGraphWindowTest, TimerCountsSecondsAndCreationStartsAtZero)
 }
 
 } // namespace
+
+// A line's wrong slope or intercept of a typical mistake gets its hint
+// beside the message; the designed message stays as it is.
+TEST(LineHints, AWrongSlopeOrInterceptOfATypicalMistake)
+{
+    Driver d;
+    d.open("Geraden1");
+    d.clickWithDraws("Button2", {3, 6, 7, 8}); // through (-2|1) and (2|3): m = 1/2, c = 2
+    struct Case {
+        const char *m, *c, *message, *hint;
+    } cases[] = {
+        {"1/2", "2", "m ist richtig c ist richtig", ""},
+        {"2", "2", "m ist falsch c ist richtig", "Tipp: Die Steigung ist „Höhe durch Breite“"},
+        {"1/2", "-4", "m ist richtig c ist falsch", "Tipp: c ist der Schnittpunkt mit der y-Achse"},
+        {"0,5", "2", "m ist falsch c ist richtig", "Tipp: Richtig gerechnet – das Programm erwartet die Schreibweise 1/2."},
+        {"3", "5", "m ist falsch c ist falsch", ""},
+    };
+    for (const Case &k : cases) {
+        d.control<QLineEdit>("Edit1")->setText(QString::fromUtf8(k.m));
+        d.control<QLineEdit>("Edit2")->setText(QString::fromUtf8(k.c));
+        d.click("Button5");
+        EXPECT_EQ(d.text("Label2"), QString::fromUtf8(k.message)) << k.m << " " << k.c;
+        if (*k.hint) {
+            EXPECT_TRUE(d.text("Tipp").startsWith(QString::fromUtf8(k.hint))) << d.text("Tipp").toStdString();
+        } else {
+            EXPECT_TRUE(d.text("Tipp").isEmpty()) << k.m << " " << k.c << ": " << d.text("Tipp").toStdString();
+        }
+    }
+    if (const QByteArray shots = qgetenv("QUADRIVO_SHOTS"); !shots.isEmpty()) {
+        d.control<QLineEdit>("Edit1")->setText(QStringLiteral("2"));
+        d.control<QLineEdit>("Edit2")->setText(QStringLiteral("-4"));
+        d.click("Button5");
+        d.window()->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/tipp-geraden.png"));
+    }
+    d.clickWithDraws("Button2", {3, 6, 7, 8});
+    EXPECT_TRUE(d.text("Tipp").isEmpty()) << "a new task takes the hint away";
+}
