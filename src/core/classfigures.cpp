@@ -1,5 +1,7 @@
 #include "core/classfigures.h"
 
+#include "core/mistakes.h"
+
 #include <algorithm>
 #include <array>
 
@@ -66,9 +68,13 @@ std::string TopicHead(const Topic &topic)
     const std::string path = PathInClass(topic);
     std::string head = ClassCaption(topic);
     std::size_t from = 0;
-    for (std::size_t at; (at = path.find(" > ", from)) != std::string::npos; from = at + 3)
-        head += "\n" + path.substr(from, at - from);
-    return head + "\n" + path.substr(from);
+    for (std::size_t at; (at = path.find(" > ", from)) != std::string::npos; from = at + 3) {
+        head += '\n';
+        head.append(path, from, at - from);
+    }
+    head += '\n';
+    head.append(path, from, std::string::npos);
+    return head;
 }
 
 } // namespace
@@ -159,6 +165,17 @@ FigureTable ClassTable(const ClassFigures &figures, const DayText &day)
         total.cells.push_back(TopicCell(ClassTotal(figures, i)));
     total.cells.push_back(DayCell(latest, day));
     table.rows.push_back(std::move(total));
+    if (std::any_of(figures.mistakes.begin(), figures.mistakes.end(), [](const std::string &m) { return !m.empty(); })) {
+        FigureRow mistakes{FigureRow::Kind::Total, {}, {FigureCell("häufigster Fehler")}};
+        for (std::size_t i = 0; i < ClassTopics().size(); ++i) {
+            const MistakeKind *kind = i < figures.mistakes.size() ? MistakeById(figures.mistakes[i]) : nullptr;
+            FigureCell cell(kind ? std::string(kind->name) : std::string());
+            cell.csv = {cell.text, ""};
+            mistakes.cells.push_back(std::move(cell));
+        }
+        mistakes.cells.push_back(FigureCell());
+        table.rows.push_back(std::move(mistakes));
+    }
     return table;
 }
 

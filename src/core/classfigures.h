@@ -28,6 +28,9 @@ struct PupilFigures {
 struct ClassFigures {
     std::string name;                 // the class
     std::vector<PupilFigures> pupils; // by role name
+    // Per topic of ClassTopics() the typical mistake the class made most
+    // often in the period (core/mistakes.h); empty: none, or not read.
+    std::vector<std::string> mistakes = {};
 };
 
 // The periods a teacher looks at, ending today: the last 7 and 28 days
@@ -63,7 +66,9 @@ std::vector<std::string> InactivePupils(const ClassFigures &figures, std::int64_
 
 // The class table: a row per pupil (the role name, a cell per topic of
 // ClassTopics() with the share right and the number of tasks, coloured by
-// the share, and the day of the latest answer), then the class's row.
+// the share, and the day of the latest answer), then the class's row and,
+// where the class made typical mistakes, a row of the most frequent one per
+// topic.
 FigureTable ClassTable(const ClassFigures &figures, const DayText &day);
 
 // «Klasse 9 > Scheitelpunktform (42 %)», for the line of weak topics.

@@ -102,7 +102,7 @@ std::optional<ClassFigures> LoadClass(QSqlDatabase &db, const QString &name, con
     q.addBindValue(name);
     if (!Run(q, error))
         return std::nullopt;
-    ClassFigures figures{name.toStdString(), {}};
+    ClassFigures figures{name.toStdString(), {}, std::vector<std::string>(ClassTopics().size())};
     while (q.next()) {
         const std::string pupil = q.value(0).toString().toStdString();
         if (figures.pupils.empty() || figures.pupils.back().pupil != pupil) {
@@ -116,6 +116,25 @@ std::optional<ClassFigures> LoadClass(QSqlDatabase &db, const QString &name, con
         for (std::size_t i = 0; i < topics.size(); ++i)
             if (topics[i]->id == topic)
                 ReadTally(q, 3, figures.pupils.back().topics[i]);
+    }
+    // The typical mistake named most often per topic in the period, by
+    // the class (what the row-level security lets the role read of it).
+    QSqlQuery m(db);
+    m.setForwardOnly(true);
+    m.prepare(QStringLiteral("SELECT topic, mistake, COUNT(*) AS n FROM quadrivo.answers "
+                             "WHERE pupil IN (SELECT pupil FROM quadrivo.members WHERE class = ?) AND mistake <> '' "
+                             "AND at_utc >= to_timestamp(?) AND at_utc < to_timestamp(?) "
+                             "GROUP BY topic, mistake ORDER BY topic, n DESC, mistake"));
+    m.addBindValue(name);
+    m.addBindValue(from);
+    m.addBindValue(today.addDays(1).startOfDay().toSecsSinceEpoch());
+    if (!Run(m, error))
+        return std::nullopt;
+    while (m.next()) {
+        const std::string topic = m.value(0).toString().toStdString();
+        for (std::size_t i = 0; i < ClassTopics().size(); ++i)
+            if (ClassTopics()[i]->id == topic && figures.mistakes[i].empty())
+                figures.mistakes[i] = m.value(1).toString().toStdString();
     }
     return figures;
 }

@@ -99,6 +99,9 @@ const char *const Steps[][32] = {
         "ALTER TABLE quadrivo.answers ADD COLUMN mistake text NOT NULL DEFAULT ''"
         " CONSTRAINT answers_mistake CHECK (mistake ~ '^[a-z0-9.-]{0,60}$')",
         "GRANT INSERT (mistake) ON quadrivo.answers TO PUBLIC",
+        // The few answers with a mistake, for a class's most frequent one.
+        "CREATE INDEX answers_pupil_mistake ON quadrivo.answers (pupil, at_utc) INCLUDE (topic, mistake)"
+        " WHERE mistake <> ''",
         nullptr,
     },
 };

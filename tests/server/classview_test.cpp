@@ -181,3 +181,31 @@ TEST_F(ClassView, APupilsChartCountsTheTasksOfEachDay)
     for (const DayTally &d : *dora)
         EXPECT_EQ(d.right + d.wrong, 0);
 }
+
+TEST_F(ClassView, TheClassesMostFrequentMistakePerTopic)
+{
+    // anna twice and ben once in 9a; dora of 9b five times, which is not 9a's.
+    const auto r = cluster->psql(QLatin1String(TestCluster::DatabaseOwner),
+                                 QStringLiteral("INSERT INTO quadrivo.answers (id, pupil, at_utc, topic, outcome, seconds, "
+                                                "task, attempt, mistake) SELECT gen_random_uuid(), p, now() - interval "
+                                                "'1 day', 'klasse8.geraden', 'wrong', 5, 'fehler-' || p || n, 1, m FROM "
+                                                "(VALUES ('anna', 'lines.slope-sign'), ('anna', 'lines.slope-sign'), "
+                                                "('ben', 'lines.slope-inverted')) AS a(p, m), generate_series(1, 1) n "
+                                                "UNION ALL SELECT gen_random_uuid(), 'dora', now() - interval '1 day', "
+                                                "'klasse8.geraden', 'wrong', 5, 'fehler-dora' || n, 1, "
+                                                "'lines.slope-inverted' FROM generate_series(1, 5) n"));
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    QSqlDatabase db = as(QStringLiteral("lehrer"));
+    QString error;
+    const auto figures = server::LoadClass(db, QStringLiteral("9a"), today.addDays(-27), today, &error);
+    OwnerSays(*cluster, QStringLiteral("DELETE FROM quadrivo.answers WHERE mistake <> ''"));
+    ASSERT_TRUE(figures) << error.toStdString();
+    ASSERT_EQ(figures->mistakes.size(), ClassTopics().size());
+    for (std::size_t i = 0; i < ClassTopics().size(); ++i)
+        EXPECT_EQ(figures->mistakes[i], ClassTopics()[i]->id == "klasse8.geraden" ? "lines.slope-sign" : "")
+            << ClassTopics()[i]->id;
+    // The class table names it in a row of its own after the class's.
+    const FigureTable table = ClassTable(*figures, [](std::int64_t) { return std::string(); });
+    ASSERT_EQ(table.rows.back().cells[0].text, "häufigster Fehler");
+    EXPECT_EQ(table.rows.back().cells[4].text, "Vorzeichen der Steigung");
+}
