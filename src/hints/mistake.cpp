@@ -81,6 +81,24 @@ std::optional<Hint> Recogniser::recognise(std::string_view typed) const
     return std::nullopt;
 }
 
+CheckHints HintsOf(std::initializer_list<Box> boxes)
+{
+    CheckHints hints;
+    for (const Box &box : boxes) {
+        if (!box.recogniser || !*box.recogniser)
+            continue;
+        const auto hint = (*box.recogniser)->recognise(box.typed);
+        if (!hint)
+            continue;
+        if (!hints.text.empty())
+            hints.text += '\n';
+        hints.text += hint->text;
+        if (hints.mistake.empty())
+            hints.mistake = hint->id;
+    }
+    return hints;
+}
+
 std::optional<Hint> Recognise(std::string_view typed, std::string_view expected,
                               const std::vector<Mistake> &mistakes, Compare compare)
 {

@@ -13,6 +13,7 @@
 // learner has it already). Ids are stable: the record keeps them.
 
 #include <memory>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -64,6 +65,20 @@ private:
     Compare compare_;
     std::unique_ptr<Answers> answers_;
 };
+
+// The hints of one check over several answer boxes: each box's hint in a
+// line of its own, in the order of the boxes, and the id of the first,
+// which the window names for the record. A box without a recogniser (no
+// task yet, or an answer the window judged right) is left out.
+struct CheckHints {
+    std::string text;    // «Tipp: …», a line each; empty: none
+    std::string mistake; // the first hint's id; empty: none
+};
+struct Box {
+    const std::optional<Recogniser> *recogniser;
+    std::string_view typed;
+};
+CheckHints HintsOf(std::initializer_list<Box> boxes);
 
 // The same at once, for a single check.
 std::optional<Hint> Recognise(std::string_view typed, std::string_view expected,

@@ -86,10 +86,12 @@ public:
 private:
     bool open(int request, QSqlDatabase &db)
     {
+        // A broken connection is opened anew; no handle of it is held here.
         if (open_) {
-            db = QSqlDatabase::database(Name, false);
-            if (!Broken(db))
+            if (!Broken(QSqlDatabase::database(Name, false))) {
+                db = QSqlDatabase::database(Name, false);
                 return true;
+            }
             close();
         }
         QString error;
@@ -112,13 +114,11 @@ private:
         return true;
     }
 
+    // The caller still holds the connection: a broken one is closed by the
+    // next request's open().
     void fail(int request, const QString &error)
     {
-        QSqlDatabase db = QSqlDatabase::database(Name, false);
-        const bool broken = Broken(db);
-        db = QSqlDatabase();
-        if (broken)
-            close();
+        const bool broken = Broken(QSqlDatabase::database(Name, false));
         emit source_->failed(request, broken ? FailureSentence(ConnectFailure::Unreachable)
                                              : QStringLiteral("Der Schulserver hat die Abfrage nicht beantwortet: %1")
                                                    .arg(error.left(200)));

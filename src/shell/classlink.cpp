@@ -79,8 +79,8 @@ void ClassLink::loadClasses()
                         window_->showDays(days, QDate::currentDate());
                 });
         connect(source_.get(), &server::ClassSource::failed, this, [this](int request, const QString &sentence) {
-            if (request != requests_)
-                return; // overtaken
+            if (request != classesRequest_ && request != classRequest_ && request != daysRequest_)
+                return; // overtaken by a newer request of its kind
             if (request == classesRequest_ && !hasClasses_)
                 window_->showUnavailable(sentence);
             else

@@ -23,7 +23,6 @@
 #include <QTimer>
 
 #include <optional>
-#include <tuple>
 #include <utility>
 
 namespace quadrivo {
@@ -345,21 +344,14 @@ void FunctionGraphWindow::checkLine()
     }
     setLabelText(messageLabel_, qtext(lines::VerdictText(judgement)));
     messageLabel_->show();
-    // A hint for each box the verdict calls wrong.
-    QStringList hints;
-    std::string mistake;
-    for (const auto &[wrong, recogniser, typed] :
-         {std::tuple{!judgement.m, &slopeHints_, textOf(factorEdit_)},
-          std::tuple{!judgement.c, &interceptHints_, textOf(middleEdit_)}})
-        if (wrong && *recogniser)
-            if (const auto hint = (*recogniser)->recognise(typed)) {
-                hints << qtext(hint->text);
-                if (mistake.empty())
-                    mistake = hint->id;
-            }
-    hint_->setText(hints.join(QLatin1Char('\n')));
-    if (!mistake.empty())
-        emit mistakeNamed(mistake);
+    // A hint for each box the verdict calls wrong (it takes an unreduced
+    // slope as right).
+    const std::string slope = textOf(factorEdit_), intercept = textOf(middleEdit_);
+    const hints::CheckHints hints = hints::HintsOf({{judgement.m ? nullptr : &slopeHints_, slope},
+                                                    {judgement.c ? nullptr : &interceptHints_, intercept}});
+    hint_->setText(qtext(hints.text));
+    if (!hints.mistake.empty())
+        emit mistakeNamed(hints.mistake);
     emit answered(judgement.right() ? Outcome::Right : Outcome::Wrong);
 }
 

@@ -24,8 +24,6 @@
 #include <QTableView>
 
 #include <algorithm>
-#include <tuple>
-#include <utility>
 
 namespace quadrivo {
 

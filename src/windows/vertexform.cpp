@@ -265,18 +265,10 @@ void VertexFormWindow::check()
     vertexFormVerdict_->setText(qtext(vertexform::VertexFormVerdict(task_, form)));
     vertexVerdict_->setText(qtext(vertexform::VertexVerdict(task_, vertex)));
     parabolaVerdict_->setText(qtext(vertexform::ParabolaVerdict(task_, stretchHalves, vertexX, vertexY)));
-    QStringList hints;
-    std::string mistake;
-    for (const auto &[recogniser, typed] : {std::pair{&formHints_, &form}, std::pair{&vertexHints_, &vertex}})
-        if (*recogniser)
-            if (const auto hint = (*recogniser)->recognise(*typed)) {
-                hints << qtext(hint->text);
-                if (mistake.empty())
-                    mistake = hint->id;
-            }
-    hint_->setText(hints.join(QLatin1Char('\n')));
-    if (!mistake.empty())
-        emit mistakeNamed(mistake);
+    const hints::CheckHints hints = hints::HintsOf({{&formHints_, form}, {&vertexHints_, vertex}});
+    hint_->setText(qtext(hints.text));
+    if (!hints.mistake.empty())
+        emit mistakeNamed(hints.mistake);
     emit answered(vertexform::AllRight(task_, form, vertex, stretchHalves, vertexX, vertexY) ? Outcome::Right : Outcome::Wrong);
 }
 

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace quadrivo;
 using namespace quadrivo::hints;
 
@@ -141,4 +143,19 @@ TEST(Hints, CoordinatesOfAPoint)
     // Where both coordinates are equal, swapping them is no mistake.
     EXPECT_EQ(IdOf(CoordinatesHint("2", "2", "2", "-2")), "point.y-sign");
     EXPECT_EQ(IdOf(CoordinatesHint("0", "5", "0", "-5")), "point.y-sign");
+}
+
+TEST(Hints, TheHintsOfOneCheckALineEachTheFirstIdNamed)
+{
+    const vertexform::Task t = vertexform::MakeTask(Fraction(2), 8, 3);
+    const std::optional<Recogniser> form(std::in_place, t.vertexForm(), VertexFormMistakes(t), Compare::Expression);
+    const std::optional<Recogniser> vertex(std::in_place, t.vertex(), VertexMistakes(t), Compare::Point);
+    const std::optional<Recogniser> none;
+    const CheckHints both = HintsOf({{&form, "2(x-8)²+3"}, {&vertex, "S(3|-8)"}});
+    EXPECT_EQ(both.mistake, "vertexform.shift-sign");
+    EXPECT_EQ(std::count(both.text.begin(), both.text.end(), '\n'), 1);
+    EXPECT_NE(both.text.find("\nTipp: Erst die x-Koordinate"), std::string::npos) << both.text;
+    // A box left out (judged right) or without a task, and a right answer, give none.
+    EXPECT_EQ(HintsOf({{nullptr, "2(x-8)²+3"}, {&none, "S(3|-8)"}, {&vertex, "S(-8|3)"}}).text, "");
+    EXPECT_EQ(HintsOf({{nullptr, "x"}, {&vertex, "S(3|-8)"}}).mistake, "vertex.swapped");
 }

@@ -112,6 +112,28 @@ inline bool SetUpClasses(const TestCluster &cluster)
     return ok;
 }
 
+// A fixture's school on a cluster of its own: the roles, the classes and
+// the answers of SchoolAnswers up to today, shared by a program's tests.
+class SchoolTest : public ::testing::Test {
+public:
+    static inline std::unique_ptr<TestCluster> cluster;
+    static inline std::vector<DatedAnswer> answers;
+
+protected:
+    static void SetUpTestSuite()
+    {
+        cluster = StartSchoolServer({});
+        ASSERT_TRUE(cluster);
+        QString error;
+        for (const QString &role : SchoolRoles)
+            ASSERT_TRUE(cluster->createRole(role, &error)) << error.toStdString();
+        ASSERT_TRUE(SetUpClasses(*cluster));
+        answers = SchoolAnswers(QDate::currentDate());
+        ASSERT_TRUE(StoreAnswers(*cluster, answers));
+    }
+    static void TearDownTestSuite() { cluster.reset(); }
+};
+
 // The figures of one pupil per topic of the tasks begun on `first` or
 // later, counted here: a task is its attempts; it is solved at its first
 // attempt judged right, judged if any attempt was judged.

@@ -12,25 +12,11 @@ using namespace quadrivo::testing;
 
 namespace {
 
-class ClassView : public ::testing::Test {
+class ClassView : public SchoolTest {
 public:
-    static inline std::unique_ptr<TestCluster> cluster;
-    static inline std::vector<DatedAnswer> answers;
     static inline QDate today = QDate::currentDate();
 
 protected:
-    static void SetUpTestSuite()
-    {
-        cluster = StartSchoolServer({});
-        ASSERT_TRUE(cluster);
-        QString error;
-        for (const QString &role : SchoolRoles)
-            ASSERT_TRUE(cluster->createRole(role, &error)) << error.toStdString();
-        ASSERT_TRUE(SetUpClasses(*cluster));
-        answers = SchoolAnswers(today);
-        ASSERT_TRUE(StoreAnswers(*cluster, answers));
-    }
-    static void TearDownTestSuite() { cluster.reset(); }
     void TearDown() override
     {
         for (const QString &name : QSqlDatabase::connectionNames())

@@ -27,25 +27,8 @@ using namespace quadrivo::testing;
 
 namespace {
 
-class ClassWindow : public ::testing::Test {
-public:
-    static inline std::unique_ptr<TestCluster> cluster;
-    static inline std::vector<DatedAnswer> answers;
-
+class ClassWindow : public SchoolTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        cluster = StartSchoolServer({});
-        ASSERT_TRUE(cluster);
-        QString error;
-        for (const QString &role : SchoolRoles)
-            ASSERT_TRUE(cluster->createRole(role, &error)) << error.toStdString();
-        ASSERT_TRUE(SetUpClasses(*cluster));
-        answers = SchoolAnswers(QDate::currentDate());
-        ASSERT_TRUE(StoreAnswers(*cluster, answers));
-    }
-    static void TearDownTestSuite() { cluster.reset(); }
-
     // The program of `role` (none: without a server) with the window open
     // and loaded: its note no longer says that it reads.
     std::unique_ptr<Driver> teacher(const char *role)
@@ -230,4 +213,33 @@ TEST_F(ClassWindow, AServerThatStopsAnsweringNeitherBlocksTheWindowNorItsClosing
     // Closing the program cuts the call that waits.
     d.reset();
     cluster->resume();
+}
+
+TEST_F(ClassWindow, AStoppedServerIsToldAndTheNextRefreshReadsAgain)
+{
+    auto d = teacher("lehrer");
+    ASSERT_TRUE(cluster->stop());
+    d->click("Aktualisieren");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return d->text("Hinweis").contains(QStringLiteral("nicht erreichbar")); }, 15000))
+        << d->text("Hinweis").toStdString();
+    // What was shown stays until new figures come.
+    EXPECT_EQ(d->control<QTableView>("Tabelle")->model()->rowCount(), 4);
+    ASSERT_TRUE(cluster->startAgain());
+    d->click("Aktualisieren");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return d->text("Hinweis").startsWith(QStringLiteral("Stand: ")); }, 15000))
+        << d->text("Hinweis").toStdString();
+}
+
+TEST_F(ClassWindow, AFileThatCannotBeWrittenIsToldAndNothingIsLeft)
+{
+    auto d = teacher("lehrer");
+    QTemporaryDir folder;
+    const QString missing = folder.filePath(QStringLiteral("fehlt/9a.csv"));
+    save(*d, "Exportieren", missing);
+    EXPECT_TRUE(d->text("Hinweis").startsWith(QStringLiteral("Die Datei konnte nicht gespeichert werden: ")))
+        << d->text("Hinweis").toStdString();
+    save(*d, "AlsPdf", folder.filePath(QStringLiteral("fehlt/9a.pdf")));
+    EXPECT_TRUE(d->text("Hinweis").startsWith(QStringLiteral("Der Bericht konnte nicht gespeichert werden: ")))
+        << d->text("Hinweis").toStdString();
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("fehlt"))));
 }

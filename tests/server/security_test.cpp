@@ -324,6 +324,8 @@ TEST_F(SecurityTest, ValuesOutsideTheChecksAreRefused)
         {"attempt 0", "attempt", "0", "answers_attempt"},
         {"an empty task", "task", "''", "answers_task"},
         {"an overlong task", "task", "repeat('x', 101)", "answers_task"},
+        {"a mistake that is no id", "mistake", "'Tipp: <b>x</b>'", "answers_mistake"},
+        {"an overlong mistake", "mistake", "repeat('x', 61)", "answers_mistake"},
     };
     const QString before = ServerState();
     for (const Bad &b : bad) {
