@@ -1,6 +1,21 @@
 #include "files/savefile.h"
 
+#include <cerrno>
+#include <cstring>
+
 namespace quadrivo {
+
+bool WriteAll(QSaveFile &file, std::string_view bytes, QString *error)
+{
+    errno = 0;
+    const qint64 written = file.write(bytes.data(), qint64(bytes.size()));
+    if (written == qint64(bytes.size()))
+        return true;
+    const int reason = errno != 0 ? errno : ENOSPC;
+    *error = file.error() != QFileDevice::NoError ? file.errorString() : QString::fromLocal8Bit(std::strerror(reason));
+    file.cancelWriting();
+    return false;
+}
 
 bool CommitWhole(QSaveFile &file, QString *error)
 {

@@ -5,7 +5,15 @@
 #include <QSaveFile>
 #include <QString>
 
+#include <string_view>
+
 namespace quadrivo {
+
+// Writes all of `bytes`. A write the disk takes only part of (a full disk
+// or quota) sets no error of the file; here it is false, with the system's
+// reason in *error, and the writing is cancelled: the file of that name
+// stays as it was.
+bool WriteAll(QSaveFile &file, std::string_view bytes, QString *error);
 
 // Flushes what the file still holds, then commits it. Returns false with
 // the system's reason in *error when anything could not be written; the

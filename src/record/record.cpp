@@ -414,7 +414,8 @@ bool Record::exportCsv(const QString &file, QString *error) const
                                 std::string_view(task.constData(), std::size_t(task.size())),
                                 q.value(5).toInt(), std::string_view(mistake.constData(), std::size_t(mistake.size())));
                 if (text.size() > (1u << 20)) {
-                    out.write(text.data(), qint64(text.size()));
+                    if (!WriteAll(out, text, error))
+                        return false;
                     text.clear();
                 }
             }
@@ -424,8 +425,7 @@ bool Record::exportCsv(const QString &file, QString *error) const
             return false;
         }
     }
-    out.write(text.data(), qint64(text.size()));
-    return CommitWhole(out, error);
+    return WriteAll(out, text, error) && CommitWhole(out, error);
 }
 
 std::vector<StoredAnswer> Record::waiting(int limit) const

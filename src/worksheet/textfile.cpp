@@ -13,8 +13,7 @@ bool WriteWholeFile(const QString &path, const std::string &bytes, QString *erro
         *error = file.errorString();
         return false;
     }
-    file.write(bytes.data(), qint64(bytes.size()));
-    return CommitWhole(file, error);
+    return WriteAll(file, bytes, error) && CommitWhole(file, error);
 }
 
 } // namespace quadrivo::worksheet

@@ -611,6 +611,17 @@ TEST(RecordFaults, ExportOntoAReadOnlyOrFullFolderKeepsTheEarlierFile)
     EXPECT_FALSE(error.isEmpty());
     EXPECT_TRUE(earlierIsKept());
     EXPECT_EQ(QDir(out).entryList(QDir::Files), (QStringList{QStringLiteral("filler"), QStringLiteral("lernstand.csv")}));
+
+    // Room for part of the export only: the disk takes a short write and
+    // says nothing, which must not pass for a whole file.
+    ASSERT_TRUE(QFile::remove(out + QStringLiteral("/filler")));
+    for (int i = 0; i < 1500; ++i)
+        ASSERT_TRUE(r.add(answer("klasse9.scheitelpunktform")));
+    error.clear();
+    EXPECT_FALSE(r.exportCsv(file, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(earlierIsKept());
+    EXPECT_EQ(QDir(out).entryList(QDir::Files), QStringList{QStringLiteral("lernstand.csv")});
 }
 
 TEST(RecordFaults, DamagedFileIsKeptAsideAndNewerSchemaLeftAlone)
