@@ -55,6 +55,26 @@ std::optional<std::vector<Token>> tokens(std::string_view s, std::string_view le
                 const std::string digits(s.substr(end + 1, fraction - end - 1));
                 out.push_back({Kind::Number, "(" + whole + digits + "/1" + std::string(digits.size(), '0') + ")"});
                 i = fraction;
+            } else if (end < s.size() && s[end] == '_') {
+                // A mixed number as the formula row writes it: "3_1/2" is 3½.
+                std::size_t slash = end + 1;
+                while (slash < s.size() && isDigit(s[slash]))
+                    ++slash;
+                std::size_t below = slash + 1;
+                while (below < s.size() && isDigit(s[below]))
+                    ++below;
+                if (slash == end + 1 || slash >= s.size() || s[slash] != '/' || below == slash + 1)
+                    return std::nullopt;
+                const std::string_view denominator = s.substr(slash + 1, below - slash - 1);
+                if (denominator.find_first_not_of('0') == std::string_view::npos)
+                    return std::nullopt;
+                std::string mixed = "(";
+                mixed += whole;
+                mixed += '+';
+                mixed += s.substr(end + 1, below - end - 1);
+                mixed += ')';
+                out.push_back({Kind::Number, std::move(mixed)});
+                i = below;
             } else {
                 out.push_back({Kind::Number, whole});
                 i = end;

@@ -24,10 +24,11 @@ inline constexpr std::size_t MaxLength = 200;
 inline constexpr int MaxExponent = 24;
 
 // The text in GiNaC's syntax: blanks dropped; "²", "³" as powers; "½" as
-// (1/2); "−", "·", "×" and ":" as -, *, * and /; a decimal comma or point
-// as an exact fraction ("2,5" as (25/10)); implicit multiplication made
-// explicit ("2(x+8)", "3x", ")(" ). `letters` are the unknowns it takes.
-// nullopt for a text it does not take.
+// (1/2); "−", "·", "×" and ":" as -, *, * and /; the formula row's mixed
+// number "3_1/2" as (3+1/2); a decimal comma or point as an exact fraction
+// ("2,5" as (25/10)); implicit multiplication made explicit ("2(x+8)",
+// "3x", ")("). `letters` are the unknowns it takes. nullopt for a text it
+// does not take.
 std::optional<std::string> GinacSyntax(std::string_view school, std::string_view letters = "x");
 
 // An expression read once, to be compared with many: the task's right

@@ -81,14 +81,15 @@ std::optional<Hint> Recogniser::recognise(std::string_view typed) const
     return std::nullopt;
 }
 
-CheckHints HintsOf(std::initializer_list<Box> boxes)
+CheckHints HintsOf(const std::vector<Box> &boxes)
 {
     CheckHints hints;
     for (const Box &box : boxes) {
         if (!box.recogniser || !*box.recogniser)
             continue;
         const auto hint = (*box.recogniser)->recognise(box.typed);
-        if (!hint)
+        // A hint that another box has given already is not repeated.
+        if (!hint || hints.text.find(hint->text) != std::string::npos)
             continue;
         if (!hints.text.empty())
             hints.text += '\n';
@@ -96,6 +97,28 @@ CheckHints HintsOf(std::initializer_list<Box> boxes)
         if (hints.mistake.empty())
             hints.mistake = hint->id;
     }
+    return hints;
+}
+
+CheckHints Named(std::string_view name, CheckHints hints)
+{
+    constexpr std::string_view Lead = "Tipp: ";
+    std::string named;
+    std::size_t start = 0;
+    while (start < hints.text.size()) {
+        std::size_t end = hints.text.find('\n', start);
+        if (end == std::string::npos)
+            end = hints.text.size();
+        std::string_view line = std::string_view(hints.text).substr(start, end - start);
+        if (!named.empty())
+            named += '\n';
+        named += Lead;
+        named += name;
+        named += ": ";
+        named += line.substr(line.rfind(Lead, 0) == 0 ? Lead.size() : 0);
+        start = end + 1;
+    }
+    hints.text = std::move(named);
     return hints;
 }
 

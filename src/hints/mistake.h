@@ -13,7 +13,6 @@
 // learner has it already). Ids are stable: the record keeps them.
 
 #include <memory>
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,7 +66,8 @@ private:
 };
 
 // The hints of one check over several answer boxes: each box's hint in a
-// line of its own, in the order of the boxes, and the id of the first,
+// line of its own, in the order of the boxes, once however many boxes it
+// names, and the id of the first,
 // which the window names for the record. A box without a recogniser (no
 // task yet, or an answer the window judged right) is left out.
 struct CheckHints {
@@ -78,7 +78,11 @@ struct Box {
     const std::optional<Recogniser> *recogniser;
     std::string_view typed;
 };
-CheckHints HintsOf(std::initializer_list<Box> boxes);
+CheckHints HintsOf(const std::vector<Box> &boxes);
+
+// The same hints under a name, where a window has two of a kind: «Tipp:
+// Gerade f: …».
+CheckHints Named(std::string_view name, CheckHints hints);
 
 // The same at once, for a single check.
 std::optional<Hint> Recognise(std::string_view typed, std::string_view expected,

@@ -1,6 +1,8 @@
 #include "hints/topics.h"
 
 #include "core/fraction.h"
+#include "core/floaterror.h"
+#include "core/linetask.h"
 
 namespace quadrivo::hints {
 
@@ -121,6 +123,123 @@ std::vector<Mistake> InterceptMistakes(Point first, Point second)
                             "c ist der Schnittpunkt mit der y-Achse, nicht mit der x-Achse: dort ist x = 0."});
     mistakes.push_back({"lines.intercept-sign", Term(-c), "Prüfe das Vorzeichen von c."});
     return mistakes;
+}
+
+LineHints LineHintsOf(Point first, Point second)
+{
+    std::string slope, intercept, unreduced;
+    try {
+        slope = lines::SlopeAndIntercept(first, second, unreduced, intercept);
+    } catch (const FloatError &) {
+        return {}; // two points in one column: no line
+    }
+    LineHints hints;
+    hints.slope.emplace(slope, SlopeMistakes(first, second), Compare::Number);
+    hints.intercept.emplace(intercept, InterceptMistakes(first, second), Compare::Number);
+    return hints;
+}
+
+std::optional<Hint> SwappedLinesHint(Point fFirst, Point fSecond, Point gFirst, Point gSecond,
+                                     const std::array<std::string, 4> &boxes)
+{
+    try {
+        const bool asTyped = lines::Judge(fFirst, fSecond, boxes[0], boxes[1]).right()
+                             && lines::Judge(gFirst, gSecond, boxes[2], boxes[3]).right();
+        const bool swapped = lines::Judge(gFirst, gSecond, boxes[0], boxes[1]).right()
+                             && lines::Judge(fFirst, fSecond, boxes[2], boxes[3]).right();
+        if (swapped && !asTyped)
+            return Hint{"intersection.lines-swapped",
+                        "Tipp: Die Werte von f und g sind vertauscht: f ist die blaue, g die grüne Gerade."};
+    } catch (const FloatError &) {
+        // No lines yet.
+    }
+    return std::nullopt;
+}
+
+CurveHints CurveHintsOf(const functiongraph::FunctionGraphTask &task, functiongraph::Mode mode)
+{
+    using functiongraph::Layout;
+    const functiongraph::ModeInfo &info = functiongraph::Info(mode);
+    if (info.isDemo || info.layout == Layout::Line)
+        return {};
+    const functiongraph::Expected expected = task.expectedTexts(mode);
+    // The vertex (s|e) in the axes' units: the plot's centre.
+    const Fraction s = 5 - task.yAxisColumn(), e = task.xAxisRow() - 5;
+    const Fraction sign = task.mirrored() ? -1 : 1;
+    CurveHints hints;
+    if (info.layout == Layout::Power) {
+        // ±(x + d)^n + k: d = −s, k = e.
+        hints.middle.emplace(expected.middle,
+                             std::vector<Mistake>{{"power.shift-sign", Term(s),
+                                                   "Achte auf das Vorzeichen in der Klammer: Liegt der Scheitelpunkt "
+                                                   "bei x = −d, steht in der Klammer x + d."}},
+                             Compare::Number);
+        hints.constant.emplace(expected.constant,
+                               std::vector<Mistake>{{"power.constant-sign", Term(-e),
+                                                     "Prüfe das Vorzeichen der Zahl am Ende: Sie ist die "
+                                                     "y-Koordinate des Scheitelpunkts."}},
+                               Compare::Number);
+        return hints;
+    }
+    const Fraction a = sign * (functiongraph::IsGeneralParabola(mode) ? task.stretch() : Fraction(1));
+    hints.middle.emplace(expected.middle,
+                         std::vector<Mistake>{
+                             // +2as for −2as: the shift's sign, as in x² + 10x for x² − 10x.
+                             {"parabola.shift-sign", Term(2 * a * s),
+                              "Achte auf das Vorzeichen vor x: Aus (x − s)² wird x² − 2s·x."},
+                         },
+                         Compare::Number);
+    hints.constant.emplace(expected.constant,
+                           std::vector<Mistake>{
+                               // as² alone: the vertex's y forgotten.
+                               {"parabola.constant-forgotten", Term(a * s * s),
+                                "Vergiss die y-Koordinate des Scheitelpunkts nicht: Sie kommt zur Zahl aus der "
+                                "Klammer hinzu."},
+                               // e alone: the square of the shift forgotten.
+                               {"parabola.square-forgotten", Term(e),
+                                "Beim Ausmultiplizieren von (x − s)² entsteht auch s² – es gehört zur Zahl am "
+                                "Ende."},
+                           },
+                           Compare::Number);
+    return hints;
+}
+
+std::vector<Mistake> ValueCellMistakes(const ValueTable &table, int column)
+{
+    if (!table.hasTask())
+        return {};
+    const Fraction x = table.x(column), m = table.slope(), c = table.intercept();
+    const bool proportional = !table.kind().intercept;
+    std::vector<Mistake> mistakes;
+    if (m.sign() != 0)
+        mistakes.push_back({"valuetable.reciprocal", Term(x / m + c),
+                            proportional ? "Multipliziere x mit dem Faktor q, statt durch ihn zu teilen."
+                                         : "Multipliziere x mit der Steigung m, statt durch sie zu teilen."});
+    if (c.sign() != 0)
+        mistakes.push_back({"valuetable.intercept-forgotten", Term(m * x),
+                            "Vergiss c nicht: Zu m · x kommt noch der y-Achsenabschnitt hinzu."});
+    return mistakes;
+}
+
+std::vector<Mistake> ValueSlopeMistakes(const ValueTable &table)
+{
+    if (!table.hasTask())
+        return {};
+    // The factor from the given pairs: y : x from the origin, or Δy : Δx
+    // between the two given columns.
+    const std::vector<int> given = table.givenColumns();
+    const bool proportional = !table.kind().intercept;
+    const int last = given.back();
+    Fraction dx = table.x(last), dy = table.value(last);
+    if (!proportional && given.size() == 2) {
+        dx = dx - table.x(given.front());
+        dy = dy - table.value(given.front());
+    }
+    if (dy.sign() == 0 || dx.sign() == 0)
+        return {};
+    return {{"valuetable.reciprocal", Term(dx / dy),
+             proportional ? "Der Faktor q ist y : x, nicht x : y."
+                          : "Die Steigung ist „Höhe durch Breite“: m = Δy : Δx, nicht Δx : Δy."}};
 }
 
 std::optional<Hint> CoordinatesHint(const std::string &x, const std::string &y, const std::string &typedX,

@@ -104,6 +104,12 @@ void apply(Change change, QWidget *widget)
         widget->setVisible(change == Change::On);
 }
 
+// The hint stands on the white right of the plot, above the bottom panel.
+QRect HintPlace(QSize area)
+{
+    return {376, 8, std::max(344, area.width() - 384), 120};
+}
+
 } // namespace
 
 FunctionGraphWindow::FunctionGraphWindow(Draws &draws, QWidget *parent)
@@ -136,9 +142,8 @@ FunctionGraphWindow::FunctionGraphWindow(Draws &draws, QWidget *parent)
     constantEdit_ = makeEdit(bottomPanel_, QStringLiteral("Edit3"), QRect(248, 26, 53, 24));
     messageLabel_ = makeLabel(bottomPanel_, QStringLiteral("Label2"), {24, 72},
                               QString::fromUtf8(lines::Hint), &message);
-    // Right of the boxes of m and c, above the line's buttons; as wide as
-    // the panel leaves. Only the line task names mistakes.
-    hint_ = makeStaticText(bottomPanel_, QStringLiteral("Tipp"), {224, 4, 496, 46}, QString());
+    // On the white right of the plot, as wide as the window leaves.
+    hint_ = makeStaticText(this, QStringLiteral("Tipp"), HintPlace(QSize(728, 509)), QString());
     hint_->setWordWrap(true);
     hint_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setAccessible(hint_, "Tipp", "Was hinter einer falschen Antwort stecken kann");
@@ -196,6 +201,7 @@ void FunctionGraphWindow::enter(Mode mode)
 {
     const ModeSteps &steps = RowOf(Steps, mode);
     mode_ = mode;
+    hint_->clear();
     if (steps.timer != Change::Keep)
         setTimerEnabled(steps.timer == Change::On);
     setWindowTitle(qtext(functiongraph::Info(mode).caption));
@@ -273,7 +279,9 @@ void FunctionGraphWindow::newTask()
         setLabelText(secondXLabel_, QStringLiteral(") +"));
         exponentEdit_->show();
     }
+    hint_->clear();
     task_.newTask(draws_, mode_);
+    curveHints_ = hints::CurveHintsOf(task_, mode_);
     emit taskPosed();
     picture::Draw(plot_->canvas(), picture::FunctionGraph(task_, mode_));
     if (const auto solution = task_.demoSolution(mode_)) {
@@ -299,6 +307,10 @@ void FunctionGraphWindow::check()
         setLabelText(messageLabel_, qtext(*outcome.message));
     checkButton_->hide();
     if (outcome.right) {
+        if (!*outcome.right) {
+            const std::string middle = textOf(middleEdit_), constant = textOf(constantEdit_);
+            showHints(hints::HintsOf({{&curveHints_.middle, middle}, {&curveHints_.constant, constant}}));
+        }
         const Outcome judged = *outcome.right ? Outcome::Right : Outcome::Wrong;
         if (outcome.scored)
             emit scored(judged);
@@ -321,14 +333,7 @@ void FunctionGraphWindow::newLineTask()
     firstPoint_ = points.first;
     secondPoint_ = points.second;
     hint_->clear();
-    std::string slope, intercept, unreduced;
-    try {
-        slope = lines::SlopeAndIntercept(firstPoint_, secondPoint_, unreduced, intercept);
-    } catch (const FloatError &) {
-        // Two points in one column: no line, nothing to hint.
-    }
-    slopeHints_.emplace(slope, hints::SlopeMistakes(firstPoint_, secondPoint_), hints::Compare::Number);
-    interceptHints_.emplace(intercept, hints::InterceptMistakes(firstPoint_, secondPoint_), hints::Compare::Number);
+    lineHints_ = hints::LineHintsOf(firstPoint_, secondPoint_);
     emit taskPosed();
     picture::Draw(plot_->canvas(), picture::StraightLine(firstPoint_, secondPoint_));
 }
@@ -347,11 +352,8 @@ void FunctionGraphWindow::checkLine()
     // A hint for each box the verdict calls wrong (it takes an unreduced
     // slope as right).
     const std::string slope = textOf(factorEdit_), intercept = textOf(middleEdit_);
-    const hints::CheckHints hints = hints::HintsOf({{judgement.m ? nullptr : &slopeHints_, slope},
-                                                    {judgement.c ? nullptr : &interceptHints_, intercept}});
-    hint_->setText(qtext(hints.text));
-    if (!hints.mistake.empty())
-        emit mistakeNamed(hints.mistake);
+    showHints(hints::HintsOf({{judgement.m ? nullptr : &lineHints_.slope, slope},
+                              {judgement.c ? nullptr : &lineHints_.intercept, intercept}}));
     emit answered(judgement.right() ? Outcome::Right : Outcome::Wrong);
 }
 
@@ -379,7 +381,14 @@ void FunctionGraphWindow::resizeEvent(QResizeEvent *event)
     // The bottom panel is aligned to the bottom edge.
     const QSize area = surfaceSize(this);
     bottomPanel_->setGeometry(0, area.height() - 109, area.width(), 109);
-    hint_->setGeometry(224, 4, std::max(496, area.width() - 232), 46);
+    hint_->setGeometry(HintPlace(area));
+}
+
+void FunctionGraphWindow::showHints(const hints::CheckHints &hints)
+{
+    hint_->setText(qtext(hints.text));
+    if (!hints.mistake.empty())
+        emit mistakeNamed(hints.mistake);
 }
 
 } // namespace quadrivo

@@ -21,7 +21,7 @@
 #include "core/answer.h"
 #include "core/geometry.h"
 #include "core/functiongraphtask.h"
-#include "hints/mistake.h"
+#include "hints/topics.h"
 
 #include <optional>
 #include <QWidget>
@@ -98,6 +98,8 @@ private:
     void stopAndHide();
     void turnOneHalfIntoSign();
     void countSecond();
+    // Shows the hints of a check and names its mistake for the record.
+    void showHints(const hints::CheckHints &hints);
 
     ImageView *plot_;
     QFrame *bottomPanel_; // the formula row and the buttons, at the bottom
@@ -110,7 +112,7 @@ private:
     QLineEdit *exponentEdit_; // the raised exponent of a power task
     QLineEdit *constantEdit_;
     QLabel *messageLabel_;
-    QLabel *hint_; // «Tipp: …» beside the message, after a wrong answer of a typical mistake
+    QLabel *hint_; // «Tipp: …» right of the plot, after a wrong answer of a typical mistake
     QFrame *curveButtons_; // buttons of the parabola and power tasks
     QPushButton *checkButton_;
     QPushButton *newButton_;
@@ -125,8 +127,9 @@ private:
     Draws &draws_;
     functiongraph::FunctionGraphTask task_;
     Point firstPoint_, secondPoint_; // the two grid points of the line task
-    // The typical mistakes of the line task on display, read when it was posed.
-    std::optional<hints::Recogniser> slopeHints_, interceptHints_;
+    // The typical mistakes of the task on display, read when it was posed.
+    hints::LineHints lineHints_;
+    hints::CurveHints curveHints_;
 };
 
 } // namespace quadrivo

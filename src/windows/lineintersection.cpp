@@ -3,6 +3,7 @@
 #include "core/linetask.h"
 #include "core/modetable.h"
 #include "draw/screen.h"
+#include "hints/topics.h"
 #include "widgets/fitting.h"
 #include "widgets/accessibility.h"
 #include "widgets/builders.h"
@@ -23,6 +24,12 @@ namespace {
 using intersection::Mode;
 
 constexpr int PanelHeight = 108;
+
+// The hint stands on the white right of the plot, above the bottom panel.
+QRect HintPlace(QSize area)
+{
+    return {376, 8, std::max(376, area.width() - 384), 120};
+}
 
 // What entering a mode shows and hides besides the controls both modes show.
 struct ModeSteps {
@@ -111,6 +118,12 @@ LineIntersectionWindow::LineIntersectionWindow(Draws &draws, QWidget *parent)
     equationNewButton_ = makeButton(bottomPanel_, QStringLiteral("Button8"), QRect(408, 4, 57, 33),
                                     QStringLiteral("&Neu"));
 
+    // On the white right of the plot, as wide as the window leaves.
+    hint_ = makeStaticText(this, QStringLiteral("Tipp"), HintPlace(QSize(760, 509)), QString());
+    hint_->setWordWrap(true);
+    hint_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setAccessible(hint_, "Tipp", "Was hinter einer falschen Antwort stecken kann");
+
     setTabChain({fSlopeEdit_, fInterceptEdit_, gSlopeEdit_, gInterceptEdit_, pointXEdit_, pointYEdit_,
                  showPointButton_, graphCheckButton_, graphNewButton_, escButton_, equationCheckButton_,
                  equationNewButton_});
@@ -138,6 +151,7 @@ void LineIntersectionWindow::enter(Mode mode)
 {
     const ModeSteps &steps = RowOf(Steps, mode);
     mode_ = mode;
+    hint_->clear();
     setWindowTitle(qtext(intersection::Info(mode).caption));
     plot_->setVisible(steps.plot);
     graphCheckButton_->setVisible(steps.graphButtons);
@@ -156,6 +170,9 @@ void LineIntersectionWindow::showNewTask()
     for (QWidget *w : {fMessageLabel_, pointLabel_, gMessageLabel_})
         w->hide();
     showPointButton_->hide();
+    hint_->clear();
+    fHints_ = hints::LineHintsOf(task_.fStart(), task_.fEnd());
+    gHints_ = hints::LineHintsOf(task_.gStart(), task_.gEnd());
     drawLines();
 }
 
@@ -188,8 +205,9 @@ void LineIntersectionWindow::newTask(Mode mode)
 
 void LineIntersectionWindow::check()
 {
-    const intersection::GraphCheck check = task_.check(
-        {textOf(fSlopeEdit_), textOf(fInterceptEdit_), textOf(gSlopeEdit_), textOf(gInterceptEdit_)});
+    const std::array<std::string, 4> boxes{textOf(fSlopeEdit_), textOf(fInterceptEdit_), textOf(gSlopeEdit_),
+                                           textOf(gInterceptEdit_)};
+    const intersection::GraphCheck check = task_.check(boxes);
     setLabelText(fMessageLabel_, qtext(check.f));
     fMessageLabel_->show();
     if (check.g) {
@@ -199,8 +217,37 @@ void LineIntersectionWindow::check()
     }
     if (check.point)
         setLabelText(pointLabel_, qtext(*check.point));
-    if (task_.drawn())
-        emit answered(check.right ? Outcome::Right : Outcome::Wrong);
+    if (!task_.drawn())
+        return;
+    if (!check.right)
+        showHints(boxes);
+    emit answered(check.right ? Outcome::Right : Outcome::Wrong);
+}
+
+void LineIntersectionWindow::showHints(const std::array<std::string, 4> &boxes)
+{
+    hints::CheckHints hints;
+    if (auto swapped = hints::SwappedLinesHint(task_.fStart(), task_.fEnd(), task_.gStart(), task_.gEnd(), boxes))
+        hints = {swapped->text, swapped->id};
+    else {
+        // A hint for each box the verdict calls wrong (it takes an
+        // unreduced slope as right), each line's under its name.
+        const lines::LineJudgement f = lines::Judge(task_.fStart(), task_.fEnd(), boxes[0], boxes[1]);
+        const lines::LineJudgement g = lines::Judge(task_.gStart(), task_.gEnd(), boxes[2], boxes[3]);
+        hints = hints::Named("Gerade f",
+                             hints::HintsOf({{f.m ? nullptr : &fHints_.slope, boxes[0]},
+                                             {f.c ? nullptr : &fHints_.intercept, boxes[1]}}));
+        const hints::CheckHints ofG = hints::Named(
+            "Gerade g", hints::HintsOf({{g.m ? nullptr : &gHints_.slope, boxes[2]},
+                                        {g.c ? nullptr : &gHints_.intercept, boxes[3]}}));
+        if (!ofG.text.empty())
+            hints.text += hints.text.empty() ? ofG.text : "\n" + ofG.text;
+        if (hints.mistake.empty())
+            hints.mistake = ofG.mistake;
+    }
+    hint_->setText(qtext(hints.text));
+    if (!hints.mistake.empty())
+        emit mistakeNamed(hints.mistake);
 }
 
 void LineIntersectionWindow::revealIfPointEntered()
@@ -228,6 +275,7 @@ void LineIntersectionWindow::resizeEvent(QResizeEvent *event)
     // The bottom panel is aligned to the bottom edge.
     const QSize area = surfaceSize(this);
     bottomPanel_->setGeometry(0, area.height() - PanelHeight, area.width(), PanelHeight);
+    hint_->setGeometry(HintPlace(area));
 }
 
 } // namespace quadrivo

@@ -22,6 +22,7 @@
 
 #include "core/answer.h"
 #include "core/intersectiontask.h"
+#include "hints/topics.h"
 
 #include <QWidget>
 
@@ -49,6 +50,9 @@ public:
     const intersection::IntersectionTask &task() const { return task_; }
 
 signals:
+    // The typical mistake recognised behind the wrong answer about to be
+    // reported, just before answered().
+    void mistakeNamed(const std::string &id);
     // A new task is on display; its answers are timed from here.
     void taskPosed();
     // Each judged answer and each revealed S.
@@ -65,6 +69,8 @@ private:
     void newTask(Mode mode);
     // "&Prüfen" from graphs: judges both lines as one answer.
     void check();
+    // The hints of a wrong answer from graphs, and its mistake for the record.
+    void showHints(const std::array<std::string, 4> &boxes);
     // Shows S, and in the equation mode the plot.
     void reveal(Mode mode);
     // "&Prüfen" from equations: reveals once both coordinates of S are
@@ -103,11 +109,14 @@ private:
     QPushButton *graphNewButton_;
     QPushButton *escButton_;
     QPushButton *equationCheckButton_;
+    QLabel *hint_; // «Tipp: …» right of the plot, after a wrong answer of a typical mistake
     QPushButton *equationNewButton_;
 
     intersection::Mode mode_ = intersection::Mode::FromGraphs;
     Draws &draws_;
     intersection::IntersectionTask task_;
+    // The typical mistakes of the lines on display, read when they were drawn.
+    hints::LineHints fHints_, gHints_;
 };
 
 } // namespace quadrivo

@@ -1,6 +1,7 @@
 #include "windows/quadraticequation.h"
 
 #include "core/modetable.h"
+#include "hints/topics.h"
 #include "widgets/accessibility.h"
 #include "widgets/builders.h"
 #include "widgets/fonts.h"
@@ -63,6 +64,12 @@ QuadraticEquationWindow::QuadraticEquationWindow(Draws &draws, QWidget *parent)
     helpButton_ = makeKindButton(this, QStringLiteral("HelpBtn"), QRect(272, 212, 77, 27), ButtonKind::Help,
                                  QStringLiteral("&Hilfe"));
     demoLabel_ = makeLabel(this, QStringLiteral("Label10"), {160, 24}, QString(), &big);
+    // Right of the two boxes, in the window's small type.
+    hint_ = makeStaticText(this, QStringLiteral("Tipp"), {212, 64, 148, 108}, QString());
+    hint_->setFont(uiFont(QStringLiteral("MS Sans Serif"), 11));
+    hint_->setWordWrap(true);
+    hint_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setAccessible(hint_, "Tipp", "Was hinter einer falschen Antwort stecken kann");
 
     setTabChain({escButton_, helpButton_, x1Edit_, x2Edit_, checkButton_, newButton_});
     x1Edit_->setFocus();
@@ -79,6 +86,7 @@ void QuadraticEquationWindow::enter(Mode mode)
     checkButton_->setVisible(isExercise);
     emptyEdit(x1Edit_);
     emptyEdit(x2Edit_);
+    hint_->clear();
     setLabelText(isExercise ? messageLabel_ : demoLabel_, QString());
 }
 
@@ -87,6 +95,7 @@ void QuadraticEquationWindow::newTask()
     emptyEdit(x1Edit_);
     emptyEdit(x2Edit_);
     setLabelText(messageLabel_, QString());
+    hint_->clear();
     task_.newTask(draws_);
     emit taskPosed();
     setLabelText(equationLabel_, qtext(task_.equation()));
@@ -97,7 +106,12 @@ void QuadraticEquationWindow::check()
     const std::string x1 = textOf(x1Edit_);
     const std::string x2 = textOf(x2Edit_);
     setLabelText(messageLabel_, qtext(task_.check(x1, x2)));
-    emit answered(task_.isRight(x1, x2) ? Outcome::Right : Outcome::Wrong);
+    const bool right = task_.isRight(x1, x2);
+    const std::optional<hints::Hint> hint = right ? std::nullopt : hints::QuadraticHint(task_, x1, x2);
+    hint_->setText(hint ? qtext(hint->text) : QString());
+    if (hint)
+        emit mistakeNamed(hint->id);
+    emit answered(right ? Outcome::Right : Outcome::Wrong);
 }
 
 } // namespace quadrivo

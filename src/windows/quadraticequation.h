@@ -15,6 +15,8 @@
 
 #include <QDialog>
 
+#include <string>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -38,6 +40,9 @@ public:
     const quadratic::Task &task() const { return task_; }
 
 signals:
+    // The typical mistake recognised behind the wrong answer about to be
+    // reported, just before answered().
+    void mistakeNamed(const std::string &id);
     // A new task is on display; its answers are timed from here.
     void taskPosed();
     // Each judged answer.
@@ -61,6 +66,7 @@ private:
     QPushButton *escButton_;
     QPushButton *helpButton_;
     QLabel *demoLabel_; // emptied by the demonstration entry, never written
+    QLabel *hint_;      // «Tipp: …» right of the boxes, after a wrong answer of a typical mistake
 
     Mode mode_ = Mode::Exercise;
     Draws &draws_;

@@ -1,6 +1,7 @@
 #include "windows/valuetable.h"
 
 #include "core/random.h"
+#include "hints/topics.h"
 #include "widgets/accessibility.h"
 #include "widgets/builders.h"
 #include "widgets/fonts.h"
@@ -12,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace quadrivo {
 
@@ -73,6 +76,11 @@ ValueTableWindow::ValueTableWindow(ProgramDraws &draws, const QString &name, con
                                    ButtonKind::Cancel, QStringLiteral("&Esc"), &kindFont);
     setAccessible(cancelButton_, CaptionAsName, ClosesTheWindow);
     messageLabel_ = makeLabel(this, QStringLiteral("Label1"), {16, 264}, QString(), &heading);
+    // In the frame, under the rule line.
+    hint_ = makeStaticText(this, QStringLiteral("Tipp"), {86, 160, 330, 54}, QString());
+    hint_->setWordWrap(true);
+    hint_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setAccessible(hint_, "Tipp", "Was hinter einer falschen Antwort stecken kann");
 
     // Tab order: the rule line, the buttons, the x row, the y row, then the
     // intercept box.
@@ -140,6 +148,16 @@ void ValueTableWindow::newTask()
     // Every task starts from a new seed.
     draws_.reseed();
     task_.newTask(draws_);
+    hint_->clear();
+    slopeHints_.emplace(task_.slopeText(), hints::ValueSlopeMistakes(task_), hints::Compare::Number);
+    const std::vector<int> given = task_.givenColumns();
+    for (int column = 1; column <= ValueTable::Columns; ++column) {
+        std::optional<hints::Recogniser> &cell = cellHints_[column - 1];
+        if (std::find(given.begin(), given.end(), column) == given.end())
+            cell.emplace(task_.yText(column), hints::ValueCellMistakes(task_, column), hints::Compare::Number);
+        else
+            cell.reset();
+    }
     emit taskPosed();
     for (int i = 1; i <= ValueTable::Columns; ++i)
         xCells_[i - 1]->setText(qtext(task_.xText(i)));
@@ -162,8 +180,19 @@ void ValueTableWindow::check()
     const std::string intercept = interceptEdit_ ? textOf(interceptEdit_) : std::string();
     const ValueTableVerdict verdict = task_.check(textOf(slopeEdit_), intercept, y);
     showMessage(verdict.message);
-    if (verdict.judged)
-        emit answered(verdict.right() ? Outcome::Right : Outcome::Wrong);
+    if (!verdict.judged)
+        return;
+    std::vector<hints::Box> boxes;
+    const std::string slope = textOf(slopeEdit_);
+    if (!verdict.ruleRight)
+        boxes.push_back({&slopeHints_, slope});
+    for (int column : verdict.wrongColumns)
+        boxes.push_back({&cellHints_[column - 1], y[column - 1]});
+    const hints::CheckHints hints = hints::HintsOf(boxes);
+    hint_->setText(qtext(hints.text));
+    if (!hints.mistake.empty())
+        emit mistakeNamed(hints.mistake);
+    emit answered(verdict.right() ? Outcome::Right : Outcome::Wrong);
 }
 
 } // namespace quadrivo

@@ -13,6 +13,7 @@
 
 #include "core/answer.h"
 #include "core/valuetable.h"
+#include "hints/mistake.h"
 
 #include <QDialog>
 #include <QHash>
@@ -45,6 +46,9 @@ public:
     };
 
 signals:
+    // The typical mistake recognised behind the wrong answer about to be
+    // reported, just before answered().
+    void mistakeNamed(const std::string &id);
     // A new task is on display; its answers are timed from here.
     void taskPosed();
     // Each judged "Prüfen": the rule line and every y cell as one answer.
@@ -79,6 +83,7 @@ private:
 
     QFrame *tableFrame_;
     QLabel *messageLabel_; // message line
+    QLabel *hint_;         // «Tipp: …» under the rule line, after a wrong answer of a typical mistake
     QLabel *xLabel_;
     QLabel *yLabel_;
     QLabel *ruleLabel_; // rule line
@@ -93,6 +98,10 @@ private:
     ProgramDraws &draws_; // re-seeded for every task
     ValueTable task_;
     QHash<QObject *, std::function<void()>> exits_;
+    // The typical mistakes of the task on display, read when it was posed:
+    // the factor or slope box, and each y cell to fill in.
+    std::optional<hints::Recogniser> slopeHints_;
+    std::array<std::optional<hints::Recogniser>, ValueTable::Columns> cellHints_;
 };
 
 } // namespace quadrivo

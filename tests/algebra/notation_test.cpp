@@ -22,6 +22,7 @@ TEST(Notation, TheTranslationIntoGinacsSyntax)
         {"(x+1)(x−1)", "(x+1)*(x-1)"},
         {"3·x : 4", "3*x/4"},
         {"x^(-2)", "x^(-2)"},
+        {"-10_1/3", "-(10+1/3)"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(GinacSyntax(c.school), std::optional<std::string>(c.ginac)) << c.school;
@@ -42,6 +43,8 @@ TEST(Notation, RightMathsInAnotherNotationIsEqual)
         {"x² - 10x", "x² + 10x", false},   // the shift's sign
         {"2(x+8)²", "2(x+8)²+3", false},   // the constant forgotten
         {"1/(x-1)", "(x+1)/(x²-1)", true}, // a fraction cancelled
+        {"-3_1/2", "-3,5", true},          // the formula row's mixed number
+        {"3_1/0", "3", false},
         {"1/0", "1/0", false},             // no value at all
         {"1/(x-x)", "1", false},           // nor this
         {"", "0", false},

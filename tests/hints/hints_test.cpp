@@ -3,6 +3,7 @@
 // ones are claimed as nothing; right ones in another notation as
 // "notation".
 
+#include "../valuetable_scripts.h"
 #include "core/mistakes.h"
 #include "hints/topics.h"
 
@@ -158,4 +159,96 @@ TEST(Hints, TheHintsOfOneCheckALineEachTheFirstIdNamed)
     // A box left out (judged right) or without a task, and a right answer, give none.
     EXPECT_EQ(HintsOf({{nullptr, "2(x-8)²+3"}, {&none, "S(3|-8)"}, {&vertex, "S(-8|3)"}}).text, "");
     EXPECT_EQ(HintsOf({{nullptr, "x"}, {&vertex, "S(3|-8)"}}).mistake, "vertex.swapped");
+}
+
+TEST(Hints, TwoLinesTypedTheOtherWayRound)
+{
+    // f through (-5|-3) and (5|7): m = 1, c = 2; g through (-5|4) and (5|-6): m = -1, c = -1.
+    const Point f1{-5, -3}, f2{5, 7}, g1{-5, 4}, g2{5, -6};
+    struct Boxes {
+        std::array<std::string, 4> typed;
+        const char *mistake;
+    } cases[] = {
+        {{"-1", "-1", "1", "2"}, "intersection.lines-swapped"},
+        {{"-10/10", "-1", "10/10", "2"}, "intersection.lines-swapped"}, // the unreduced slope counts too
+        {{"1", "2", "-1", "-1"}, nullptr},                           // right
+        {{"-1", "-1", "1", "3"}, nullptr},                           // swapped, but g's c is wrong as well
+        {{"", "", "", ""}, nullptr},
+    };
+    for (const Boxes &c : cases)
+        EXPECT_EQ(IdOf(SwappedLinesHint(f1, f2, g1, g2, c.typed)), c.mistake ? c.mistake : "none") << c.typed[0];
+    EXPECT_FALSE(SwappedLinesHint({}, {}, {}, {}, {"0", "0", "0", "0"})) << "no lines yet";
+    // Each line's own boxes, read when the lines are drawn.
+    const LineHints hints = LineHintsOf(f1, f2);
+    EXPECT_EQ(IdOf(hints.slope->recognise("-1")), "lines.slope-sign");
+    EXPECT_EQ(IdOf(hints.intercept->recognise("-2")), "lines.intercept-x-axis");
+    EXPECT_FALSE(LineHintsOf({1, 1}, {1, 3}).slope) << "two points in one column";
+}
+
+TEST(Hints, ParabolasAndPowersReadOffTheGraph)
+{
+    using functiongraph::FunctionGraphTask;
+    using functiongraph::Mode;
+    struct Box {
+        const std::optional<Recogniser> *box;
+        const char *typed, *mistake;
+    };
+    const auto expect = [](std::initializer_list<Box> boxes) {
+        for (const Box &b : boxes) {
+            ASSERT_TRUE(*b.box) << b.typed;
+            const auto hint = (*b.box)->recognise(b.typed);
+            EXPECT_EQ(IdOf(hint), b.mistake ? b.mistake : "none") << b.typed;
+            EXPECT_TRUE(!hint || MistakeById(hint->id)) << "unknown id " << hint->id;
+        }
+    };
+    // x² - 10x + 27 = (x - 5)² + 2: the vertex (5|2).
+    const FunctionGraphTask normal({.yAxisColumn = 0, .xAxisRow = 7});
+    ASSERT_EQ(normal.expectedTexts(Mode::NormalParabola).middle, "-10");
+    const CurveHints n = CurveHintsOf(normal, Mode::NormalParabola);
+    expect({{&n.middle, "10", "parabola.shift-sign"},
+            {&n.middle, "-10,0", "notation"},
+            {&n.middle, "-5", nullptr},
+            {&n.constant, "25", "parabola.constant-forgotten"},
+            {&n.constant, "2", "parabola.square-forgotten"},
+            {&n.constant, "27", nullptr},
+            {&n.constant, "23", nullptr}});
+    // -1/3 (x - 2)² opened downwards: -1/3 x² + 4/3 x - 4/3, written as
+    // mixed numbers; with the vertex on the x axis nothing is forgotten.
+    const FunctionGraphTask general({.yAxisColumn = 3, .xAxisRow = 5, .mirrored = true, .stretch = Fraction(1, 3)});
+    ASSERT_EQ(general.expectedTexts(Mode::GeneralParabola).middle, "1_1/3");
+    const CurveHints g = CurveHintsOf(general, Mode::GeneralParabola);
+    expect({{&g.middle, "4/3", "notation"},
+            {&g.middle, "-1_1/3", "parabola.shift-sign"},
+            {&g.constant, "0", "parabola.square-forgotten"},
+            {&g.constant, "-4/3", "notation"}});
+    // (x + 2)³ - 2: the vertex (-2|-2).
+    const FunctionGraphTask power({.yAxisColumn = 7, .xAxisRow = 3, .exponent = 3});
+    const CurveHints p = CurveHintsOf(power, Mode::PowerFunction);
+    expect({{&p.middle, "-2", "power.shift-sign"}, {&p.constant, "2", "power.constant-sign"}, {&p.middle, "3", nullptr}});
+    // The demonstrations and the line mode judge nothing of their own here.
+    EXPECT_FALSE(CurveHintsOf(normal, Mode::DemoNormalParabola).middle);
+    EXPECT_FALSE(CurveHintsOf(normal, Mode::Line).constant);
+}
+
+TEST(Hints, ValueTables)
+{
+    // q = 3, column 2 given: (5|15).
+    ScriptedDraws propDraws(quadrivo::testing::Prop3);
+    ValueTable prop(ProportionalTable);
+    prop.newTask(propDraws);
+    ExpectHints("3", ValueSlopeMistakes(prop), Compare::Number,
+                {{"1/3", "valuetable.reciprocal"}, {"3,0", "notation"}, {"0,333", nullptr}, {"5", nullptr}});
+    ExpectHints(prop.yText(1), ValueCellMistakes(prop, 1), Compare::Number,
+                {{"-1", "valuetable.reciprocal"}, {"-9", nullptr}, {"9", nullptr}});
+    ExpectHints(prop.yText(3), ValueCellMistakes(prop, 3), Compare::Number, {{"23/3", "valuetable.reciprocal"}, {"7,67", nullptr}});
+    // m = -2, c = -4, columns 5 (50|-104) and 3 (21|-46) given.
+    ScriptedDraws linDraws(quadrivo::testing::LinM2C4);
+    ValueTable lin(LinearTable);
+    lin.newTask(linDraws);
+    ExpectHints("-2", ValueSlopeMistakes(lin), Compare::Number, {{"-0,5", "valuetable.reciprocal"}, {"2", nullptr}});
+    ExpectHints(lin.yText(1), ValueCellMistakes(lin, 1), Compare::Number,
+                {{"22", "valuetable.intercept-forgotten"}, {"1,5", "valuetable.reciprocal"}, {"18", nullptr}});
+    // At x = 0 only the intercept can be forgotten.
+    ExpectHints(lin.yText(2), ValueCellMistakes(lin, 2), Compare::Number, {{"0", "valuetable.intercept-forgotten"}});
+    EXPECT_TRUE(ValueSlopeMistakes(ValueTable(LinearTable)).empty()) << "no task yet";
 }
