@@ -129,21 +129,26 @@ bool TrigTask::asked(Quantity q) const
     return true;
 }
 
-std::string TrigTask::valueText(Quantity q) const
+double TrigTask::value(Quantity q) const
 {
     switch (q) {
     case Quantity::a:
-        return ValueText(q, triangle_.sideA);
+        return triangle_.sideA;
     case Quantity::b:
-        return ValueText(q, triangle_.sideB);
+        return triangle_.sideB;
     case Quantity::c:
-        return ValueText(q, triangle_.sideC);
+        return triangle_.sideC;
     case Quantity::alpha:
-        return ValueText(q, alpha_);
+        return alpha_;
     case Quantity::beta:
         break;
     }
-    return ValueText(q, beta_);
+    return beta_;
+}
+
+std::string TrigTask::valueText(Quantity q) const
+{
+    return ValueText(q, value(q));
 }
 
 std::string ValueText(Quantity q, double value)

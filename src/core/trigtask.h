@@ -89,6 +89,8 @@ public:
     // True for the three quantities the learner works out (all five before
     // the first task).
     bool asked(Quantity q) const;
+    // The quantity's value: cm to hundredths, degrees to tenths.
+    double value(Quantity q) const;
     // The quantity's value with its unit: «5,02 cm», «30,2 °», «0 cm».
     std::string valueText(Quantity q) const;
     // The name label: «a = », or «a = 5,02 cm» when a is given.

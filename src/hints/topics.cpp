@@ -4,6 +4,9 @@
 #include "core/floaterror.h"
 #include "core/linetask.h"
 
+#include <charconv>
+#include <cmath>
+
 namespace quadrivo::hints {
 
 namespace {
@@ -240,6 +243,77 @@ std::vector<Mistake> ValueSlopeMistakes(const ValueTable &table)
     return {{"valuetable.reciprocal", Term(dx / dy),
              proportional ? "Der Faktor q ist y : x, nicht x : y."
                           : "Die Steigung ist „Höhe durch Breite“: m = Δy : Δx, nicht Δx : Δy."}};
+}
+
+namespace {
+
+// A number typed into a box of the triangle: blanks, a unit «cm» or «°»
+// after it, a decimal comma or point.
+std::optional<double> TypedNumber(std::string_view text)
+{
+    const auto trim = [&text] {
+        while (!text.empty() && text.front() == ' ')
+            text.remove_prefix(1);
+        while (!text.empty() && text.back() == ' ')
+            text.remove_suffix(1);
+    };
+    trim();
+    for (std::string_view unit : {std::string_view("cm"), std::string_view("\xC2\xB0")})
+        if (text.ends_with(unit))
+            text.remove_suffix(unit.size());
+    trim();
+    std::string number(text);
+    for (char &c : number)
+        if (c == ',')
+            c = '.';
+    double value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error != std::errc() || end != number.data() + number.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+std::optional<Hint> TriangleHint(const trig::TrigTask &task, const std::array<std::string, trig::QuantityCount> &typed)
+{
+    using trig::Quantity;
+    if (task.givenPair().size() != 2)
+        return std::nullopt;
+    const auto isAngle = [](Quantity q) { return q == Quantity::alpha || q == Quantity::beta; };
+    // Equal at the precision the window writes the quantity.
+    const auto same = [&](Quantity q, double a, double b) { return std::abs(a - b) < (isAngle(q) ? 0.05 : 0.005); };
+    const Quantity first = trig::QuantityOf(task.givenPair()[0]), second = trig::QuantityOf(task.givenPair()[1]);
+    // What a pupil works out from a given angle taken as its complement:
+    // sin α for cos α, tan α for 1 / tan α.
+    std::optional<std::array<double, trig::QuantityCount>> swapped;
+    if (isAngle(first) || isAngle(second)) {
+        const auto complement = [&](Quantity q) { return isAngle(q) ? 90 - task.value(q) : task.value(q); };
+        swapped = trig::SolvedFrom(first, complement(first), second, complement(second));
+    }
+    for (int i = 0; i < trig::QuantityCount; ++i) {
+        const auto q = static_cast<Quantity>(i);
+        const std::optional<double> t = TypedNumber(typed[i]);
+        if (!task.asked(q) || !t || same(q, *t, task.value(q)))
+            continue;
+        if (q == Quantity::a || q == Quantity::b) {
+            const Quantity other = q == Quantity::a ? Quantity::b : Quantity::a;
+            if (same(q, *t, task.value(other)))
+                return Hint{"triangle.legs-swapped",
+                            "Tipp: a und b vertauscht? Die Kathete a liegt dem Winkel α gegenüber, b dem Winkel β."};
+        }
+        if (isAngle(q)) {
+            const Quantity other = q == Quantity::alpha ? Quantity::beta : Quantity::alpha;
+            if (same(q, *t, task.value(other)))
+                return Hint{"triangle.angle-corner",
+                            "Tipp: Das ist der Winkel an der anderen Ecke: α liegt bei A, β bei B."};
+        }
+        if (swapped && !isAngle(q) && same(q, *t, (*swapped)[i]))
+            return Hint{"triangle.sin-cos-swapped",
+                        "Tipp: Sinus und Kosinus vertauscht? sin = Gegenkathete : Hypotenuse, cos = Ankathete : "
+                        "Hypotenuse, tan = Gegenkathete : Ankathete."};
+    }
+    return std::nullopt;
 }
 
 std::optional<Hint> CoordinatesHint(const std::string &x, const std::string &y, const std::string &typedX,

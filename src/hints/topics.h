@@ -5,6 +5,7 @@
 #include "core/functiongraphtask.h"
 #include "core/geometry.h"
 #include "core/quadraticequationtask.h"
+#include "core/trigtask.h"
 #include "core/valuetable.h"
 #include "core/vertexformtask.h"
 #include "hints/mistake.h"
@@ -57,6 +58,15 @@ CurveHints CurveHintsOf(const functiongraph::FunctionGraphTask &task, functiongr
 // a given column the other way round (x : y for y : x).
 std::vector<Mistake> ValueCellMistakes(const ValueTable &table, int column);
 std::vector<Mistake> ValueSlopeMistakes(const ValueTable &table);
+
+// The right triangle, once "Prüfen" has shown the values: the first of the
+// three boxes (in the order of the rows) whose value is what a typical
+// mistake gives at the precision the window writes (cm to hundredths,
+// degrees to tenths) and is not the right one: the legs a and b swapped,
+// the angle worked out at the other corner (α for β), or, from a given
+// angle, sine and cosine (or tangent and its reciprocal) swapped. A box
+// takes «5,02», «5.02 cm» or «30,2°».
+std::optional<Hint> TriangleHint(const trig::TrigTask &task, const std::array<std::string, trig::QuantityCount> &typed);
 
 // A point typed into two boxes, x and y, where (x|y) is expected: the
 // coordinates swapped, a sign lost, or the right numbers in another

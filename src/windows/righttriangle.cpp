@@ -3,6 +3,7 @@
 #include "core/modetable.h"
 #include "core/random.h"
 #include "draw/screen.h"
+#include "hints/topics.h"
 #include "widgets/fitting.h"
 #include "widgets/accessibility.h"
 #include "widgets/builders.h"
@@ -85,6 +86,12 @@ RightTriangleWindow::RightTriangleWindow(ProgramDraws &draws, QWidget *parent)
             makeLabel(quantityPanel_, QStringLiteral("Label%1").arg(i + 6), {126, Rows[i].valueTop}, QString());
     }
 
+    // Under the rows, once "Prüfen" has shown the values.
+    hint_ = makeStaticText(quantityPanel_, QStringLiteral("Tipp"), {8, 232, 170, 160}, QString());
+    hint_->setWordWrap(true);
+    hint_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setAccessible(hint_, "Tipp", "Was hinter einer falschen Antwort stecken kann");
+
     setTabChain({checkButton_, cancelButton_, newButton_, answerEdits_[0], answerEdits_[1], answerEdits_[2],
                  answerEdits_[3], answerEdits_[4]});
     quantityPanel_->setFocusPolicy(Qt::ClickFocus);
@@ -124,6 +131,7 @@ void RightTriangleWindow::resizeEvent(QResizeEvent *event)
 
 void RightTriangleWindow::resetPanel()
 {
+    hint_->clear();
     for (int i = 0; i < QuantityCount; ++i) {
         answerEdits_[i]->show();
         emptyEdit(answerEdits_[i]);
@@ -157,6 +165,13 @@ void RightTriangleWindow::reveal()
     for (int i = 0; i < QuantityCount; ++i)
         if (task_.asked(quantity(i)))
             setLabelText(valueLabels_[i], qtext(task_.valueText(quantity(i))));
+    std::array<std::string, QuantityCount> typed;
+    for (int i = 0; i < QuantityCount; ++i)
+        typed[i] = textOf(answerEdits_[i]);
+    const std::optional<hints::Hint> hint = hints::TriangleHint(task_, typed);
+    hint_->setText(hint ? qtext(hint->text) : QString());
+    if (hint)
+        emit mistakeNamed(hint->id);
     emit answered(Outcome::Revealed);
 }
 

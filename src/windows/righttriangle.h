@@ -16,6 +16,7 @@
 #include <QDialog>
 
 #include <array>
+#include <string>
 
 class QFrame;
 class QLabel;
@@ -44,6 +45,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 signals:
+    // The typical mistake recognised behind a value typed before "Prüfen",
+    // just before answered().
+    void mistakeNamed(const std::string &id);
     // A new task is on display; its answers are timed from here.
     void taskPosed();
     // Each "Prüfen" of a task: the values revealed.
@@ -69,6 +73,7 @@ private:
     std::array<QLabel *, trig::QuantityCount> nameLabels_;
     std::array<QLineEdit *, trig::QuantityCount> answerEdits_;
     std::array<QLabel *, trig::QuantityCount> valueLabels_;
+    QLabel *hint_; // «Tipp: …» under the rows, once the values are shown
 
     ProgramDraws &draws_;
     trig::TrigTask task_;

@@ -252,3 +252,33 @@ TEST(Hints, ValueTables)
     ExpectHints(lin.yText(2), ValueCellMistakes(lin, 2), Compare::Number, {{"0", "valuetable.intercept-forgotten"}});
     EXPECT_TRUE(ValueSlopeMistakes(ValueTable(LinearTable)).empty()) << "no task yet";
 }
+
+TEST(Hints, RightTriangles)
+{
+    const PlotFrame design = trig::FrameOf(0, 0, 648, 516);
+    const auto task = [&design](std::vector<int> draws) {
+        ScriptedDraws script(std::move(draws));
+        trig::TrigTask t;
+        t.newTask(script, design);
+        return t;
+    };
+    struct Typed {
+        std::array<std::string, trig::QuantityCount> boxes; // a, b, c, α, β
+        const char *mistake;
+    };
+    // a = 5,02 cm and α = 30,2 ° given: b = 8,61 cm, c = 9,96 cm, β = 59,8 °.
+    // With sine and cosine swapped, c = a : cos α = 5,81 cm.
+    const trig::TrigTask fromAnAngle = task({2, 3, 1, 0, 1});
+    ASSERT_EQ(fromAnAngle.givenPair(), "au");
+    for (const Typed &c : {Typed{{"", "8,61", "9,96", "", "59,8"}, nullptr},
+                           Typed{{"", "8,61 cm", "5,81 cm", "", "59,8 °"}, "triangle.sin-cos-swapped"},
+                           Typed{{"", "8.61", "9,96", "", "30,2°"}, "triangle.angle-corner"},
+                           Typed{{"", "8,6", "9,9", "", "60"}, nullptr},
+                           Typed{{"", "viele", "", "", "1e400"}, nullptr}})
+        EXPECT_EQ(IdOf(TriangleHint(fromAnAngle, c.boxes)), c.mistake ? c.mistake : "none") << c.boxes[2];
+    // c = 10,91 cm and β = 58,1 ° given: a = 5,79 cm, b = 9,26 cm.
+    const trig::TrigTask fromTheHypotenuse = task({8, 0, 0, 0, 0});
+    ASSERT_EQ(fromTheHypotenuse.givenPair(), "cv");
+    EXPECT_EQ(IdOf(TriangleHint(fromTheHypotenuse, {"9,26", "5,79", "", "31,9", ""})), "triangle.legs-swapped");
+    EXPECT_FALSE(TriangleHint(trig::TrigTask(), {"1", "2", "3", "4", "5"})) << "no task yet";
+}

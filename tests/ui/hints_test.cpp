@@ -38,7 +38,7 @@ struct Answer {
     std::vector<int> draws;
     std::vector<std::pair<const char *, const char *>> boxes;
     const char *checkButton;
-    const char *message; // the designed verdict, as it stands
+    const char *message; // the designed verdict (or a value shown), as it stands
     const char *hint;    // how the hint begins; empty: none
     const char *mistake; // what the record keeps
     const char *shot;    // a screenshot's name under QUADRIVO_SHOTS, or nullptr
@@ -86,6 +86,9 @@ TEST(HintsInTheWindows, ATypicalMistakeIsNamedARightAnswerIsNotAndTheRecordKeeps
         {"Funktionen1", "Button2", LinM2C4, {{"Edit11", "-2"}, {"Edit6", "22"}, {"Edit7", "-8"}, {"Edit9", "-80"}},
          "Button1", "Die Funktionsvorschrift ist richtig. Fehler in Spalte 1; 2; 4;", "Tipp: Vergiss c nicht",
          "valuetable.intercept-forgotten", nullptr},
+        // a = 5,02 cm and α = 30,2 ° given; "Prüfen" shows c = 9,96 cm.
+        {"MenuItem5", "Button2", {2, 3, 1, 0, 1}, {{"Edit2", "8,61"}, {"Edit3", "5,81"}, {"Edit5", "59,8"}},
+         "Button1", "9,96 cm", "Tipp: Sinus und Kosinus vertauscht?", "triangle.sin-cos-swapped", "tipp-dreieck"},
     };
     QStringList expected;
     for (const Answer &a : answers) {

@@ -1,0 +1,355 @@
+#include "draw/description.h"
+
+#include "core/functiongraphtask.h"
+#include "core/inequalitytask.h"
+#include "core/intersectiontask.h"
+#include "core/numbertext.h"
+#include "core/parabolalinetask.h"
+#include "draw/picture.h"
+#include "draw/screen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace quadrivo::picture {
+
+namespace {
+
+// The part of a plot a description may name points in, in the plot's
+// coordinates, and whether its half-unit lines count as grid lines.
+struct Window {
+    int xMin, xMax, yMin, yMax;
+    bool halves = false;
+};
+
+// The large plot, x and y from -10 to 10, with its half-unit lines.
+constexpr Window LargePlotWindow{-10, 10, -10, 10, true};
+// The small plot with centred axes.
+constexpr Window CentredSmallPlot{-5, 5, -5, 5, false};
+
+struct GridPoint {
+    int x;
+    Fraction y;
+    friend bool operator==(const GridPoint &, const GridPoint &) = default;
+};
+
+// Whether y lies on a grid line of the window and inside it.
+bool OnGrid(const Window &window, const Fraction &y)
+{
+    return (y.isWhole() || (window.halves && y.den() == 2)) && !(y < window.yMin) && !(Fraction(window.yMax) < y);
+}
+
+// The points of y = f(x) at the whole x of the window whose y lies on a grid
+// line, leaving out those in `leaveOut`, in the order of `before`; points of
+// whole coordinates before those on a half-unit line.
+std::vector<GridPoint> PointsOn(const Window &window, const std::function<Fraction(int)> &f,
+                                std::span<const GridPoint> leaveOut,
+                                const std::function<bool(int, int)> &before)
+{
+    std::vector<GridPoint> points;
+    for (int x = window.xMin; x <= window.xMax; ++x) {
+        const GridPoint p{x, f(x)};
+        if (OnGrid(window, p.y) && std::find(leaveOut.begin(), leaveOut.end(), p) == leaveOut.end())
+            points.push_back(p);
+    }
+    std::stable_sort(points.begin(), points.end(), [&](const GridPoint &a, const GridPoint &b) {
+        if (a.y.isWhole() != b.y.isWhole())
+            return a.y.isWhole();
+        return before(a.x, b.x);
+    });
+    return points;
+}
+
+// At most two of the points, left to right.
+std::vector<GridPoint> FirstTwo(std::vector<GridPoint> points)
+{
+    if (points.size() > 2)
+        points.resize(2);
+    std::sort(points.begin(), points.end(), [](const GridPoint &a, const GridPoint &b) { return a.x < b.x; });
+    return points;
+}
+
+std::string Text(const GridPoint &p)
+{
+    return PointText(p.x, p.y);
+}
+
+// "A", "A und B", "A, B und C".
+std::string Listed(const std::vector<std::string> &items)
+{
+    std::string text;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == items.size() ? " und " : ", ";
+        text += items[i];
+    }
+    return text;
+}
+
+std::string Listed(const std::vector<GridPoint> &points)
+{
+    std::vector<std::string> texts;
+    for (const GridPoint &p : points)
+        texts.push_back(Text(p));
+    return Listed(texts);
+}
+
+// Two points of the line y = m x + c in the window, those nearest the
+// y-axis first, leaving out `leaveOut`.
+std::vector<GridPoint> TwoPointsOfLine(const Window &window, const Fraction &m, const Fraction &c,
+                                       std::span<const GridPoint> leaveOut = {})
+{
+    return FirstTwo(PointsOn(
+        window, [&](int x) { return m * x + c; }, leaveOut,
+        [](int a, int b) { return std::abs(a) != std::abs(b) ? std::abs(a) < std::abs(b) : a > b; }));
+}
+
+// "durch (0|1) und (1|3)", or what is left of it where the line meets
+// fewer points of the grid.
+std::string Through(const std::vector<GridPoint> &points)
+{
+    if (points.empty())
+        return "ohne einen Gitterpunkt im Bild";
+    return "durch " + Listed(points);
+}
+
+// The points of a curve about a vertex: nearest the vertex first, the left
+// one of two equally near.
+std::function<bool(int, int)> NearestTo(int vertexX)
+{
+    return [vertexX](int a, int b) {
+        const int da = std::abs(a - vertexX), db = std::abs(b - vertexX);
+        return da != db ? da < db : a < b;
+    };
+}
+
+// "Eine nach oben geöffnete Parabel mit dem Scheitelpunkt (1|-2); sie geht
+// durch (0|-1) und (2|-1)." for y = factor (x - vertexX)² + vertexY; `noun`
+// names the curve ("Parabel", "grüne Parabel f"), `none` ends the sentence
+// where no other grid point is in view.
+std::string ParabolaSentence(const Fraction &factor, int vertexX, const Fraction &vertexY, const Window &window,
+                             const std::string &noun, std::span<const GridPoint> leaveOut, const std::string &none)
+{
+    std::vector<GridPoint> avoided(leaveOut.begin(), leaveOut.end());
+    avoided.push_back({vertexX, vertexY});
+    const std::vector<GridPoint> points = FirstTwo(PointsOn(
+        window,
+        [&](int x) {
+            const Fraction d = x - vertexX;
+            return factor * d * d + vertexY;
+        },
+        avoided, NearestTo(vertexX)));
+    std::string text = std::string(factor.sign() > 0 ? "Eine nach oben geöffnete " : "Eine nach unten geöffnete ")
+                       + noun + " mit dem Scheitelpunkt " + PointText(vertexX, vertexY) + "; ";
+    text += points.empty() ? none : "sie geht durch " + Listed(points);
+    return text + ".";
+}
+
+// What ends a parabola's sentence without another grid point in view.
+constexpr const char *NoOtherPoint = "weitere Gitterpunkte im Bild trifft sie nicht";
+
+// The part of the small plot that the function-graph window's axes show:
+// the y-axis in grid column yAxisColumn, the x-axis in grid row xAxisRow,
+// counted from the top left.
+Window SmallPlotWindow(const functiongraph::FunctionGraphTask &task)
+{
+    return {-task.yAxisColumn(), 10 - task.yAxisColumn(), task.xAxisRow() - 10, task.xAxisRow(), false};
+}
+
+// The function-graph window's power function about its centre: every grid
+// point it meets in view, since the exponent shows only in how soon the
+// curve leaves the grid.
+std::string PowerSentence(const functiongraph::FunctionGraphTask &task, int centreX, int centreY)
+{
+    const int sign = task.mirrored() ? -1 : 1;
+    const int exponent = task.exponent();
+    const GridPoint centre{centreX, centreY};
+    const std::vector<GridPoint> points = PointsOn(
+        SmallPlotWindow(task),
+        [&](int x) {
+            Fraction y = sign;
+            for (int i = 0; i < exponent; ++i)
+                y = y * (x - centreX);
+            return y + centreY;
+        },
+        std::span(&centre, 1), [](int a, int b) { return a < b; });
+    std::string text;
+    if (exponent % 2 == 0)
+        text = std::string(sign > 0 ? "Ein nach oben geöffneter " : "Ein nach unten geöffneter ")
+               + "Funktionsgraph mit dem Scheitelpunkt " + Text(centre);
+    else
+        text = std::string(sign > 0 ? "Ein von links unten nach rechts oben steigender "
+                                    : "Ein von links oben nach rechts unten fallender ")
+               + "Funktionsgraph, punktsymmetrisch zum Punkt " + Text(centre);
+    if (points.empty())
+        return text + "; sonst trifft er keinen Gitterpunkt im Bild.";
+    return text + "; er geht durch " + Listed(points) + " und trifft sonst keinen Gitterpunkt im Bild.";
+}
+
+// The side of the line y = m x + c a point lies on, in the plot's units:
+// 1 above, 0 below.
+unsigned SideOf(const Line &line, MathPoint p)
+{
+    return p.y - (line.m * p.x + line.c) > 0 ? 1u : 0u;
+}
+
+// The sides of the lines a region lies on, one bit per line.
+std::string RegionText(unsigned sides, std::span<const int> lines)
+{
+    std::vector<std::string> parts;
+    for (const int i : lines)
+        parts.push_back(std::string((sides >> i) & 1u ? "oberhalb" : "unterhalb") + " der Geraden in "
+                        + inequality::ColourNames[i]);
+    return "die Fläche " + Listed(parts);
+}
+
+} // namespace
+
+std::string PointText(const Fraction &x, const Fraction &y)
+{
+    const auto number = [](const Fraction &v) { return v.isWhole() ? IntText(v.num()) : FloatText(v.toDouble()); };
+    return "(" + number(x) + "|" + number(y) + ")";
+}
+
+std::string DescribeFunctionGraph(const functiongraph::FunctionGraphTask &task, functiongraph::Mode mode)
+{
+    // The curve is traced about the plot's centre, grid column and row 5.
+    const int centreX = 5 - task.yAxisColumn(), centreY = task.xAxisRow() - 5;
+    if (functiongraph::Info(mode).layout != functiongraph::Layout::Quadratic)
+        return PowerSentence(task, centreX, centreY);
+    const Fraction stretch = functiongraph::IsGeneralParabola(mode) ? task.stretch() : Fraction(1);
+    return ParabolaSentence(task.mirrored() ? -stretch : stretch, centreX, centreY, SmallPlotWindow(task), "Parabel",
+                            {}, NoOtherPoint);
+}
+
+std::string DescribeStraightLine(Point first, Point second)
+{
+    if (second.X < first.X)
+        std::swap(first, second);
+    return "Eine Gerade durch die Punkte " + PointText(first.X, first.Y) + " und " + PointText(second.X, second.Y)
+           + ".";
+}
+
+std::string DescribeIntersection(const intersection::IntersectionTask &task)
+{
+    const intersection::Line f = task.f(), g = task.g();
+    return "Zwei Geraden: die blaue Gerade f " + Through(TwoPointsOfLine(CentredSmallPlot, f.m, f.c))
+           + ", die grüne Gerade g " + Through(TwoPointsOfLine(CentredSmallPlot, g.m, g.c)) + ".";
+}
+
+std::string DescribeInequality(const inequality::InequalityTask &task)
+{
+    std::string text = "Drei Geraden: ";
+    for (int i = 0; i < inequality::Lines; ++i) {
+        Point a = task.first(i), b = task.second(i);
+        if (b.X < a.X)
+            std::swap(a, b);
+        text += std::string(i == 0 ? "die Gerade in " : ", die Gerade in ") + inequality::ColourNames[i]
+                + " durch " + PointText(a.X, a.Y) + " und " + PointText(b.X, b.Y);
+    }
+    text += ". ";
+
+    // The cells the screen fills, by the side of each line they lie on: the
+    // centre of a cell's corners lies inside it.
+    const Picture picture = Inequality(task);
+    const PlotFrame frame = UnitFrame(picture);
+    const auto sidesOf = [&](MathPoint p) {
+        unsigned sides = 0;
+        for (std::size_t i = 0; i < picture.lines.size(); ++i)
+            sides |= SideOf(picture.lines[i], p) << i;
+        return sides;
+    };
+    std::set<unsigned> filled;
+    for (const QPolygonF &cell : FilledRegion(picture, picture.fills.front())) {
+        QPointF centre;
+        for (const QPointF &corner : cell)
+            centre += corner / double(cell.size());
+        filled.insert(sidesOf({(centre.x() - 0.5 - frame.originColumn()) / frame.unit(),
+                               (frame.originRow() + 0.5 - centre.y()) / frame.unit()}));
+    }
+    if (filled.empty())
+        return text + "Keine Fläche ist gefärbt.";
+
+    // Every cell of the grid, found at points a sixtieth of a unit off the
+    // pixel lines, away from the lines.
+    std::set<unsigned> cells;
+    for (int i = 0; i < 300; ++i)
+        for (int j = 0; j < 300; ++j) {
+            const MathPoint p{-5 + (i + 0.5) / 30, -5 + (j + 0.5) / 30};
+            const bool onALine = std::any_of(picture.lines.begin(), picture.lines.end(), [&](const Line &line) {
+                return std::abs(p.y - (line.m * p.x + line.c)) < 1e-9;
+            });
+            if (!onALine)
+                cells.insert(sidesOf(p));
+        }
+
+    // The lines whose side every filled cell shares; they say it in one
+    // sentence when the cells on those sides are just the filled ones.
+    std::vector<int> shared;
+    for (int i = 0; i < inequality::Lines; ++i)
+        if (std::all_of(filled.begin(), filled.end(),
+                        [&](unsigned s) { return ((s ^ *filled.begin()) >> i & 1u) == 0; }))
+            shared.push_back(i);
+    std::set<unsigned> onThoseSides;
+    for (const unsigned s : cells)
+        if (std::all_of(shared.begin(), shared.end(), [&](int i) { return ((s ^ *filled.begin()) >> i & 1u) == 0; }))
+            onThoseSides.insert(s);
+    if (onThoseSides == filled) {
+        if (shared.empty())
+            return text + "Das ganze Gitter ist türkis gefärbt.";
+        return text + "Türkis gefärbt ist " + RegionText(*filled.begin(), shared) + ".";
+    }
+    const int all[] = {0, 1, 2};
+    std::vector<std::string> regions;
+    for (const unsigned s : filled)
+        regions.push_back(RegionText(s, all));
+    // Three lines cut the grid into at most seven cells.
+    static const char *const counts[] = {"", "", "zwei", "drei", "vier", "fünf", "sechs", "sieben", "acht"};
+    return text + "Türkis gefärbt sind " + counts[filled.size()] + " Flächen: " + Listed(regions) + ".";
+}
+
+std::string DescribeLargePlot()
+{
+    return "Ein leeres Koordinatensystem, x und y von -10 bis 10.";
+}
+
+std::string DescribeLargePlotWithParabola(const Fraction &stretchFactor, int vertexX, int vertexY)
+{
+    if (stretchFactor == 0)
+        return "Eine waagerechte Gerade " + Through(TwoPointsOfLine(LargePlotWindow, 0, vertexY)) + ".";
+    return ParabolaSentence(stretchFactor, vertexX, vertexY, LargePlotWindow, "Parabel", {}, NoOtherPoint);
+}
+
+std::string DescribeParabolaLine(const parabolaline::Task &task)
+{
+    const auto point = [](const parabolaline::CurvePoint &p) { return GridPoint{p.X, p.Y}; };
+    const GridPoint crossings[] = {point(task.intersection1()), point(task.intersection2())};
+    return ParabolaSentence(task.stretchFactor(), task.vertexX(), task.vertexY(), LargePlotWindow, "grüne Parabel f",
+                            crossings, "außer den Schnittpunkten mit der Geraden trifft sie keinen Gitterpunkt im Bild")
+           + " Eine blaue Gerade g "
+           + Through(TwoPointsOfLine(LargePlotWindow, task.slope(), task.intercept(), crossings))
+           + "; sie schneidet die Parabel in zwei Punkten.";
+}
+
+std::string DescribePointGrid(bool gridDrawn, std::span<const Point> marksInTenths)
+{
+    std::string text = gridDrawn ? "Ein Koordinatensystem mit den Gitterpunkten von -10 bis 10 auf beiden Achsen."
+                                 : "Noch ist kein Koordinatensystem gezeichnet.";
+    if (!marksInTenths.empty()) {
+        std::vector<std::string> marks;
+        for (const Point &p : marksInTenths)
+            marks.push_back(PointText(Fraction(p.X, 10), Fraction(p.Y, 10)));
+        text += (marks.size() == 1 ? " Angekreuzt ist der Punkt " : " Angekreuzt sind die Punkte ") + Listed(marks)
+                + ".";
+    }
+    return text
+           + " Ein Klick setzt ein x auf den Punkt, dessen Koordinaten unten stehen. Mit der Tastatur: Die "
+             "Pfeiltasten bewegen den Zeiger um einen Gitterpunkt, Pos1 setzt ihn auf den Ursprung, die "
+             "Eingabetaste oder die Leertaste setzt das x auf seinen Punkt.";
+}
+
+} // namespace quadrivo::picture
