@@ -40,9 +40,6 @@ inline constexpr MistakeKind MistakeTable[] = {
     {"triangle.legs-swapped", "Katheten vertauscht"},
     {"triangle.angle-corner", "Winkel an der falschen Ecke"},
     {"triangle.sin-cos-swapped", "Sinus und Kosinus vertauscht"},
-    {"point.swapped", "Koordinaten vertauscht"},
-    {"point.x-sign", "Vorzeichen von x"},
-    {"point.y-sign", "Vorzeichen von y"},
 };
 
 // A mistake by its id; nullptr if there is none.

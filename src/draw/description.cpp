@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <vector>
@@ -197,14 +198,71 @@ unsigned SideOf(const Line &line, MathPoint p)
     return p.y - (line.m * p.x + line.c) > 0 ? 1u : 0u;
 }
 
-// The sides of the lines a region lies on, one bit per line.
-std::string RegionText(unsigned sides, std::span<const int> lines)
+// The cells of the inequality picture: the sides of its lines a cell lies
+// on, one bit per line.
+using Cells = std::set<unsigned>;
+
+// The lines on whose sides all of `some` lie, when the cells on those sides
+// are just these; nullopt when no such sides say which they are.
+std::optional<std::vector<int>> SharedSides(const Cells &some, const Cells &all)
+{
+    const unsigned first = *some.begin();
+    const auto sameSide = [first](unsigned cell, int line) { return ((cell ^ first) >> line & 1u) == 0; };
+    std::vector<int> lines;
+    for (int i = 0; i < inequality::Lines; ++i)
+        if (std::all_of(some.begin(), some.end(), [&](unsigned cell) { return sameSide(cell, i); }))
+            lines.push_back(i);
+    for (const unsigned cell : all)
+        if (!some.contains(cell)
+            && std::all_of(lines.begin(), lines.end(), [&](int i) { return sameSide(cell, i); }))
+            return std::nullopt;
+    return lines;
+}
+
+// "die Fläche oberhalb der Geraden in Purpur und unterhalb der Geraden in
+// Blau", the article as the sentence needs it.
+std::string RegionText(const char *article, unsigned sides, std::span<const int> lines)
 {
     std::vector<std::string> parts;
     for (const int i : lines)
         parts.push_back(std::string((sides >> i) & 1u ? "oberhalb" : "unterhalb") + " der Geraden in "
                         + inequality::ColourNames[i]);
-    return "die Fläche " + Listed(parts);
+    return std::string(article) + " Fläche " + Listed(parts);
+}
+
+// Each of the cells by the sides of all three lines.
+std::string RegionsText(const char *article, const Cells &cells)
+{
+    static constexpr int lines[] = {0, 1, 2};
+    std::vector<std::string> regions;
+    for (const unsigned cell : cells)
+        regions.push_back(RegionText(article, cell, lines));
+    return Listed(regions);
+}
+
+// What of the grid is shaded, in the cells the fill covers and those it
+// leaves white. The screen's fill slips round the ends of the lines, so it
+// often covers more than the region about its seed: then the white part
+// says it more simply.
+std::string ShadedText(const Cells &filled, const Cells &all)
+{
+    Cells white;
+    std::set_difference(all.begin(), all.end(), filled.begin(), filled.end(), std::inserter(white, white.end()));
+    if (filled.empty())
+        return "Keine Fläche ist gefärbt.";
+    if (white.empty())
+        return "Das ganze Gitter ist türkis gefärbt.";
+    if (const auto lines = SharedSides(filled, all))
+        return "Türkis gefärbt ist " + RegionText("die", *filled.begin(), *lines) + ".";
+    if (const auto lines = SharedSides(white, all))
+        return "Türkis gefärbt ist das ganze Gitter außer " + RegionText("der", *white.begin(), *lines) + ".";
+    // Three lines cut the grid into at most seven cells.
+    static const char *const counts[] = {"", "einer", "zwei", "drei", "vier", "fünf", "sechs", "sieben"};
+    if (filled.size() <= white.size())
+        return std::string("Türkis gefärbt sind ") + counts[filled.size()] + " Flächen: " + RegionsText("die", filled)
+               + ".";
+    return std::string("Türkis gefärbt ist das ganze Gitter außer ") + counts[white.size()]
+           + (white.size() == 1 ? " Fläche: " : " Flächen: ") + RegionsText("der", white) + ".";
 }
 
 } // namespace
@@ -263,7 +321,7 @@ std::string DescribeInequality(const inequality::InequalityTask &task)
             sides |= SideOf(picture.lines[i], p) << i;
         return sides;
     };
-    std::set<unsigned> filled;
+    Cells filled;
     for (const QPolygonF &cell : FilledRegion(picture, picture.fills.front())) {
         QPointF centre;
         for (const QPointF &corner : cell)
@@ -271,45 +329,21 @@ std::string DescribeInequality(const inequality::InequalityTask &task)
         filled.insert(sidesOf({(centre.x() - 0.5 - frame.originColumn()) / frame.unit(),
                                (frame.originRow() + 0.5 - centre.y()) / frame.unit()}));
     }
-    if (filled.empty())
-        return text + "Keine Fläche ist gefärbt.";
 
-    // Every cell of the grid, found at points a sixtieth of a unit off the
-    // pixel lines, away from the lines.
-    std::set<unsigned> cells;
-    for (int i = 0; i < 300; ++i)
-        for (int j = 0; j < 300; ++j) {
-            const MathPoint p{-5 + (i + 0.5) / 30, -5 + (j + 0.5) / 30};
-            const bool onALine = std::any_of(picture.lines.begin(), picture.lines.end(), [&](const Line &line) {
-                return std::abs(p.y - (line.m * p.x + line.c)) < 1e-9;
+    // Every cell of the grid that shows pixels of its own: found at the
+    // centres of the grid's pixels more than a pixel away from every line.
+    Cells cells;
+    const int reach = 5 * frame.unit();
+    for (int i = 1 - reach; i < reach; ++i)
+        for (int j = 1 - reach; j < reach; ++j) {
+            const MathPoint p{double(i) / frame.unit(), double(j) / frame.unit()};
+            const bool nearALine = std::any_of(picture.lines.begin(), picture.lines.end(), [&](const Line &line) {
+                return std::abs(p.y - (line.m * p.x + line.c)) < std::hypot(1.0, line.m) / frame.unit();
             });
-            if (!onALine)
+            if (!nearALine)
                 cells.insert(sidesOf(p));
         }
-
-    // The lines whose side every filled cell shares; they say it in one
-    // sentence when the cells on those sides are just the filled ones.
-    std::vector<int> shared;
-    for (int i = 0; i < inequality::Lines; ++i)
-        if (std::all_of(filled.begin(), filled.end(),
-                        [&](unsigned s) { return ((s ^ *filled.begin()) >> i & 1u) == 0; }))
-            shared.push_back(i);
-    std::set<unsigned> onThoseSides;
-    for (const unsigned s : cells)
-        if (std::all_of(shared.begin(), shared.end(), [&](int i) { return ((s ^ *filled.begin()) >> i & 1u) == 0; }))
-            onThoseSides.insert(s);
-    if (onThoseSides == filled) {
-        if (shared.empty())
-            return text + "Das ganze Gitter ist türkis gefärbt.";
-        return text + "Türkis gefärbt ist " + RegionText(*filled.begin(), shared) + ".";
-    }
-    const int all[] = {0, 1, 2};
-    std::vector<std::string> regions;
-    for (const unsigned s : filled)
-        regions.push_back(RegionText(s, all));
-    // Three lines cut the grid into at most seven cells.
-    static const char *const counts[] = {"", "", "zwei", "drei", "vier", "fünf", "sechs", "sieben", "acht"};
-    return text + "Türkis gefärbt sind " + counts[filled.size()] + " Flächen: " + Listed(regions) + ".";
+    return text + ShadedText(filled, cells);
 }
 
 std::string DescribeLargePlot()

@@ -316,23 +316,4 @@ std::optional<Hint> TriangleHint(const trig::TrigTask &task, const std::array<st
     return std::nullopt;
 }
 
-std::optional<Hint> CoordinatesHint(const std::string &x, const std::string &y, const std::string &typedX,
-                                    const std::string &typedY)
-{
-    if (typedX == x && typedY == y)
-        return std::nullopt;
-    const auto same = [](const std::string &a, const std::string &b) { return Same(a, b, Compare::Number); };
-    const auto negative = [](const std::string &a) { return "-(" + a + ")"; };
-    if (same(typedX, x) && same(typedY, y))
-        return Hint{std::string(Notation),
-                    "Tipp: Richtig gerechnet – das Programm erwartet die Schreibweise x = " + x + " und y = " + y + "."};
-    if (same(typedX, y) && same(typedY, x) && !same(x, y))
-        return Hint{"point.swapped", "Tipp: Erst die x-Koordinate, dann die y-Koordinate."};
-    if (same(typedX, negative(x)) && same(typedY, y) && !same(x, negative(x)))
-        return Hint{"point.x-sign", "Tipp: Prüfe das Vorzeichen der x-Koordinate."};
-    if (same(typedX, x) && same(typedY, negative(y)) && !same(y, negative(y)))
-        return Hint{"point.y-sign", "Tipp: Prüfe das Vorzeichen der y-Koordinate."};
-    return std::nullopt;
-}
-
 } // namespace quadrivo::hints

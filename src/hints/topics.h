@@ -68,10 +68,4 @@ std::vector<Mistake> ValueSlopeMistakes(const ValueTable &table);
 // takes «5,02», «5.02 cm» or «30,2°».
 std::optional<Hint> TriangleHint(const trig::TrigTask &task, const std::array<std::string, trig::QuantityCount> &typed);
 
-// A point typed into two boxes, x and y, where (x|y) is expected: the
-// coordinates swapped, a sign lost, or the right numbers in another
-// notation.
-std::optional<Hint> CoordinatesHint(const std::string &x, const std::string &y, const std::string &typedX,
-                                    const std::string &typedY);
-
 } // namespace quadrivo::hints

@@ -123,29 +123,6 @@ TEST(Hints, LineThroughTwoPoints)
     ExpectHints("0", SlopeMistakes({0, 2}, {3, 2}), Compare::Number, {{"0", nullptr}, {"1", nullptr}});
 }
 
-TEST(Hints, CoordinatesOfAPoint)
-{
-    struct Typed {
-        const char *x, *y, *mistake;
-    } cases[] = {
-        {"-8", "3", nullptr},
-        {"3", "-8", "point.swapped"},
-        {"8", "3", "point.x-sign"},
-        {"-8", "-3", "point.y-sign"},
-        {"-8,0", "3", "notation"},
-        {"1", "1", nullptr},
-        {"", "", nullptr},
-    };
-    for (const Typed &c : cases) {
-        const auto hint = CoordinatesHint("-8", "3", c.x, c.y);
-        EXPECT_EQ(IdOf(hint), c.mistake ? c.mistake : "none") << c.x << " " << c.y;
-        EXPECT_TRUE(!hint || MistakeById(hint->id)) << "unknown id " << hint->id;
-    }
-    // Where both coordinates are equal, swapping them is no mistake.
-    EXPECT_EQ(IdOf(CoordinatesHint("2", "2", "2", "-2")), "point.y-sign");
-    EXPECT_EQ(IdOf(CoordinatesHint("0", "5", "0", "-5")), "point.y-sign");
-}
-
 TEST(Hints, TheHintsOfOneCheckALineEachTheFirstIdNamed)
 {
     const vertexform::Task t = vertexform::MakeTask(Fraction(2), 8, 3);
