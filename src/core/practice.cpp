@@ -78,7 +78,9 @@ std::vector<Suggestion> Suggest(const std::vector<Card> &cards, int level, std::
     std::stable_sort(fresh.begin(), fresh.end(), [level](const Card *a, const Card *b) {
         return (ClassLevel(*a->topic) == level) > (ClassLevel(*b->topic) == level);
     });
-    std::stable_sort(later.begin(), later.end(), [](const Card *a, const Card *b) { return a->lastAt < b->lastAt; });
+    std::stable_sort(later.begin(), later.end(), [](const Card *a, const Card *b) {
+        return std::tuple(a->box, a->lastAt) < std::tuple(b->box, b->lastAt);
+    });
     std::vector<Suggestion> out;
     for (const auto *list : {&due, &fresh, &later})
         for (const Card *c : *list)

@@ -12,8 +12,10 @@
 //   1. the due topics, the lowest box first, then the longest overdue;
 //   2. the topics never practised, those of the learner's class first, in
 //      menu order, then those of the classes below;
-//   3. while fewer than the limit, the topics not yet due, the one
-//      practised longest ago first, so that spare practice goes round;
+//   3. while fewer than the limit, the topics not yet due, the lowest box
+//      first, as Leitner's lower boxes come up more often, and within a
+//      box the one practised longest ago, so that spare practice goes to
+//      the weakest topics in turn;
 //
 // each of the learner's class or a class below, never a demonstration.
 

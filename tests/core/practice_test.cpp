@@ -93,7 +93,7 @@ TEST(Practice, DueTopicsComeFirstWithTheirReasons)
     EXPECT_EQ(all.back().reason, "seit einem Tag nicht geübt");
 }
 
-TEST(Practice, WhenNothingIsDueTheTopicPractisedLongestAgoIsNext)
+TEST(Practice, WhenNothingIsDueTheWeakestTopicPractisedLongestAgoIsNext)
 {
     std::vector<Card> eight = NewCards();
     std::erase_if(eight, [](const Card &c) { return ClassLevel(*c.topic) != 8; });
@@ -104,4 +104,12 @@ TEST(Practice, WhenNothingIsDueTheTopicPractisedLongestAgoIsNext)
     EXPECT_EQ(Suggest(eight, 8, Today, 1).front().topic->id, eight.front().topic->id);
     eight.front().judge(Today, true, at++);
     EXPECT_EQ(Suggest(eight, 8, Today, 1).front().topic->id, eight[1].topic->id);
+    // Every topic right once more, the last wrong just now: its lower box
+    // comes first, though the others wait longer.
+    for (Card &c : eight)
+        c.judge(Today, true, at++);
+    Card &last = eight.back();
+    last.judge(Today, false, at++);
+    ASSERT_EQ(last.box, 1);
+    EXPECT_EQ(Suggest(eight, 8, Today, 1).front().topic->id, last.topic->id);
 }
