@@ -50,6 +50,7 @@ TEST_F(WhatToPractise, TheRecordGivesTheSuggestionsAndTheirReasons)
     practised("klasse9.normalparabel", 13, {true});
     practised("klasse9.normalparabel", 12, {true});
     practised("klasse8.koordinatensystem", 0, {true, true, true, true, true});
+    practised("klasse8.koordinatensystem", 20, {true, false, true});
     Driver d;
     d.shell().keepRecord(path);
     d.open("ExtrasWasUeben");
@@ -63,6 +64,8 @@ TEST_F(WhatToPractise, TheRecordGivesTheSuggestionsAndTheirReasons)
                            QStringLiteral("Klasse 9 > Allgemeine Parabel – noch nie geübt"),
                            QStringLiteral("Klasse 9 > Scheitelpunktform – noch nie geübt"),
                        }));
+    if (const QByteArray shots = qgetenv("QUADRIVO_SHOTS"); !shots.isEmpty())
+        d.window()->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/was-ueben.png"));
 }
 
 TEST_F(WhatToPractise, WithoutARecordTheClassesFirstTopicsAndTheClassIsRemembered)
