@@ -9,6 +9,7 @@
 #include "draw/screen.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <iterator>
@@ -202,42 +203,100 @@ unsigned SideOf(const Line &line, MathPoint p)
 // on, one bit per line.
 using Cells = std::set<unsigned>;
 
-// The lines on whose sides all of `some` lie, when the cells on those sides
-// are just these; nullopt when no such sides say which they are.
-std::optional<std::vector<int>> SharedSides(const Cells &some, const Cells &all)
+bool OnSameSide(unsigned cell, unsigned other, int line)
 {
-    const unsigned first = *some.begin();
-    const auto sameSide = [first](unsigned cell, int line) { return ((cell ^ first) >> line & 1u) == 0; };
+    return ((cell ^ other) >> line & 1u) == 0;
+}
+
+// The lines on whose sides all of `some` lie.
+std::vector<int> SharedLines(const Cells &some)
+{
     std::vector<int> lines;
     for (int i = 0; i < inequality::Lines; ++i)
-        if (std::all_of(some.begin(), some.end(), [&](unsigned cell) { return sameSide(cell, i); }))
+        if (std::all_of(some.begin(), some.end(), [&](unsigned cell) { return OnSameSide(cell, *some.begin(), i); }))
             lines.push_back(i);
-    for (const unsigned cell : all)
-        if (!some.contains(cell)
-            && std::all_of(lines.begin(), lines.end(), [&](int i) { return sameSide(cell, i); }))
-            return std::nullopt;
     return lines;
 }
 
-// "die Fläche oberhalb der Geraden in Purpur und unterhalb der Geraden in
-// Blau", the article as the sentence needs it.
-std::string RegionText(const char *article, unsigned sides, std::span<const int> lines)
+// The cells of `all` on the sides of those lines that `cell` lies on.
+Cells OnSides(const Cells &all, unsigned cell, std::span<const int> lines)
+{
+    Cells on;
+    for (const unsigned other : all)
+        if (std::all_of(lines.begin(), lines.end(), [&](int i) { return OnSameSide(other, cell, i); }))
+            on.insert(other);
+    return on;
+}
+
+// The lines whose sides say which cells of `all` are `some`; nullopt when
+// the sides of no lines do.
+std::optional<std::vector<int>> SharedSides(const Cells &some, const Cells &all)
+{
+    std::vector<int> lines = SharedLines(some);
+    if (OnSides(all, *some.begin(), lines) != some)
+        return std::nullopt;
+    return lines;
+}
+
+// "oberhalb der Geraden in Purpur und unterhalb der Geraden in Blau".
+std::string SidesText(unsigned sides, std::span<const int> lines)
 {
     std::vector<std::string> parts;
     for (const int i : lines)
         parts.push_back(std::string((sides >> i) & 1u ? "oberhalb" : "unterhalb") + " der Geraden in "
                         + inequality::ColourNames[i]);
-    return std::string(article) + " Fläche " + Listed(parts);
+    return Listed(parts);
 }
 
-// Each of the cells by the sides of all three lines.
-std::string RegionsText(const char *article, const Cells &cells)
+// "die Fläche oberhalb der Geraden in Purpur", the article as the sentence
+// needs it.
+std::string RegionText(const char *article, unsigned sides, std::span<const int> lines)
 {
-    static constexpr int lines[] = {0, 1, 2};
+    return std::string(article) + " Fläche " + SidesText(sides, lines);
+}
+
+// Regions that together make up `some` of the cells, each named by the
+// sides of as few lines as will do ("die Fläche oberhalb der Geraden in
+// Blau sowie die Fläche ..."): the region that takes the most cells not yet
+// named comes first. A single cell, on a side of each line, always fits.
+std::string CoverText(const char *article, const Cells &some, const Cells &all)
+{
     std::vector<std::string> regions;
-    for (const unsigned cell : cells)
-        regions.push_back(RegionText(article, cell, lines));
-    return Listed(regions);
+    Cells left = some;
+    while (!left.empty()) {
+        std::vector<int> bestLines;
+        unsigned bestSides = 0;
+        Cells bestCells;
+        std::size_t bestNew = 0;
+        for (unsigned mask = 1; mask < 1u << inequality::Lines; ++mask) {
+            std::vector<int> lines;
+            for (int i = 0; i < inequality::Lines; ++i)
+                if (mask >> i & 1u)
+                    lines.push_back(i);
+            for (unsigned sides = 0; sides < 1u << inequality::Lines; ++sides) {
+                if ((sides & ~mask) != 0)
+                    continue;
+                const Cells cells = OnSides(all, sides, lines);
+                if (cells.empty() || !std::includes(some.begin(), some.end(), cells.begin(), cells.end()))
+                    continue;
+                const std::size_t fresh =
+                    std::count_if(cells.begin(), cells.end(), [&](unsigned cell) { return left.contains(cell); });
+                if (fresh > bestNew || (fresh == bestNew && fresh > 0 && lines.size() < bestLines.size())) {
+                    bestNew = fresh;
+                    bestLines = lines;
+                    bestSides = sides;
+                    bestCells = cells;
+                }
+            }
+        }
+        regions.push_back(RegionText(article, bestSides, bestLines));
+        for (const unsigned cell : bestCells)
+            left.erase(cell);
+    }
+    std::string text;
+    for (std::size_t i = 0; i < regions.size(); ++i)
+        text += (i > 0 ? " sowie " : "") + regions[i];
+    return text;
 }
 
 // What of the grid is shaded, in the cells the fill covers and those it
@@ -256,13 +315,19 @@ std::string ShadedText(const Cells &filled, const Cells &all)
         return "Türkis gefärbt ist " + RegionText("die", *filled.begin(), *lines) + ".";
     if (const auto lines = SharedSides(white, all))
         return "Türkis gefärbt ist das ganze Gitter außer " + RegionText("der", *white.begin(), *lines) + ".";
-    // Three lines cut the grid into at most seven cells.
-    static const char *const counts[] = {"", "einer", "zwei", "drei", "vier", "fünf", "sechs", "sieben"};
+    // The region on the sides the filled cells share, but for a part of it.
+    const std::vector<int> shared = SharedLines(filled);
+    Cells within = OnSides(all, *filled.begin(), shared), left;
+    std::set_difference(within.begin(), within.end(), filled.begin(), filled.end(), std::inserter(left, left.end()));
+    if (const auto lines = shared.empty() || left.empty() ? std::nullopt : SharedSides(left, within)) {
+        std::vector<int> more;
+        std::set_difference(lines->begin(), lines->end(), shared.begin(), shared.end(), std::back_inserter(more));
+        return "Türkis gefärbt ist " + RegionText("die", *filled.begin(), shared) + ", ohne den Teil "
+               + SidesText(*left.begin(), more) + ".";
+    }
     if (filled.size() <= white.size())
-        return std::string("Türkis gefärbt sind ") + counts[filled.size()] + " Flächen: " + RegionsText("die", filled)
-               + ".";
-    return std::string("Türkis gefärbt ist das ganze Gitter außer ") + counts[white.size()]
-           + (white.size() == 1 ? " Fläche: " : " Flächen: ") + RegionsText("der", white) + ".";
+        return "Türkis gefärbt sind " + CoverText("die", filled, all) + ".";
+    return "Türkis gefärbt ist das ganze Gitter außer " + CoverText("der", white, all) + ".";
 }
 
 } // namespace
@@ -270,7 +335,12 @@ std::string ShadedText(const Cells &filled, const Cells &all)
 std::string PointText(const Fraction &x, const Fraction &y)
 {
     const auto number = [](const Fraction &v) { return v.isWhole() ? IntText(v.num()) : FloatText(v.toDouble()); };
-    return "(" + number(x) + "|" + number(y) + ")";
+    std::string text = "(";
+    text += number(x);
+    text += '|';
+    text += number(y);
+    text += ')';
+    return text;
 }
 
 std::string DescribeFunctionGraph(const functiongraph::FunctionGraphTask &task, functiongraph::Mode mode)
@@ -332,17 +402,28 @@ std::string DescribeInequality(const inequality::InequalityTask &task)
 
     // Every cell of the grid that shows pixels of its own: found at the
     // centres of the grid's pixels more than a pixel away from every line.
-    Cells cells;
+    std::array<double, inequality::Lines> pixel{};
+    for (int i = 0; i < inequality::Lines; ++i)
+        pixel[i] = std::hypot(1.0, picture.lines[i].m) / frame.unit();
+    std::array<bool, 1u << inequality::Lines> found{};
     const int reach = 5 * frame.unit();
     for (int i = 1 - reach; i < reach; ++i)
         for (int j = 1 - reach; j < reach; ++j) {
             const MathPoint p{double(i) / frame.unit(), double(j) / frame.unit()};
-            const bool nearALine = std::any_of(picture.lines.begin(), picture.lines.end(), [&](const Line &line) {
-                return std::abs(p.y - (line.m * p.x + line.c)) < std::hypot(1.0, line.m) / frame.unit();
-            });
+            unsigned sides = 0;
+            bool nearALine = false;
+            for (int k = 0; k < inequality::Lines && !nearALine; ++k) {
+                const double above = p.y - (picture.lines[k].m * p.x + picture.lines[k].c);
+                nearALine = std::abs(above) < pixel[k];
+                sides |= (above > 0 ? 1u : 0u) << k;
+            }
             if (!nearALine)
-                cells.insert(sidesOf(p));
+                found[sides] = true;
         }
+    Cells cells;
+    for (unsigned sides = 0; sides < found.size(); ++sides)
+        if (found[sides])
+            cells.insert(sides);
     return text + ShadedText(filled, cells);
 }
 
@@ -362,8 +443,9 @@ std::string DescribeParabolaLine(const parabolaline::Task &task)
 {
     const auto point = [](const parabolaline::CurvePoint &p) { return GridPoint{p.X, p.Y}; };
     const GridPoint crossings[] = {point(task.intersection1()), point(task.intersection2())};
+    const char *const none = "außer den Schnittpunkten mit der Geraden trifft sie keinen Gitterpunkt im Bild";
     return ParabolaSentence(task.stretchFactor(), task.vertexX(), task.vertexY(), LargePlotWindow, "grüne Parabel f",
-                            crossings, "außer den Schnittpunkten mit der Geraden trifft sie keinen Gitterpunkt im Bild")
+                            crossings, none)
            + " Eine blaue Gerade g "
            + Through(TwoPointsOfLine(LargePlotWindow, task.slope(), task.intercept(), crossings))
            + "; sie schneidet die Parabel in zwei Punkten.";

@@ -3,6 +3,9 @@
 #include "draw/largeplot.h"
 #include "draw/smallplot.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace quadrivo::picture {
 
 namespace {
@@ -137,14 +140,29 @@ std::vector<QPolygonF> FilledRegion(const Picture &picture, const Fill &fill)
             polygon << PixelCentre(picture, p);
         const QRect box = polygon.boundingRect().toAlignedRect().intersected(screen.image().rect());
         int filled = 0, white = 0;
-        for (int y = box.top(); y <= box.bottom(); ++y)
-            for (int x = box.left(); x <= box.right(); ++x) {
-                if (!polygon.containsPoint(QPointF(x + 0.5, y + 0.5), Qt::OddEvenFill))
+        const QImage &image = screen.image();
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            // The cell is convex: a row's pixel centres inside it are those
+            // between where the row crosses its edges.
+            const double cy = y + 0.5;
+            double from = box.right() + 1, to = box.left() - 1;
+            for (qsizetype k = 0; k < polygon.size(); ++k) {
+                const QPointF a = polygon[k], b = polygon[(k + 1) % polygon.size()];
+                if ((a.y() <= cy) == (b.y() <= cy))
                     continue;
-                const QRgb pixel = screen.pixel(x, y) & 0xffffff;
+                const double x = a.x() + (cy - a.y()) * (b.x() - a.x()) / (b.y() - a.y());
+                from = std::min(from, x);
+                to = std::max(to, x);
+            }
+            const int first = std::max(box.left(), int(std::ceil(from - 0.5)));
+            const int last = std::min(box.right(), int(std::floor(to - 0.5)));
+            const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            for (int x = first; x <= last; ++x) {
+                const QRgb pixel = line[x] & 0xffffff;
                 white += pixel == White;
                 filled += pixel == (fill.colour & 0xffffff);
             }
+        }
         if (filled > white)
             region.push_back(polygon);
     }

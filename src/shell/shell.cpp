@@ -13,6 +13,7 @@
 #include "windows/practice.h"
 #include "windows/worksheetdialog.h"
 #include "windows/progress.h"
+#include "widgets/accessibility.h"
 #include "widgets/fonts.h"
 #include "widgets/showing.h"
 #include "widgets/windowsetup.h"
@@ -25,6 +26,7 @@ namespace quadrivo {
 
 Shell::Shell(const TaskClock &clock, Creation creation) : clock_(clock)
 {
+    InstallAccessibleRoles();
     main_ = std::make_unique<MainWindow>();
     Main = main_.get();
     record_ = std::make_unique<RecordLink>(Main);

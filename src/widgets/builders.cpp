@@ -1,5 +1,7 @@
 #include "widgets/builders.h"
 
+#include "widgets/accessibility.h"
+
 #include "widgets/texts.h"
 #include "widgets/windowsetup.h"
 
@@ -46,6 +48,16 @@ void fillWithFaceColour(QFrame *panel)
     pal.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
     panel->setPalette(pal);
     panel->setAutoFillBackground(true);
+}
+
+QLabel *makeHintLine(QWidget *parent, const QRect &geometry, const QFont *font)
+{
+    QLabel *hint = makeStaticText(parent, QStringLiteral("Tipp"), geometry, QString(), font);
+    hint->setWordWrap(true);
+    // Its name is its text, which a screen reader reads when it appears.
+    setAccessible(hint, QString(), QStringLiteral("Was hinter einer falschen Antwort stecken kann"));
+    AnnounceTexts(hint);
+    return hint;
 }
 
 QLabel *makeStaticText(QWidget *parent, const QString &name, const QRect &geometry,

@@ -25,6 +25,11 @@ QLabel *makeLabel(QWidget *parent, const QString &name, QPoint pos, const QStrin
 QLabel *makeStaticText(QWidget *parent, const QString &name, const QRect &geometry,
                        const QString &text, const QFont *font = nullptr,
                        const QColor &background = QColor());
+
+// The line «Tipp: …» of a window that names the typical mistake behind a
+// wrong answer (hints/): objectName "Tipp", word-wrapped in its place, its
+// texts announced to a screen reader like the verdicts.
+QLabel *makeHintLine(QWidget *parent, const QRect &geometry, const QFont *font = nullptr);
 // An edit box. It holds at most MaxBoxLength characters (a longer paste is
 // cut there), forgets its undo history when the learner leaves it, and
 // keeps the undo steps of at most its last 50 key presses.

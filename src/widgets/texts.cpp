@@ -1,5 +1,7 @@
 #include "widgets/texts.h"
 
+#include "widgets/accessibility.h"
+
 #include <QDateTime>
 
 #include <QLabel>
@@ -31,6 +33,13 @@ void setLabelText(QLabel *label, const QString &text)
 {
     label->setText(text);
     label->adjustSize();
+    Announce(label);
+}
+
+void setStaticText(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    Announce(label);
 }
 
 void keepDesignedCaptions(QMessageBox *box)

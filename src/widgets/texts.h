@@ -29,8 +29,12 @@ void emptyEdit(QLineEdit *edit);
 // stay. Boxes that take a half call it from their change event.
 void OneHalfAsSign(QLineEdit *edit);
 
-// Sets the text of a label and sizes the label to it.
+// Sets the text of a label and sizes the label to it; a label marked with
+// AnnounceTexts (accessibility.h) announces it.
 void setLabelText(QLabel *label, const QString &text);
+// Sets the text of a label of fixed size (word-wrapped, say), announced
+// like setLabelText's.
+void setStaticText(QLabel *label, const QString &text);
 
 // Gives the standard buttons of a message box their designed captions
 // («&Yes», «&No», «OK», «Cancel»), whatever language Qt's own texts are in

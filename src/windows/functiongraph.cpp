@@ -4,6 +4,7 @@
 #include "core/linetask.h"
 #include "core/modetable.h"
 #include "core/score.h"
+#include "draw/description.h"
 #include "draw/screen.h"
 #include "hints/topics.h"
 #include "widgets/errorbox.h"
@@ -142,11 +143,9 @@ FunctionGraphWindow::FunctionGraphWindow(Draws &draws, QWidget *parent)
     constantEdit_ = makeEdit(bottomPanel_, QStringLiteral("Edit3"), QRect(248, 26, 53, 24));
     messageLabel_ = makeLabel(bottomPanel_, QStringLiteral("Label2"), {24, 72},
                               QString::fromUtf8(lines::Hint), &message);
+    AnnounceTexts(messageLabel_);
     // On the white right of the plot, as wide as the window leaves.
-    hint_ = makeStaticText(this, QStringLiteral("Tipp"), HintPlace(QSize(728, 509)), QString());
-    hint_->setWordWrap(true);
-    hint_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setAccessible(hint_, "Tipp", "Was hinter einer falschen Antwort stecken kann");
+    hint_ = makeHintLine(this, HintPlace(QSize(728, 509)));
 
     curveButtons_ = makePanel(bottomPanel_, QStringLiteral("Panel2"), QRect(344, 16, 296, 49), false);
     checkButton_ = makeButton(curveButtons_, QStringLiteral("Button1"), QRect(32, 4, 105, 33),
@@ -178,6 +177,8 @@ FunctionGraphWindow::FunctionGraphWindow(Draws &draws, QWidget *parent)
                  lineCheckButton_, lineNewButton_, lineEscButton_, factorEdit_});
     bottomPanel_->setFocusPolicy(Qt::ClickFocus);
     bottomPanel_->setFocus();
+    // The window's first focus: named, and telling where Tab leads.
+    setAccessible(bottomPanel_, "Funktionsgleichung", "Mit Tab zu den Eingabefeldern und Schaltflächen");
 
     connect(checkButton_, &QPushButton::clicked, this, &FunctionGraphWindow::check);
     connect(lineNewButton_, &QPushButton::clicked, this, &FunctionGraphWindow::newLineTask);
@@ -195,6 +196,7 @@ void FunctionGraphWindow::startBlank()
 {
     // The picture starts white; its bitmap waits for "Neu".
     plot_->showWhite();
+    plot_->setAccessibleDescription(qtext(picture::BlankDescription));
 }
 
 void FunctionGraphWindow::enter(Mode mode)
@@ -218,6 +220,10 @@ void FunctionGraphWindow::enter(Mode mode)
     if (steps.factorBox)
         factorEdit_->setGeometry(*steps.factorBox);
     apply(steps.message, messageLabel_);
+    // A layout that hides the control with the focus starts at the panel,
+    // as the window first did, so that the focus is never on nothing.
+    if (QWidget *focus = focusWidget(); !focus || !focus->isVisibleTo(this))
+        bottomPanel_->setFocus();
 }
 
 void FunctionGraphWindow::nameFormulaRow(Layout layout)
@@ -225,10 +231,13 @@ void FunctionGraphWindow::nameFormulaRow(Layout layout)
     const RowNames &names = Names[static_cast<int>(layout)];
     const std::pair<QWidget *, Accessible> controls[] = {
         {factorEdit_, names.factor}, {middleEdit_, names.middle}, {constantEdit_, names.constant},
-        {exponentEdit_, names.exponent}, {plot_, names.plot},
+        {exponentEdit_, names.exponent},
     };
     for (const auto &[control, text] : controls)
         setAccessible(control, text.name, text.description);
+    // The picture keeps the description of what it shows until it is drawn
+    // again.
+    setAccessible(plot_, qtext(names.plot.name), plot_->accessibleDescription());
 }
 
 void FunctionGraphWindow::enterCurveLayout()
@@ -284,6 +293,7 @@ void FunctionGraphWindow::newTask()
     curveHints_ = hints::CurveHintsOf(task_, mode_);
     emit taskPosed();
     picture::Draw(plot_->canvas(), picture::FunctionGraph(task_, mode_));
+    plot_->setAccessibleDescription(qtext(picture::DescribeFunctionGraph(task_, mode_)));
     if (const auto solution = task_.demoSolution(mode_)) {
         if (!isQuadraticLayout())
             exponentEdit_->setText(qtext(solution->exponent));
@@ -336,6 +346,7 @@ void FunctionGraphWindow::newLineTask()
     lineHints_ = hints::LineHintsOf(firstPoint_, secondPoint_);
     emit taskPosed();
     picture::Draw(plot_->canvas(), picture::StraightLine(firstPoint_, secondPoint_));
+    plot_->setAccessibleDescription(qtext(picture::DescribeStraightLine(firstPoint_, secondPoint_)));
 }
 
 void FunctionGraphWindow::checkLine()
@@ -386,7 +397,7 @@ void FunctionGraphWindow::resizeEvent(QResizeEvent *event)
 
 void FunctionGraphWindow::showHints(const hints::CheckHints &hints)
 {
-    hint_->setText(qtext(hints.text));
+    setStaticText(hint_, qtext(hints.text));
     if (!hints.mistake.empty())
         emit mistakeNamed(hints.mistake);
 }

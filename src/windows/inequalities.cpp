@@ -1,5 +1,6 @@
 #include "windows/inequalities.h"
 
+#include "draw/description.h"
 #include "draw/smallplot.h"
 #include "widgets/accessibility.h"
 #include "widgets/builders.h"
@@ -39,8 +40,7 @@ InequalitiesWindow::InequalitiesWindow(Draws &draws) : draws_(draws)
     plotFrame_->setFrameStyle(QFrame::Box | QFrame::Sunken);
     plotFrame_->setGeometry(0, 8, 353, 353);
     plot_ = new ImageView(this, QStringLiteral("Image1"), QRect(8, 16, 337, 337));
-    setAccessible(plot_, "Drei Geraden und gefärbter Bereich im Koordinatensystem",
-                  "Geraden in Purpur, Blau und Grün; ein von ihnen begrenzter Bereich ist türkis");
+    setAccessible(plot_, "Drei Geraden und gefärbter Bereich im Koordinatensystem");
 
     purpleLabel_ = makeLabel(this, QStringLiteral("Label1"), {392, 32}, QStringLiteral("Purpur"), &big);
     purpleEdit_ = makeEdit(this, QStringLiteral("Edit1"), QRect(472, 24, 138, 28), &big);
@@ -62,6 +62,8 @@ InequalitiesWindow::InequalitiesWindow(Draws &draws) : draws_(draws)
     equationTable_->horizontalHeader()->hide();
     equationTable_->verticalHeader()->hide();
     equationTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The arrows move between the cells; Tab leaves the table.
+    equationTable_->setTabKeyNavigation(false);
     equationTable_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     equationTable_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     equationTable_->setColumnWidth(0, 135);
@@ -105,6 +107,7 @@ void InequalitiesWindow::startEmpty()
     startTable();
     // The picture starts white; its bitmap waits for "Neu".
     plot_->showWhite();
+    plot_->setAccessibleDescription(qtext(picture::BlankDescription));
 }
 
 void InequalitiesWindow::startTable()
@@ -134,6 +137,7 @@ void InequalitiesWindow::newTask()
     for (int line = 0; line < inequality::Lines; ++line)
         listLine(task_.first(line), task_.second(line));
     picture::Draw(plot_->canvas(), picture::Inequality(task_));
+    plot_->setAccessibleDescription(qtext(picture::DescribeInequality(task_)));
 }
 
 void InequalitiesWindow::reveal()

@@ -3,6 +3,7 @@
 #include "draw/largeplot.h"
 #include "widgets/builders.h"
 #include "draw/screen.h"
+#include "widgets/texts.h"
 #include "widgets/windowsetup.h"
 
 #include <QFrame>
@@ -32,13 +33,14 @@ QFrame *LargePlotWindow::makeHelpPanel(const QRect &geometry)
     return panel;
 }
 
-void LargePlotWindow::draw(const picture::Picture &picture)
+void LargePlotWindow::draw(const picture::Picture &picture, const std::string &description)
 {
     // Only the image is repainted: the drawing schedules its repaint, and
     // nothing else on the window changes. A repaint of the whole window
     // (every track bar, label and button) took longer than the drawing
     // itself at every track-bar move.
     picture::Draw(plotImage_->canvas(), picture);
+    plotImage_->setAccessibleDescription(qtext(description));
 }
 
 } // namespace quadrivo

@@ -10,6 +10,8 @@
 
 #include <QDialog>
 
+#include <string>
+
 class QFrame;
 
 namespace quadrivo {
@@ -30,8 +32,9 @@ protected:
     // hidden until "Hilfe" shows it.
     QFrame *makeHelpPanel(const QRect &geometry);
 
-    // Draws the picture on the large plot over the whole image.
-    void draw(const picture::Picture &picture);
+    // Draws the picture on the large plot over the whole image and gives
+    // the image the description of what it now shows (draw/description.h).
+    void draw(const picture::Picture &picture, const std::string &description);
 };
 
 } // namespace quadrivo

@@ -2,6 +2,7 @@
 
 #include "core/linetask.h"
 #include "core/modetable.h"
+#include "draw/description.h"
 #include "draw/screen.h"
 #include "hints/topics.h"
 #include "widgets/fitting.h"
@@ -61,7 +62,7 @@ LineIntersectionWindow::LineIntersectionWindow(Draws &draws, QWidget *parent)
     const QString emptyPoint = qtext(intersection::EmptyPoint);
 
     plot_ = new ImageView(this, QStringLiteral("Image1"), QRect(8, 0, 353, 321));
-    setAccessible(plot_, "Geraden f und g im Koordinatensystem", "f blau, g grün");
+    setAccessible(plot_, "Geraden f und g im Koordinatensystem", picture::BlankDescription);
     bottomPanel_ =
         makePanel(this, QStringLiteral("Panel1"), QRect(0, 509 - PanelHeight, 760, PanelHeight), true);
     fLabel_ = makeLabel(bottomPanel_, QStringLiteral("Label1"), {8, 10},
@@ -85,9 +86,12 @@ LineIntersectionWindow::LineIntersectionWindow(Draws &draws, QWidget *parent)
     pointYEdit_ = makeEdit(bottomPanel_, QStringLiteral("Edit6"), QRect(313, 42, 40, 24));
     setAccessible(pointYEdit_, "y-Koordinate des Schnittpunkts S");
     pointLabel_ = makeLabel(bottomPanel_, QStringLiteral("Label9"), {378, 42}, emptyPoint, &arial);
+    AnnounceTexts(pointLabel_);
     fMessageLabel_ =
         makeLabel(bottomPanel_, QStringLiteral("Label2"), {8, 69}, qtext(lines::Hint), &message);
+    AnnounceTexts(fMessageLabel_);
     gMessageLabel_ = makeLabel(bottomPanel_, QStringLiteral("Label6"), {9, 86}, QString());
+    AnnounceTexts(gMessageLabel_);
     showPointButton_ = makeButton(bottomPanel_, QStringLiteral("Button7"), QRect(231, 4, 89, 33),
                                   QStringLiteral("&S anzeigen"));
     setAccessible(showPointButton_, CaptionAsName, "Zeigt den Schnittpunkt S von f und g");
@@ -119,16 +123,15 @@ LineIntersectionWindow::LineIntersectionWindow(Draws &draws, QWidget *parent)
                                     QStringLiteral("&Neu"));
 
     // On the white right of the plot, as wide as the window leaves.
-    hint_ = makeStaticText(this, QStringLiteral("Tipp"), HintPlace(QSize(760, 509)), QString());
-    hint_->setWordWrap(true);
-    hint_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setAccessible(hint_, "Tipp", "Was hinter einer falschen Antwort stecken kann");
+    hint_ = makeHintLine(this, HintPlace(QSize(760, 509)));
 
     setTabChain({fSlopeEdit_, fInterceptEdit_, gSlopeEdit_, gInterceptEdit_, pointXEdit_, pointYEdit_,
                  showPointButton_, graphCheckButton_, graphNewButton_, escButton_, equationCheckButton_,
                  equationNewButton_});
     bottomPanel_->setFocusPolicy(Qt::ClickFocus);
     bottomPanel_->setFocus();
+    // The window's first focus: named, and telling where Tab leads.
+    setAccessible(bottomPanel_, "Gleichungen von f und g", "Mit Tab zu den Eingabefeldern und Schaltflächen");
 
     connect(graphNewButton_, &QPushButton::clicked, this, [this] { newTask(Mode::FromGraphs); });
     connect(graphCheckButton_, &QPushButton::clicked, this, &LineIntersectionWindow::check);
@@ -161,6 +164,10 @@ void LineIntersectionWindow::enter(Mode mode)
     for (QWidget *w : QList<QWidget *>{gSlopeEdit_, gInterceptEdit_, gLabel_, fColourLabel_, graphButtons_})
         w->show();
     unusedButtons_->hide();
+    // A layout that hides the control with the focus starts at the panel,
+    // as the window first did, so that the focus is never on nothing.
+    if (QWidget *focus = focusWidget(); !focus || !focus->isVisibleTo(this))
+        bottomPanel_->setFocus();
 }
 
 void LineIntersectionWindow::showNewTask()
@@ -179,6 +186,7 @@ void LineIntersectionWindow::showNewTask()
 void LineIntersectionWindow::drawLines()
 {
     picture::Draw(plot_->canvas(), picture::Intersection(task_));
+    plot_->setAccessibleDescription(qtext(picture::DescribeIntersection(task_)));
 }
 
 void LineIntersectionWindow::newTask(Mode mode)
@@ -245,7 +253,7 @@ void LineIntersectionWindow::showHints(const std::array<std::string, 4> &boxes)
         if (hints.mistake.empty())
             hints.mistake = ofG.mistake;
     }
-    hint_->setText(qtext(hints.text));
+    setStaticText(hint_, qtext(hints.text));
     if (!hints.mistake.empty())
         emit mistakeNamed(hints.mistake);
 }

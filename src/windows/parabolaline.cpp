@@ -1,6 +1,7 @@
 #include "windows/parabolaline.h"
 
 #include "core/random.h"
+#include "draw/description.h"
 #include "widgets/accessibility.h"
 #include "widgets/builders.h"
 #include "widgets/fonts.h"
@@ -63,7 +64,9 @@ void ParabolaLineWindow::buildExercise()
     parabolaEquationEdit_ = edit(this, "Edit2", {964, 88, 280, 23});
     setAccessible(parabolaEquationEdit_, "Parabelgleichung f", "Grüne Parabel");
     lineSolution_ = text(this, "StaticText5", {736, 136, 180, 24}, "");
+    AnnounceTexts(lineSolution_);
     parabolaSolution_ = text(this, "StaticText6", {964, 136, 280, 24}, "");
+    AnnounceTexts(parabolaSolution_);
     for (QWidget *c : QList<QWidget *>{lineCaption_, lineEquationEdit_, lineSolution_})
         tint(c, LineBlue);
     for (QWidget *c : QList<QWidget *>{parabolaCaption_, parabolaEquationEdit_, parabolaSolution_})
@@ -76,7 +79,9 @@ void ParabolaLineWindow::buildExercise()
     intersection2Edit_ = edit(this, "Edit4", {1004, 205, 72, 23});
     setAccessible(intersection2Edit_, "Schnittpunkt S2");
     intersection1Solution_ = text(this, "StaticText7", {736, 256, 121, 24}, "S1:");
+    AnnounceTexts(intersection1Solution_);
     intersection2Solution_ = text(this, "StaticText8", {964, 256, 121, 24}, "S2:");
+    AnnounceTexts(intersection2Solution_);
 
     newButton_ = makeButton(this, QStringLiteral("Button1"), {736, 608, 75, 25}, QStringLiteral("&Neu"));
     helpButton_ = makeButton(this, QStringLiteral("Button3"), {856, 608, 75, 25}, QStringLiteral("&Hilfe"));
@@ -85,7 +90,8 @@ void ParabolaLineWindow::buildExercise()
     setAccessible(checkButton_, CaptionAsName, "Zeigt die richtigen Gleichungen und Schnittpunkte");
     closeButton_ = makeKindButton(this, QStringLiteral("BitBtn1"), {974, 656, 115, 30}, ButtonKind::Close);
     setAccessible(closeButton_, CaptionAsName, ClosesTheWindow);
-    setAccessible(plotImage_, "Parabel und Gerade im Koordinatensystem", "Gerade g blau, Parabel f grün");
+    // Empty until "Neu"; then the description says what the picture shows.
+    setAccessible(plotImage_, "Parabel und Gerade im Koordinatensystem", picture::BlankDescription);
 
     connect(newButton_, &QPushButton::clicked, this, &ParabolaLineWindow::newTask);
     connect(checkButton_, &QPushButton::clicked, this, &ParabolaLineWindow::reveal);
@@ -188,17 +194,17 @@ void ParabolaLineWindow::newTask()
         emptyEdit(e);
     task_ = parabolaline::DrawTask(draws_);
     emit taskPosed();
-    draw(picture::ParabolaLine(task_));
+    draw(picture::ParabolaLine(task_), picture::DescribeParabolaLine(task_));
 }
 
 // "Prüfen": reveals both equations and both points; judges nothing.
 void ParabolaLineWindow::reveal()
 {
     const parabolaline::Solution s = parabolaline::SolutionOf(task_);
-    intersection1Solution_->setText(qtext(s.intersection1));
-    intersection2Solution_->setText(qtext(s.intersection2));
-    lineSolution_->setText(qtext(s.line));
-    parabolaSolution_->setText(qtext(s.parabola));
+    setStaticText(intersection1Solution_, qtext(s.intersection1));
+    setStaticText(intersection2Solution_, qtext(s.intersection2));
+    setStaticText(lineSolution_, qtext(s.line));
+    setStaticText(parabolaSolution_, qtext(s.parabola));
     emit answered(Outcome::Revealed);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/numbertext.h"
 #include "core/random.h"
+#include "draw/description.h"
 #include "draw/largeplot.h"
 #include "draw/screen.h"
 #include "widgets/fitting.h"
@@ -96,8 +97,8 @@ PointCoordinatesWindow::PointCoordinatesWindow(ProgramDraws &draws, QWidget *par
     surface_->setGrowing(true);
     surface_->installEventFilter(this);
     scrollArea_->setWidget(surface_);
-    setAccessible(surface_, "Koordinatensystem zum Anklicken",
-                  "Ein Klick setzt ein x auf den Punkt, dessen Koordinaten unten stehen");
+    setAccessible(surface_, "Koordinatensystem zum Anklicken");
+    describeSurface();
     // With the keyboard: the surface comes after the other controls in the
     // Tab chain, and while it has the focus a cross-hair marks a grid point.
     surface_->setFocusPolicy(Qt::TabFocus);
@@ -115,6 +116,7 @@ PointCoordinatesWindow::PointCoordinatesWindow(ProgramDraws &draws, QWidget *par
     pointLabel_ = makeLabel(panel_, QStringLiteral("Label3"), {136, 14},
                             QStringLiteral("P(       ¦       )"), &arial19);
     messageLabel_ = makeLabel(panel_, QStringLiteral("Label2"), MessagePlace, QString(), &systemBold19);
+    AnnounceTexts(messageLabel_);
     xEdit_ = makeEdit(panel_, QStringLiteral("Edit1"), QRect(160, 16, 25, 24));
     yEdit_ = makeEdit(panel_, QStringLiteral("Edit2"), QRect(200, 16, 25, 24), &systemBold13);
     setAccessible(xEdit_, "x-Koordinate des gesuchten Punkts");
@@ -134,6 +136,8 @@ PointCoordinatesWindow::PointCoordinatesWindow(ProgramDraws &draws, QWidget *par
                  surface_});
     panel_->setFocusPolicy(Qt::ClickFocus);
     panel_->setFocus();
+    // The window's first focus: named, and telling where Tab leads.
+    setAccessible(panel_, "Punktkoordinaten", "Mit Tab zu den Eingabefeldern, den Schaltflächen und dem Gitter");
 
     connect(newGridButton_, &QPushButton::clicked, this, &PointCoordinatesWindow::drawGrid);
     connect(newPointButton_, &QPushButton::clicked, this, &PointCoordinatesWindow::newPointClicked);
@@ -221,6 +225,16 @@ void PointCoordinatesWindow::pointAt(Point grid)
 void PointCoordinatesWindow::drawGrid()
 {
     picture::Draw(surface_->canvas(), picture::PointGrid());
+    gridDrawn_ = true;
+    marks_.clear();
+    describeSurface();
+}
+
+void PointCoordinatesWindow::describeSurface()
+{
+    // The name follows the keyboard pointer (pointAt); the description says
+    // what the surface shows.
+    surface_->setAccessibleDescription(qtext(picture::DescribePointGrid(gridDrawn_, marks_)));
 }
 
 void PointCoordinatesWindow::newPointClicked()
@@ -311,6 +325,8 @@ void PointCoordinatesWindow::surfacePressed(QPoint pixel)
     clickX_ = pixel.x();
     clickY_ = pixel.y();
     surface_->canvas().textOut(clickX_ - 4, clickY_ - 9, QStringLiteral("x"));
+    marks_.push_back(points::ClickTenths(Frame, {clickX_, clickY_}));
+    describeSurface();
     check();
 }
 

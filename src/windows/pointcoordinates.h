@@ -22,6 +22,8 @@
 
 #include <QDialog>
 
+#include <vector>
+
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -85,6 +87,9 @@ private:
     // Writes the message line, at its place or, when it is too long for
     // the room left of the buttons, in two lines below the boxes.
     void showMessage(const QString &text);
+    // Says what the surface shows for screen readers: the grid, its marks
+    // and the keys of the pointer (draw/description.h).
+    void describeSurface();
 
     QScrollArea *scrollArea_; // scrolls the surface when the window is small
     ImageView *surface_;      // the drawing surface
@@ -107,6 +112,8 @@ private:
     points::Series series_;
     bool asking_ = false; // a message box of the question is open
     Point pointer_{0, 0};  // the grid point of the keyboard pointer
+    bool gridDrawn_ = false; // "Neues Koordinatensystem" has drawn the grid
+    std::vector<Point> marks_; // the clicks marked since, in tenths of a unit
 };
 
 } // namespace quadrivo

@@ -53,6 +53,8 @@ ProgressWindow::ProgressWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     Table->setModel(Figures);
     Table->verticalHeader()->hide();
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The arrows move between the cells; Tab leaves the table for the buttons.
+    Table->setTabKeyNavigation(false);
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
     Table->setSelectionMode(QAbstractItemView::SingleSelection);
     Table->verticalHeader()->setDefaultSectionSize(20);

@@ -55,6 +55,7 @@ QuadraticEquationWindow::QuadraticEquationWindow(Draws &draws, QWidget *parent)
     x2Edit_ = makeEdit(this, QStringLiteral("Edit2"), QRect(128, 120, 73, 28), &big);
     setAccessible(x2Edit_, "Lösung x2", "Die größere Lösung");
     messageLabel_ = makeLabel(this, QStringLiteral("Label9"), {80, 176}, QString());
+    AnnounceTexts(messageLabel_);
     checkButton_ =
         makeButton(this, QStringLiteral("Button1"), QRect(8, 212, 73, 27), QStringLiteral("&Prüfen"));
     newButton_ = makeButton(this, QStringLiteral("Button2"), QRect(88, 212, 73, 27), QStringLiteral("&Neu"));
@@ -65,11 +66,8 @@ QuadraticEquationWindow::QuadraticEquationWindow(Draws &draws, QWidget *parent)
                                  QStringLiteral("&Hilfe"));
     demoLabel_ = makeLabel(this, QStringLiteral("Label10"), {160, 24}, QString(), &big);
     // Right of the two boxes, in the window's small type.
-    hint_ = makeStaticText(this, QStringLiteral("Tipp"), {212, 64, 148, 108}, QString());
-    hint_->setFont(uiFont(QStringLiteral("MS Sans Serif"), 11));
-    hint_->setWordWrap(true);
-    hint_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setAccessible(hint_, "Tipp", "Was hinter einer falschen Antwort stecken kann");
+    const QFont small = uiFont(QStringLiteral("MS Sans Serif"), 11);
+    hint_ = makeHintLine(this, {212, 64, 148, 108}, &small);
 
     setTabChain({escButton_, helpButton_, x1Edit_, x2Edit_, checkButton_, newButton_});
     x1Edit_->setFocus();
@@ -108,7 +106,7 @@ void QuadraticEquationWindow::check()
     setLabelText(messageLabel_, qtext(task_.check(x1, x2)));
     const bool right = task_.isRight(x1, x2);
     const std::optional<hints::Hint> hint = right ? std::nullopt : hints::QuadraticHint(task_, x1, x2);
-    hint_->setText(hint ? qtext(hint->text) : QString());
+    setStaticText(hint_, hint ? qtext(hint->text) : QString());
     if (hint)
         emit mistakeNamed(hint->id);
     emit answered(right ? Outcome::Right : Outcome::Wrong);

@@ -84,18 +84,18 @@ RightTriangleWindow::RightTriangleWindow(ProgramDraws &draws, QWidget *parent)
         setAccessible(answerEdits_[i], Rows[i].boxName, Rows[i].boxDescription);
         valueLabels_[i] =
             makeLabel(quantityPanel_, QStringLiteral("Label%1").arg(i + 6), {126, Rows[i].valueTop}, QString());
+    AnnounceTexts(valueLabels_[i]);
     }
 
     // Under the rows, once "Prüfen" has shown the values.
-    hint_ = makeStaticText(quantityPanel_, QStringLiteral("Tipp"), {8, 232, 170, 160}, QString());
-    hint_->setWordWrap(true);
-    hint_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setAccessible(hint_, "Tipp", "Was hinter einer falschen Antwort stecken kann");
+    hint_ = makeHintLine(quantityPanel_, {8, 232, 170, 160});
 
     setTabChain({checkButton_, cancelButton_, newButton_, answerEdits_[0], answerEdits_[1], answerEdits_[2],
                  answerEdits_[3], answerEdits_[4]});
     quantityPanel_->setFocusPolicy(Qt::ClickFocus);
     quantityPanel_->setFocus();
+    // The window's first focus: named, and telling where Tab leads.
+    setAccessible(quantityPanel_, "Größen des Dreiecks", "Mit Tab zu den Eingabefeldern und Schaltflächen");
 
     // The picture needs the design size; the window may grow.
     setMinimumSize(834, 558);
@@ -169,7 +169,7 @@ void RightTriangleWindow::reveal()
     for (int i = 0; i < QuantityCount; ++i)
         typed[i] = textOf(answerEdits_[i]);
     const std::optional<hints::Hint> hint = hints::TriangleHint(task_, typed);
-    hint_->setText(hint ? qtext(hint->text) : QString());
+    setStaticText(hint_, hint ? qtext(hint->text) : QString());
     if (hint)
         emit mistakeNamed(hint->id);
     emit answered(Outcome::Revealed);

@@ -76,11 +76,9 @@ ValueTableWindow::ValueTableWindow(ProgramDraws &draws, const QString &name, con
                                    ButtonKind::Cancel, QStringLiteral("&Esc"), &kindFont);
     setAccessible(cancelButton_, CaptionAsName, ClosesTheWindow);
     messageLabel_ = makeLabel(this, QStringLiteral("Label1"), {16, 264}, QString(), &heading);
+    AnnounceTexts(messageLabel_);
     // In the frame, under the rule line.
-    hint_ = makeStaticText(this, QStringLiteral("Tipp"), {86, 160, 330, 54}, QString());
-    hint_->setWordWrap(true);
-    hint_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setAccessible(hint_, "Tipp", "Was hinter einer falschen Antwort stecken kann");
+    hint_ = makeHintLine(this, {86, 160, 330, 54});
 
     // Tab order: the rule line, the buttons, the x row, the y row, then the
     // intercept box.
@@ -189,7 +187,7 @@ void ValueTableWindow::check()
     for (int column : verdict.wrongColumns)
         boxes.push_back({&cellHints_[column - 1], y[column - 1]});
     const hints::CheckHints hints = hints::HintsOf(boxes);
-    hint_->setText(qtext(hints.text));
+    setStaticText(hint_, qtext(hints.text));
     if (!hints.mistake.empty())
         emit mistakeNamed(hints.mistake);
     emit answered(verdict.right() ? Outcome::Right : Outcome::Wrong);

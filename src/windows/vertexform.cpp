@@ -3,6 +3,7 @@
 #include "hints/topics.h"
 
 #include "core/vertexformhelp.h"
+#include "draw/description.h"
 #include "widgets/accessibility.h"
 #include "widgets/builders.h"
 #include "widgets/fonts.h"
@@ -61,6 +62,7 @@ void VertexFormWindow::buildExercise()
     vertexFormEdit_ = edit(this, "Edit1", {770, 96, 224, 28}, narrow16);
     setAccessible(vertexFormEdit_, "Scheitelpunktform", "Ohne f(x)=, z. B. -1,5(x-2)²+5");
     vertexFormVerdict_ = makeStaticText(this, QStringLiteral("StaticText4"), {728, 143, 276, 25}, QString());
+    AnnounceTexts(vertexFormVerdict_);
     solutionPrefix_ = makeStaticText(this, QStringLiteral("StaticText5"), {728, 176, 41, 25}, QStringLiteral("f(x)="));
     solutionLabel_ = makeStaticText(this, QStringLiteral("StaticText2"), {776, 176, 267, 24}, QString());
     vertexCaption_ = makeStaticText(this, QStringLiteral("StaticText8"), {728, 224, 115, 27},
@@ -68,6 +70,7 @@ void VertexFormWindow::buildExercise()
     vertexEdit_ = edit(this, "Edit2", {841, 219, 135, 28}, narrow16);
     setAccessible(vertexEdit_, "Scheitelpunkt", "Z. B. S(-3|5)");
     vertexVerdict_ = makeStaticText(this, QStringLiteral("StaticText9"), {728, 264, 262, 24}, QString());
+    AnnounceTexts(vertexVerdict_);
     solutionVertexLabel_ = makeStaticText(this, QStringLiteral("StaticText3"), {728, 296, 65, 24}, QString());
     stretchValueLabel_ = makeStaticText(this, QStringLiteral("StaticText14"), {992, 320, 28, 25}, QStringLiteral("0"));
     stretchValueLabel_->hide();
@@ -84,19 +87,18 @@ void VertexFormWindow::buildExercise()
     yShiftBar_ = trackBar(this, "TrackBar3", {912, 456, 171, 46}, true);
     setAccessible(yShiftBar_, "y-Verschiebung", "y des Scheitelpunkts der gezeichneten Parabel");
     parabolaVerdict_ = makeStaticText(this, QStringLiteral("StaticText10"), {728, 512, 270, 25}, QString());
+    AnnounceTexts(parabolaVerdict_);
     newButton_ = makeButton(this, QStringLiteral("Button1"), {728, 560, 75, 25}, QStringLiteral("&Neu"));
     helpButton_ = makeButton(this, QStringLiteral("Button3"), {848, 560, 75, 25}, QStringLiteral("&Hilfe"));
     setAccessible(helpButton_, CaptionAsName, "Öffnet das Arbeitsblatt zur quadratischen Ergänzung");
     checkButton_ = makeButton(this, QStringLiteral("Button2"), {968, 560, 91, 25}, QStringLiteral("&Prüfen"));
     closeButton_ = makeKindButton(this, QStringLiteral("BitBtn1"), {968, 608, 115, 30}, ButtonKind::Close);
     // The hints of a wrong answer, a paragraph each, under the buttons.
-    hint_ = makeStaticText(this, QStringLiteral("Tipp"), {728, 646, 558, 64}, QString());
-    hint_->setWordWrap(true);
-    hint_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setAccessible(hint_, "Tipp", "Was hinter einer falschen Antwort stecken kann");
+    hint_ = makeHintLine(this, {728, 646, 558, 64});
     setAccessible(closeButton_, CaptionAsName, ClosesTheWindow);
-    setAccessible(plotImage_, "Parabel im Koordinatensystem",
-                  "Die mit Streckfaktor, x- und y-Verschiebung eingestellte Parabel");
+    // Empty until "Neu"; then the description says what the picture shows:
+    // the parabola the track bars set.
+    setAccessible(plotImage_, "Parabel im Koordinatensystem", picture::BlankDescription);
 
     connect(newButton_, &QPushButton::clicked, this, &VertexFormWindow::newTask);
     connect(checkButton_, &QPushButton::clicked, this, &VertexFormWindow::check);
@@ -208,7 +210,7 @@ void VertexFormWindow::enter(Mode)
 // "Neu": a new task; answers, verdicts, track bars and worksheet start over.
 void VertexFormWindow::newTask()
 {
-    draw(picture::LargePlot());
+    draw(picture::LargePlot(), picture::DescribeLargePlot());
     task_ = vertexform::DrawTask(draws_);
     emit taskPosed();
     solutionLabel_->setText(qtext(task_.vertexForm()));
@@ -234,8 +236,10 @@ void VertexFormWindow::newTask()
 
 void VertexFormWindow::drawLearnersParabola()
 {
-    draw(picture::LargePlotWithParabola(Fraction(stretchBar_->value(), 2), xShiftBar_->value(),
-                                        yShiftBar_->value()));
+    const Fraction stretch(stretchBar_->value(), 2);
+    const int vertexX = xShiftBar_->value(), vertexY = yShiftBar_->value();
+    draw(picture::LargePlotWithParabola(stretch, vertexX, vertexY),
+         picture::DescribeLargePlotWithParabola(stretch, vertexX, vertexY));
 }
 
 void VertexFormWindow::stretchMoved()
@@ -262,11 +266,11 @@ void VertexFormWindow::check()
     const int stretchHalves = stretchBar_->value(), vertexX = xShiftBar_->value(), vertexY = yShiftBar_->value();
     solutionLabel_->show();
     solutionVertexLabel_->show();
-    vertexFormVerdict_->setText(qtext(vertexform::VertexFormVerdict(task_, form)));
-    vertexVerdict_->setText(qtext(vertexform::VertexVerdict(task_, vertex)));
-    parabolaVerdict_->setText(qtext(vertexform::ParabolaVerdict(task_, stretchHalves, vertexX, vertexY)));
+    setStaticText(vertexFormVerdict_, qtext(vertexform::VertexFormVerdict(task_, form)));
+    setStaticText(vertexVerdict_, qtext(vertexform::VertexVerdict(task_, vertex)));
+    setStaticText(parabolaVerdict_, qtext(vertexform::ParabolaVerdict(task_, stretchHalves, vertexX, vertexY)));
     const hints::CheckHints hints = hints::HintsOf({{&formHints_, form}, {&vertexHints_, vertex}});
-    hint_->setText(qtext(hints.text));
+    setStaticText(hint_, qtext(hints.text));
     if (!hints.mistake.empty())
         emit mistakeNamed(hints.mistake);
     emit answered(vertexform::AllRight(task_, form, vertex, stretchHalves, vertexX, vertexY) ? Outcome::Right : Outcome::Wrong);

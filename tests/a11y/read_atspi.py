@@ -1,21 +1,87 @@
-# Reads the running program's windows from AT-SPI, as a screen reader does:
-# opens exercise windows through their menu items, lists every control with
-# its role and name, fails on a control without a name, and checks that the
-# verdict after "Prüfen" reaches the bus.
+# Does every window as a blind pupil would, over the real accessibility bus
+# (roles, names, descriptions, focus and events, as Orca reads them), window
+# by window from the table below:
+#
+# - the window is a window (frame or dialog) named by its title, and its
+#   first focus is on something named;
+# - every focusable control is named;
+# - Tab reaches every button and leaves every table;
+# - after "Neu" the task is exposed in text: the names and descriptions of
+#   the window's labels and pictures change with the task;
+# - the verdict after "Prüfen" is announced as it appears: a notification
+#   whose "showing" state is set, the one event Orca speaks without a focus
+#   change; the focus stays where it was.
 import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
-NAMED_ROLES = {
-    pyatspi.ROLE_PUSH_BUTTON: "Schaltfläche",
-    pyatspi.ROLE_TEXT: "Eingabefeld",
-    pyatspi.ROLE_ENTRY: "Eingabefeld",
-    pyatspi.ROLE_SLIDER: "Schieberegler",
-    pyatspi.ROLE_TABLE: "Tabelle",
-    pyatspi.ROLE_IMAGE: "Bild",
-}
+TAB, RETURN = 0xFF09, 0xFF0D
+
+# menu path, title, "Neu" (or None), the button that judges or reveals (or
+# None), what it announces (True: a verdict is expected), the button that
+# closes the window.
+WINDOWS = [
+    (("Klasse 8", "Koordinatensystem"), "Koordinatensystem", "Neuer Punkt", "grid", True, "Abbruch"),
+    (("Klasse 8", "Proportionale Funktionen"), "Proportionale Funktionen Wertetabellen berechnen", "Neu", "Prüfen",
+     True, "Esc"),
+    (("Klasse 8", "Lineare Funktionen"), "Lineare Funktionen Wertetabellen berechnen", "Neu", "Prüfen", True, "Esc"),
+    (("Klasse 8", "Geraden"), "Geraden", "Neu", "Prüfen", True, "ESC"),
+    (("Klasse 8", "Schnittpunkt von Geraden", "Aus Graphen"), "Schnittpunktberechnung aus Graphen", "Neu", "Prüfen",
+     True, "ESC"),
+    (("Klasse 8", "Schnittpunkt von Geraden", "Aus Funktionsgleichung"),
+     "Schnittpunktberechnung aus Funktionsgleichung", "Neu", "Prüfen", True, "ESC"),
+    (("Klasse 8", "Ungleichungen"), "Ungleichungen", "Neu", None, False, "Cancel"),
+    (("Klasse 9", "Quadratische Gleichung"), "Quadratische Gleichung", "Neu", "Prüfen", True, "ESC"),
+    (("Klasse 9", "Normalparabel"), "Normalparabeln", "Neu", "Prüfen", True, "ESC"),
+    (("Klasse 9", "Allgemeine Parabel"), "Allgemeine Parabeln", "Neu", "Prüfen", True, "ESC"),
+    (("Klasse 9", "Scheitelpunktform"), "Scheitelpunktform", "Neu", "Prüfen", True, "Close"),
+    (("Klasse 9", "Schnittpunkte Parabel-Gerade"), "Schnittpunkt Parabel-Gerade", "Neu", "Prüfen", True, "Close"),
+    (("Klasse 9", "Potenzfunktionen"), "Potenzfunktionen", "Neu", "Prüfen", True, "ESC"),
+    (("Klasse 9", "Demo", "Allgemeine Parabel"), "Demo - Allgemeine Parabeln", "Neu", None, False, "ESC"),
+    (("Klasse 10", "Trigonometie", "Berechnungen in rechtwinkligen Dreiecken"),
+     "Berechnungen in rechtwinkligen Dreiecken", "Neu", "Prüfen", True, "Abbrechen"),
+    (("Extras", "Lernstand"), "Lernstand", None, None, False, "Schließen"),
+]
+
 failures = []
+focus_events = []
+notifications = []
+
+
+def fail(window, what):
+    failures.append("%s: %s" % (window, what))
+
+
+def walk(node):
+    yield node
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def has(node, state):
+    return node.getState().contains(state)
+
+
+def showing(node):
+    return has(node, pyatspi.STATE_SHOWING)
+
+
+def pump(seconds, done=lambda: False):
+    """Runs the event loop for up to `seconds`, or until done()."""
+    end = time.time() + seconds
+
+    def tick():
+        if done() or time.time() >= end:
+            pyatspi.Registry.stop()
+            return False
+        return True
+
+    GLib.timeout_add(25, tick)
+    pyatspi.Registry.start()
 
 
 def wait_for(find, what, seconds=15):
@@ -27,17 +93,34 @@ def wait_for(find, what, seconds=15):
             found = None
         if found:
             return found
-        time.sleep(0.2)
+        pump(0.2)
     print("not found:", what)
+    for f in failures:
+        print("FAIL:", f)
     sys.exit(1)
 
 
-def walk(node):
-    yield node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
+def from_app(event):
+    try:
+        return event.host_application.name.lower() == "quadrivo"
+    except Exception:
+        return False
+
+
+def on_focus(event):
+    if from_app(event) and event.detail1 == 1:
+        focus_events.append(event.source)
+
+
+def on_showing(event):
+    # The source's name is read once the event loop has passed on, when
+    # the changes of its text have reached the bus as well.
+    if from_app(event) and event.detail1 == 1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+        notifications.append(event.source)
+
+
+pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
 
 
 def application():
@@ -47,23 +130,26 @@ def application():
     return None
 
 
-def named(root, role, name):
-    for node in walk(root):
-        if node.getRole() == role and node.name == name:
-            return node
-    return None
-
-
-def showing(node):
-    return node.getState().contains(pyatspi.STATE_SHOWING)
-
-
-def window(app, caption):
+def window(app, title):
     for i in range(app.childCount):
         w = app.getChildAtIndex(i)
-        if w is not None and w.name == caption and showing(w):
+        if w is not None and w.name == title and showing(w):
             return w
     return None
+
+
+def menu_item(root, path):
+    node = root
+    for name in path:
+        found = None
+        for n in walk(node):
+            if n is not node and n.getRole() in (pyatspi.ROLE_MENU, pyatspi.ROLE_MENU_ITEM) and n.name == name:
+                found = n
+                break
+        if not found:
+            return None
+        node = found
+    return node
 
 
 def press(node):
@@ -75,54 +161,157 @@ def press(node):
     action.doAction(0)
 
 
-def list_controls(w):
-    print("==", w.name)
-    for node in walk(w):
-        role = node.getRole()
-        if role in NAMED_ROLES and showing(node):
-            print("   %-14s %s" % (NAMED_ROLES[role], node.name or "(ohne Namen)"))
-            if not node.name:
-                failures.append("%s: a %s without a name" % (w.name, NAMED_ROLES[role]))
+def button(w, name):
+    for n in walk(w):
+        if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name.strip() == name and showing(n):
+            return n
+    return None
+
+
+def focused(w):
+    for n in walk(w):
+        if has(n, pyatspi.STATE_FOCUSED):
+            return n
+    return None
+
+
+def key(keysym):
+    pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
+
+
+def in_table(node):
+    while node is not None:
+        if node.getRole() in (pyatspi.ROLE_TABLE, pyatspi.ROLE_TREE_TABLE):
+            return True
+        node = node.parent
+    return False
+
+
+def describe(node):
+    return "%s %r" % (node.getRoleName(), node.name)
+
+
+def task_text(w):
+    """What a screen reader can read of the task: the names and
+    descriptions of the labels and pictures that show."""
+    texts = []
+    for n in walk(w):
+        if not showing(n):
+            continue
+        if n.getRole() in (pyatspi.ROLE_LABEL, pyatspi.ROLE_IMAGE, pyatspi.ROLE_NOTIFICATION, pyatspi.ROLE_STATIC):
+            texts.append("%s|%s" % (n.name, n.description))
+        elif n.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY):
+            texts.append("%s|%s" % (n.name, n.queryText().getText(0, -1)))
+    return texts
+
+
+def check_window(app, main, path, title, new, judge, verdict, close):
+    item = menu_item(main, path)
+    if not item:
+        fail(title, "no menu item %s" % " > ".join(path))
+        return
+    press(item)
+    w = wait_for(lambda: window(app, title), "the window %s" % title)
+    pump(0.5)
+    print("==", title, "(%s)" % w.getRoleName())
+    if w.getRole() not in (pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG):
+        fail(title, "a %s, not a window" % w.getRoleName())
+    first = wait_for(lambda: focused(w), "the first focus of %s" % title, 5)
+    print("   Fokus          %s" % describe(first))
+    if not first.name.strip():
+        fail(title, "the first focus is on an unnamed %s" % first.getRoleName())
+
+    if new:
+        press(wait_for(lambda: button(w, new), "the button %s" % new))
+        pump(0.3)
+        before = task_text(w)
+        changed = False
+        for _ in range(3):
+            press(button(w, new))
+            pump(0.3)
+            if task_text(w) != before:
+                changed = True
+                break
+        if not changed:
+            fail(title, "after \"%s\" nothing a screen reader reads tells the new task" % new)
+        for n in walk(w):
+            if n.getRole() == pyatspi.ROLE_IMAGE and showing(n):
+                print("   Bild           %s: %s" % (n.name, n.description))
+
+    focusable, buttons = [], []
+    for n in walk(w):
+        if showing(n) and has(n, pyatspi.STATE_FOCUSABLE) and n is not w:
+            focusable.append(n)
+            if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and has(n, pyatspi.STATE_ENABLED):
+                buttons.append(n.name.strip())
+            if not n.name.strip() and n.getRole() not in (pyatspi.ROLE_TABLE_CELL,):
+                fail(title, "a focusable %s without a name" % n.getRoleName())
+
+    # Tab round the window: every button is reached, and a table is left.
+    del focus_events[:]
+    for _ in range(min(len(focusable) + 4, 40)):
+        count = len(focus_events)
+        key(TAB)
+        pump(0.5, lambda: len(focus_events) > count)
+    pump(0.5)
+    reached = list(focus_events)
+    names = [n.name.strip() for n in reached if n.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+    for b in buttons:
+        if b not in names:
+            fail(title, "Tab does not reach the button %s" % b)
+    tables = [i for i, n in enumerate(reached) if in_table(n)]
+    if tables and all(in_table(n) for n in reached[tables[0]:]):
+        fail(title, "Tab does not leave the table")
+
+    if judge:
+        del notifications[:]
+        if judge == "grid":
+            grid = [n for n in walk(w) if n.getRole() == pyatspi.ROLE_IMAGE and showing(n)][0]
+            grid.queryComponent().grabFocus()
+            pump(0.3)
+            print("   Zeiger         %s" % grid.name)
+            if grid.name != "Punkt 0 | 0":
+                fail(title, "the pointer is not named Punkt 0 | 0 but %r" % grid.name)
+            before = focused(w)
+            key(RETURN)
+        else:
+            for n in walk(w):
+                if showing(n) and n.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY) \
+                        and has(n, pyatspi.STATE_EDITABLE) and not n.queryText().getText(0, -1):
+                    n.queryEditableText().setTextContents("1")
+            # As a pupil does: the focus in the answer box, "Prüfen" by its
+            # access key (here its action, which leaves the focus alone).
+            boxes = [n for n in walk(w) if showing(n) and n.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)
+                     and has(n, pyatspi.STATE_EDITABLE)]
+            if boxes:
+                boxes[0].queryComponent().grabFocus()
+            pump(0.3)
+            before = focused(w)
+            press(wait_for(lambda: button(w, judge), "the button %s" % judge))
+        pump(3, lambda: any(n.name for n in notifications))
+        pump(0.5)
+        said = [n.name for n in notifications if n.name]
+        if verdict and not said:
+            fail(title, "the verdict after \"%s\" is not announced" % judge)
+        for text in said:
+            print("   angesagt       %s" % text)
+        after = focused(w)
+        if before is not None and after is not None and describe(before) != describe(after):
+            fail(title, "the verdict moved the focus from %s to %s" % (describe(before), describe(after)))
+
+    shut = button(w, close)
+    if shut:
+        press(shut)
+    else:
+        fail(title, "no button %s to close it, only %s" % (
+            close, [n.name for n in walk(w) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and showing(n)]))
+    pump(0.5)
 
 
 app = wait_for(application, "the program on the accessibility bus")
 main = wait_for(lambda: window(app, "Quadrivo"), "the main window")
-
-# The function-graph window: a task, a wrong answer, "Prüfen", the verdict.
-press(wait_for(lambda: named(main, pyatspi.ROLE_MENU_ITEM, "Normalparabel"), "the menu item Normalparabel"))
-parabel = wait_for(lambda: window(app, "Normalparabeln"), "the window Normalparabeln")
-press(wait_for(lambda: named(parabel, pyatspi.ROLE_PUSH_BUTTON, "Neu"), "the button Neu"))
-check = wait_for(lambda: (lambda b: b if b and showing(b) else None)(named(parabel, pyatspi.ROLE_PUSH_BUTTON, "Prüfen")),
-                 "the button Prüfen")
-list_controls(parabel)
-for role, name in [(pyatspi.ROLE_TEXT, "Koeffizient vor x"), (pyatspi.ROLE_IMAGE, "Parabel im Koordinatensystem"),
-                   (pyatspi.ROLE_PUSH_BUTTON, "Neu")]:
-    if not named(parabel, role, name):
-        failures.append("Normalparabeln: no %s named %s" % (NAMED_ROLES[role], name))
-press(check)
-
-
-def verdict():
-    for node in walk(parabel):
-        if node.getRole() == pyatspi.ROLE_LABEL and node.name.startswith("Das Ergebnis ist") and showing(node):
-            return node.name
-    return None
-
-
-print("   Meldung        %s" % wait_for(verdict, "the verdict after Prüfen"))
-
-# The point-coordinates window and its grid.
-press(wait_for(lambda: named(main, pyatspi.ROLE_MENU_ITEM, "Koordinatensystem"), "the menu item Koordinatensystem"))
-punkte = wait_for(lambda: window(app, "Koordinatensystem"), "the window Koordinatensystem")
-list_controls(punkte)
-grid = named(punkte, pyatspi.ROLE_IMAGE, "Koordinatensystem zum Anklicken")
-if not grid:
-    failures.append("Koordinatensystem: the grid is not announced as a picture")
-else:
-    # With the focus on the grid, the reader hears the keyboard pointer's point.
-    grid.queryComponent().grabFocus()
-    print("   Zeiger         %s" % wait_for(lambda: grid.name if grid.name == "Punkt 0 | 0" else None,
-                                           "the pointer's name Punkt 0 | 0"))
+for row in WINDOWS:
+    check_window(app, main, *row)
 
 for f in failures:
     print("FAIL:", f)

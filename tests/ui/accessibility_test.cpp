@@ -181,3 +181,17 @@ TEST_F(Accessibility, PicturesAreAnnouncedAsGraphics)
 }
 
 } // namespace
+
+// Every window reaches a screen reader as a window or a dialog, named by
+// its title, so that it is announced when it opens.
+TEST_F(Accessibility, EveryWindowIsAWindowNamedByItsTitle)
+{
+    for (QWidget *window : allWindows(d.shell())) {
+        ASSERT_NE(window, nullptr);
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(window);
+        ASSERT_NE(face, nullptr) << window->objectName().toStdString();
+        EXPECT_TRUE(face->role() == QAccessible::Window || face->role() == QAccessible::Dialog)
+            << window->objectName().toStdString() << ": role " << face->role();
+        EXPECT_EQ(face->text(QAccessible::Name), window->windowTitle()) << window->objectName().toStdString();
+    }
+}

@@ -172,7 +172,9 @@ TEST(LargePlotWindowTest, DrawsOnItsOwnImageAtDesignSize)
     EXPECT_FALSE(form.plotImage_->hasPicture());
     picture::Picture plot = picture::LargePlotWithParabola(Fraction(2, 2), 0, 0);
     plot.lines.push_back({0.5, 1, lp::LineColor, {}});
-    form.draw(plot);
+    form.draw(plot, "Eine Parabel und eine Gerade.");
+    // The image says what it shows with each drawing.
+    EXPECT_EQ(form.plotImage_->accessibleDescription(), "Eine Parabel und eine Gerade.");
     const QImage shown = form.plotImage_->grab().toImage();
     EXPECT_EQ(px(shown, 466, 52), ParabolaGreen);
     EXPECT_EQ(px(shown, 370, 308), Blue);
