@@ -8,6 +8,7 @@
 #include "widgets/fitting.h"
 #include "widgets/texts.h"
 
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -151,7 +152,10 @@ WorksheetDialog::WorksheetDialog()
     if (!pages)
         pages = Preview;
     pages->setObjectName(QStringLiteral("PreviewPages"));
-    for (QWidget *w : {static_cast<QWidget *>(Preview), pages})
+    QList<QWidget *> named{Preview, pages};
+    if (auto *view = qobject_cast<QAbstractScrollArea *>(pages))
+        named << view->viewport();
+    for (QWidget *w : named)
         setAccessible(w, "Vorschau des Arbeitsblatts", "Die Seiten, wie sie gespeichert und gedruckt werden");
 
     SaveButton = new QPushButton(QStringLiteral("Als PDF speichern…"), content_);

@@ -4,13 +4,14 @@
 #
 # - the window is a window (frame or dialog) named by its title, and its
 #   first focus is on something named;
-# - every focusable control is named;
-# - Tab reaches every button and leaves every table;
 # - after "Neu" the task is exposed in text: the names and descriptions of
-#   the window's labels and pictures change with the task;
+#   the window's labels and pictures, and the texts of its boxes, change
+#   with the task;
 # - the verdict after "Prüfen" is announced as it appears: a notification
 #   whose "showing" state is set, the one event Orca speaks without a focus
-#   change; the focus stays where it was.
+#   change; the focus stays in the answer box;
+# - then every focusable control is named, and Tab reaches every button and
+#   leaves every table (also one that "Prüfen" shows).
 import sys
 import time
 
@@ -32,7 +33,7 @@ WINDOWS = [
      True, "ESC"),
     (("Klasse 8", "Schnittpunkt von Geraden", "Aus Funktionsgleichung"),
      "Schnittpunktberechnung aus Funktionsgleichung", "Neu", "Prüfen", True, "ESC"),
-    (("Klasse 8", "Ungleichungen"), "Ungleichungen", "Neu", None, False, "Cancel"),
+    (("Klasse 8", "Ungleichungen"), "Ungleichungen", "Neu", "Prüfen", False, "Cancel"),
     (("Klasse 9", "Quadratische Gleichung"), "Quadratische Gleichung", "Neu", "Prüfen", True, "ESC"),
     (("Klasse 9", "Normalparabel"), "Normalparabeln", "Neu", "Prüfen", True, "ESC"),
     (("Klasse 9", "Allgemeine Parabel"), "Allgemeine Parabeln", "Neu", "Prüfen", True, "ESC"),
@@ -43,6 +44,9 @@ WINDOWS = [
     (("Klasse 10", "Trigonometie", "Berechnungen in rechtwinkligen Dreiecken"),
      "Berechnungen in rechtwinkligen Dreiecken", "Neu", "Prüfen", True, "Abbrechen"),
     (("Extras", "Lernstand"), "Lernstand", None, None, False, "Schließen"),
+    (("Extras", "Arbeitsblatt…"), "Arbeitsblatt", None, None, False, "Schließen"),
+    (("Extras", "Klassenübersicht"), "Klassenübersicht", None, None, False, "Schließen"),
+    (("Extras", "Was üben?"), "Was üben?", None, None, False, "Schließen"),
 ]
 
 failures = []
@@ -179,6 +183,14 @@ def key(keysym):
     pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
 
 
+def point_at(w):
+    """The X server without a window manager sends the keys to the window
+    under the pointer: the pointer goes to the window's middle."""
+    x, y, width, height = w.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    pyatspi.Registry.generateMouseEvent(x + width // 2, y + height // 2, pyatspi.MOUSE_ABS)
+    pump(0.2)
+
+
 def in_table(node):
     while node is not None:
         if node.getRole() in (pyatspi.ROLE_TABLE, pyatspi.ROLE_TREE_TABLE):
@@ -213,6 +225,7 @@ def check_window(app, main, path, title, new, judge, verdict, close):
     press(item)
     w = wait_for(lambda: window(app, title), "the window %s" % title)
     pump(0.5)
+    point_at(w)
     print("==", title, "(%s)" % w.getRoleName())
     if w.getRole() not in (pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG):
         fail(title, "a %s, not a window" % w.getRoleName())
@@ -237,31 +250,6 @@ def check_window(app, main, path, title, new, judge, verdict, close):
         for n in walk(w):
             if n.getRole() == pyatspi.ROLE_IMAGE and showing(n):
                 print("   Bild           %s: %s" % (n.name, n.description))
-
-    focusable, buttons = [], []
-    for n in walk(w):
-        if showing(n) and has(n, pyatspi.STATE_FOCUSABLE) and n is not w:
-            focusable.append(n)
-            if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and has(n, pyatspi.STATE_ENABLED):
-                buttons.append(n.name.strip())
-            if not n.name.strip() and n.getRole() not in (pyatspi.ROLE_TABLE_CELL,):
-                fail(title, "a focusable %s without a name" % n.getRoleName())
-
-    # Tab round the window: every button is reached, and a table is left.
-    del focus_events[:]
-    for _ in range(min(len(focusable) + 4, 40)):
-        count = len(focus_events)
-        key(TAB)
-        pump(0.5, lambda: len(focus_events) > count)
-    pump(0.5)
-    reached = list(focus_events)
-    names = [n.name.strip() for n in reached if n.getRole() == pyatspi.ROLE_PUSH_BUTTON]
-    for b in buttons:
-        if b not in names:
-            fail(title, "Tab does not reach the button %s" % b)
-    tables = [i for i, n in enumerate(reached) if in_table(n)]
-    if tables and all(in_table(n) for n in reached[tables[0]:]):
-        fail(title, "Tab does not leave the table")
 
     if judge:
         del notifications[:]
@@ -298,6 +286,32 @@ def check_window(app, main, path, title, new, judge, verdict, close):
         after = focused(w)
         if before is not None and after is not None and describe(before) != describe(after):
             fail(title, "the verdict moved the focus from %s to %s" % (describe(before), describe(after)))
+
+    focusable, buttons = [], []
+    for n in walk(w):
+        if showing(n) and has(n, pyatspi.STATE_FOCUSABLE) and n is not w:
+            focusable.append(n)
+            if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and has(n, pyatspi.STATE_ENABLED):
+                buttons.append(n.name.strip())
+            # A label says its text; a cell is named by its table.
+            if not n.name.strip() and n.getRole() not in (pyatspi.ROLE_TABLE_CELL, pyatspi.ROLE_LABEL):
+                fail(title, "a focusable %s without a name" % n.getRoleName())
+
+    # Tab round the window: every button is reached, and a table is left.
+    del focus_events[:]
+    for _ in range(min(len(focusable) + 4, 40)):
+        count = len(focus_events)
+        key(TAB)
+        pump(0.5, lambda: len(focus_events) > count)
+    pump(0.5)
+    reached = list(focus_events)
+    names = [n.name.strip() for n in reached if n.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+    for b in buttons:
+        if b not in names:
+            fail(title, "Tab does not reach the button %s" % b)
+    tables = [i for i, n in enumerate(reached) if in_table(n)]
+    if tables and all(in_table(n) for n in reached[tables[0]:]):
+        fail(title, "Tab does not leave the table")
 
     shut = button(w, close)
     if shut:
