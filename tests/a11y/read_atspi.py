@@ -184,8 +184,8 @@ def key(keysym):
 
 
 def point_at(w):
-    """The X server without a window manager sends the keys to the window
-    under the pointer: the pointer goes to the window's middle."""
+    """Without a window manager the X server may send the keys to the
+    window under the pointer: the pointer goes to the window's middle."""
     x, y, width, height = w.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     pyatspi.Registry.generateMouseEvent(x + width // 2, y + height // 2, pyatspi.MOUSE_ABS)
     pump(0.2)
@@ -233,6 +233,12 @@ def check_window(app, main, path, title, new, judge, verdict, close):
     print("   Fokus          %s" % describe(first))
     if not first.name.strip():
         fail(title, "the first focus is on an unnamed %s" % first.getRoleName())
+    # What a window manager does: the new window gets the keyboard (the
+    # window's "set focus" action activates it), the focus where it was.
+    w.queryComponent().grabFocus()
+    pump(0.2)
+    first.queryComponent().grabFocus()
+    pump(0.2)
 
     if new:
         press(wait_for(lambda: button(w, new), "the button %s" % new))
