@@ -2,7 +2,6 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QEvent>
 #include <QLabel>
 #include <QWidget>
 
@@ -34,21 +33,6 @@ const char *QtBase(const QObject *object)
 }
 
 constexpr const char *Announced = "quadrivoAnnouncesTexts";
-constexpr const char *Pending = "quadrivoTextToAnnounce";
-
-// Announces the text of a label that was set while the label was hidden
-// once the label itself is shown; showing its window again says nothing.
-class ShownAnnouncer : public QObject {
-public:
-    explicit ShownAnnouncer(QLabel *label) : QObject(label) {}
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        auto *label = static_cast<QLabel *>(watched);
-        if (event->type() == QEvent::Show && label->property(Pending).toBool())
-            Announce(label);
-        return false;
-    }
-};
 
 // A label announced as a notification, named by its text.
 class NotificationInterface : public QAccessibleWidget {
@@ -57,10 +41,32 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return static_cast<const QLabel *>(widget())->text();
+            return label()->text();
         return QAccessibleWidget::text(t);
     }
+
+private:
+    const QLabel *label() const { return static_cast<const QLabel *>(widget()); }
 };
+
+bool IsEmptyAnnouncing(QObject *object)
+{
+    const auto *label = qobject_cast<const QLabel *>(object);
+    return label && label->property(Announced).toBool() && label->text().isEmpty();
+}
+
+// Passes every event on to the screen reader, but for the showing of an
+// announcing label without a text (when its window opens), which would be
+// read as a notification that says nothing.
+void PassUpdate(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::ObjectShow && IsEmptyAnnouncing(event->object()))
+        return;
+    // Without a handler Qt gives the event to the platform's bridge.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(PassUpdate);
+}
 
 QAccessibleInterface *RoleInterface(const QString &, QObject *object)
 {
@@ -81,6 +87,7 @@ void InstallAccessibleRoles()
     // Once, however often it is called; asked before Qt's own factory.
     QAccessible::removeFactory(RoleInterface);
     QAccessible::installFactory(RoleInterface);
+    QAccessible::installUpdateHandler(PassUpdate);
 }
 
 void AnnounceTexts(QLabel *label)
@@ -90,18 +97,16 @@ void AnnounceTexts(QLabel *label)
     // one listening) has Qt's own interface; it is made again as ours.
     if (QAccessible::isActive())
         if (QAccessibleInterface *face = QAccessible::queryAccessibleInterface(label);
-            face && face->role() != QAccessible::Notification)
+            face && !dynamic_cast<NotificationInterface *>(face))
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
-    label->installEventFilter(new ShownAnnouncer(label));
 }
 
 void Announce(QLabel *label)
 {
-    if (!label->property(Announced).toBool())
-        return;
-    // A text set while the label is hidden is announced when it shows.
-    label->setProperty(Pending, label->isHidden() && !label->text().isEmpty());
-    if (label->isVisible() && !label->text().isEmpty() && QAccessible::isActive()) {
+    // A text set while the label is hidden is told when it shows: Qt tells
+    // the screen reader of every widget that shows.
+    if (label->property(Announced).toBool() && label->isVisible() && !label->text().isEmpty()
+        && QAccessible::isActive()) {
         QAccessibleEvent shown(label, QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&shown);
     }

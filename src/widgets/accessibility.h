@@ -30,15 +30,19 @@ void setAccessible(QWidget *control, const char *name, const char *description =
 //   that is no dialog and no main window would be a "filler" without a
 //   role of its own, so a screen reader would not announce it when it
 //   opens; it is named by its title, as Qt names windows;
-// - a label marked with AnnounceTexts is a notification (see there).
+// - a label marked with AnnounceTexts is a notification (see there), whose
+//   showing without a text is not passed on.
 void InstallAccessibleRoles();
 
 // A label whose texts are verdicts or hints: each new text is announced
 // by a screen reader as it appears, while the focus stays where it is (in
 // the answer box). Over AT-SPI that is a notification whose "showing"
 // state is set: the one event Orca speaks without a focus change (a
-// changed name or text of a label it leaves unsaid). Mark a label when it
-// is made; setLabelText and setStaticText then announce its texts.
+// changed name or text of a label it leaves unsaid); one set while the
+// label is hidden is told when the label shows; an empty one is not
+// shown to the screen reader when its window opens. Mark a label when it
+// is made; setLabelText and setStaticText then
+// announce its texts.
 void AnnounceTexts(QLabel *label);
 // Announces the label's text now, if it is marked, shown and not empty.
 void Announce(QLabel *label);

@@ -2,8 +2,9 @@
 # (roles, names, descriptions, focus and events, as Orca reads them), window
 # by window from the table below:
 #
-# - the window is a window (frame or dialog) named by its title, and its
-#   first focus is on something named;
+# - the window is a window (frame or dialog) named by its title, its
+#   opening announces no empty notification, and its first focus is on
+#   something named;
 # - after "Neu" the task is exposed in text: the names and descriptions of
 #   the window's labels and pictures, and the texts of its boxes, change
 #   with the task;
@@ -222,10 +223,13 @@ def check_window(app, main, path, title, new, judge, verdict, close):
     if not item:
         fail(title, "no menu item %s" % " > ".join(path))
         return
+    del notifications[:]
     press(item)
     w = wait_for(lambda: window(app, title), "the window %s" % title)
     pump(0.5)
     point_at(w)
+    if any(not n.name for n in notifications):
+        fail(title, "opening it announces an empty notification")
     print("==", title, "(%s)" % w.getRoleName())
     if w.getRole() not in (pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG):
         fail(title, "a %s, not a window" % w.getRoleName())
