@@ -242,7 +242,7 @@ def check_window(app, main, path, title, new, judge, verdict, close):
     w.queryComponent().grabFocus()
     pump(0.2)
     first.queryComponent().grabFocus()
-    pump(0.2)
+    pump(2, lambda: has(first, pyatspi.STATE_FOCUSED))
 
     if new:
         press(wait_for(lambda: button(w, new), "the button %s" % new))
@@ -250,10 +250,14 @@ def check_window(app, main, path, title, new, judge, verdict, close):
         before = task_text(w)
         changed = False
         for _ in range(3):
+            # A button's press action clicks it a moment later.
             press(button(w, new))
-            pump(0.3)
-            if task_text(w) != before:
-                changed = True
+            for wait in (0.3, 1.0):
+                pump(wait)
+                changed = task_text(w) != before
+                if changed:
+                    break
+            if changed:
                 break
         if not changed:
             fail(title, "after \"%s\" nothing a screen reader reads tells the new task" % new)
@@ -266,7 +270,7 @@ def check_window(app, main, path, title, new, judge, verdict, close):
         if judge == "grid":
             grid = [n for n in walk(w) if n.getRole() == pyatspi.ROLE_IMAGE and showing(n)][0]
             grid.queryComponent().grabFocus()
-            pump(0.3)
+            pump(2, lambda: has(grid, pyatspi.STATE_FOCUSED) and grid.name == "Punkt 0 | 0")
             print("   Zeiger         %s" % grid.name)
             if grid.name != "Punkt 0 | 0":
                 fail(title, "the pointer is not named Punkt 0 | 0 but %r" % grid.name)
@@ -283,10 +287,10 @@ def check_window(app, main, path, title, new, judge, verdict, close):
                      and has(n, pyatspi.STATE_EDITABLE)]
             if boxes:
                 boxes[0].queryComponent().grabFocus()
-            pump(0.3)
+                pump(2, lambda: has(boxes[0], pyatspi.STATE_FOCUSED))
             before = focused(w)
             press(wait_for(lambda: button(w, judge), "the button %s" % judge))
-        pump(3, lambda: any(n.name for n in notifications))
+        pump(5, lambda: any(n.name for n in notifications))
         pump(0.5)
         said = [n.name for n in notifications if n.name]
         if verdict and not said:
@@ -312,8 +316,8 @@ def check_window(app, main, path, title, new, judge, verdict, close):
     for _ in range(min(len(focusable) + 4, 40)):
         count = len(focus_events)
         key(TAB)
-        pump(0.5, lambda: len(focus_events) > count)
-    pump(0.5)
+        pump(1.0, lambda: len(focus_events) > count)
+    pump(1.0)
     reached = list(focus_events)
     names = [n.name.strip() for n in reached if n.getRole() == pyatspi.ROLE_PUSH_BUTTON]
     for b in buttons:
