@@ -29,9 +29,10 @@ else
         packages+=(dpkg-dev file desktop-file-utils appstream lintian poppler-utils)
     fi
     # The screen-reader test: a D-Bus session with the AT-SPI bus, an X
-    # server without a screen, and AT-SPI's Python binding to read it.
+    # server without a screen, xdotool to press its keys, and AT-SPI's Python
+    # binding to read it.
     if [ "$mode" = test ] || [ "$mode" = sanitize ]; then
-        packages+=(xvfb x11-utils dbus-daemon dbus-bin at-spi2-core python3-pyatspi)
+        packages+=(xvfb x11-utils xdotool dbus-daemon dbus-bin at-spi2-core python3-pyatspi)
         # The school server's tests start a private PostgreSQL 15 cluster.
         packages+=(postgresql-15 postgresql-client-15)
     fi

@@ -1,8 +1,8 @@
 #!/bin/bash
 # The program on the real accessibility bus: a D-Bus session, the AT-SPI bus
 # of at-spi2-core, an X server without a screen (Xvfb) and QT_ACCESSIBILITY=1;
-# read_atspi.py then reads the windows' controls from AT-SPI as a screen
-# reader does. Exits 77 (skipped) with the reason where the bus cannot start.
+# read_atspi.py then does the windows as a screen reader's user does, its
+# keys pressed with xdotool. Exits 77 (skipped) with the reason where the bus cannot start.
 #
 #   check_atspi.sh PROGRAM
 set -u
@@ -11,7 +11,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 skip() { echo "SKIPPED: $*"; exit 77; }
 
 if [ "${QUADRIVO_IN_SESSION:-}" != 1 ]; then
-    for tool in dbus-run-session Xvfb xdpyinfo dbus-send; do
+    for tool in dbus-run-session Xvfb xdpyinfo dbus-send xdotool; do
         command -v "$tool" >/dev/null || { echo "missing $tool (the test command installs it)"; exit 1; }
     done
     # Debian's own Python, which has the python3-pyatspi module.

@@ -13,13 +13,15 @@
 #   change; the focus stays in the answer box;
 # - then every focusable control is named, and Tab reaches every button and
 #   leaves every table (also one that "Prüfen" shows).
+import re
+import subprocess
 import sys
 import time
 
 import pyatspi
 from gi.repository import GLib
 
-TAB, RETURN = 0xFF09, 0xFF0D
+TAB, RETURN = "Tab", "Return"
 
 # menu path, title, "Neu" (or None), the button that judges or reveals (or
 # None), what it announces (True: a verdict is expected), the button that
@@ -180,15 +182,16 @@ def focused(w):
     return None
 
 
-def key(keysym):
-    pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
+def key(name):
+    """A key pressed on the X server (xdotool, through XTest)."""
+    subprocess.run(["xdotool", "key", name], timeout=10, check=False)
 
 
-def point_at(w):
-    """Without a window manager the X server may send the keys to the
-    window under the pointer: the pointer goes to the window's middle."""
-    x, y, width, height = w.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    pyatspi.Registry.generateMouseEvent(x + width // 2, y + height // 2, pyatspi.MOUSE_ABS)
+def keyboard_to(title):
+    """What a window manager does when a window opens: the X server's
+    keyboard goes to it (without one, it may stay with another window)."""
+    subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % re.escape(title), "windowfocus",
+                    "--sync"], timeout=10, check=False, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     pump(0.2)
 
 
@@ -227,7 +230,6 @@ def check_window(app, main, path, title, new, judge, verdict, close):
     press(item)
     w = wait_for(lambda: window(app, title), "the window %s" % title)
     pump(0.5)
-    point_at(w)
     if any(not n.name for n in notifications):
         fail(title, "opening it announces an empty notification")
     print("==", title, "(%s)" % w.getRoleName())
@@ -237,10 +239,7 @@ def check_window(app, main, path, title, new, judge, verdict, close):
     print("   Fokus          %s" % describe(first))
     if not first.name.strip():
         fail(title, "the first focus is on an unnamed %s" % first.getRoleName())
-    # What a window manager does: the new window gets the keyboard (the
-    # window's "set focus" action activates it), the focus where it was.
-    w.queryComponent().grabFocus()
-    pump(0.2)
+    keyboard_to(title)
     first.queryComponent().grabFocus()
     pump(2, lambda: has(first, pyatspi.STATE_FOCUSED))
 
