@@ -2,7 +2,8 @@
 # The program on the real accessibility bus: a D-Bus session, the AT-SPI bus
 # of at-spi2-core, an X server without a screen (Xvfb) and QT_ACCESSIBILITY=1;
 # read_atspi.py then does the windows as a screen reader's user does, its
-# keys pressed with xdotool. Exits 77 (skipped) with the reason where the bus cannot start.
+# keys pressed with xdotool. Exits 77 (skipped) with the reason where the
+# bus cannot start.
 #
 #   check_atspi.sh PROGRAM
 set -u
