@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include <algorithm>
 #include <iterator>
 
 namespace quadrivo {
@@ -58,6 +59,12 @@ QLabel *makeHintLine(QWidget *parent, const QRect &geometry, const QFont *font)
     setAccessible(hint, QString(), QStringLiteral("Was hinter einer falschen Antwort stecken kann"));
     AnnounceTexts(hint);
     return hint;
+}
+
+QRect HintRightOfPlot(int windowWidth)
+{
+    constexpr int Left = 376, Margin = 8;
+    return {Left, Margin, std::max(728, windowWidth) - Left - Margin, 120};
 }
 
 QLabel *makeStaticText(QWidget *parent, const QString &name, const QRect &geometry,

@@ -30,6 +30,10 @@ QLabel *makeStaticText(QWidget *parent, const QString &name, const QRect &geomet
 // wrong answer (hints/): objectName "Tipp", word-wrapped in its place, its
 // texts announced to a screen reader like the verdicts.
 QLabel *makeHintLine(QWidget *parent, const QRect &geometry, const QFont *font = nullptr);
+// Where that line stands in a window with the small plot at its top left
+// (8, 0, 353 wide) and a panel along its bottom: on the white right of the
+// plot, as wide as the window leaves (at least what 728 pixels leave).
+QRect HintRightOfPlot(int windowWidth);
 // An edit box. It holds at most MaxBoxLength characters (a longer paste is
 // cut there), forgets its undo history when the learner leaves it, and
 // keeps the undo steps of at most its last 50 key presses.

@@ -105,12 +105,6 @@ void apply(Change change, QWidget *widget)
         widget->setVisible(change == Change::On);
 }
 
-// The hint stands on the white right of the plot, above the bottom panel.
-QRect HintPlace(QSize area)
-{
-    return {376, 8, std::max(344, area.width() - 384), 120};
-}
-
 } // namespace
 
 FunctionGraphWindow::FunctionGraphWindow(Draws &draws, QWidget *parent)
@@ -145,7 +139,7 @@ FunctionGraphWindow::FunctionGraphWindow(Draws &draws, QWidget *parent)
                               QString::fromUtf8(lines::Hint), &message);
     AnnounceTexts(messageLabel_);
     // On the white right of the plot, as wide as the window leaves.
-    hint_ = makeHintLine(this, HintPlace(QSize(728, 509)));
+    hint_ = makeHintLine(this, HintRightOfPlot(728));
 
     curveButtons_ = makePanel(bottomPanel_, QStringLiteral("Panel2"), QRect(344, 16, 296, 49), false);
     checkButton_ = makeButton(curveButtons_, QStringLiteral("Button1"), QRect(32, 4, 105, 33),
@@ -392,7 +386,7 @@ void FunctionGraphWindow::resizeEvent(QResizeEvent *event)
     // The bottom panel is aligned to the bottom edge.
     const QSize area = surfaceSize(this);
     bottomPanel_->setGeometry(0, area.height() - 109, area.width(), 109);
-    hint_->setGeometry(HintPlace(area));
+    hint_->setGeometry(HintRightOfPlot(area.width()));
 }
 
 void FunctionGraphWindow::showHints(const hints::CheckHints &hints)

@@ -26,12 +26,6 @@ using intersection::Mode;
 
 constexpr int PanelHeight = 108;
 
-// The hint stands on the white right of the plot, above the bottom panel.
-QRect HintPlace(QSize area)
-{
-    return {376, 8, std::max(376, area.width() - 384), 120};
-}
-
 // What entering a mode shows and hides besides the controls both modes show.
 struct ModeSteps {
     Mode mode;
@@ -123,7 +117,7 @@ LineIntersectionWindow::LineIntersectionWindow(Draws &draws, QWidget *parent)
                                     QStringLiteral("&Neu"));
 
     // On the white right of the plot, as wide as the window leaves.
-    hint_ = makeHintLine(this, HintPlace(QSize(760, 509)));
+    hint_ = makeHintLine(this, HintRightOfPlot(760));
 
     setTabChain({fSlopeEdit_, fInterceptEdit_, gSlopeEdit_, gInterceptEdit_, pointXEdit_, pointYEdit_,
                  showPointButton_, graphCheckButton_, graphNewButton_, escButton_, equationCheckButton_,
@@ -283,7 +277,7 @@ void LineIntersectionWindow::resizeEvent(QResizeEvent *event)
     // The bottom panel is aligned to the bottom edge.
     const QSize area = surfaceSize(this);
     bottomPanel_->setGeometry(0, area.height() - PanelHeight, area.width(), PanelHeight);
-    hint_->setGeometry(HintPlace(area));
+    hint_->setGeometry(HintRightOfPlot(area.width()));
 }
 
 } // namespace quadrivo

@@ -1,3 +1,4 @@
+#include "../intersection_scripts.h"
 #include "core/floaterror.h"
 #include "core/intersectiontask.h"
 #include "core/random.h"
@@ -6,20 +7,9 @@
 
 using namespace quadrivo;
 using namespace quadrivo::intersection;
+using namespace quadrivo::testing;
 
 namespace {
-
-// The draws of one line: intercept c + 5, then slope m + 5.
-std::vector<int> line(int m, int c)
-{
-    return {c + 5, m + 5};
-}
-
-std::vector<int> operator+(std::vector<int> a, const std::vector<int> &b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 IntersectionTask drawn(Mode mode, const std::vector<int> &draws)
 {

@@ -2,12 +2,12 @@
 // shows its «Tipp: …» line after the designed verdict, whole in its place;
 // a right answer shows none; the record keeps the mistake's id.
 
+#include "../intersection_scripts.h"
 #include "../valuetable_scripts.h"
 #include "driver.h"
+#include "recordrows.h"
 
 #include <QLabel>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -18,19 +18,6 @@ using namespace quadrivo;
 using namespace quadrivo::testing;
 
 namespace {
-
-// f(x) = m x + c as the line-intersection window draws it: its intercept,
-// then its slope.
-std::vector<int> Line(int m, int c)
-{
-    return {c + 5, m + 5};
-}
-
-std::vector<int> operator+(std::vector<int> a, const std::vector<int> &b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 struct Answer {
     const char *item;      // the menu item that opens the window
@@ -71,10 +58,10 @@ TEST(HintsInTheWindows, ATypicalMistakeIsNamedARightAnswerIsNotAndTheRecordKeeps
         {"QuadratischeGleichung2", "Button2", {2, 4, 1}, {{"Edit1", "-2"}, {"Edit2", "8"}}, "Button1",
          "Das Ergebnis ist richtig", "", "", nullptr},
         // f(x) = x + 2 (blue), g(x) = -x + 4 (green).
-        {"MenuSPausGr", "Button2", Line(1, 2) + Line(-1, 4),
+        {"MenuSPausGr", "Button2", line(1, 2) + line(-1, 4),
          {{"Edit1", "-1"}, {"Edit2", "4"}, {"Edit3", "1"}, {"Edit4", "2"}}, "Button5", "m ist falsch c ist falsch",
          "Tipp: Die Werte von f und g sind vertauscht", "intersection.lines-swapped", "tipp-schnittpunkt"},
-        {"MenuSPausGr", "Button2", Line(1, 2) + Line(-1, 4),
+        {"MenuSPausGr", "Button2", line(1, 2) + line(-1, 4),
          {{"Edit1", "1"}, {"Edit2", "2"}, {"Edit3", "1"}, {"Edit4", "4"}}, "Button5", "m ist richtig c ist richtig",
          "Tipp: Gerade g: Prüfe das Vorzeichen der Steigung", "lines.slope-sign", nullptr},
         // q = 3, column 2 given: y = -9 15 69 108 150.
@@ -117,16 +104,5 @@ TEST(HintsInTheWindows, ATypicalMistakeIsNamedARightAnswerIsNotAndTheRecordKeeps
             d.window()->grab().save(QString::fromLocal8Bit(shots) + QLatin1Char('/') + QString::fromUtf8(a.shot)
                                     + QStringLiteral(".png"));
     }
-    QStringList recorded;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("look"));
-        db.setDatabaseName(path);
-        ASSERT_TRUE(db.open());
-        QSqlQuery q(db);
-        ASSERT_TRUE(q.exec(QStringLiteral("SELECT mistake FROM answers ORDER BY id")));
-        while (q.next())
-            recorded << q.value(0).toString();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("look"));
-    EXPECT_EQ(recorded, expected);
+    EXPECT_EQ(RecordRows(path, QStringLiteral("mistake")), expected);
 }

@@ -1,3 +1,4 @@
+#include "../intersection_scripts.h"
 #include "driver.h"
 #include "pixels.h"
 #include "windows/lineintersection.h"
@@ -13,18 +14,6 @@ using namespace quadrivo::testing;
 
 namespace {
 
-
-// The draws of one line: intercept c + 5, then slope m + 5.
-std::vector<int> line(int m, int c)
-{
-    return {c + 5, m + 5};
-}
-
-std::vector<int> operator+(std::vector<int> a, const std::vector<int> &b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 class LineIntersectionWindowTest : public ::testing::Test {
 protected:

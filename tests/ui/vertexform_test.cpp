@@ -1,8 +1,7 @@
 #include "pixels.h"
+#include "recordrows.h"
 #include "vertexform_fixture.h"
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 
 using namespace quadrivo;
@@ -285,17 +284,6 @@ TEST_F(VertexFormWindowTest, TheRecordKeepsTheMistake)
     setBars(2, -3, 5);
     c<QLineEdit>("Edit1")->setText(QStringLiteral("(x+3)²+5"));
     click("Button2");
-    QStringList mistakes;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("look"));
-        db.setDatabaseName(path);
-        ASSERT_TRUE(db.open());
-        QSqlQuery q(db);
-        ASSERT_TRUE(q.exec(QStringLiteral("SELECT outcome, mistake FROM answers ORDER BY id")));
-        while (q.next())
-            mistakes << q.value(0).toString() + QLatin1Char(' ') + q.value(1).toString();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("look"));
-    EXPECT_EQ(mistakes, (QStringList{QStringLiteral("wrong vertexform.shift-sign"), QStringLiteral("wrong notation"),
+    EXPECT_EQ(RecordRows(path, QStringLiteral("outcome, mistake")), (QStringList{QStringLiteral("wrong vertexform.shift-sign"), QStringLiteral("wrong notation"),
                                      QStringLiteral("wrong "), QStringLiteral("right ")}));
 }
