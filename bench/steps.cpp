@@ -502,10 +502,9 @@ void registerHints()
     goals.push_back({name, 0.05});
     benchmark::RegisterBenchmark(name.c_str(), [](benchmark::State &state) {
         const vertexform::Task task = vertexform::MakeTask(Fraction(-1, 2), 7, -4);
-        const hints::Recogniser recogniser(task.vertexForm(), hints::VertexFormMistakes(task),
-                                           hints::Compare::Expression);
+        const hints::VertexFormHints hints = hints::VertexFormHintsOf(task);
         for (auto _ : state)
-            benchmark::DoNotOptimize(recogniser.recognise("-0,5(x+6)²-4"));
+            benchmark::DoNotOptimize(hints.form->recognise("-0,5(x+6)²-4"));
     })->Unit(benchmark::kMicrosecond)->MinTime(0.2);
 }
 

@@ -311,10 +311,10 @@ void FunctionGraphWindow::check()
         setLabelText(messageLabel_, qtext(*outcome.message));
     checkButton_->hide();
     if (outcome.right) {
-        if (!*outcome.right) {
-            const std::string middle = textOf(middleEdit_), constant = textOf(constantEdit_);
-            showHints(hints::HintsOf({{&curveHints_.middle, middle}, {&curveHints_.constant, constant}}));
-        }
+        // A check that finds no mistake clears the line.
+        showHints(*outcome.right ? hints::CheckHints{}
+                                 : hints::CurveCheck(curveHints_, textOf(factorEdit_), textOf(middleEdit_),
+                                                     textOf(constantEdit_)));
         const Outcome judged = *outcome.right ? Outcome::Right : Outcome::Wrong;
         if (outcome.scored)
             emit scored(judged);
@@ -355,10 +355,8 @@ void FunctionGraphWindow::checkLine()
     setLabelText(messageLabel_, qtext(lines::VerdictText(judgement)));
     messageLabel_->show();
     // A hint for each box the verdict calls wrong (it takes an unreduced
-    // slope as right).
-    const std::string slope = textOf(factorEdit_), intercept = textOf(middleEdit_);
-    showHints(hints::HintsOf({{judgement.m ? nullptr : &lineHints_.slope, slope},
-                              {judgement.c ? nullptr : &lineHints_.intercept, intercept}}));
+    // slope as right); none clears the line.
+    showHints(hints::LineCheck(lineHints_, textOf(factorEdit_), textOf(middleEdit_), judgement.m, judgement.c));
     emit answered(judgement.right() ? Outcome::Right : Outcome::Wrong);
 }
 

@@ -178,14 +178,23 @@ void ValueTableWindow::check()
     const std::string intercept = interceptEdit_ ? textOf(interceptEdit_) : std::string();
     const ValueTableVerdict verdict = task_.check(textOf(slopeEdit_), intercept, y);
     showMessage(verdict.message);
-    if (!verdict.judged)
+    if (!verdict.judged) {
+        hint_->clear();
         return;
+    }
+    // The rule's hint first, then each wrong column's, one line for the
+    // columns that share a mistake («Tipp: Spalte 1 und 4: …»).
     std::vector<hints::Box> boxes;
     const std::string slope = textOf(slopeEdit_);
+    std::vector<std::string> names;
+    for (int column : verdict.wrongColumns)
+        names.push_back("Spalte " + std::to_string(column));
     if (!verdict.ruleRight)
         boxes.push_back({&slopeHints_, slope});
-    for (int column : verdict.wrongColumns)
-        boxes.push_back({&cellHints_[column - 1], y[column - 1]});
+    for (std::size_t i = 0; i < verdict.wrongColumns.size(); ++i) {
+        const int column = verdict.wrongColumns[i];
+        boxes.push_back({&cellHints_[column - 1], y[column - 1], names[i]});
+    }
     const hints::CheckHints hints = hints::HintsOf(boxes);
     setStaticText(hint_, qtext(hints.text));
     if (!hints.mistake.empty())

@@ -224,8 +224,7 @@ void VertexFormWindow::newTask()
     vertexVerdict_->clear();
     parabolaVerdict_->clear();
     hint_->clear();
-    formHints_.emplace(task_.vertexForm(), hints::VertexFormMistakes(task_), hints::Compare::Expression);
-    vertexHints_.emplace(task_.vertex(), hints::VertexMistakes(task_), hints::Compare::Point);
+    hints_ = hints::VertexFormHintsOf(task_);
     // Each reset that moves a track bar redraws with the positions so far.
     stretchBar_->setValue(0);
     stretchValueLabel_->setText(QStringLiteral("0"));
@@ -269,7 +268,13 @@ void VertexFormWindow::check()
     setStaticText(vertexFormVerdict_, qtext(vertexform::VertexFormVerdict(task_, form)));
     setStaticText(vertexVerdict_, qtext(vertexform::VertexVerdict(task_, vertex)));
     setStaticText(parabolaVerdict_, qtext(vertexform::ParabolaVerdict(task_, stretchHalves, vertexX, vertexY)));
-    const hints::CheckHints hints = hints::HintsOf({{&formHints_, form}, {&vertexHints_, vertex}});
+    const bool formRight = vertexform::VertexFormRight(task_, form), vertexRight = vertexform::VertexRight(task_, vertex);
+    const bool parabolaRight = vertexform::ParabolaRight(task_, stretchHalves, vertexX, vertexY);
+    // The boxes' hints (none for a box judged right), then the sliders'.
+    const hints::CheckHints hints = hints::Gathered(
+        {{formRight || !hints_.form ? std::nullopt : hints_.form->recognise(form), {}},
+         {vertexRight || !hints_.vertex ? std::nullopt : hints_.vertex->recognise(vertex), {}},
+         {hints::SlidersHint(formRight, vertexRight, parabolaRight, stretchHalves, vertexX, vertexY), {}}});
     setStaticText(hint_, qtext(hints.text));
     if (!hints.mistake.empty())
         emit mistakeNamed(hints.mistake);
