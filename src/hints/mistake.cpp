@@ -219,6 +219,7 @@ CheckHints Gathered(const std::vector<NamedHint> &hints)
         out.text += std::string(Lead) + (names.empty() ? "" : names + ": ") + std::string(body);
         if (out.mistake.empty())
             out.mistake = l.id;
+        out.ids.push_back(l.id);
     }
     return out;
 }
@@ -260,6 +261,7 @@ CheckHints Joined(CheckHints first, const CheckHints &second)
         first.text += first.text.empty() ? second.text : "\n" + second.text;
     if (first.mistake.empty())
         first.mistake = second.mistake;
+    first.ids.insert(first.ids.end(), second.ids.begin(), second.ids.end());
     return first;
 }
 

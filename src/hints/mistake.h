@@ -87,6 +87,7 @@ private:
 struct CheckHints {
     std::string text;    // «Tipp: …», a line each; empty: none
     std::string mistake; // the first hint's id; empty: none
+    std::vector<std::string> ids = {}; // each line's id, in order
 };
 struct Box {
     const std::optional<Recogniser> *recogniser;

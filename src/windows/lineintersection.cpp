@@ -229,7 +229,7 @@ void LineIntersectionWindow::check()
 hints::CheckHints LineIntersectionWindow::HintsFor(const std::array<std::string, 4> &boxes) const
 {
     if (auto swapped = hints::SwappedLinesHint(task_.fStart(), task_.fEnd(), task_.gStart(), task_.gEnd(), boxes))
-        return {swapped->text, swapped->id};
+        return hints::Gathered({{swapped, {}}});
     // A hint for each box the verdict calls wrong (it takes an unreduced
     // slope as right), each line's under its name.
     const lines::LineJudgement f = lines::Judge(task_.fStart(), task_.fEnd(), boxes[0], boxes[1]);

@@ -470,7 +470,8 @@ TEST(HintClaims, ParabolasReadOffTheGraph)
                     ExpectSound(line, checked, where);
                     start = end + 1;
                 }
-                EXPECT_TRUE(ids.count(got.mistake)) << where << ": " << got.mistake << " does not give this row: " << got.text;
+                for (const std::string &id : got.ids)
+                    EXPECT_TRUE(ids.count(id)) << where << ": " << id << " does not give this row: " << got.text;
                 // The words agree with the graph.
                 if (got.mistake == "parabola.factor-sign") {
                     EXPECT_EQ(Contains(got.text, "unten"), a.sign() < 0) << where << ": " << got.text;
@@ -548,7 +549,8 @@ TEST(HintClaims, PowerFunctionsReadOffTheGraph)
                 EXPECT_EQ(got.text, "") << where;
                 return;
             }
-            EXPECT_TRUE(ids.count(got.mistake)) << where << ": " << got.mistake << ": " << got.text;
+            for (const std::string &id : got.ids)
+                EXPECT_TRUE(ids.count(id)) << where << ": " << id << ": " << got.text;
             ExpectSound(got.text.substr(0, got.text.find('\n')), screen, where);
             EXPECT_EQ(Contains(got.text, "Scheitelpunkt"), even && (ids.count("power.shift-sign") || ids.count("power.constant-sign")))
                 << where << ": «Scheitelpunkt» for the power " << t.exponent() << ": " << got.text;
