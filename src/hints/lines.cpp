@@ -35,12 +35,12 @@ std::vector<Mistake> SlopeMistakes(Point first, Point second)
     // Δx/Δy for Δy/Δx.
     if (dy != 0) {
         const bool flat = (m.sign() > 0 ? m : -m) < Fraction(1);
-        const std::string range = flat ? (m.sign() > 0 ? "liegt m also zwischen 0 und 1" : "liegt m also zwischen −1 und 0")
-                                       : (m.sign() > 0 ? "ist m also größer als 1" : "ist m also kleiner als −1");
+        const std::string range = flat ? (m.sign() > 0 ? "m liegt also zwischen 0 und 1" : "m liegt also zwischen −1 und 0")
+                                       : (m.sign() > 0 ? "m ist also größer als 1" : "m ist also kleiner als −1");
         mistakes.push_back({"lines.slope-inverted", Exact(Fraction(dx, dy)),
                             "Die Steigung ist „Höhe durch Breite“, also Δy : Δx und nicht Δx : Δy. Die Gerade ist "
                                 + std::string(flat ? "flacher" : "steiler")
-                                + " als eine mit der Steigung 1 oder −1, " + range + "."});
+                                + " als eine mit der Steigung 1 oder −1; " + range + "."});
     }
     // The sign lost: up to the right for down to the right.
     if (dy != 0)

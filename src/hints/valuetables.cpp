@@ -17,33 +17,27 @@ std::vector<Mistake> ValueCellMistakes(const ValueTable &table, int column)
         return {};
     const Fraction x = table.x(column), m = table.slope(), c = table.intercept();
     const bool proportional = !table.kind().intercept;
-    const std::string before = proportional ? "der Faktor vor x" : "die Zahl vor x";
     std::vector<Mistake> mistakes;
     // x : m for x · m.
     if (m.sign() != 0)
         mistakes.push_back({"valuetable.reciprocal", Exact(x / m + c),
-                            proportional ? "Multipliziere x mit dem Faktor vor x, statt durch ihn zu teilen."
-                                         : "Multipliziere x mit der Zahl vor x, statt durch sie zu teilen."});
+                            proportional ? "Multipliziere x mit dem Faktor, statt zu teilen."
+                                         : "Multipliziere x mit der Zahl vor x, statt zu teilen."});
     // −(m · x): the sign of a product with a negative factor.
     if (m.sign() != 0 && x.sign() != 0 && (m.sign() < 0 || x.sign() < 0)) {
-        std::string rule;
-        if (m.sign() < 0 && x.sign() < 0)
-            rule = "Minus mal Minus ergibt Plus: Hier sind x und " + before + " beide negativ.";
-        else
-            rule = "Minus mal Plus ergibt Minus: Hier ist " + std::string(x.sign() < 0 ? "x" : before) + " negativ, "
-                   + (x.sign() < 0 ? before : "x") + " positiv.";
-        mistakes.push_back({"valuetable.product-sign", Exact(-(m * x) + c), rule});
+        // Which rule the column needs: x and the factor both negative, or one.
+        mistakes.push_back({"valuetable.product-sign", Exact(-(m * x) + c),
+                            m.sign() < 0 && x.sign() < 0 ? "Minus mal Minus ergibt Plus." : "Minus mal Plus ergibt Minus."});
     }
     if (c.sign() != 0) {
         // m · x alone: the number after «x +» left out.
-        mistakes.push_back({"valuetable.intercept-forgotten", Exact(m * x),
-                            "Vergiss die Zahl hinter „x +“ nicht: Sie kommt zu jedem Produkt noch hinzu."});
+        mistakes.push_back({"valuetable.intercept-forgotten", Exact(m * x), "Vergiss die Zahl hinter „x +“ nicht."});
         // m · x − c: that number with the wrong sign.
         const Fraction size = c.sign() < 0 ? -c : c;
         mistakes.push_back({"valuetable.intercept-sign", Exact(m * x - c),
-                            "Hinter „x +“ steht " + Number(c, Style::Fraction) + ": Du musst also "
-                                + Number(size, Style::Fraction)
-                                + (c.sign() < 0 ? " abziehen, nicht addieren." : " addieren, nicht abziehen.")});
+                            "Hinter „x +“ steht " + Number(c, Style::Fraction) + ": "
+                                + (c.sign() < 0 ? "Ziehe " + Number(size, Style::Fraction) + " ab, statt zu addieren."
+                                                : "Addiere " + Number(size, Style::Fraction) + ", statt abzuziehen.")});
     }
     return mistakes;
 }
@@ -65,13 +59,11 @@ std::vector<Mistake> ValueSlopeMistakes(const ValueTable &table)
     }
     std::vector<Mistake> mistakes;
     if (dy.sign() != 0 && dx.sign() != 0) {
-        const std::string where = proportional || given.size() < 2
-                                      ? "an der gegebenen Spalte " + std::to_string(last)
-                                      : "zwischen den Spalten " + std::to_string(given.front()) + " und "
-                                            + std::to_string(last);
         mistakes.push_back({"valuetable.reciprocal", Exact(dx / dy),
-                            proportional ? "Der Faktor vor x ist y : x, nicht x : y – rechne es " + where + " nach."
-                                         : "Die Zahl vor x ist Δy : Δx, nicht Δx : Δy – rechne es " + where + " nach."});
+                            proportional || given.size() < 2
+                                ? "Der Faktor ist y : x, nicht x : y: Rechne es an Spalte " + std::to_string(last) + " nach."
+                                : "Die Zahl vor x ist Δy : Δx der Spalten " + std::to_string(given.front()) + " und "
+                                      + std::to_string(last) + ", nicht Δx : Δy."});
     }
     // y : x of a given column, as if there were no number after «x +».
     if (!proportional && table.intercept() != 0)
@@ -79,9 +71,8 @@ std::vector<Mistake> ValueSlopeMistakes(const ValueTable &table)
             if (table.x(column) != 0)
                 mistakes.push_back(
                     {"valuetable.slope-without-intercept", Exact(Fraction(table.value(column), table.x(column))),
-                     "Die Zahl vor x ist hier nicht y : x, denn zu jedem Produkt kommt noch die Zahl hinter „x +“ "
-                     "hinzu – nimm die Unterschiede zwischen den Spalten "
-                         + std::to_string(given.front()) + " und " + std::to_string(given.back()) + "."});
+                     "Die Zahl vor x ist Δy : Δx der Spalten " + std::to_string(given.front()) + " und "
+                         + std::to_string(given.back()) + ", nicht y : x."});
     return mistakes;
 }
 

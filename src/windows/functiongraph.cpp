@@ -390,6 +390,8 @@ void FunctionGraphWindow::resizeEvent(QResizeEvent *event)
 void FunctionGraphWindow::showHints(const hints::CheckHints &hints)
 {
     setStaticText(hint_, qtext(hints.text));
+    // The hint and the boxes it speaks of, as much as a small screen shows.
+    scrollIntoView({hint_, factorEdit_, middleEdit_, constantEdit_}, 8);
     if (!hints.mistake.empty())
         emit mistakeNamed(hints.mistake);
 }

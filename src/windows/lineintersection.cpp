@@ -241,6 +241,8 @@ hints::CheckHints LineIntersectionWindow::HintsFor(const std::array<std::string,
 void LineIntersectionWindow::showHints(const hints::CheckHints &hints)
 {
     setStaticText(hint_, qtext(hints.text));
+    // The hint and the boxes it speaks of, as much as a small screen shows.
+    scrollIntoView({hint_, fSlopeEdit_, gInterceptEdit_}, 8);
     if (!hints.mistake.empty())
         emit mistakeNamed(hints.mistake);
 }

@@ -6,6 +6,7 @@
 #include "draw/description.h"
 #include "widgets/accessibility.h"
 #include "widgets/builders.h"
+#include "widgets/fitting.h"
 #include "widgets/fonts.h"
 #include "widgets/texts.h"
 
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QTimer>
 
 namespace quadrivo {
 
@@ -93,8 +95,10 @@ void VertexFormWindow::buildExercise()
     setAccessible(helpButton_, CaptionAsName, "Öffnet das Arbeitsblatt zur quadratischen Ergänzung");
     checkButton_ = makeButton(this, QStringLiteral("Button2"), {968, 560, 91, 25}, QStringLiteral("&Prüfen"));
     closeButton_ = makeKindButton(this, QStringLiteral("BitBtn1"), {968, 608, 115, 30}, ButtonKind::Close);
-    // The hints of a wrong answer, a paragraph each, under the buttons.
-    hint_ = makeHintLine(this, {728, 646, 558, 64});
+    // The hints of a wrong answer, a paragraph each, right of the answer
+    // boxes and above the track bars, where the worksheet does not cover
+    // them: seen together with the boxes on a small screen.
+    hint_ = makeHintLine(this, {1052, 60, 234, 230});
     setAccessible(closeButton_, CaptionAsName, ClosesTheWindow);
     // Empty until "Neu"; then the description says what the picture shows:
     // the parabola the track bars set.
@@ -231,6 +235,9 @@ void VertexFormWindow::newTask()
     xShiftBar_->setValue(0);
     yShiftBar_->setValue(0);
     resetHelpPanel();
+    // On a small screen the task comes into view with the boxes to fill,
+    // once the press of "Neu" has brought the button into view.
+    QTimer::singleShot(0, this, [this] { scrollIntoView({taskLabel_, vertexFormEdit_, vertexEdit_}, 8); });
 }
 
 void VertexFormWindow::drawLearnersParabola()
@@ -276,6 +283,7 @@ void VertexFormWindow::check()
          {vertexRight || !hints_.vertex ? std::nullopt : hints_.vertex->recognise(vertex), {}},
          {hints::SlidersHint(formRight, vertexRight, parabolaRight, stretchHalves, vertexX, vertexY), {}}});
     setStaticText(hint_, qtext(hints.text));
+    scrollIntoView({hint_, taskLabel_, vertexFormEdit_, vertexEdit_}, 8);
     if (!hints.mistake.empty())
         emit mistakeNamed(hints.mistake);
     emit answered(vertexform::AllRight(task_, form, vertex, stretchHalves, vertexX, vertexY) ? Outcome::Right : Outcome::Wrong);

@@ -615,7 +615,7 @@ TEST(HintClaims, ValueTables)
                             EXPECT_EQ(Contains(hint->text, "Minus mal Minus"), x.sign() < 0 && m.sign() < 0) << where << hint->text;
                         }
                         if (hint && hint->id == "valuetable.intercept-sign") {
-                            EXPECT_EQ(Contains(hint->text, "abziehen, nicht addieren"), c.sign() < 0) << where << hint->text;
+                            EXPECT_EQ(Contains(hint->text, "Ziehe"), c.sign() < 0) << where << hint->text;
                         }
                     }
                 Expect(cell.recognise(table.yText(column)), {}, screen, Where(topic, seed, table.yText(column)));

@@ -78,7 +78,7 @@ TEST(HintsInTheWindows, ATypicalMistakeIsNamedARightAnswerIsNotAndTheRecordKeeps
         // q = 3, column 2 given: y = -9 15 69 108 150.
         {"ProportiohnaleFunktionen1", "Button2", Prop3,
          {{"Edit11", "3"}, {"Edit6", "-1"}, {"Edit8", "69"}, {"Edit9", "108"}, {"Edit10", "150"}}, "Button1",
-         "Die Funktionsvorschrift ist richtig. Fehler in Spalte 1;", "Tipp: Spalte 1: Multipliziere x mit dem Faktor",
+         "Die Funktionsvorschrift ist richtig. Fehler in Spalte 1;", "Tipp: Spalte 1: Multipliziere x mit dem Faktor, statt zu teilen.",
          "valuetable.reciprocal", "tipp-wertetabelle"},
         // m = -2, c = -4, columns 5 and 3 given: y = 18 -4 -46 -84 -104.
         {"Funktionen1", "Button2", LinM2C4, {{"Edit11", "-2"}, {"Edit6", "22"}, {"Edit7", "-8"}, {"Edit9", "-80"}},
