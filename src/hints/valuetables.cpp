@@ -61,7 +61,7 @@ std::vector<Mistake> ValueSlopeMistakes(const ValueTable &table)
     if (dy.sign() != 0 && dx.sign() != 0) {
         mistakes.push_back({"valuetable.reciprocal", Exact(dx / dy),
                             proportional || given.size() < 2
-                                ? "Der Faktor ist y : x, nicht x : y: Rechne es an Spalte " + std::to_string(last) + " nach."
+                                ? "Der Faktor ist y : x, nicht x : y – rechne es an Spalte " + std::to_string(last) + " nach."
                                 : "Die Zahl vor x ist Δy : Δx der Spalten " + std::to_string(given.front()) + " und "
                                       + std::to_string(last) + ", nicht Δx : Δy."});
     }

@@ -230,6 +230,13 @@ void growTo(QWidget *window, QSize design)
     fitToScreen(window);
 }
 
+QSize viewSize(const QWidget *window)
+{
+    if (const auto *scroll = window->findChild<QScrollArea *>(ScrollAreaName, Qt::FindDirectChildrenOnly))
+        return scroll->viewport()->size();
+    return window->size();
+}
+
 QSize surfaceSize(const QWidget *window)
 {
     if (const auto *scroll = window->findChild<QScrollArea *>(ScrollAreaName, Qt::FindDirectChildrenOnly))

@@ -38,6 +38,10 @@ void scrollIntoView(const std::vector<QWidget *> &controls, int margin);
 // fits its screen.
 void growTo(QWidget *window, QSize design);
 
+// The part of that area seen at once: the window's size, or the view of
+// its scrolling surface.
+QSize viewSize(const QWidget *window);
+
 // The size of the area a window's controls lie on: the window's own size,
 // or the size of the scrolling surface of a window larger than its screen.
 // A window that places its controls by its size places them by this size.

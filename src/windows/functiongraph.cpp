@@ -138,8 +138,9 @@ FunctionGraphWindow::FunctionGraphWindow(Draws &draws, QWidget *parent)
     messageLabel_ = makeLabel(bottomPanel_, QStringLiteral("Label2"), {24, 72},
                               QString::fromUtf8(lines::Hint), &message);
     AnnounceTexts(messageLabel_);
-    // On the white right of the plot, as wide as the window leaves.
-    hint_ = makeHintLine(this, HintRightOfPlot(728));
+    // Under the plot, its text over the formula row.
+    hint_ = makeHintLine(this, {});
+    PlaceHintUnderPlot(hint_, {728, 509}, {728, 509}, 109);
 
     curveButtons_ = makePanel(bottomPanel_, QStringLiteral("Panel2"), QRect(344, 16, 296, 49), false);
     checkButton_ = makeButton(curveButtons_, QStringLiteral("Button1"), QRect(32, 4, 105, 33),
@@ -384,12 +385,13 @@ void FunctionGraphWindow::resizeEvent(QResizeEvent *event)
     // The bottom panel is aligned to the bottom edge.
     const QSize area = surfaceSize(this);
     bottomPanel_->setGeometry(0, area.height() - 109, area.width(), 109);
-    hint_->setGeometry(HintRightOfPlot(area.width()));
+    PlaceHintUnderPlot(hint_, area, viewSize(this), 109);
 }
 
 void FunctionGraphWindow::showHints(const hints::CheckHints &hints)
 {
     setStaticText(hint_, qtext(hints.text));
+    PlaceHintUnderPlot(hint_, surfaceSize(this), viewSize(this), 109);
     // The hint and the boxes it speaks of, as much as a small screen shows.
     scrollIntoView({hint_, factorEdit_, middleEdit_, constantEdit_}, 8);
     if (!hints.mistake.empty())

@@ -116,8 +116,9 @@ LineIntersectionWindow::LineIntersectionWindow(Draws &draws, QWidget *parent)
     equationNewButton_ = makeButton(bottomPanel_, QStringLiteral("Button8"), QRect(408, 4, 57, 33),
                                     QStringLiteral("&Neu"));
 
-    // On the white right of the plot, as wide as the window leaves.
-    hint_ = makeHintLine(this, HintRightOfPlot(760));
+    // Under the plot, its text over the equation rows.
+    hint_ = makeHintLine(this, {});
+    PlaceHintUnderPlot(hint_, {760, 509}, {760, 509}, PanelHeight);
 
     setTabChain({fSlopeEdit_, fInterceptEdit_, gSlopeEdit_, gInterceptEdit_, pointXEdit_, pointYEdit_,
                  showPointButton_, graphCheckButton_, graphNewButton_, escButton_, equationCheckButton_,
@@ -241,6 +242,7 @@ hints::CheckHints LineIntersectionWindow::HintsFor(const std::array<std::string,
 void LineIntersectionWindow::showHints(const hints::CheckHints &hints)
 {
     setStaticText(hint_, qtext(hints.text));
+    PlaceHintUnderPlot(hint_, surfaceSize(this), viewSize(this), PanelHeight);
     // The hint and the boxes it speaks of, as much as a small screen shows.
     scrollIntoView({hint_, fSlopeEdit_, gInterceptEdit_}, 8);
     if (!hints.mistake.empty())
@@ -272,7 +274,7 @@ void LineIntersectionWindow::resizeEvent(QResizeEvent *event)
     // The bottom panel is aligned to the bottom edge.
     const QSize area = surfaceSize(this);
     bottomPanel_->setGeometry(0, area.height() - PanelHeight, area.width(), PanelHeight);
-    hint_->setGeometry(HintRightOfPlot(area.width()));
+    PlaceHintUnderPlot(hint_, area, viewSize(this), PanelHeight);
 }
 
 } // namespace quadrivo
