@@ -209,9 +209,9 @@ const char *ModelName(Model m)
 {
     switch (m) {
     case Model::Fsrs: return "FSRS-6";
-    case Model::FsrsSlow: return "FSRS-6, langsamer";
+    case Model::FsrsSlow: return "FSRS-6, slower learners";
     case Model::ActR: return "ACT-R (Pavlik & Anderson)";
-    case Model::Own: return "eigenes Modell";
+    case Model::Own: return "own model";
     }
     return "";
 }
@@ -261,9 +261,9 @@ struct Scenario {
 const std::vector<Scenario> &Scenarios()
 {
     static const std::vector<Scenario> s = {
-        {"Klasse 8, 12 Aufgaben Mo/Mi/Fr", 8, {0, 2, 4}, 12, false},
-        {"Klasse 8, 10 Aufgaben Di/Do", 8, {1, 3}, 10, false},
-        {"Klasse 9 mit Klasse 8, 12 Aufgaben Mo/Mi/Fr", 9, {0, 2, 4}, 12, true},
+        {"class 8, 12 tasks Mon/Wed/Fri", 8, {0, 2, 4}, 12, false},
+        {"class 8, 10 tasks Tue/Thu", 8, {1, 3}, 10, false},
+        {"class 9 with class 8, 12 tasks Mon/Wed/Fri", 9, {0, 2, 4}, 12, true},
     };
     return s;
 }
@@ -274,9 +274,9 @@ const char *ScheduleName(Schedule s)
 {
     switch (s) {
     case Schedule::Suggestion: return "«Was üben?»";
-    case Schedule::MenuOrder: return "Menüreihenfolge";
-    case Schedule::Random: return "zufällig";
-    case Schedule::WeakestFirst: return "Schwächstes zuerst";
+    case Schedule::MenuOrder: return "menu order";
+    case Schedule::Random: return "random topics";
+    case Schedule::WeakestFirst: return "weakest first";
     }
     return "";
 }
@@ -487,8 +487,8 @@ int main(int argc, char **argv)
     for (Model m : Models)
         for (const Scenario &s : Scenarios()) {
             const Cell c = Run(m, s, practice::Leitner, learners, seed);
-            std::printf("| %s | %s | %.1f (%.0f) | %+.1f ± %.1f (%+.0f ± %.0f) | %+.1f ± %.1f (%+.0f ± %.0f) | "
-                        "%+.1f ± %.1f (%+.0f ± %.0f) |\n",
+            std::printf("| %s | %s | %.1f (%.0f) | %+.2f ± %.2f (%+.1f ± %.1f) | %+.2f ± %.2f (%+.1f ± %.1f) | "
+                        "%+.2f ± %.2f (%+.1f ± %.1f) |\n",
                         ModelName(m), s.name, 100 * c.level[0].mean, 100 * c.share[0].mean,
                         100 * c.difference[1].mean, 100 * c.difference[1].error, 100 * c.shareDifference[1].mean,
                         100 * c.shareDifference[1].error, 100 * c.difference[2].mean, 100 * c.difference[2].error,

@@ -508,6 +508,29 @@ void registerHints()
     })->Unit(benchmark::kMicrosecond)->MinTime(0.2);
 }
 
+// The whole row of a parabola looked at after "Prüfen" (the factor, then
+// the boxes that follow from it), and the hints of a vertex-form task read
+// when "Neu" poses it: the right answer and what each mistake makes of it.
+void registerMoreHints()
+{
+    const std::string row = "Tipp/Fehler erkennen (Allgemeine Parabel, ganze Zeile)";
+    goals.push_back({row, 0.05});
+    benchmark::RegisterBenchmark(row.c_str(), [](benchmark::State &state) {
+        const functiongraph::FunctionGraphTask task({.yAxisColumn = 3, .xAxisRow = 7, .mirrored = true,
+                                                     .stretch = Fraction(1, 3)});
+        const hints::CurveHints h = hints::CurveHintsOf(task, functiongraph::Mode::GeneralParabola);
+        for (auto _ : state)
+            benchmark::DoNotOptimize(hints::CurveCheck(h, "-1/3", "-1_1/3", "1_2/3"));
+    })->Unit(benchmark::kMicrosecond)->MinTime(0.2);
+    const std::string posed = "Tipp/Aufgabe lesen (Scheitelpunktform, bei «Neu»)";
+    goals.push_back({posed, 1});
+    benchmark::RegisterBenchmark(posed.c_str(), [](benchmark::State &state) {
+        const vertexform::Task task = vertexform::MakeTask(Fraction(-5, 2), 7, -4);
+        for (auto _ : state)
+            benchmark::DoNotOptimize(hints::VertexFormHintsOf(task));
+    })->Unit(benchmark::kMicrosecond)->MinTime(0.2);
+}
+
 // «Was üben?» over a year of record: 20 tasks a day in the topics of
 // classes 8 and 9, one in three wrong at the first try; the record's cards
 // read and the suggestions made, as when the window is shown.
@@ -634,6 +657,7 @@ int main(int argc, char **argv)
     registerWorksheet();
     registerClassView();
     registerHints();
+    registerMoreHints();
     registerSuggestions(recordFolder.path());
 
     benchmark::Initialize(&argc, argv);

@@ -45,8 +45,11 @@ Reading Read(std::string_view typed, Compare compare)
         if (std::find(names.begin(), names.end(), name) != names.end())
             return {std::string(Trimmed(text.substr(equals + 1))), std::string(text.substr(0, equals + 1))};
     }
-    if (compare == Compare::Point && text.starts_with("s("))
-        return {"S" + std::string(text.substr(1)), {}, true};
+    if (compare == Compare::Point && text.starts_with("s(")) {
+        std::string named(text);
+        named.front() = 'S';
+        return {named, {}, true};
+    }
     return {std::string(text), {}};
 }
 

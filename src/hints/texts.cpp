@@ -92,7 +92,11 @@ std::string Squared(const Fraction &value, Style style)
 
 std::string Exact(const Fraction &value)
 {
-    return "(" + FractionText(value) + ")";
+    // Appended piece by piece: GCC 12 warns (falsely) of "(" + text.
+    std::string term = "(";
+    term += FractionText(value);
+    term += ')';
+    return term;
 }
 
 } // namespace quadrivo::hints
