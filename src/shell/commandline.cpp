@@ -389,7 +389,7 @@ std::optional<int> StartFromCommandLine(int argc, char **argv, StartOptions *opt
         return 0;
     }
     if (parser.isSet(sheet.worksheet) && parser.isSet(classReport.report))
-        return fail(QStringLiteral("--worksheet and --class-report are two runs."));
+        return FailWithLine(program, QStringLiteral("--worksheet and --class-report are two runs."));
     if (parser.isSet(sheet.worksheet))
         return MakeWorksheet(parser, sheet, program);
     if (parser.isSet(classReport.report)) {
