@@ -279,7 +279,7 @@ FigureTable ClassTable(const ClassFigures &figures, const DayText &day, bool all
 std::string ClassCellLegend()
 {
     return "Je Thema der Anteil beim ersten Versuch richtig und in Klammern die Zahl der Aufgaben, "
-           "«75 % (12)»; «aufgedeckt (21)»: 21 Aufgaben, deren Lösung nur gezeigt wurde";
+           "z. B. «75 % (12)»; «aufgedeckt (21)»: 21 Aufgaben, deren Lösung nur gezeigt wurde";
 }
 
 std::string WeakTopicText(const WeakTopic &weak)
