@@ -35,10 +35,7 @@ std::string Height(const Fraction &y)
 // is no number.
 std::optional<std::string> FactorTerm(std::string_view typed)
 {
-    std::string text;
-    for (char c : typed)
-        if (c != ' ')
-            text += c;
+    const std::string text = WithoutBlanks(typed);
     if (text.empty() || text == "+")
         return "1";
     if (text == "-" || text == "\xE2\x88\x92")
@@ -131,11 +128,7 @@ CheckHints CurveCheck(const CurveHints &hints, std::string_view factorBox, std::
     bool follows = false; // the other boxes follow from a wrong factor
     if (factorRight && factorBox != f.expected) {
         std::string text;
-        std::string bare;
-        for (char c : factorBox)
-            if (c != ' ')
-                bare += c;
-        if (bare == f.expected)
+        if (WithoutBlanks(factorBox) == f.expected)
             text = NotationText(factorBox, f.expected);
         else if (f.expected.empty())
             text = "Tipp: Richtig – den Faktor 1 schreibt man nicht: Lass das Feld " + what + " leer.";

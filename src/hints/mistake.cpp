@@ -2,6 +2,7 @@
 
 #include "algebra/notation.h"
 #include "hints/form.h"
+#include "hints/texts.h"
 
 #include <algorithm>
 #include <span>
@@ -82,15 +83,6 @@ bool Equal(const Answer &a, const Answer &b)
         if (const auto *q = std::get_if<algebra::PointTerm>(&b))
             return p->equals(*q);
     return false;
-}
-
-std::string WithoutBlanks(std::string_view text)
-{
-    std::string out;
-    for (char c : text)
-        if (c != ' ')
-            out += c;
-    return out;
 }
 
 // «1_1/3 = 1 + 1/3», «-2_3/4 = −(2 + 3/4)»: how the formula row writes a

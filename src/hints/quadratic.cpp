@@ -40,15 +40,6 @@ bool HasPrefix(std::string_view typed)
     return typed.find('=') != std::string_view::npos;
 }
 
-std::string WithoutBlanks(std::string_view text)
-{
-    std::string out;
-    for (char c : text)
-        if (c != ' ')
-            out += c;
-    return out;
-}
-
 } // namespace
 
 std::optional<Hint> QuadraticHint(const quadratic::Task &t, const std::string &x1, const std::string &x2)

@@ -99,4 +99,13 @@ std::string Exact(const Fraction &value)
     return term;
 }
 
+std::string WithoutBlanks(std::string_view text)
+{
+    std::string out;
+    for (char c : text)
+        if (c != ' ')
+            out += c;
+    return out;
+}
+
 } // namespace quadrivo::hints

@@ -36,5 +36,8 @@ std::string Bracket(const Fraction &shift, Style style);
 std::string Squared(const Fraction &value, Style style);
 // A number as a term the algebra reads exactly: «(-5/2)».
 std::string Exact(const Fraction &value);
+// A typed text without its blanks, to tell a notation that differs only by
+// them.
+std::string WithoutBlanks(std::string_view text);
 
 } // namespace quadrivo::hints
