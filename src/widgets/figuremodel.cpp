@@ -150,7 +150,7 @@ void FigureModel::sort(int column, Qt::SortOrder order)
         const QModelIndex &i = before[qsizetype(n)];
         int to = i.row();
         if (!keys[n].empty())
-            to = rowOf(QString::fromStdString(keys[n]));
+            to = rowOf(qtext(keys[n]));
         after << index(to, i.column());
     }
     changePersistentIndexList(before, after);

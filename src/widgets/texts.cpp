@@ -13,7 +13,7 @@ namespace quadrivo {
 
 std::string textOf(const QLineEdit *edit)
 {
-    return edit->text().toStdString();
+    return utf8(edit->text());
 }
 
 void emptyEdit(QLineEdit *edit)

@@ -2,8 +2,11 @@
 // Texts between the task models (UTF-8) and the controls, and the changes
 // of a control's text that the windows share.
 
+#include "files/text.h"
+
 #include <QString>
 
+#include <cstdint>
 #include <string>
 
 class QLabel;
@@ -12,12 +15,10 @@ class QMessageBox;
 
 namespace quadrivo {
 
-// Texts between the task models (UTF-8) and the controls.
-inline QString qtext(const std::string &text) { return QString::fromStdString(text); }
-inline QString qtext(const char *utf8) { return QString::fromUtf8(utf8); }
 // The local day of a time in seconds since 1970 (UTC), as the tables
 // show it: «04.01.2027».
 std::string LocalDayText(std::int64_t utc);
+// A box's text as the task models read it (UTF-8).
 std::string textOf(const QLineEdit *edit);
 
 // Empties an edit box and forgets its undo history, so that a long text

@@ -141,7 +141,7 @@ ClassViewWindow::ClassViewWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     Diagramm = new ImageView(classArea_, QStringLiteral("Diagramm"), QRect(0, 0, 600, 210));
     Diagramm->setFixedSize(600, 210);
     setAccessible(Diagramm, "Aufgaben der letzten 28 Tage",
-                  QString::fromUtf8(DayChartDescription) + QStringLiteral(", für den Schüler und das Thema der "
+                  qtext(DayChartDescription) + QStringLiteral(", für den Schüler und das Thema der "
                                                                           "gewählten Zelle"));
     SchwacheThemen = wrappedLabel(classArea_, "SchwacheThemen");
     NichtGeuebt = wrappedLabel(classArea_, "NichtGeuebt");

@@ -136,7 +136,7 @@ FunctionGraphWindow::FunctionGraphWindow(Draws &draws, QWidget *parent)
     exponentEdit_->hide();
     constantEdit_ = makeEdit(bottomPanel_, QStringLiteral("Edit3"), QRect(248, 26, 53, 24));
     messageLabel_ = makeLabel(bottomPanel_, QStringLiteral("Label2"), {24, 72},
-                              QString::fromUtf8(lines::Hint), &message);
+                              qtext(lines::Hint), &message);
     AnnounceTexts(messageLabel_);
     // Under the plot, its text over the formula row.
     hint_ = makeHintLine(this, {});
@@ -350,7 +350,7 @@ void FunctionGraphWindow::checkLine()
     try {
         judgement = lines::Judge(firstPoint_, secondPoint_, textOf(factorEdit_), textOf(middleEdit_));
     } catch (const FloatError &error) {
-        ReportError(this, QString::fromUtf8(error.what()));
+        ReportError(this, qtext(error.what()));
         return;
     }
     setLabelText(messageLabel_, qtext(lines::VerdictText(judgement)));

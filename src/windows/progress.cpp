@@ -120,7 +120,7 @@ void ProgressWindow::showTallies(const std::vector<TopicTally> &rows)
 
 void ProgressWindow::fillTable()
 {
-    const QString selected = QString::fromStdString(selectedTopic());
+    const QString selected = qtext(selectedTopic());
     const QSignalBlocker quiet(Table->selectionModel());
     Table->clearSelection();
     Figures->setTable(ProgressTable(tallies_, HideUnpractised->isChecked(), LocalDayText));

@@ -1,5 +1,7 @@
 #include "worksheet/papertask.h"
 
+#include "files/text.h"
+
 #include "core/linetask.h"
 #include "core/intersectiontask.h"
 #include "core/numbertext.h"
@@ -33,11 +35,6 @@ constexpr double SketchGridWidth = 75;
 // most 100 mm wide.
 constexpr double TriangleScale = 0.2;
 constexpr double TriangleMaxWidth = 100;
-
-QString q(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
 
 // A term's coefficient in an equation as a teacher writes it: a whole
 // number, or a fraction in lowest terms followed by a blank ("1/2 x²").
@@ -111,7 +108,7 @@ QString TeacherEquation(const functiongraph::FunctionGraphTask &task, functiongr
 // for the factor 1, the pupil on paper writes "1".
 QString FactorOnPaper(const std::string &factor)
 {
-    return factor.empty() ? QStringLiteral("1") : q(factor);
+    return factor.empty() ? QStringLiteral("1") : qtext(factor);
 }
 
 PaperTask Parabel(Draws &draws, functiongraph::Mode mode)
@@ -125,14 +122,14 @@ PaperTask Parabel(Draws &draws, functiongraph::Mode mode)
     const functiongraph::Expected e = task.expectedTexts(mode);
     if (functiongraph::Info(mode).layout == Layout::Power) {
         t.rows.push_back({Text(QStringLiteral("f(x) =")), Answer(FactorOnPaper(e.factor), 12),
-                          Text(QStringLiteral("(x +")), Answer(q(e.middle), 12), Text(QStringLiteral(")")),
-                          Exponent(q(e.exponent)), Text(QStringLiteral("+")), Answer(q(e.constant), 12)});
+                          Text(QStringLiteral("(x +")), Answer(qtext(e.middle), 12), Text(QStringLiteral(")")),
+                          Exponent(qtext(e.exponent)), Text(QStringLiteral("+")), Answer(qtext(e.constant), 12)});
     } else {
         if (functiongraph::IsGeneralParabola(mode))
             t.given << QStringLiteral("Brüche als gemischte Zahl, z. B. 1_1/2");
         t.rows.push_back({Text(QStringLiteral("f(x) =")), Answer(FactorOnPaper(e.factor), 12),
-                          Text(QStringLiteral("x² +")), Answer(q(e.middle)), Text(QStringLiteral("x +")),
-                          Answer(q(e.constant))});
+                          Text(QStringLiteral("x² +")), Answer(qtext(e.middle)), Text(QStringLiteral("x +")),
+                          Answer(qtext(e.constant))});
     }
     t.rows.push_back({KeyText(TeacherEquation(task, mode))});
     return t;
@@ -149,11 +146,11 @@ PaperTask Gerade(Draws &draws)
     while (points.first.Y == 0 && points.second.Y == 0);
     t.picture = picture::StraightLine(points.first, points.second);
     t.pictureWidth = SmallPlotWidth;
-    t.given << q(lines::Hint);
+    t.given << qtext(lines::Hint);
     std::string unreduced, c;
     const std::string m = lines::SlopeAndIntercept(points.first, points.second, unreduced, c);
-    t.rows.push_back({Text(QStringLiteral("f(x) =")), Answer(q(m)), Text(QStringLiteral("x +")),
-                      Answer(q(c))});
+    t.rows.push_back({Text(QStringLiteral("f(x) =")), Answer(qtext(m)), Text(QStringLiteral("x +")),
+                      Answer(qtext(c))});
     return t;
 }
 
@@ -182,21 +179,21 @@ PaperTask SchnittpunktAusGraphen(Draws &draws)
         task.newTask(draws, intersection::Mode::FromGraphs);
         t.picture = picture::Intersection(task);
     } while (!task.exactPoint() || !AllNamed(*t.picture));
-    t.heading = q(intersection::Info(intersection::Mode::FromGraphs).caption);
+    t.heading = qtext(intersection::Info(intersection::Mode::FromGraphs).caption);
     t.pictureWidth = SmallPlotWidth;
     std::string unreduced, fc, gc;
     const std::string fm = lines::SlopeAndIntercept(task.fStart(), task.fEnd(), unreduced, fc);
     const std::string gm = lines::SlopeAndIntercept(task.gStart(), task.gEnd(), unreduced, gc);
-    t.rows.push_back({Text(QStringLiteral("f(x) =")), Answer(q(fm)), Text(QStringLiteral("x  +")),
-                      Answer(q(fc))});
-    t.rows.push_back({Text(QStringLiteral("g(x) =")), Answer(q(gm)), Text(QStringLiteral("x  +")),
-                      Answer(q(gc))});
+    t.rows.push_back({Text(QStringLiteral("f(x) =")), Answer(qtext(fm)), Text(QStringLiteral("x  +")),
+                      Answer(qtext(fc))});
+    t.rows.push_back({Text(QStringLiteral("g(x) =")), Answer(qtext(gm)), Text(QStringLiteral("x  +")),
+                      Answer(qtext(gc))});
     // S in the window's notation, without the blanks that align its numbers
     // there; both coordinates rounded from the exact S, as a pupil who
     // works it out from f and g rounds them.
     intersection::ExactPoint s = *task.exactPoint();
-    t.rows.push_back(PointRow(QStringLiteral("S"), q(intersection::GraphCoordinate(s.x)).trimmed(),
-                              q(intersection::GraphCoordinate(s.y)).trimmed()));
+    t.rows.push_back(PointRow(QStringLiteral("S"), qtext(intersection::GraphCoordinate(s.x)).trimmed(),
+                              qtext(intersection::GraphCoordinate(s.y)).trimmed()));
     return t;
 }
 
@@ -205,17 +202,17 @@ PaperTask SchnittpunktAusGleichung(Draws &draws)
     PaperTask t;
     intersection::IntersectionTask task;
     task.newTask(draws, intersection::Mode::FromEquations);
-    t.heading = q(intersection::Info(intersection::Mode::FromEquations).caption);
+    t.heading = qtext(intersection::Info(intersection::Mode::FromEquations).caption);
     const intersection::Equations eq = task.equations();
-    t.rows.push_back({Text(QStringLiteral("f(x) =")), Given(q(eq.coefficients[0])),
-                      Text(QStringLiteral("x  +")), Given(q(eq.coefficients[1]))});
-    t.rows.push_back({Text(QStringLiteral("g(x) =")), Given(q(eq.coefficients[2])),
-                      Text(QStringLiteral("x  +")), Given(q(eq.coefficients[3]))});
+    t.rows.push_back({Text(QStringLiteral("f(x) =")), Given(qtext(eq.coefficients[0])),
+                      Text(QStringLiteral("x  +")), Given(qtext(eq.coefficients[1]))});
+    t.rows.push_back({Text(QStringLiteral("g(x) =")), Given(qtext(eq.coefficients[2])),
+                      Text(QStringLiteral("x  +")), Given(qtext(eq.coefficients[3]))});
     // The window reveals S to fifteen digits; the key gives it exactly, as
     // reduced fractions, the way a pupil who solves f(x) = g(x) writes it.
     const std::optional<intersection::ExactPoint> s = task.exactPoint();
-    t.rows.push_back(s ? PointRow(QStringLiteral("S"), q(FractionText(s->x)), q(FractionText(s->y)))
-                       : PointRow(QStringLiteral("S"), q(eq.x), q(eq.y)));
+    t.rows.push_back(s ? PointRow(QStringLiteral("S"), qtext(FractionText(s->x)), qtext(FractionText(s->y)))
+                       : PointRow(QStringLiteral("S"), qtext(eq.x), qtext(eq.y)));
     return t;
 }
 
@@ -276,10 +273,10 @@ PaperTask Ungleichungen(Draws &draws)
     t.pictureWidth = SmallPlotWidth;
     t.answersInKey = false;
     for (int line = 0; line < inequality::Lines; ++line) {
-        const QString colour = q(inequality::ColourNames[line]);
+        const QString colour = qtext(inequality::ColourNames[line]);
         t.rows.push_back({Text(colour), Answer(QString(), 50)});
         t.revealed << colour + QStringLiteral("  ")
-                          + q(inequality::EquationText(task.first(line), task.second(line)));
+                          + qtext(inequality::EquationText(task.first(line), task.second(line)));
     }
     return t;
 }
@@ -289,9 +286,9 @@ PaperTask QuadratischeGleichung(Draws &draws)
     PaperTask t;
     quadratic::Task task;
     task.newTask(draws);
-    t.given << q(task.equation());
-    t.rows.push_back({Text(QStringLiteral("x₁ =")), Answer(q(task.smallerSolution())),
-                      Text(QStringLiteral("x₂ =")), Answer(q(task.largerSolution()))});
+    t.given << qtext(task.equation());
+    t.rows.push_back({Text(QStringLiteral("x₁ =")), Answer(qtext(task.smallerSolution())),
+                      Text(QStringLiteral("x₂ =")), Answer(qtext(task.largerSolution()))});
     return t;
 }
 
@@ -316,11 +313,11 @@ PaperTask Punktkoordinaten(Draws &draws)
     }));
     for (int k = 1; k <= points::SeriesLength; ++k) {
         const Point &p = drawn[std::size_t(k - 1)];
-        points << QStringLiteral("P%1(%2 ¦ %3)").arg(k).arg(q(IntText(p.X)), q(IntText(p.Y)));
+        points << QStringLiteral("P%1(%2 ¦ %3)").arg(k).arg(qtext(IntText(p.X)), qtext(IntText(p.Y)));
     }
     t.given << QStringLiteral("Markiere die Punkte mit einem x.") << points.join(QStringLiteral("   "));
     const bool function = series.isFunction();
-    t.rows.push_back({Text(q(points::Question)), Answer(function ? QStringLiteral("Ja") : QStringLiteral("Nein"), 20)});
+    t.rows.push_back({Text(qtext(points::Question)), Answer(function ? QStringLiteral("Ja") : QStringLiteral("Nein"), 20)});
     return t;
 }
 
@@ -332,15 +329,15 @@ PaperTask Wertetabelle(Draws &draws, const ValueTableKind &kind)
     Row x{Text(QStringLiteral("x"))}, y{Text(QStringLiteral("y"))};
     const std::vector<int> given = table.givenColumns();
     for (int column = 1; column <= ValueTable::Columns; ++column) {
-        x.push_back(Given(q(table.xText(column)), 18));
+        x.push_back(Given(qtext(table.xText(column)), 18));
         const bool isGiven = std::find(given.begin(), given.end(), column) != given.end();
-        y.push_back(isGiven ? Given(q(table.yText(column)), 18) : Answer(q(table.yText(column)), 18));
+        y.push_back(isGiven ? Given(qtext(table.yText(column)), 18) : Answer(qtext(table.yText(column)), 18));
     }
     t.table = {x, y};
-    Row rule{Text(QStringLiteral("f (x) =")), Answer(q(table.slopeText())), Text(QStringLiteral("x"))};
+    Row rule{Text(QStringLiteral("f (x) =")), Answer(qtext(table.slopeText())), Text(QStringLiteral("x"))};
     if (kind.intercept) {
         rule.back().text = QStringLiteral("x +");
-        rule.push_back(Answer(q(table.interceptText())));
+        rule.push_back(Answer(qtext(table.interceptText())));
     }
     t.rows.push_back(rule);
     return t;
@@ -352,10 +349,10 @@ PaperTask Scheitelpunktform(Draws &draws)
     const vertexform::Task task = vertexform::DrawTask(draws);
     t.picture = picture::LargePlot();
     t.pictureWidth = SketchGridWidth;
-    t.given << q(task.taskText());
+    t.given << qtext(task.taskText());
     t.rows.push_back({Text(QStringLiteral("Scheitelpunktform:"))});
-    t.rows.push_back({Text(QStringLiteral("f(x)=")), Answer(q(task.vertexForm()), 45)});
-    t.rows.push_back({Text(QStringLiteral("Scheitelpunkt:")), Answer(q(task.vertex()), 30)});
+    t.rows.push_back({Text(QStringLiteral("f(x)=")), Answer(qtext(task.vertexForm()), 45)});
+    t.rows.push_back({Text(QStringLiteral("Scheitelpunkt:")), Answer(qtext(task.vertex()), 30)});
     return t;
 }
 
@@ -374,7 +371,7 @@ PaperTask ParabelGerade(Draws &draws)
     t.rows.push_back({Text(QStringLiteral("Geradengleichung g:")), Answer(QString(), 42)});
     t.rows.push_back({Text(QStringLiteral("S1:")), Answer(QString(), 30)});
     t.rows.push_back({Text(QStringLiteral("S2:")), Answer(QString(), 30)});
-    t.revealed << q(s.parabola) << q(s.line) << q(s.intersection1) << q(s.intersection2);
+    t.revealed << qtext(s.parabola) << qtext(s.line) << qtext(s.intersection1) << qtext(s.intersection2);
     return t;
 }
 
@@ -433,19 +430,19 @@ PaperTask Dreieck(Draws &draws)
     t.given << QStringLiteral("Der rechte Winkel liegt bei C");
     // The key follows from the givens as printed.
     const auto solved = [&](Quantity quantity) {
-        return q(trig::ValueText(quantity, values[std::size_t(quantity)]));
+        return qtext(trig::ValueText(quantity, values[std::size_t(quantity)]));
     };
     for (int i = 0; i < trig::QuantityCount; ++i) {
         const auto quantity = Quantity(i);
         if (task.asked(quantity))
-            t.rows.push_back({Text(q(task.nameText(quantity))), Answer(solved(quantity), 25)});
+            t.rows.push_back({Text(qtext(task.nameText(quantity))), Answer(solved(quantity), 25)});
         else
-            t.given << q(task.nameText(quantity));
+            t.given << qtext(task.nameText(quantity));
     }
     t.answersInKey = false;
     for (int i = 0; i < trig::QuantityCount; ++i)
         if (task.asked(Quantity(i)))
-            t.revealed << q(task.nameText(Quantity(i))) + solved(Quantity(i));
+            t.revealed << qtext(task.nameText(Quantity(i))) + solved(Quantity(i));
     return t;
 }
 
@@ -523,7 +520,7 @@ PaperTask MakePaperTask(Draws &draws, const Topic &topic)
     const Maker *maker = MakerOf(topic);
     PaperTask t = maker ? maker->make(draws) : PaperTask{};
     if (t.heading.isEmpty())
-        t.heading = q(MenuCaption(topic));
+        t.heading = qtext(MenuCaption(topic));
     return t;
 }
 

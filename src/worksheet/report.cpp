@@ -1,5 +1,7 @@
 #include "worksheet/report.h"
 
+#include "files/text.h"
+
 #include "worksheet/page.h"
 #include "worksheet/sheet.h"
 #include "worksheet/textfile.h"
@@ -48,11 +50,6 @@ QColor BandColour(ShareBand band)
         break;
     }
     return QColor(Qt::white);
-}
-
-QString Q(const std::string &text)
-{
-    return QString::fromStdString(text);
 }
 
 bool Banded(const FigureTable &table)
@@ -191,13 +188,13 @@ Grid Measure(const Pen &pen, const FigureTable &table, double width)
     // Each column as wide as its widest text.
     std::vector<double> across(n, 0); // the widest line of each head
     for (std::size_t c = 0; c < n; ++c) {
-        g.heads.push_back(Q(table.columns[c].head).split(u'\n'));
+        g.heads.push_back(qtext(table.columns[c].head).split(u'\n'));
         for (const QString &l : g.heads[c])
             across[c] = std::max(across[c], pen.width(g.bold, l));
         double need = 0;
         for (const FigureRow &row : table.rows)
             if (row.kind != FigureRow::Kind::Heading && c < row.cells.size())
-                need = std::max(need, TextNeed(pen, FontOf(g, row), Q(row.cells[c].text), row.wraps));
+                need = std::max(need, TextNeed(pen, FontOf(g, row), qtext(row.cells[c].text), row.wraps));
         g.widths.push_back(need + 2 * Pad + Slack + (g.marked[c] ? Mark + MarkGap : 0));
     }
     // A head goes across where its lines fit the column, else it is
@@ -237,7 +234,7 @@ Grid Measure(const Pen &pen, const FigureTable &table, double width)
         qsizetype lines = 1;
         if (row.kind != FigureRow::Kind::Heading)
             for (std::size_t c = 0; c < n && c < row.cells.size(); ++c)
-                lines = std::max(lines, CellLines(pen, FontOf(g, row), Q(row.cells[c].text), g.textWidth(c) + Slack).size());
+                lines = std::max(lines, CellLines(pen, FontOf(g, row), qtext(row.cells[c].text), g.textWidth(c) + Slack).size());
         g.heights.push_back(double(lines) * g.line + 2 * RowPad);
     }
     return g;
@@ -250,7 +247,7 @@ double PaintSwatch(const Pen &pen, const Grid &g, double x, double top, ShareBan
     pen.fill(swatch, BandColour(band));
     PaintMark(pen, QRectF(swatch.left(), swatch.top(), Mark, swatch.height()), band);
     pen.box(swatch, GridLine);
-    const QString words = Q(BandText(band));
+    const QString words = qtext(BandText(band));
     const double w = pen.width(g.font, words) + Slack;
     pen.text(g.font, QRectF(x + 8.5, top, w, g.line), Qt::AlignLeft | Qt::AlignVCenter, words);
     return x + 8.5 + w + 5;
@@ -328,7 +325,7 @@ void PaintRow(const Pen &pen, const FigureTable &table, const Grid &g, std::size
     if (row.kind == FigureRow::Kind::Heading) {
         const QRectF box(0, top, width, height);
         pen.box(box, GridLine);
-        pen.paragraph(g.bold, row.cells.empty() ? QString() : Q(row.cells[0].text), Pad, top + RowPad,
+        pen.paragraph(g.bold, row.cells.empty() ? QString() : qtext(row.cells[0].text), Pad, top + RowPad,
                       width - 2 * Pad);
         return;
     }
@@ -343,7 +340,7 @@ void PaintRow(const Pen &pen, const FigureTable &table, const Grid &g, std::size
                 PaintMark(pen, QRectF(x, top, Mark, height), cell.band);
             }
             const double left = x + Pad + (g.marked[c] ? Mark + MarkGap : 0);
-            const QStringList lines = CellLines(pen, font, Q(cell.text), g.textWidth(c) + Slack);
+            const QStringList lines = CellLines(pen, font, qtext(cell.text), g.textWidth(c) + Slack);
             if (lines.size() == 1) {
                 const int align = table.columns[c].number ? Qt::AlignRight : Qt::AlignLeft;
                 pen.text(font, QRectF(left, top, g.textWidth(c) + Slack, height), align | Qt::AlignVCenter, lines[0]);
@@ -442,14 +439,14 @@ bool WriteReportPdf(const ReportOptions &options, const FigureTable &table, cons
 ReportOptions ClassReportOptions(const ClassReport &report)
 {
     ReportOptions options;
-    options.title = Q(report.title);
+    options.title = qtext(report.title);
     for (const auto &[fact, value] : report.facts)
-        options.lines << Q(fact + ": " + value);
+        options.lines << qtext(fact + ": " + value);
     options.notesHead = QStringLiteral("Schwache Themen");
-    options.notes << Q(report.weakTopics);
+    options.notes << qtext(report.weakTopics);
     for (const std::string &line : report.notPractising)
-        options.notes << Q(line);
-    options.legend = Q(ClassCellLegend());
+        options.notes << qtext(line);
+    options.legend = qtext(ClassCellLegend());
     return options;
 }
 
