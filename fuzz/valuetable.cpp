@@ -10,7 +10,7 @@
 #include "core/numbertext.h"
 #include "core/random.h"
 #include "core/messages.h"
-#include "core/valuetable.h"
+#include "core/valuetabletask.h"
 #include "support/fuzzinput.h"
 
 using namespace quadrivo;

@@ -3,7 +3,7 @@
 // their stable ids, with the short German name «Lernstand» shows. The
 // record and the school server keep the ids: an id is never renamed and
 // never reused for another mistake. What each mistake is, and its hint,
-// is written down with the exercise's table in src/hints/topics.cpp.
+// is written down with the exercise's table in its file of src/hints/.
 
 #include <string_view>
 

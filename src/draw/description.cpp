@@ -1,8 +1,8 @@
 #include "draw/description.h"
 
 #include "core/functiongraphtask.h"
-#include "core/inequalitytask.h"
-#include "core/intersectiontask.h"
+#include "core/inequalitiestask.h"
+#include "core/lineintersectiontask.h"
 #include "core/numbertext.h"
 #include "core/parabolalinetask.h"
 #include "draw/picture.h"

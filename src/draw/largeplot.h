@@ -5,7 +5,7 @@
 
 #include "core/fraction.h"
 #include "core/geometry.h"
-#include "core/pointtask.h"
+#include "core/pointcoordinatestask.h"
 #include "draw/canvas.h"
 
 #include <functional>

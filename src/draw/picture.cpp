@@ -1,10 +1,10 @@
 #include "draw/picture.h"
 
 #include "core/functiongraphtask.h"
-#include "core/inequalitytask.h"
-#include "core/intersectiontask.h"
+#include "core/inequalitiestask.h"
+#include "core/lineintersectiontask.h"
 #include "core/parabolalinetask.h"
-#include "core/trigtask.h"
+#include "core/righttriangletask.h"
 #include "draw/largeplot.h"
 #include "draw/smallplot.h"
 

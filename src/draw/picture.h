@@ -3,7 +3,7 @@
 // items on it, in the plot's own coordinates. One routine per picture
 // describes it from the values of its task; the window draws the
 // description in pixels (draw/screen.h), a worksheet as vectors
-// (worksheet/picture.h), so both show the same picture.
+// (worksheet/paperpicture.h), so both show the same picture.
 
 #include "core/fraction.h"
 #include "core/geometry.h"

@@ -4,7 +4,7 @@
 // aus Graphen» name their boxes m and c.
 
 #include "hints/texts.h"
-#include "hints/topics.h"
+#include "hints/exercises.h"
 
 #include "core/floaterror.h"
 #include "core/linetask.h"

@@ -4,7 +4,7 @@
 // vertex; a hint speaks of those and of the learner's own answer.
 
 #include "hints/texts.h"
-#include "hints/topics.h"
+#include "hints/exercises.h"
 
 namespace quadrivo::hints {
 

@@ -4,7 +4,7 @@
 #include "server/classview.h"
 #include "shell/serverlink.h"
 #include "widgets/showing.h"
-#include "windows/classview.h"
+#include "windows/classviewwindow.h"
 
 #include <QDateTime>
 

@@ -4,7 +4,7 @@
 #include "shell/mainwindow.h"
 #include "shell/recordlink.h"
 #include "widgets/showing.h"
-#include "windows/practice.h"
+#include "windows/practicewindow.h"
 
 #include <QAction>
 #include <QDate>

@@ -4,7 +4,7 @@
 #include "shell/mainwindow.h"
 #include "widgets/errorbox.h"
 #include "widgets/showing.h"
-#include "windows/progress.h"
+#include "windows/progresswindow.h"
 
 #include <QAction>
 #include <QDir>

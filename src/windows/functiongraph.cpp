@@ -6,7 +6,7 @@
 #include "core/score.h"
 #include "draw/description.h"
 #include "draw/screen.h"
-#include "hints/topics.h"
+#include "hints/exercises.h"
 #include "widgets/errorbox.h"
 #include "widgets/fitting.h"
 #include "widgets/accessibility.h"

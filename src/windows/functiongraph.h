@@ -21,7 +21,7 @@
 #include "core/answer.h"
 #include "core/geometry.h"
 #include "core/functiongraphtask.h"
-#include "hints/topics.h"
+#include "hints/exercises.h"
 
 #include <optional>
 #include <QWidget>

@@ -15,7 +15,7 @@
 
 #include "core/answer.h"
 #include "core/geometry.h"
-#include "core/inequalitytask.h"
+#include "core/inequalitiestask.h"
 
 #include <QDialog>
 

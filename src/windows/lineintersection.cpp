@@ -4,7 +4,7 @@
 #include "core/modetable.h"
 #include "draw/description.h"
 #include "draw/screen.h"
-#include "hints/topics.h"
+#include "hints/exercises.h"
 #include "widgets/fitting.h"
 #include "widgets/accessibility.h"
 #include "widgets/builders.h"

@@ -21,8 +21,8 @@
 // (escButton_), Button9 (equationCheckButton_), Button8 (equationNewButton_).
 
 #include "core/answer.h"
-#include "core/intersectiontask.h"
-#include "hints/topics.h"
+#include "core/lineintersectiontask.h"
+#include "hints/exercises.h"
 
 #include <QWidget>
 

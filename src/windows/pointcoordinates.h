@@ -18,7 +18,7 @@
 
 #include "core/answer.h"
 #include "core/geometry.h"
-#include "core/pointtask.h"
+#include "core/pointcoordinatestask.h"
 
 #include <QDialog>
 

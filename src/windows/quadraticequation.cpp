@@ -1,7 +1,7 @@
 #include "windows/quadraticequation.h"
 
 #include "core/modetable.h"
-#include "hints/topics.h"
+#include "hints/exercises.h"
 #include "widgets/accessibility.h"
 #include "widgets/builders.h"
 #include "widgets/fitting.h"

@@ -3,7 +3,7 @@
 #include "core/modetable.h"
 #include "core/random.h"
 #include "draw/screen.h"
-#include "hints/topics.h"
+#include "hints/exercises.h"
 #include "widgets/fitting.h"
 #include "widgets/accessibility.h"
 #include "widgets/builders.h"

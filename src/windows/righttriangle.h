@@ -11,7 +11,7 @@
 // Label10 valueLabels_.
 
 #include "core/answer.h"
-#include "core/trigtask.h"
+#include "core/righttriangletask.h"
 
 #include <QDialog>
 

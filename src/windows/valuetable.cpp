@@ -1,7 +1,7 @@
 #include "windows/valuetable.h"
 
 #include "core/random.h"
-#include "hints/topics.h"
+#include "hints/exercises.h"
 #include "widgets/accessibility.h"
 #include "widgets/builders.h"
 #include "widgets/fitting.h"

@@ -12,7 +12,7 @@
 // (newButton_), HelpBtn (helpButton_), CancelBtn (cancelButton_).
 
 #include "core/answer.h"
-#include "core/valuetable.h"
+#include "core/valuetabletask.h"
 #include "hints/mistake.h"
 
 #include <QDialog>

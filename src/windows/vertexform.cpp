@@ -1,6 +1,6 @@
 #include "windows/vertexform.h"
 
-#include "hints/topics.h"
+#include "hints/exercises.h"
 
 #include "core/vertexformhelp.h"
 #include "draw/description.h"

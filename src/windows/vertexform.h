@@ -24,7 +24,7 @@
 
 #include "core/answer.h"
 #include "core/vertexformtask.h"
-#include "hints/topics.h"
+#include "hints/exercises.h"
 #include "windows/largeplotwindow.h"
 
 #include <optional>

@@ -3,7 +3,7 @@
 // the margins, the fonts, a pen that paints in mm, the footer «Seite x von
 // y», and the writing of pages to a PDF file that is complete or not there.
 
-#include "worksheet/picture.h"
+#include "worksheet/paperpicture.h"
 
 #include <QColor>
 #include <QFont>

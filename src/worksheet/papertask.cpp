@@ -3,20 +3,20 @@
 #include "files/text.h"
 
 #include "core/linetask.h"
-#include "core/intersectiontask.h"
+#include "core/lineintersectiontask.h"
 #include "core/numbertext.h"
 #include "core/parabolalinetask.h"
 #include "core/functiongraphtask.h"
-#include "core/pointtask.h"
+#include "core/pointcoordinatestask.h"
 #include "core/quadraticequationtask.h"
 #include "core/vertexformtask.h"
-#include "core/trigtask.h"
-#include "core/inequalitytask.h"
-#include "core/valuetable.h"
+#include "core/righttriangletask.h"
+#include "core/inequalitiestask.h"
+#include "core/valuetabletask.h"
 #include "core/fraction.h"
 #include "draw/picture.h"
 #include "draw/screen.h"
-#include "worksheet/picture.h"
+#include "worksheet/paperpicture.h"
 
 #include <algorithm>
 #include <array>

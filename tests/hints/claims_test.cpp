@@ -16,11 +16,11 @@
 
 #include "claims.h"
 
-#include "core/intersectiontask.h"
+#include "core/lineintersectiontask.h"
 #include "core/linetask.h"
 #include "core/mistakes.h"
 #include "core/random.h"
-#include "hints/topics.h"
+#include "hints/exercises.h"
 
 #include <gtest/gtest.h>
 

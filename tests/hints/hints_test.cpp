@@ -5,7 +5,7 @@
 
 #include "../valuetable_scripts.h"
 #include "core/mistakes.h"
-#include "hints/topics.h"
+#include "hints/exercises.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,7 @@
 #include "server/classview.h"
 #include "widgets/daychart.h"
 #include "widgets/figuremodel.h"
-#include "windows/classview.h"
+#include "windows/classviewwindow.h"
 #include "windows/worksheetdialog.h"
 
 #include <QCheckBox>

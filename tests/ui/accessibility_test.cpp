@@ -6,7 +6,7 @@
 
 #include "driver.h"
 #include "shell/recordlink.h"
-#include "windows/progress.h"
+#include "windows/progresswindow.h"
 #include "windows/serverlogin.h"
 
 #include <QAbstractButton>

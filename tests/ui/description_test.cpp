@@ -3,8 +3,8 @@
 // and lines drawn, and each window's picture renewed with every task.
 
 #include "core/functiongraphtask.h"
-#include "core/inequalitytask.h"
-#include "core/intersectiontask.h"
+#include "core/inequalitiestask.h"
+#include "core/lineintersectiontask.h"
 #include "core/parabolalinetask.h"
 #include "core/random.h"
 #include "draw/description.h"

@@ -9,7 +9,7 @@
 #include "server/sender.h"
 #include "shell/recordlink.h"
 #include "widgets/errorbox.h"
-#include "windows/progress.h"
+#include "windows/progresswindow.h"
 #include "windows/functiongraph.h"
 #include "windows/quadraticequation.h"
 

@@ -3,20 +3,20 @@
 // dialog of the menu "E&xtras" driven up to a written file.
 
 #include "core/fraction.h"
-#include "core/intersectiontask.h"
+#include "core/lineintersectiontask.h"
 #include "core/functiongraphtask.h"
-#include "core/pointtask.h"
+#include "core/pointcoordinatestask.h"
 #include "core/quadraticequationtask.h"
 #include "core/random.h"
 #include "core/topics.h"
 #include "core/geometry.h"
-#include "core/inequalitytask.h"
-#include "core/valuetable.h"
+#include "core/inequalitiestask.h"
+#include "core/valuetabletask.h"
 #include "draw/picture.h"
 #include "draw/screen.h"
 #include "draw/smallplot.h"
 #include "driver.h"
-#include "worksheet/picture.h"
+#include "worksheet/paperpicture.h"
 #include "worksheet/sheet.h"
 
 #include <QAccessible>

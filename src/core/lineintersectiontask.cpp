@@ -1,4 +1,4 @@
-#include "core/intersectiontask.h"
+#include "core/lineintersectiontask.h"
 
 #include "core/linetask.h"
 #include "core/messages.h"

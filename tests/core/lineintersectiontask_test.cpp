@@ -1,6 +1,6 @@
 #include "../intersection_scripts.h"
 #include "core/floaterror.h"
-#include "core/intersectiontask.h"
+#include "core/lineintersectiontask.h"
 #include "core/random.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 
 #include "core/messages.h"
 #include "core/numbertext.h"
-#include "core/pointtask.h"
+#include "core/pointcoordinatestask.h"
 #include "core/geometry.h"
 #include "support/fuzzinput.h"
 

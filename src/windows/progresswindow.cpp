@@ -1,4 +1,4 @@
-#include "windows/progress.h"
+#include "windows/progresswindow.h"
 
 #include "widgets/accessibility.h"
 #include "widgets/builders.h"

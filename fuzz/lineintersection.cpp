@@ -9,7 +9,7 @@
 // f, m and c of g) and the two coordinate boxes.
 
 #include "core/linetask.h"
-#include "core/intersectiontask.h"
+#include "core/lineintersectiontask.h"
 #include "core/random.h"
 #include "support/fuzzinput.h"
 

@@ -1,5 +1,5 @@
 #include "core/random.h"
-#include "core/valuetable.h"
+#include "core/valuetabletask.h"
 
 #include <gtest/gtest.h>
 

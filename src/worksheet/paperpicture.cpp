@@ -1,4 +1,4 @@
-#include "worksheet/picture.h"
+#include "worksheet/paperpicture.h"
 
 #include "draw/largeplot.h"
 #include "draw/screen.h"

@@ -5,7 +5,7 @@
 // the window shows them and rounded as the window writes it (cm to
 // hundredths, degrees to tenths).
 
-#include "hints/topics.h"
+#include "hints/exercises.h"
 
 #include "core/numbertext.h"
 

@@ -1,6 +1,6 @@
 #include "core/floaterror.h"
 #include "core/random.h"
-#include "core/inequalitytask.h"
+#include "core/inequalitiestask.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 // „x +“».
 
 #include "hints/texts.h"
-#include "hints/topics.h"
+#include "hints/exercises.h"
 
 #include <algorithm>
 

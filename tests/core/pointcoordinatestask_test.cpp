@@ -1,5 +1,5 @@
 #include "core/numbertext.h"
-#include "core/pointtask.h"
+#include "core/pointcoordinatestask.h"
 #include "core/random.h"
 
 #include <gtest/gtest.h>

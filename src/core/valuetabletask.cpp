@@ -1,4 +1,4 @@
-#include "core/valuetable.h"
+#include "core/valuetabletask.h"
 
 #include "core/messages.h"
 #include "core/numbertext.h"

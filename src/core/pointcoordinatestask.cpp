@@ -1,4 +1,4 @@
-#include "core/pointtask.h"
+#include "core/pointcoordinatestask.h"
 
 #include "core/messages.h"
 #include "core/numbertext.h"

@@ -1,5 +1,5 @@
 #include "core/random.h"
-#include "core/trigtask.h"
+#include "core/righttriangletask.h"
 
 #include <gtest/gtest.h>
 

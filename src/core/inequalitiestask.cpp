@@ -1,4 +1,4 @@
-#include "core/inequalitytask.h"
+#include "core/inequalitiestask.h"
 
 #include "core/fraction.h"
 #include "core/linetask.h"

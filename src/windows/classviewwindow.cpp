@@ -1,4 +1,4 @@
-#include "windows/classview.h"
+#include "windows/classviewwindow.h"
 
 #include "widgets/accessibility.h"
 #include "widgets/builders.h"

@@ -1,4 +1,4 @@
-#include "windows/practice.h"
+#include "windows/practicewindow.h"
 
 #include "widgets/accessibility.h"
 #include "widgets/fitting.h"

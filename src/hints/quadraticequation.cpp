@@ -3,7 +3,7 @@
 // solutions are s − b (x₁) and s + b (x₂).
 
 #include "hints/texts.h"
-#include "hints/topics.h"
+#include "hints/exercises.h"
 
 namespace quadrivo::hints {
 

@@ -8,8 +8,8 @@
 #include "core/functiongraphtask.h"
 #include "core/geometry.h"
 #include "core/quadraticequationtask.h"
-#include "core/trigtask.h"
-#include "core/valuetable.h"
+#include "core/righttriangletask.h"
+#include "core/valuetabletask.h"
 #include "core/vertexformtask.h"
 #include "hints/mistake.h"
 

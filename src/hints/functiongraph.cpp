@@ -10,7 +10,7 @@
 // constant follow from it is one mistake, the factor's, not three.
 
 #include "hints/texts.h"
-#include "hints/topics.h"
+#include "hints/exercises.h"
 
 namespace quadrivo::hints {
 

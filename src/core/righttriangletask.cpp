@@ -1,4 +1,4 @@
-#include "core/trigtask.h"
+#include "core/righttriangletask.h"
 
 #include "core/numbertext.h"
 #include "core/random.h"
