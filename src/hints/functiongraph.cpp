@@ -9,7 +9,7 @@
 // The whole row is looked at first: a wrong factor whose x coefficient and
 // constant follow from it is one mistake, the factor's, not three.
 
-#include "hints/texts.h"
+#include "hints/terms.h"
 #include "hints/exercises.h"
 
 namespace quadrivo::hints {

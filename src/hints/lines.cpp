@@ -3,7 +3,7 @@
 // to 5, the line drawn across it; «Geraden» and both lines of «Schnittpunkt
 // aus Graphen» name their boxes m and c.
 
-#include "hints/texts.h"
+#include "hints/terms.h"
 #include "hints/exercises.h"
 
 #include "core/floaterror.h"

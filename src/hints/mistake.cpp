@@ -2,7 +2,7 @@
 
 #include "algebra/notation.h"
 #include "hints/form.h"
-#include "hints/texts.h"
+#include "hints/terms.h"
 
 #include <algorithm>
 #include <span>

@@ -2,7 +2,7 @@
 // the left side is (x − s)² with s the x where the square is 0, so the
 // solutions are s − b (x₁) and s + b (x₂).
 
-#include "hints/texts.h"
+#include "hints/terms.h"
 #include "hints/exercises.h"
 
 namespace quadrivo::hints {

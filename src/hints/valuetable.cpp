@@ -4,7 +4,7 @@
 // so a hint says «der Faktor vor x», «die Zahl vor x», «die Zahl hinter
 // „x +“».
 
-#include "hints/texts.h"
+#include "hints/terms.h"
 #include "hints/exercises.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // window shows the task and, after "Prüfen", the right vertex form and
 // vertex; a hint speaks of those and of the learner's own answer.
 
-#include "hints/texts.h"
+#include "hints/terms.h"
 #include "hints/exercises.h"
 
 namespace quadrivo::hints {

@@ -1,4 +1,4 @@
-#include "hints/texts.h"
+#include "hints/terms.h"
 
 #include <cstdint>
 
