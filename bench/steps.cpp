@@ -151,7 +151,7 @@ Action openAndNew(const char *entry, const char *window, const char *neu)
 constexpr double HandlerGoal = 1.0;  // a sixteenth of a 60 Hz frame
 constexpr double TrackBarGoal = 2.0; // dragging stays smooth at 120 Hz
 
-void registerParabel()
+void registerFunctionGraph()
 {
     step("Parabel/Neu Normalparabel", HandlerGoal, open("Normalparabel"), click("Parabel", "Button3"));
     step("Parabel/Neu Allgemeine Parabel", HandlerGoal, open("AllgemeineParabeln"), click("Parabel", "Button3"));
@@ -176,7 +176,7 @@ void registerParabel()
          click("Parabel", "Button5"), [] { program->clear("Parabel", {"Label2"}); });
 }
 
-void registerQGleichung()
+void registerQuadraticEquation()
 {
     step("qgleichung/Neu", HandlerGoal, open("QuadratischeGleichung2"), click("qgleichung", "Button2"));
     step("qgleichung/Neu (Demo)", HandlerGoal, open("QuadratischeGleichung3"), click("qgleichung", "Button2"));
@@ -189,7 +189,7 @@ void registerQGleichung()
          click("qgleichung", "Button1"), [] { program->clear("qgleichung", {"Label9"}); });
 }
 
-void registerValueTables()
+void registerValueTable()
 {
     for (auto [entry, window] : {std::pair{"ProportiohnaleFunktionen1", "BtnBottomDlg2"},
                                  std::pair{"Funktionen1", "BtnBottomDlg3"}}) {
@@ -200,7 +200,7 @@ void registerValueTables()
     }
 }
 
-void registerGleichung()
+void registerLineIntersection()
 {
     step("gleichung/Neu aus Graphen", HandlerGoal, open("MenuSPausGr"), click("gleichung", "Button2"));
     step("gleichung/Prüfen aus Graphen", HandlerGoal,
@@ -226,7 +226,7 @@ void registerGleichung()
          click("gleichung", "Button9"), [] { program->hide("gleichung", {"Image1", "Label9"}); });
 }
 
-void registerUngleichung()
+void registerInequalities()
 {
     // "Neu" draws the lines, floods the region (at most the whole picture)
     // and draws the grid over it.
@@ -237,7 +237,7 @@ void registerUngleichung()
          click("BtnBottomDlg1", "Button3"));
 }
 
-void registerTrig()
+void registerRightTriangle()
 {
     step("TrigForm/Neu", HandlerGoal, open("MenuItem5"), click("TrigForm", "Button2"));
     step("TrigForm/Prüfen", HandlerGoal, openAndNew("MenuItem5", "TrigForm", "Button2"),
@@ -245,7 +245,7 @@ void registerTrig()
          [] { program->clear("TrigForm", {"Label6", "Label7", "Label8", "Label9", "Label10"}); });
 }
 
-void registerScheitel()
+void registerVertexForm()
 {
     const Action opened = openAndNew("MenuItem7", "Unitscheitel", "Button1");
     auto moveTrackBar = [] {
@@ -272,7 +272,7 @@ void registerScheitel()
          });
 }
 
-void registerFunktion()
+void registerPointCoordinates()
 {
     // The question after five points and its verdict are message boxes;
     // answering them gives the next point.
@@ -304,7 +304,7 @@ void registerFunktion()
     });
 }
 
-void registerSchnParGer()
+void registerParabolaLine()
 {
     step("KoSchnParGer/Neu", HandlerGoal, open("SchnParGer"), click("KoSchnParGer", "Button1"));
     step("KoSchnParGer/Prüfen", HandlerGoal, openAndNew("SchnParGer", "KoSchnParGer", "Button1"),
@@ -517,7 +517,7 @@ void registerMoreHints()
     const std::string row = "Tipp/Fehler erkennen (Allgemeine Parabel, ganze Zeile)";
     goals.push_back({row, 0.05});
     benchmark::RegisterBenchmark(row.c_str(), [](benchmark::State &state) {
-        const functiongraph::FunctionGraphTask task({.yAxisColumn = 3, .xAxisRow = 7, .mirrored = true,
+        const functiongraph::Task task({.yAxisColumn = 3, .xAxisRow = 7, .mirrored = true,
                                                      .stretch = Fraction(1, 3)});
         const hints::CurveHints h = hints::CurveHintsOf(task, functiongraph::Mode::GeneralParabola);
         for (auto _ : state)
@@ -641,16 +641,16 @@ int main(int argc, char **argv)
     p.shell.Main->show();
 
     // In the order of the window table.
-    registerParabel();
-    registerQGleichung();
-    registerFunktion();
-    registerValueTables();
-    registerGleichung();
-    registerUngleichung();
+    registerFunctionGraph();
+    registerQuadraticEquation();
+    registerPointCoordinates();
+    registerValueTable();
+    registerLineIntersection();
+    registerInequalities();
     registerFloodFill();
-    registerTrig();
-    registerScheitel();
-    registerSchnParGer();
+    registerRightTriangle();
+    registerVertexForm();
+    registerParabolaLine();
     registerCanvasPair();
     const QTemporaryDir recordFolder;
     registerRecord(recordFolder.path());

@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const auto n = Numbers(lines[0], 7);
     const Mode mode = static_cast<Mode>(Pick(n[0], 8));
     const bool quadratic = Info(mode).layout == Layout::Quadratic;
-    FunctionGraphTask task;
+    Task task;
     {
         std::vector<int> script{Pick(n[2], 2), Pick(n[3], 9), Pick(n[4], 9)};
         // The stretch draws that are not drawn again (-1, 0, 1 would be).

@@ -15,13 +15,13 @@
 
 using namespace quadrivo;
 using namespace quadrivo::fuzz;
-using namespace quadrivo::intersection;
+using namespace quadrivo::lineintersection;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const auto lines = Pieces(data, size, 7);
     const auto n = Numbers(lines[0], 5);
-    IntersectionTask task;
+    Task task;
     const bool drawn = Pick(n[4], 2) == 0;
     if (drawn) {
         auto slope = [](std::int64_t v) { return Pick(v, 10) == 5 ? 6 : Pick(v, 10); };

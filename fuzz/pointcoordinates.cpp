@@ -34,19 +34,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const auto n = Numbers(lines[0], 2);
     const Point pixel{Clamp(n[0]), Clamp(n[1])};
     // The window's own grid: 35 pixels a unit, the origin 10 units in.
-    const PlotFrame frame(10 * points::PixelsPerUnit + 50, 10 * points::PixelsPerUnit + 20,
-                          points::PixelsPerUnit);
-    const Point tenths = points::ClickTenths(frame, pixel);
+    const PlotFrame frame(10 * pointcoordinates::PixelsPerUnit + 50, 10 * pointcoordinates::PixelsPerUnit + 20,
+                          pointcoordinates::PixelsPerUnit);
+    const Point tenths = pointcoordinates::ClickTenths(frame, pixel);
 
     // On the picture and well beyond it, the tenths lie within half a tenth
     // (1.75 pixels) of the click.
     if (std::abs(std::int64_t{pixel.X}) < 1000000 && std::abs(std::int64_t{pixel.Y}) < 1000000) {
-        const double column = frame.originColumn() + tenths.X * points::PixelsPerUnit / 10.0;
-        const double row = frame.originRow() - tenths.Y * points::PixelsPerUnit / 10.0;
+        const double column = frame.originColumn() + tenths.X * pointcoordinates::PixelsPerUnit / 10.0;
+        const double row = frame.originRow() - tenths.Y * pointcoordinates::PixelsPerUnit / 10.0;
         FUZZ_CHECK(std::fabs(column - pixel.X) <= 1.75 && std::fabs(row - pixel.Y) <= 1.75);
     }
 
-    const std::string verdict = points::ClickVerdict(tenths, lines[1], lines[2]);
+    const std::string verdict = pointcoordinates::ClickVerdict(tenths, lines[1], lines[2]);
     const bool right = std::int64_t{tenths.X} == std::int64_t{LenientInt(lines[1])} * 10
                        && std::int64_t{tenths.Y} == std::int64_t{LenientInt(lines[2])} * 10;
     if (right) {

@@ -12,7 +12,7 @@
 
 using namespace quadrivo;
 using namespace quadrivo::fuzz;
-using namespace quadrivo::quadratic;
+using namespace quadrivo::quadraticequation;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

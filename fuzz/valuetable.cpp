@@ -21,14 +21,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const auto lines = Pieces(data, size, 8);
     const auto n = Numbers(lines[0], 10);
     const int mode = Pick(n[0], 4);
-    const ValueTableKind &kind = mode % 2 == 0 ? ProportionalTable : LinearTable;
-    ValueTable table(kind);
+    const valuetable::Kind &kind = mode % 2 == 0 ? valuetable::Proportional : valuetable::Linear;
+    valuetable::Task table(kind);
     if (mode < 2) {
         std::vector<int> script{Pick(n[1], kind.slope.range)};
         if (kind.intercept)
             script.push_back(Pick(n[2], kind.intercept->range));
         script.push_back(Pick(n[3], kind.givenColumns));
-        for (int i = 0; i < ValueTable::Columns; ++i)
+        for (int i = 0; i < valuetable::Task::Columns; ++i)
             script.push_back(Pick(n[4 + i], kind.x[i].range));
         ScriptedDraws draws(script);
         table.newTask(draws);
@@ -46,14 +46,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FUZZ_CHECK(table.slopeExit("  " + table.slopeText()) == kind.slopeRight);
     FUZZ_CHECK(table.interceptExit(table.interceptText()) == kind.interceptRight);
 
-    const ValueTableVerdict verdict = table.check(slope, intercept, y);
+    const valuetable::Verdict verdict = table.check(slope, intercept, y);
     FUZZ_CHECK(verdict.judged == (table.hasTask() || kind.judgesBeforeFirstTask));
     if (!verdict.judged) {
         FUZZ_CHECK(verdict.message == messages::ZuerstNeu && verdict.wrongColumns.empty());
         return 0;
     }
     std::vector<int> differing;
-    for (int i = 1; i <= ValueTable::Columns; ++i)
+    for (int i = 1; i <= valuetable::Task::Columns; ++i)
         if (y[i - 1] != table.yText(i))
             differing.push_back(i);
     FUZZ_CHECK(verdict.wrongColumns == differing);
@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     // The task's own texts are the whole task right.
     std::array<std::string, 5> right;
-    for (int i = 1; i <= ValueTable::Columns; ++i)
+    for (int i = 1; i <= valuetable::Task::Columns; ++i)
         right[i - 1] = table.yText(i);
     FUZZ_CHECK(table.check(table.slopeText(), table.interceptText(), right).message
                == "Die ganze Aufgabe ist richtig");

@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string factor = task.stretchFactor() == 1 ? "" : FloatText(task.stretchFactor().toDouble());
     const std::string d = PlusSign(task.bracketNumber()) + IntText(task.bracketNumber());
     const std::string e = PlusSign(task.vertexY()) + IntText(task.vertexY());
-    const std::string copied = vertexhelp::CopiedAnswer(vertexhelp::Step5Line(task.factorPadding(), factor, d), e);
+    const std::string copied = vertexformhelp::CopiedAnswer(vertexformhelp::Step5Line(task.factorPadding(), factor, d), e);
     FUZZ_CHECK(VertexFormVerdict(task, copied) == "Die Scheitelpunktform ist richtig.");
     return 0;
 }

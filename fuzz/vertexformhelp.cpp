@@ -12,7 +12,7 @@
 
 using namespace quadrivo;
 using namespace quadrivo::fuzz;
-using namespace quadrivo::vertexhelp;
+using namespace quadrivo::vertexformhelp;
 
 namespace {
 

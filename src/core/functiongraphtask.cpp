@@ -53,13 +53,13 @@ std::string FactorText(const Fraction &stretch)
     return FractionText(stretch);
 }
 
-FunctionGraphTask::FunctionGraphTask(const Values &values)
+Task::Task(const Values &values)
     : yAxisColumn_(values.yAxisColumn), xAxisRow_(values.xAxisRow), mirrored_(values.mirrored),
       exponent_(values.exponent), stretch_(values.stretch)
 {
 }
 
-void FunctionGraphTask::newTask(Draws &draws, Mode mode)
+void Task::newTask(Draws &draws, Mode mode)
 {
     mirrored_ = draws.draw(2) == 1;
     yAxisColumn_ = draws.draw(9);
@@ -74,13 +74,13 @@ void FunctionGraphTask::newTask(Draws &draws, Mode mode)
     exponent_ = draws.draw(3) + 2;
 }
 
-void FunctionGraphTask::centreAxes()
+void Task::centreAxes()
 {
     yAxisColumn_ = 5;
     xAxisRow_ = 5;
 }
 
-double FunctionGraphTask::curveAt(double x, Mode mode) const
+double Task::curveAt(double x, Mode mode) const
 {
     double y;
     if (Info(mode).layout == Layout::Quadratic) {
@@ -97,7 +97,7 @@ double FunctionGraphTask::curveAt(double x, Mode mode) const
     return y;
 }
 
-void FunctionGraphTask::generalCoefficients(const Fraction &stretch, std::string &xCoefficient,
+void Task::generalCoefficients(const Fraction &stretch, std::string &xCoefficient,
                                             std::string &constant) const
 {
     const Fraction shift = 5 - yAxisColumn_;
@@ -106,7 +106,7 @@ void FunctionGraphTask::generalCoefficients(const Fraction &stretch, std::string
     constant = CoefficientText(sign * shift * shift * stretch + (xAxisRow_ - 5));
 }
 
-Expected FunctionGraphTask::expectedTexts(Mode mode) const
+Expected Task::expectedTexts(Mode mode) const
 {
     Expected e;
     const std::int32_t shift = 5 - yAxisColumn_;
@@ -129,14 +129,14 @@ Expected FunctionGraphTask::expectedTexts(Mode mode) const
     return e;
 }
 
-std::optional<Expected> FunctionGraphTask::demoSolution(Mode mode) const
+std::optional<Expected> Task::demoSolution(Mode mode) const
 {
     if (!Info(mode).isDemo || IsGeneralParabola(mode))
         return std::nullopt;
     return expectedTexts(mode);
 }
 
-CheckOutcome FunctionGraphTask::check(Mode mode, const std::array<std::string, 4> &boxes) const
+CheckOutcome Task::check(Mode mode, const std::array<std::string, 4> &boxes) const
 {
     const Expected e = expectedTexts(mode);
     const bool firstThree = boxes[0] == e.factor && boxes[1] == e.middle && boxes[2] == e.constant;

@@ -74,7 +74,7 @@ std::string CoefficientText(const Fraction &value);
 std::string FactorText(const Fraction &stretch);
 
 // The task on display, one set for the whole run.
-class FunctionGraphTask {
+class Task {
 public:
     // The values of a task, as "&Neu" may draw them.
     struct Values {
@@ -85,8 +85,8 @@ public:
         Fraction stretch{1};          // stretch of a general parabola
     };
 
-    FunctionGraphTask() = default;
-    explicit FunctionGraphTask(const Values &values);
+    Task() = default;
+    explicit Task(const Values &values);
 
     std::int32_t yAxisColumn() const { return yAxisColumn_; }
     std::int32_t xAxisRow() const { return xAxisRow_; }

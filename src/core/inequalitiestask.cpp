@@ -4,7 +4,7 @@
 #include "core/linetask.h"
 #include "core/numbertext.h"
 
-namespace quadrivo::inequality {
+namespace quadrivo::inequalities {
 
 std::string EquationText(Point first, Point second)
 {
@@ -29,12 +29,12 @@ std::string EquationText(Point first, Point second)
     return text;
 }
 
-InequalityTask::InequalityTask(Point corner12, Point otherPoint1, Point corner23, Point otherPoint3)
+Task::Task(Point corner12, Point otherPoint1, Point corner23, Point otherPoint3)
     : corner12_(corner12), otherPoint1_(otherPoint1), corner23_(corner23), otherPoint3_(otherPoint3)
 {
 }
 
-void InequalityTask::newTask(Draws &draws)
+void Task::newTask(Draws &draws)
 {
     corner12_ = lines::DrawGridPoint(draws);
     otherPoint1_ = lines::DrawGridPointBeside(draws, corner12_);
@@ -42,20 +42,20 @@ void InequalityTask::newTask(Draws &draws)
     otherPoint3_ = lines::DrawGridPointBeside(draws, corner23_);
 }
 
-Point InequalityTask::first(int line) const
+Point Task::first(int line) const
 {
     return line < 2 ? corner12_ : corner23_;
 }
 
-Point InequalityTask::second(int line) const
+Point Task::second(int line) const
 {
     return line == 0 ? otherPoint1_ : line == 1 ? corner23_ : otherPoint3_;
 }
 
-MathPoint InequalityTask::seed() const
+MathPoint Task::seed() const
 {
     const double midX = (corner12_.X + corner23_.X) / 2.0, midY = (corner12_.Y + corner23_.Y) / 2.0;
     return {(midX + otherPoint1_.X) / 2.0, (midY + otherPoint1_.Y) / 2.0};
 }
 
-} // namespace quadrivo::inequality
+} // namespace quadrivo::inequalities

@@ -14,7 +14,7 @@
 #include <array>
 #include <string>
 
-namespace quadrivo::inequality {
+namespace quadrivo::inequalities {
 
 inline constexpr int Lines = 3;
 
@@ -29,12 +29,12 @@ inline constexpr std::array<const char *, Lines> ColourNames = {"Purpur", "Blau"
 // ("+-1/3", "--2/3"). Throws FloatError when the two points share a column.
 std::string EquationText(Point first, Point second);
 
-class InequalityTask {
+class Task {
 public:
     // Before the first task every point is the origin.
-    InequalityTask() = default;
+    Task() = default;
     // A task through the given points.
-    InequalityTask(Point corner12, Point otherPoint1, Point corner23, Point otherPoint3);
+    Task(Point corner12, Point otherPoint1, Point corner23, Point otherPoint3);
 
     // Draws the points of the three lines, in the order corner12.X,
     // corner12.Y, otherPoint1 (X again while it equals corner12.X, then Y),
@@ -63,4 +63,4 @@ private:
     Point corner12_, otherPoint1_, corner23_, otherPoint3_;
 };
 
-} // namespace quadrivo::inequality
+} // namespace quadrivo::inequalities

@@ -6,7 +6,7 @@
 #include "core/numbertext.h"
 #include "core/random.h"
 
-namespace quadrivo::intersection {
+namespace quadrivo::lineintersection {
 
 namespace {
 
@@ -46,7 +46,7 @@ std::string GraphCoordinate(Fraction &value)
     return Fixed2Text(value.toDouble());
 }
 
-void IntersectionTask::drawLine(Draws &draws, Point &start, Point &end)
+void Task::drawLine(Draws &draws, Point &start, Point &end)
 {
     lastIntercept_ = draws.draw(10) - 5;
     std::int32_t m;
@@ -57,7 +57,7 @@ void IntersectionTask::drawLine(Draws &draws, Point &start, Point &end)
     end = {5, 5 * m + lastIntercept_};
 }
 
-void IntersectionTask::newTask(Draws &draws, Mode mode)
+void Task::newTask(Draws &draws, Mode mode)
 {
     do {
         drawLine(draws, fStart_, fEnd_);
@@ -65,7 +65,7 @@ void IntersectionTask::newTask(Draws &draws, Mode mode)
     } while (!Info(mode).fromGraph && f().m == g().m);
 }
 
-GraphCheck IntersectionTask::check(const std::array<std::string, 4> &boxes) const
+GraphCheck Task::check(const std::array<std::string, 4> &boxes) const
 {
     GraphCheck out;
     if (!drawn()) {
@@ -85,7 +85,7 @@ GraphCheck IntersectionTask::check(const std::array<std::string, 4> &boxes) cons
     return out;
 }
 
-std::optional<GraphPoint> IntersectionTask::graphPoint() const
+std::optional<GraphPoint> Task::graphPoint() const
 {
     const Line fLine = f();
     const auto crossing = Intersection(fLine, g());
@@ -99,7 +99,7 @@ std::optional<GraphPoint> IntersectionTask::graphPoint() const
     return out;
 }
 
-Equations IntersectionTask::equations() const
+Equations Task::equations() const
 {
     const Line fLine = f(), gLine = g();
     Equations e;
@@ -120,4 +120,4 @@ bool PointEntered(const std::string &x, const std::string &y)
     return !x.empty() && !y.empty();
 }
 
-} // namespace quadrivo::intersection
+} // namespace quadrivo::lineintersection

@@ -18,7 +18,7 @@
 #include <optional>
 #include <string>
 
-namespace quadrivo::intersection {
+namespace quadrivo::lineintersection {
 
 enum class Mode {
     FromGraphs,
@@ -83,7 +83,7 @@ struct GraphPoint {
     std::string x, y;
 };
 
-class IntersectionTask {
+class Task {
 public:
     // Line f at x = -5 and x = 5, in plot units.
     Point fStart() const { return fStart_; }
@@ -132,4 +132,4 @@ private:
 // entered; what they say is not judged.
 bool PointEntered(const std::string &x, const std::string &y);
 
-} // namespace quadrivo::intersection
+} // namespace quadrivo::lineintersection

@@ -4,7 +4,7 @@
 #include "core/numbertext.h"
 #include "core/random.h"
 
-namespace quadrivo::points {
+namespace quadrivo::pointcoordinates {
 
 bool Series::isFunction() const
 {
@@ -55,4 +55,4 @@ std::string ClickVerdict(Point tenths, std::string_view xText, std::string_view 
            + " | " + FloatText(tenths.Y / 10.0) + " )";
 }
 
-} // namespace quadrivo::points
+} // namespace quadrivo::pointcoordinates

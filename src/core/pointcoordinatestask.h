@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-namespace quadrivo::points {
+namespace quadrivo::pointcoordinates {
 
 // Pixels per unit on both axes of the grid.
 inline constexpr int PixelsPerUnit = 35;
@@ -73,4 +73,4 @@ bool Hits(Point tenths, std::string_view xText, std::string_view yText);
 // boxes, each read as a whole number leniently (anything else counts as 0).
 std::string ClickVerdict(Point tenths, std::string_view xText, std::string_view yText);
 
-} // namespace quadrivo::points
+} // namespace quadrivo::pointcoordinates

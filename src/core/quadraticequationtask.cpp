@@ -4,7 +4,7 @@
 #include "core/numbertext.h"
 #include "core/random.h"
 
-namespace quadrivo::quadratic {
+namespace quadrivo::quadraticequation {
 
 void Task::newTask(Draws &draws)
 {
@@ -39,4 +39,4 @@ bool Task::isRight(const std::string &x1, const std::string &x2) const
     return x1 == smallerSolution_ && x2 == largerSolution_;
 }
 
-} // namespace quadrivo::quadratic
+} // namespace quadrivo::quadraticequation

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-namespace quadrivo::quadratic {
+namespace quadrivo::quadraticequation {
 
 // The two menu entries of the window: the exercise shows "Prüfen", the
 // demonstration hides it.
@@ -54,4 +54,4 @@ private:
     bool drawn_ = false;
 };
 
-} // namespace quadrivo::quadratic
+} // namespace quadrivo::quadraticequation

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <numbers>
 
-namespace quadrivo::trig {
+namespace quadrivo::righttriangle {
 
 namespace {
 
@@ -109,7 +109,7 @@ Triangle DrawTriangle(Draws &draws, const PlotFrame &frame)
     return MakeTriangle(frame, cornerA, cornerC);
 }
 
-void TrigTask::newTask(Draws &draws, const PlotFrame &frame)
+void Task::newTask(Draws &draws, const PlotFrame &frame)
 {
     givenPair_ = DrawGivenPair(draws);
     do
@@ -121,7 +121,7 @@ void TrigTask::newTask(Draws &draws, const PlotFrame &frame)
     pixelC_ = GridToPixel(frame, triangle_.cornerC);
 }
 
-bool TrigTask::asked(Quantity q) const
+bool Task::asked(Quantity q) const
 {
     for (const char letter : givenPair_)
         if (QuantityOf(letter) == q)
@@ -129,7 +129,7 @@ bool TrigTask::asked(Quantity q) const
     return true;
 }
 
-double TrigTask::value(Quantity q) const
+double Task::value(Quantity q) const
 {
     switch (q) {
     case Quantity::a:
@@ -146,7 +146,7 @@ double TrigTask::value(Quantity q) const
     return beta_;
 }
 
-std::string TrigTask::valueText(Quantity q) const
+std::string Task::valueText(Quantity q) const
 {
     return ValueText(q, value(q));
 }
@@ -205,10 +205,10 @@ std::array<double, QuantityCount> SolvedFrom(Quantity first, double firstValue, 
     return out;
 }
 
-std::string TrigTask::nameText(Quantity q) const
+std::string Task::nameText(Quantity q) const
 {
     const std::string name = Names[static_cast<int>(q)];
     return asked(q) ? name : name + valueText(q);
 }
 
-} // namespace quadrivo::trig
+} // namespace quadrivo::righttriangle

@@ -14,7 +14,7 @@
 #include <array>
 #include <string>
 
-namespace quadrivo::trig {
+namespace quadrivo::righttriangle {
 
 // The five quantities in the order of the window's rows.
 enum class Quantity { a, b, c, alpha, beta };
@@ -71,7 +71,7 @@ std::string ValueText(Quantity q, double value);
 std::array<double, QuantityCount> SolvedFrom(Quantity first, double firstValue, Quantity second,
                                              double secondValue);
 
-class TrigTask {
+class Task {
 public:
     // A new task on the picture's frame: the given pair, then triangles
     // until one is accepted, then the angles from the rounded b and c.
@@ -103,4 +103,4 @@ private:
     Point pixelA_, pixelC_;
 };
 
-} // namespace quadrivo::trig
+} // namespace quadrivo::righttriangle

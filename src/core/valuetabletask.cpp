@@ -4,9 +4,9 @@
 #include "core/numbertext.h"
 #include "core/random.h"
 
-namespace quadrivo {
+namespace quadrivo::valuetable {
 
-const ValueTableKind ProportionalTable{
+const Kind Proportional{
     .slope = {41, -20},
     .intercept = std::nullopt,
     .givenColumns = 5,
@@ -19,9 +19,9 @@ const ValueTableKind ProportionalTable{
     .judgesBeforeFirstTask = false,
 };
 
-const ValueTableKind LinearTable{
+const Kind Linear{
     .slope = {21, -19},
-    .intercept = Draw{21, -19},
+    .intercept = Range{21, -19},
     .givenColumns = 4,
     .lastColumnGiven = true,
     .x = {{{20, -21}, {11, 0}, {10, 21}, {10, 31}, {10, 41}}},
@@ -33,18 +33,18 @@ const ValueTableKind LinearTable{
 };
 
 namespace {
-std::int32_t drawn(Draws &draws, const Draw &draw)
+std::int32_t drawn(Draws &draws, const Range &draw)
 {
     return draws.draw(draw.range) + draw.offset;
 }
 } // namespace
 
-ValueTable::ValueTable(const ValueTableKind &kind)
+Task::Task(const Kind &kind)
     : kind_(&kind)
 {
 }
 
-void ValueTable::newTask(Draws &draws)
+void Task::newTask(Draws &draws)
 {
     slope_ = drawn(draws, kind_->slope);
     intercept_ = kind_->intercept ? drawn(draws, *kind_->intercept) : 0;
@@ -56,12 +56,12 @@ void ValueTable::newTask(Draws &draws)
         lastGivenValue_ = value(column);
 }
 
-std::int32_t ValueTable::value(int column) const
+std::int32_t Task::value(int column) const
 {
     return x(column) * slope_ + intercept_;
 }
 
-std::vector<int> ValueTable::givenColumns() const
+std::vector<int> Task::givenColumns() const
 {
     if (!hasTask_)
         return {};
@@ -70,40 +70,40 @@ std::vector<int> ValueTable::givenColumns() const
     return {chosenColumn_};
 }
 
-std::string ValueTable::xText(int column) const
+std::string Task::xText(int column) const
 {
     return IntText(x(column));
 }
 
-std::string ValueTable::yText(int column) const
+std::string Task::yText(int column) const
 {
     return IntText(value(column));
 }
 
-std::string ValueTable::slopeText() const
+std::string Task::slopeText() const
 {
     return IntText(slope_);
 }
 
-std::string ValueTable::interceptText() const
+std::string Task::interceptText() const
 {
     return IntText(intercept_);
 }
 
-std::string ValueTable::slopeExit(std::string_view text) const
+std::string Task::slopeExit(std::string_view text) const
 {
     return LenientInt(text) == slope_ ? kind_->slopeRight : kind_->slopeWrong;
 }
 
-std::string ValueTable::interceptExit(std::string_view text) const
+std::string Task::interceptExit(std::string_view text) const
 {
     return LenientInt(text) == intercept_ ? kind_->interceptRight : kind_->interceptWrong;
 }
 
-ValueTableVerdict ValueTable::check(std::string_view slope, std::string_view intercept,
+Verdict Task::check(std::string_view slope, std::string_view intercept,
                                     const std::array<std::string, Columns> &y) const
 {
-    ValueTableVerdict verdict;
+    Verdict verdict;
     if (!hasTask_ && !kind_->judgesBeforeFirstTask) {
         verdict.message = messages::ZuerstNeu;
         return verdict;
@@ -129,4 +129,4 @@ ValueTableVerdict ValueTable::check(std::string_view slope, std::string_view int
     return verdict;
 }
 
-} // namespace quadrivo
+} // namespace quadrivo::valuetable

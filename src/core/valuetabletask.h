@@ -2,7 +2,7 @@
 // The value-table exercises: five x values are given, some of the y values
 // are given, and the learner fills in the missing y values and the rule
 // f(x) = m·x (+ c). One model serves the proportional and the linear table;
-// a ValueTableKind holds what differs between them.
+// a Kind holds what differs between them.
 
 #include "core/random.h"
 
@@ -13,20 +13,20 @@
 #include <string_view>
 #include <vector>
 
-namespace quadrivo {
+namespace quadrivo::valuetable {
 
 // A uniform draw: draws.draw(range) + offset.
-struct Draw {
+struct Range {
     int range;
     int offset;
 };
 
-struct ValueTableKind {
-    Draw slope;                   // m (the factor q of a proportional table)
-    std::optional<Draw> intercept; // c, drawn right after m; none: f(x) = m·x
+struct Kind {
+    Range slope;                   // m (the factor q of a proportional table)
+    std::optional<Range> intercept; // c, drawn right after m; none: f(x) = m·x
     int givenColumns;             // the given column is draw(givenColumns) + 1
     bool lastColumnGiven;         // column 5 is given as well, filled first
-    std::array<Draw, 5> x;        // the x value of each column, drawn in order
+    std::array<Range, 5> x;        // the x value of each column, drawn in order
     // Verdicts on leaving the slope and the intercept box.
     const char *slopeRight;
     const char *slopeWrong;
@@ -38,11 +38,11 @@ struct ValueTableKind {
 };
 
 // f(x) = q·x, q in -20..20, one given y value.
-extern const ValueTableKind ProportionalTable;
+extern const Kind Proportional;
 // f(x) = m·x + c, m and c in -19..1, column 5 and one more column given.
-extern const ValueTableKind LinearTable;
+extern const Kind Linear;
 
-struct ValueTableVerdict {
+struct Verdict {
     bool judged = false;           // false: no task to judge yet
     bool ruleRight = false;
     std::vector<int> wrongColumns; // 1 .. 5, increasing
@@ -51,13 +51,13 @@ struct ValueTableVerdict {
     bool right() const { return judged && ruleRight && wrongColumns.empty(); }
 };
 
-class ValueTable {
+class Task {
 public:
     static constexpr int Columns = 5;
 
-    explicit ValueTable(const ValueTableKind &kind);
+    explicit Task(const Kind &kind);
 
-    const ValueTableKind &kind() const { return *kind_; }
+    const Kind &kind() const { return *kind_; }
 
     // Draws a new task.
     void newTask(Draws &draws);
@@ -90,11 +90,11 @@ public:
 
     // "Prüfen": the rule boxes and the five y cells, compared as exact texts.
     // The intercept text is ignored by a table without intercept.
-    ValueTableVerdict check(std::string_view slope, std::string_view intercept,
+    Verdict check(std::string_view slope, std::string_view intercept,
                             const std::array<std::string, Columns> &y) const;
 
 private:
-    const ValueTableKind *kind_;
+    const Kind *kind_;
     bool hasTask_ = false;
     std::array<std::int32_t, Columns> x_{};
     std::int32_t slope_ = 0;
@@ -103,4 +103,4 @@ private:
     std::int32_t lastGivenValue_ = 0;
 };
 
-} // namespace quadrivo
+} // namespace quadrivo::valuetable

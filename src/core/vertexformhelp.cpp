@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace quadrivo::vertexhelp {
+namespace quadrivo::vertexformhelp {
 
 namespace {
 
@@ -106,4 +106,4 @@ std::string CopiedAnswer(const std::string &step5Line, const std::string &e)
     return s;
 }
 
-} // namespace quadrivo::vertexhelp
+} // namespace quadrivo::vertexformhelp

@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-namespace quadrivo::vertexhelp {
+namespace quadrivo::vertexformhelp {
 
 // The five lines as the worksheet first shows them (lines break with LF).
 std::array<std::string, 5> StartLines();
@@ -36,4 +36,4 @@ std::string Step5Line(const std::string &padding, const std::string &factor, con
 // UTF-8, cut before a character that would not fit whole; no blanks.
 std::string CopiedAnswer(const std::string &step5Line, const std::string &e);
 
-} // namespace quadrivo::vertexhelp
+} // namespace quadrivo::vertexformhelp

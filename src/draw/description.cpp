@@ -157,7 +157,7 @@ constexpr const char *NoOtherPoint = "weitere Gitterpunkte im Bild trifft sie ni
 // The part of the small plot that the function-graph window's axes show:
 // the y-axis in grid column yAxisColumn, the x-axis in grid row xAxisRow,
 // counted from the top left.
-Window SmallPlotWindow(const functiongraph::FunctionGraphTask &task)
+Window SmallPlotWindow(const functiongraph::Task &task)
 {
     return {-task.yAxisColumn(), 10 - task.yAxisColumn(), task.xAxisRow() - 10, task.xAxisRow(), false};
 }
@@ -165,7 +165,7 @@ Window SmallPlotWindow(const functiongraph::FunctionGraphTask &task)
 // The function-graph window's power function about its centre: every grid
 // point it meets in view, since the exponent shows only in how soon the
 // curve leaves the grid.
-std::string PowerSentence(const functiongraph::FunctionGraphTask &task, int centreX, int centreY)
+std::string PowerSentence(const functiongraph::Task &task, int centreX, int centreY)
 {
     const int sign = task.mirrored() ? -1 : 1;
     const int exponent = task.exponent();
@@ -212,7 +212,7 @@ bool OnSameSide(unsigned cell, unsigned other, int line)
 std::vector<int> SharedLines(const Cells &some)
 {
     std::vector<int> lines;
-    for (int i = 0; i < inequality::Lines; ++i)
+    for (int i = 0; i < inequalities::Lines; ++i)
         if (std::all_of(some.begin(), some.end(), [&](unsigned cell) { return OnSameSide(cell, *some.begin(), i); }))
             lines.push_back(i);
     return lines;
@@ -244,7 +244,7 @@ std::string SidesText(unsigned sides, std::span<const int> lines)
     std::vector<std::string> parts;
     for (const int i : lines)
         parts.push_back(std::string((sides >> i) & 1u ? "oberhalb" : "unterhalb") + " der Geraden in "
-                        + inequality::ColourNames[i]);
+                        + inequalities::ColourNames[i]);
     return Listed(parts);
 }
 
@@ -268,12 +268,12 @@ std::string CoverText(const char *article, const Cells &some, const Cells &all)
         unsigned bestSides = 0;
         Cells bestCells;
         std::size_t bestNew = 0;
-        for (unsigned mask = 1; mask < 1u << inequality::Lines; ++mask) {
+        for (unsigned mask = 1; mask < 1u << inequalities::Lines; ++mask) {
             std::vector<int> lines;
-            for (int i = 0; i < inequality::Lines; ++i)
+            for (int i = 0; i < inequalities::Lines; ++i)
                 if (mask >> i & 1u)
                     lines.push_back(i);
-            for (unsigned sides = 0; sides < 1u << inequality::Lines; ++sides) {
+            for (unsigned sides = 0; sides < 1u << inequalities::Lines; ++sides) {
                 if ((sides & ~mask) != 0)
                     continue;
                 const Cells cells = OnSides(all, sides, lines);
@@ -343,7 +343,7 @@ std::string PointText(const Fraction &x, const Fraction &y)
     return text;
 }
 
-std::string DescribeFunctionGraph(const functiongraph::FunctionGraphTask &task, functiongraph::Mode mode)
+std::string DescribeFunctionGraph(const functiongraph::Task &task, functiongraph::Mode mode)
 {
     // The curve is traced about the plot's centre, grid column and row 5.
     const int centreX = 5 - task.yAxisColumn(), centreY = task.xAxisRow() - 5;
@@ -362,28 +362,28 @@ std::string DescribeStraightLine(Point first, Point second)
            + ".";
 }
 
-std::string DescribeIntersection(const intersection::IntersectionTask &task)
+std::string DescribeLineIntersection(const lineintersection::Task &task)
 {
-    const intersection::Line f = task.f(), g = task.g();
+    const lineintersection::Line f = task.f(), g = task.g();
     return "Zwei Geraden: die blaue Gerade f " + Through(TwoPointsOfLine(CentredSmallPlot, f.m, f.c))
            + ", die grüne Gerade g " + Through(TwoPointsOfLine(CentredSmallPlot, g.m, g.c)) + ".";
 }
 
-std::string DescribeInequality(const inequality::InequalityTask &task)
+std::string DescribeInequalities(const inequalities::Task &task)
 {
     std::string text = "Drei Geraden: ";
-    for (int i = 0; i < inequality::Lines; ++i) {
+    for (int i = 0; i < inequalities::Lines; ++i) {
         Point a = task.first(i), b = task.second(i);
         if (b.X < a.X)
             std::swap(a, b);
-        text += std::string(i == 0 ? "die Gerade in " : ", die Gerade in ") + inequality::ColourNames[i]
+        text += std::string(i == 0 ? "die Gerade in " : ", die Gerade in ") + inequalities::ColourNames[i]
                 + " durch " + PointText(a.X, a.Y) + " und " + PointText(b.X, b.Y);
     }
     text += ". ";
 
     // The cells the screen fills, by the side of each line they lie on: the
     // centre of a cell's corners lies inside it.
-    const Picture picture = Inequality(task);
+    const Picture picture = Inequalities(task);
     const PlotFrame frame = UnitFrame(picture);
     const auto sidesOf = [&](MathPoint p) {
         unsigned sides = 0;
@@ -402,17 +402,17 @@ std::string DescribeInequality(const inequality::InequalityTask &task)
 
     // Every cell of the grid that shows pixels of its own: found at the
     // centres of the grid's pixels more than a pixel away from every line.
-    std::array<double, inequality::Lines> pixel{};
-    for (int i = 0; i < inequality::Lines; ++i)
+    std::array<double, inequalities::Lines> pixel{};
+    for (int i = 0; i < inequalities::Lines; ++i)
         pixel[i] = std::hypot(1.0, picture.lines[i].m) / frame.unit();
-    std::array<bool, 1u << inequality::Lines> found{};
+    std::array<bool, 1u << inequalities::Lines> found{};
     const int reach = 5 * frame.unit();
     for (int i = 1 - reach; i < reach; ++i)
         for (int j = 1 - reach; j < reach; ++j) {
             const MathPoint p{double(i) / frame.unit(), double(j) / frame.unit()};
             unsigned sides = 0;
             bool nearALine = false;
-            for (int k = 0; k < inequality::Lines && !nearALine; ++k) {
+            for (int k = 0; k < inequalities::Lines && !nearALine; ++k) {
                 const double above = p.y - (picture.lines[k].m * p.x + picture.lines[k].c);
                 nearALine = std::abs(above) < pixel[k];
                 sides |= (above > 0 ? 1u : 0u) << k;

@@ -19,13 +19,13 @@
 namespace quadrivo {
 namespace functiongraph {
 enum class Mode;
-class FunctionGraphTask;
+class Task;
 } // namespace functiongraph
-namespace intersection {
-class IntersectionTask;
+namespace lineintersection {
+class Task;
 }
-namespace inequality {
-class InequalityTask;
+namespace inequalities {
+class Task;
 }
 namespace parabolaline {
 class Task;
@@ -44,16 +44,16 @@ std::string PointText(const Fraction &x, const Fraction &y);
 // (picture::FunctionGraph) in a mode of the quadratic or power layout: its
 // vertex (or centre) in the coordinates of the axes the task placed, and
 // the grid points it passes through.
-std::string DescribeFunctionGraph(const functiongraph::FunctionGraphTask &task, functiongraph::Mode mode);
+std::string DescribeFunctionGraph(const functiongraph::Task &task, functiongraph::Mode mode);
 // The line through two grid points of the line task (picture::StraightLine).
 std::string DescribeStraightLine(Point first, Point second);
 // The blue line f and the green line g of the intersection task, two grid
 // points each (picture::Intersection).
-std::string DescribeIntersection(const intersection::IntersectionTask &task);
+std::string DescribeLineIntersection(const lineintersection::Task &task);
 // The three lines of the inequality task by their colour names and points,
 // and the side of each line the shaded region lies on, as the screen fills
 // it (picture::Inequality, picture::FilledRegion).
-std::string DescribeInequality(const inequality::InequalityTask &task);
+std::string DescribeInequalities(const inequalities::Task &task);
 // The empty large plot (picture::LargePlot).
 std::string DescribeLargePlot();
 // The large plot with stretchFactor (x - vertexX)² + vertexY
@@ -64,7 +64,7 @@ std::string DescribeLargePlotWithParabola(const Fraction &stretchFactor, int ver
 // meet, which the learner works out.
 std::string DescribeParabolaLine(const parabolaline::Task &task);
 // The grid of the point-coordinates exercise, once drawn (gridDrawn), with
-// the marks clicked on it (in tenths of a unit, as points::ClickTenths
+// the marks clicked on it (in tenths of a unit, as pointcoordinates::ClickTenths
 // gives them), how a click marks a point and the keys of the keyboard
 // pointer.
 std::string DescribePointGrid(bool gridDrawn, std::span<const Point> marksInTenths);

@@ -36,7 +36,7 @@ struct GridStyle {
 // unit, red lines without half-unit lines, the arrow and letter of the
 // y-axis a little higher than on the large plot.
 inline const GridStyle PointGrid{
-    .unit = points::PixelsPerUnit,
+    .unit = pointcoordinates::PixelsPerUnit,
     .unitColor = 0xff0000,
     .arrowOffset = {-2, 2},
     .yAxisTop = 4,

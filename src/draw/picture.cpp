@@ -25,8 +25,8 @@ constexpr QSize PointGridSize{780, 740};
 constexpr QRgb PenF = 0x0000ff;
 constexpr QRgb PenG = 0x008000;
 // The pens of the inequality task's lines 1, 2 and 3: purple, blue, green
-// (inequality::ColourNames).
-constexpr QRgb InequalityPens[inequality::Lines] = {0x800080, 0x0000ff, 0x008000};
+// (inequalities::ColourNames).
+constexpr QRgb InequalityPens[inequalities::Lines] = {0x800080, 0x0000ff, 0x008000};
 
 // A name beside the line y = m x + c, so that the lines can be told apart
 // without colours: at the first of the candidate x whose point lies within
@@ -96,7 +96,7 @@ Line LineThrough(Point first, Point second, QRgb colour, Name name)
     return {line.m, line.c, colour, std::move(name)};
 }
 
-Picture FunctionGraph(const functiongraph::FunctionGraphTask &task, functiongraph::Mode mode)
+Picture FunctionGraph(const functiongraph::Task &task, functiongraph::Mode mode)
 {
     Picture p = SmallPlot();
     p.yAxisColumn = task.yAxisColumn();
@@ -112,7 +112,7 @@ Picture StraightLine(Point first, Point second)
     return p;
 }
 
-Picture Intersection(const intersection::IntersectionTask &task)
+Picture LineIntersection(const lineintersection::Task &task)
 {
     Picture p = SmallPlot();
     p.unitLabelUnderTick = true;
@@ -124,14 +124,14 @@ Picture Intersection(const intersection::IntersectionTask &task)
     return p;
 }
 
-Picture Inequality(const inequality::InequalityTask &task)
+Picture Inequalities(const inequalities::Task &task)
 {
     Picture p = SmallPlot(InequalitySize);
     p.unitLabelUnderTick = true;
-    for (int i = 0; i < inequality::Lines; ++i) {
+    for (int i = 0; i < inequalities::Lines; ++i) {
         Line line = LineThrough(task.first(i), task.second(i), InequalityPens[i]);
         // The first letter of the colour's name: P, B, G.
-        line.name = NameBeside(QString::fromUtf8(inequality::ColourNames[i]).left(1), line.m, line.c, 4.3,
+        line.name = NameBeside(QString::fromUtf8(inequalities::ColourNames[i]).left(1), line.m, line.c, 4.3,
                                {-4.0 + 3 * i, 3.5 - 3 * i, 0.5, -2.5, 2.5});
         p.lines.push_back(line);
     }
@@ -190,7 +190,7 @@ Picture ParabolaLine(const parabolaline::Task &task)
     return p;
 }
 
-Picture Triangle(const trig::TrigTask &task, QSize size)
+Picture RightTriangle(const righttriangle::Task &task, QSize size)
 {
     Picture p;
     p.kind = Kind::Triangle;

@@ -21,19 +21,19 @@
 namespace quadrivo {
 namespace functiongraph {
 enum class Mode;
-class FunctionGraphTask;
+class Task;
 } // namespace functiongraph
-namespace intersection {
-class IntersectionTask;
+namespace lineintersection {
+class Task;
 }
-namespace inequality {
-class InequalityTask;
+namespace inequalities {
+class Task;
 }
 namespace parabolaline {
 struct Task;
 }
-namespace trig {
-class TrigTask;
+namespace righttriangle {
+class Task;
 }
 } // namespace quadrivo
 
@@ -127,13 +127,13 @@ Line LineThrough(Point first, Point second, QRgb colour, Name name = {});
 // The pictures of the exercises.
 // A parabola or power function of the function-graph window, traced about
 // the small plot's centre, the axes where the task put them.
-Picture FunctionGraph(const functiongraph::FunctionGraphTask &task, functiongraph::Mode mode);
+Picture FunctionGraph(const functiongraph::Task &task, functiongraph::Mode mode);
 // The line through two grid points on the small plot with centred axes.
 Picture StraightLine(Point first, Point second);
 // The two lines f and g of the intersection task, named on paper.
-Picture Intersection(const intersection::IntersectionTask &task);
+Picture LineIntersection(const lineintersection::Task &task);
 // The three lines of the inequality task and the region they bound.
-Picture Inequality(const inequality::InequalityTask &task);
+Picture Inequalities(const inequalities::Task &task);
 // The empty grid of the point-coordinates exercise.
 Picture PointGrid();
 // The large plot, empty.
@@ -143,9 +143,9 @@ Picture LargePlotWithParabola(const Fraction &stretchFactor, int vertexX, int ve
 // The parabola f and the line g of the parabola-line task, named on paper.
 Picture ParabolaLine(const parabolaline::Task &task);
 // The right-triangle window's picture at its design size.
-inline constexpr QSize TriangleSize{648, 516};
+inline constexpr QSize RightTriangleSize{648, 516};
 // The right triangle of a trigonometry task with its corner letters, on
 // the picture size the task was made for.
-Picture Triangle(const trig::TrigTask &task, QSize size);
+Picture RightTriangle(const righttriangle::Task &task, QSize size);
 
 } // namespace quadrivo::picture

@@ -38,7 +38,7 @@ std::optional<Hint> SlidersHint(bool formRight, bool vertexRight, bool parabolaR
 
 // The quadratic drill x² ± 2a·x + a² = b²: the smaller solution x₁ and the
 // larger x₂, in their two boxes.
-std::optional<Hint> QuadraticHint(const quadratic::Task &task, const std::string &x1, const std::string &x2);
+std::optional<Hint> QuadraticEquationHint(const quadraticequation::Task &task, const std::string &x1, const std::string &x2);
 
 // The line through two grid points: its slope m and intercept c.
 std::vector<Mistake> SlopeMistakes(Point first, Point second);
@@ -79,7 +79,7 @@ struct CurveHints {
     };
     std::optional<Factor> factor;
 };
-CurveHints CurveHintsOf(const functiongraph::FunctionGraphTask &task, functiongraph::Mode mode);
+CurveHints CurveHintsOf(const functiongraph::Task &task, functiongraph::Mode mode);
 // The hints of the whole row: the factor box first («1» for an empty one
 // is notation, a forgotten minus the factor's mistake); when the factor is
 // wrong, the parabola's other boxes are not judged on their own, and when
@@ -92,8 +92,8 @@ CheckHints CurveCheck(const CurveHints &hints, std::string_view factor, std::str
 // lost, or the number after «x +» left out or taken with the wrong sign;
 // and the box of the factor or slope, read from the given columns the
 // other way round (x : y for y : x) or, in the linear table, as y : x.
-std::vector<Mistake> ValueCellMistakes(const ValueTable &table, int column);
-std::vector<Mistake> ValueSlopeMistakes(const ValueTable &table);
+std::vector<Mistake> ValueCellMistakes(const valuetable::Task &table, int column);
+std::vector<Mistake> ValueSlopeMistakes(const valuetable::Task &table);
 
 // The right triangle, once "Prüfen" has shown the values: the first of the
 // three boxes (in the order of the rows) whose value is what a typical
@@ -103,6 +103,6 @@ std::vector<Mistake> ValueSlopeMistakes(const ValueTable &table);
 // sine and cosine swapped (a ratio with the hypotenuse) or the tangent
 // turned over (a ratio of the legs), Pythagoras as c = a + b or with a sum
 // and a difference swapped. A box takes «5,02», «5.02 cm» or «30,2°».
-std::optional<Hint> TriangleHint(const trig::TrigTask &task, const std::array<std::string, trig::QuantityCount> &typed);
+std::optional<Hint> RightTriangleHint(const righttriangle::Task &task, const std::array<std::string, righttriangle::QuantityCount> &typed);
 
 } // namespace quadrivo::hints

@@ -47,7 +47,7 @@ std::optional<std::string> FactorTerm(std::string_view typed)
 
 } // namespace
 
-CurveHints CurveHintsOf(const functiongraph::FunctionGraphTask &task, Mode mode)
+CurveHints CurveHintsOf(const functiongraph::Task &task, Mode mode)
 {
     const functiongraph::ModeInfo &info = functiongraph::Info(mode);
     if (info.isDemo || info.layout == Layout::Line)

@@ -42,7 +42,7 @@ bool HasPrefix(std::string_view typed)
 
 } // namespace
 
-std::optional<Hint> QuadraticHint(const quadratic::Task &t, const std::string &x1, const std::string &x2)
+std::optional<Hint> QuadraticEquationHint(const quadraticequation::Task &t, const std::string &x1, const std::string &x2)
 {
     if (!t.drawn())
         return std::nullopt;

@@ -16,7 +16,7 @@ namespace quadrivo::hints {
 
 namespace {
 
-using trig::Quantity;
+using righttriangle::Quantity;
 
 bool IsAngle(Quantity q)
 {
@@ -62,24 +62,24 @@ std::string Name(Quantity q)
 
 } // namespace
 
-std::optional<Hint> TriangleHint(const trig::TrigTask &task, const std::array<std::string, trig::QuantityCount> &typed)
+std::optional<Hint> RightTriangleHint(const righttriangle::Task &task, const std::array<std::string, righttriangle::QuantityCount> &typed)
 {
     if (task.givenPair().size() != 2)
         return std::nullopt;
     // Equal at the precision the window writes the quantity.
     const auto same = [](Quantity q, double a, double b) { return std::abs(a - b) < (IsAngle(q) ? 0.05 : 0.005); };
-    const Quantity first = trig::QuantityOf(task.givenPair()[0]), second = trig::QuantityOf(task.givenPair()[1]);
+    const Quantity first = righttriangle::QuantityOf(task.givenPair()[0]), second = righttriangle::QuantityOf(task.givenPair()[1]);
     const bool angleGiven = IsAngle(first) || IsAngle(second);
     const Quantity angle = IsAngle(first) ? first : second;        // the given angle, if any
     const Quantity givenSide = IsAngle(first) ? second : first;    // a given side
     // What a pupil works out from a given angle taken as its complement:
     // sin α for cos α, tan α for 1 / tan α.
-    std::optional<std::array<double, trig::QuantityCount>> complement;
+    std::optional<std::array<double, righttriangle::QuantityCount>> complement;
     if (angleGiven) {
         const auto other = [&](Quantity q) { return IsAngle(q) ? 90 - task.value(q) : task.value(q); };
-        complement = trig::SolvedFrom(first, other(first), second, other(second));
+        complement = righttriangle::SolvedFrom(first, other(first), second, other(second));
     }
-    for (int i = 0; i < trig::QuantityCount; ++i) {
+    for (int i = 0; i < righttriangle::QuantityCount; ++i) {
         const auto q = static_cast<Quantity>(i);
         const std::optional<double> t = TypedNumber(typed[i]);
         if (!task.asked(q) || !t || same(q, *t, task.value(q)))

@@ -11,7 +11,7 @@
 
 namespace quadrivo::hints {
 
-std::vector<Mistake> ValueCellMistakes(const ValueTable &table, int column)
+std::vector<Mistake> ValueCellMistakes(const valuetable::Task &table, int column)
 {
     if (!table.hasTask())
         return {};
@@ -42,7 +42,7 @@ std::vector<Mistake> ValueCellMistakes(const ValueTable &table, int column)
     return mistakes;
 }
 
-std::vector<Mistake> ValueSlopeMistakes(const ValueTable &table)
+std::vector<Mistake> ValueSlopeMistakes(const valuetable::Task &table)
 {
     if (!table.hasTask())
         return {};

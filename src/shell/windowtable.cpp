@@ -173,8 +173,8 @@ constexpr Entry<FunctionGraphWindow> ParabelEntries[] = {
     Opens<Mode::Line>("klasse8.geraden", true),
 };
 constexpr Entry<QuadraticEquationWindow> QGleichungEntries[] = {
-    Opens<quadratic::Mode::Exercise>("klasse9.quadratische-gleichung", true),
-    Opens<quadratic::Mode::Demo>("klasse9.demo.quadratische-gleichung", true),
+    Opens<quadraticequation::Mode::Exercise>("klasse9.quadratische-gleichung", true),
+    Opens<quadraticequation::Mode::Demo>("klasse9.demo.quadratische-gleichung", true),
 };
 // The evaluation window opens no topic.
 constexpr Entry<EvaluationWindow> EvaluationEntries[] = {{"Anzeigen1", nullptr, false, showScore}};
@@ -188,8 +188,8 @@ constexpr Entry<LinearTableWindow> LinearEntries[] = {
     Opens<LinearTableWindow::Mode::LinearFunctions>("klasse8.lineare-funktionen", false),
 };
 constexpr Entry<LineIntersectionWindow> GleichungEntries[] = {
-    Opens<intersection::Mode::FromGraphs>("klasse8.schnittpunkt-aus-graphen", true),
-    Opens<intersection::Mode::FromEquations>("klasse8.schnittpunkt-aus-funktionsgleichung", true),
+    Opens<lineintersection::Mode::FromGraphs>("klasse8.schnittpunkt-aus-graphen", true),
+    Opens<lineintersection::Mode::FromEquations>("klasse8.schnittpunkt-aus-funktionsgleichung", true),
 };
 constexpr Entry<RightTriangleWindow> TrigEntries[] = {
     Opens<RightTriangleWindow::Mode::RightTriangles>("klasse10.rechtwinklige-dreiecke", true),

@@ -6,7 +6,7 @@
 // caption, the layout of the formula row, the demo flag, the timer and
 // which controls show. "&Neu" draws a task, "&Prüfen" / "&Berechnung"
 // judges it or fills in the solution; the line mode has its own "&Neu" and
-// "&Prüfen" below. The task itself lives in functiongraph::FunctionGraphTask.
+// "&Prüfen" below. The task itself lives in functiongraph::Task.
 //
 // Controls by objectName: Image1 (plot_), Panel1 (bottomPanel_), Label1
 // (functionLabel_), Edit1 (factorEdit_), Label3 (firstXLabel_), Label5
@@ -48,7 +48,7 @@ public:
     void enter(Mode mode);
     Mode mode() const { return mode_; }
     // The task on display.
-    const functiongraph::FunctionGraphTask &task() const { return task_; }
+    const functiongraph::Task &task() const { return task_; }
 
 signals:
     // A new task is on display; its answers are timed from here.
@@ -125,7 +125,7 @@ private:
 
     functiongraph::Mode mode_ = functiongraph::Mode::NormalParabola;
     Draws &draws_;
-    functiongraph::FunctionGraphTask task_;
+    functiongraph::Task task_;
     Point firstPoint_, secondPoint_; // the two grid points of the line task
     // The typical mistakes of the task on display, read when it was posed.
     hints::LineHints lineHints_;

@@ -22,7 +22,7 @@ namespace quadrivo {
 
 namespace {
 
-constexpr int GridRowHeights[inequality::Lines] = {23, 24, 24};
+constexpr int GridRowHeights[inequalities::Lines] = {23, 24, 24};
 
 } // namespace
 
@@ -54,7 +54,7 @@ InequalitiesWindow::InequalitiesWindow(Draws &draws) : draws_(draws)
 
     // Two columns, the first one fixed (the colour names), no fixed row;
     // nothing in it can be edited.
-    equationTable_ = new QTableWidget(inequality::Lines, 2, this);
+    equationTable_ = new QTableWidget(inequalities::Lines, 2, this);
     equationTable_->setObjectName(QStringLiteral("StringGrid1"));
     setAccessible(equationTable_, "Gleichungen der drei Geraden", "Farbe und Gleichung je Zeile");
     equationTable_->setGeometry(355, 168, 278, 81);
@@ -68,7 +68,7 @@ InequalitiesWindow::InequalitiesWindow(Draws &draws) : draws_(draws)
     equationTable_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     equationTable_->setColumnWidth(0, 135);
     equationTable_->setColumnWidth(1, 135);
-    for (int row = 0; row < inequality::Lines; ++row) {
+    for (int row = 0; row < inequalities::Lines; ++row) {
         equationTable_->setRowHeight(row, GridRowHeights[row]);
         auto *fixed = new QTableWidgetItem;
         fixed->setFlags(Qt::ItemIsEnabled);
@@ -112,15 +112,15 @@ void InequalitiesWindow::startEmpty()
 
 void InequalitiesWindow::startTable()
 {
-    for (int row = 0; row < inequality::Lines; ++row)
-        equationTable_->item(row, 0)->setText(qtext(inequality::ColourNames[row]));
+    for (int row = 0; row < inequalities::Lines; ++row)
+        equationTable_->item(row, 0)->setText(qtext(inequalities::ColourNames[row]));
     nextRow_ = 0;
 }
 
 void InequalitiesWindow::listLine(Point first, Point second)
 {
-    equationTable_->item(nextRow_, 1)->setText(qtext(inequality::EquationText(first, second)));
-    nextRow_ = nextRow_ < inequality::Lines - 1 ? nextRow_ + 1 : 0;
+    equationTable_->item(nextRow_, 1)->setText(qtext(inequalities::EquationText(first, second)));
+    nextRow_ = nextRow_ < inequalities::Lines - 1 ? nextRow_ + 1 : 0;
 }
 
 void InequalitiesWindow::enter(Mode)
@@ -134,10 +134,10 @@ void InequalitiesWindow::newTask()
     startTable();
     task_.newTask(draws_);
     emit taskPosed();
-    for (int line = 0; line < inequality::Lines; ++line)
+    for (int line = 0; line < inequalities::Lines; ++line)
         listLine(task_.first(line), task_.second(line));
-    picture::Draw(plot_->canvas(), picture::Inequality(task_));
-    plot_->setAccessibleDescription(qtext(picture::DescribeInequality(task_)));
+    picture::Draw(plot_->canvas(), picture::Inequalities(task_));
+    plot_->setAccessibleDescription(qtext(picture::DescribeInequalities(task_)));
 }
 
 void InequalitiesWindow::reveal()

@@ -39,7 +39,7 @@ public:
     void enter(Mode mode);
 
     // The task on display.
-    const inequality::InequalityTask &task() const { return task_; }
+    const inequalities::Task &task() const { return task_; }
 
 signals:
     // A new task is on display; its answers are timed from here.
@@ -79,7 +79,7 @@ private:
     QPushButton *helpButton_;
 
     Draws &draws_;
-    inequality::InequalityTask task_;
+    inequalities::Task task_;
     int nextRow_ = 0; // the table row of the next equation
 };
 

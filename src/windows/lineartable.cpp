@@ -8,7 +8,7 @@ namespace quadrivo {
 
 LinearTableWindow::LinearTableWindow(ProgramDraws &draws)
     : ValueTableWindow(draws, QStringLiteral("BtnBottomDlg3"),
-                     QStringLiteral("Lineare Funktionen Wertetabellen berechnen"), LinearTable,
+                     QStringLiteral("Lineare Funktionen Wertetabellen berechnen"), valuetable::Linear,
                      {QStringLiteral("f (x) =           x +"), QPoint(127, 130),
                       QRect(208, 128, 35, 28), "Steigung m", QRect(288, 128, 45, 28),
                       "y-Achsenabschnitt c"})

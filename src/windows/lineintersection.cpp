@@ -22,7 +22,7 @@ namespace quadrivo {
 
 namespace {
 
-using intersection::Mode;
+using lineintersection::Mode;
 
 constexpr int PanelHeight = 108;
 
@@ -45,7 +45,7 @@ static_assert(OneRowPerMode(Steps));
 LineIntersectionWindow::LineIntersectionWindow(Draws &draws, QWidget *parent)
     : QWidget(parent), draws_(draws)
 {
-    setUpWhiteWindow(this, QStringLiteral("gleichung"), qtext(intersection::StartCaption));
+    setUpWhiteWindow(this, QStringLiteral("gleichung"), qtext(lineintersection::StartCaption));
     setFont(uiFont(QStringLiteral("System"), 13));
     resize(760, 509);
     maximizeWhenShown(this);
@@ -53,7 +53,7 @@ LineIntersectionWindow::LineIntersectionWindow(Draws &draws, QWidget *parent)
     const QFont arial = uiFont(QStringLiteral("Arial"), 19);
     const QFont systemBold = uiFont(QStringLiteral("System"), 13, true);
     const QFont message = uiFont(QStringLiteral("System"), 19, true);
-    const QString emptyPoint = qtext(intersection::EmptyPoint);
+    const QString emptyPoint = qtext(lineintersection::EmptyPoint);
 
     plot_ = new ImageView(this, QStringLiteral("Image1"), QRect(8, 0, 353, 321));
     setAccessible(plot_, "Geraden f und g im Koordinatensystem", picture::BlankDescription);
@@ -150,7 +150,7 @@ void LineIntersectionWindow::enter(Mode mode)
     const ModeSteps &steps = RowOf(Steps, mode);
     mode_ = mode;
     hint_->clear();
-    setWindowTitle(qtext(intersection::Info(mode).caption));
+    setWindowTitle(qtext(lineintersection::Info(mode).caption));
     plot_->setVisible(steps.plot);
     graphCheckButton_->setVisible(steps.graphButtons);
     graphNewButton_->setVisible(steps.graphButtons);
@@ -180,13 +180,13 @@ void LineIntersectionWindow::showNewTask()
 
 void LineIntersectionWindow::drawLines()
 {
-    picture::Draw(plot_->canvas(), picture::Intersection(task_));
-    plot_->setAccessibleDescription(qtext(picture::DescribeIntersection(task_)));
+    picture::Draw(plot_->canvas(), picture::LineIntersection(task_));
+    plot_->setAccessibleDescription(qtext(picture::DescribeLineIntersection(task_)));
 }
 
 void LineIntersectionWindow::newTask(Mode mode)
 {
-    const bool fromGraph = intersection::Info(mode).fromGraph;
+    const bool fromGraph = lineintersection::Info(mode).fromGraph;
     if (!fromGraph) {
         emptyEdit(pointXEdit_);
         emptyEdit(pointYEdit_);
@@ -196,10 +196,10 @@ void LineIntersectionWindow::newTask(Mode mode)
     showNewTask();
     if (fromGraph)
         return;
-    setLabelText(fMessageLabel_, qtext(intersection::EquationHint));
+    setLabelText(fMessageLabel_, qtext(lineintersection::EquationHint));
     fMessageLabel_->show();
     plot_->hide();
-    const intersection::Equations equations = task_.equations();
+    const lineintersection::Equations equations = task_.equations();
     QLineEdit *const rows[] = {fSlopeEdit_, fInterceptEdit_, gSlopeEdit_, gInterceptEdit_};
     for (int i = 0; i < 4; ++i)
         rows[i]->setText(qtext(equations.coefficients[i]));
@@ -210,7 +210,7 @@ void LineIntersectionWindow::check()
 {
     const std::array<std::string, 4> boxes{textOf(fSlopeEdit_), textOf(fInterceptEdit_), textOf(gSlopeEdit_),
                                            textOf(gInterceptEdit_)};
-    const intersection::GraphCheck check = task_.check(boxes);
+    const lineintersection::GraphCheck check = task_.check(boxes);
     setLabelText(fMessageLabel_, qtext(check.f));
     fMessageLabel_->show();
     if (check.g) {
@@ -251,13 +251,13 @@ void LineIntersectionWindow::showHints(const hints::CheckHints &hints)
 
 void LineIntersectionWindow::revealIfPointEntered()
 {
-    if (intersection::PointEntered(textOf(pointXEdit_), textOf(pointYEdit_)))
+    if (lineintersection::PointEntered(textOf(pointXEdit_), textOf(pointYEdit_)))
         reveal(Mode::FromEquations);
 }
 
 void LineIntersectionWindow::reveal(Mode mode)
 {
-    if (!intersection::Info(mode).fromGraph)
+    if (!lineintersection::Info(mode).fromGraph)
         plot_->show();
     pointLabel_->show();
     emit answered(Outcome::Revealed);

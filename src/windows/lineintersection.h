@@ -7,7 +7,7 @@
 // anzeigen" shows S; from equations, their own "&Neu" and "&Prüfen", which
 // lie over the graph buttons, give the equations and reveal plot and S once
 // the learner has entered a point. The task itself lives in
-// intersection::IntersectionTask.
+// lineintersection::Task.
 //
 // Controls by objectName: Image1 (plot_), Panel1 (bottomPanel_), Label1
 // (fLabel_), Edit1 (fSlopeEdit_), Edit2 (fInterceptEdit_), Label5
@@ -38,7 +38,7 @@ class ImageView;
 class LineIntersectionWindow : public QWidget {
     Q_OBJECT
 public:
-    using Mode = intersection::Mode;
+    using Mode = lineintersection::Mode;
 
     explicit LineIntersectionWindow(Draws &draws, QWidget *parent = nullptr);
 
@@ -47,7 +47,7 @@ public:
     void enter(Mode mode);
     Mode mode() const { return mode_; }
     // The task on display.
-    const intersection::IntersectionTask &task() const { return task_; }
+    const lineintersection::Task &task() const { return task_; }
 
 signals:
     // The typical mistake recognised behind the wrong answer about to be
@@ -116,9 +116,9 @@ private:
     QLabel *hint_; // «Tipp: …» right of the plot, after a wrong answer of a typical mistake
     QPushButton *equationNewButton_;
 
-    intersection::Mode mode_ = intersection::Mode::FromGraphs;
+    lineintersection::Mode mode_ = lineintersection::Mode::FromGraphs;
     Draws &draws_;
-    intersection::IntersectionTask task_;
+    lineintersection::Task task_;
     // The typical mistakes of the lines on display, read when they were drawn.
     hints::LineHints fHints_, gHints_;
 };

@@ -27,7 +27,7 @@ namespace quadrivo {
 
 namespace {
 
-constexpr PlotFrame Frame = largeplot::FrameFor(points::PixelsPerUnit);
+constexpr PlotFrame Frame = largeplot::FrameFor(pointcoordinates::PixelsPerUnit);
 
 // The drawing reaches column 765 with the "x" of the x-axis after it, and
 // row 730; the surface is never smaller, so all of it can be scrolled to.
@@ -112,7 +112,7 @@ PointCoordinatesWindow::PointCoordinatesWindow(ProgramDraws &draws, QWidget *par
     fillWithFaceColour(panel_);
 
     // The labels lie under the boxes and buttons.
-    titleLabel_ = makeLabel(panel_, QStringLiteral("Label1"), {6, 20}, QStringLiteral(" Punktkoordinaten:"));
+    titleLabel_ = makeLabel(panel_, QStringLiteral("Label1"), {6, 20}, QStringLiteral(" PointCoordinatesPaper:"));
     pointLabel_ = makeLabel(panel_, QStringLiteral("Label3"), {136, 14},
                             QStringLiteral("P(       ¦       )"), &arial19);
     messageLabel_ = makeLabel(panel_, QStringLiteral("Label2"), MessagePlace, QString(), &systemBold19);
@@ -137,7 +137,7 @@ PointCoordinatesWindow::PointCoordinatesWindow(ProgramDraws &draws, QWidget *par
     panel_->setFocusPolicy(Qt::ClickFocus);
     panel_->setFocus();
     // The window's first focus: named, and telling where Tab leads.
-    setAccessible(panel_, "Punktkoordinaten", "Mit Tab zu den Eingabefeldern, den Schaltflächen und dem Gitter");
+    setAccessible(panel_, "PointCoordinatesPaper", "Mit Tab zu den Eingabefeldern, den Schaltflächen und dem Gitter");
 
     connect(newGridButton_, &QPushButton::clicked, this, &PointCoordinatesWindow::drawGrid);
     connect(newPointButton_, &QPushButton::clicked, this, &PointCoordinatesWindow::newPointClicked);
@@ -251,7 +251,7 @@ void PointCoordinatesWindow::askQuestion()
 {
     asking_ = true;
     emit taskPosed();
-    auto *box = new QMessageBox(QMessageBox::Question, windowTitle(), qtext(points::Question),
+    auto *box = new QMessageBox(QMessageBox::Question, windowTitle(), qtext(pointcoordinates::Question),
                                 QMessageBox::Yes | QMessageBox::No, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     // Closing the box or pressing Esc chooses neither Yes nor No.
@@ -261,12 +261,12 @@ void PointCoordinatesWindow::askQuestion()
     keepDesignedCaptions(box);
     connect(box, &QDialog::finished, this, [this, box] {
         const QMessageBox::StandardButton chosen = box->standardButton(box->clickedButton());
-        const points::Answer answer = chosen == QMessageBox::Yes  ? points::Answer::Yes
-                                      : chosen == QMessageBox::No ? points::Answer::No
-                                                                  : points::Answer::None;
+        const pointcoordinates::Answer answer = chosen == QMessageBox::Yes  ? pointcoordinates::Answer::Yes
+                                      : chosen == QMessageBox::No ? pointcoordinates::Answer::No
+                                                                  : pointcoordinates::Answer::None;
         const bool right = series_.answer(answer);
         emit answered(right ? Outcome::Right : Outcome::Wrong);
-        showVerdict(right ? points::RightAnswerVerdict : points::WrongAnswerVerdict);
+        showVerdict(right ? pointcoordinates::RightAnswerVerdict : pointcoordinates::WrongAnswerVerdict);
     });
     box->open();
 }
@@ -286,7 +286,7 @@ void PointCoordinatesWindow::showVerdict(const char *verdict)
 
 void PointCoordinatesWindow::newTask()
 {
-    showMessage(qtext(points::Instruction));
+    showMessage(qtext(pointcoordinates::Instruction));
     emptyEdit(xEdit_);
     emptyEdit(yEdit_);
     // Every point starts from a new seed.
@@ -325,20 +325,20 @@ void PointCoordinatesWindow::surfacePressed(QPoint pixel)
     clickX_ = pixel.x();
     clickY_ = pixel.y();
     surface_->canvas().textOut(clickX_ - 4, clickY_ - 9, QStringLiteral("x"));
-    marks_.push_back(points::ClickTenths(Frame, {clickX_, clickY_}));
+    marks_.push_back(pointcoordinates::ClickTenths(Frame, {clickX_, clickY_}));
     describeSurface();
     check();
 }
 
 void PointCoordinatesWindow::check()
 {
-    const Point tenths = points::ClickTenths(Frame, {clickX_, clickY_});
+    const Point tenths = pointcoordinates::ClickTenths(Frame, {clickX_, clickY_});
     clickX_ = tenths.X;
     clickY_ = tenths.Y;
     const std::string x = textOf(xEdit_);
     const std::string y = textOf(yEdit_);
-    showMessage(qtext(points::ClickVerdict(tenths, x, y)));
-    emit answered(points::Hits(tenths, x, y) ? Outcome::Right : Outcome::Wrong);
+    showMessage(qtext(pointcoordinates::ClickVerdict(tenths, x, y)));
+    emit answered(pointcoordinates::Hits(tenths, x, y) ? Outcome::Right : Outcome::Wrong);
 }
 
 } // namespace quadrivo

@@ -10,7 +10,7 @@
 // too low or too narrow for the grid, the surface scrolls.
 //
 // Controls by objectName: Bildlauf (scrollArea_), Zeichenflaeche (surface_),
-// Panel1 (panel_), Label1 " Punktkoordinaten:" (titleLabel_), Label3
+// Panel1 (panel_), Label1 " PointCoordinatesPaper:" (titleLabel_), Label3
 // (pointLabel_), Edit1 and Edit2 (xEdit_, yEdit_), Label2 (messageLabel_),
 // Button1 "Neues &Koordinatensystem" (newGridButton_), button2 "Neuer
 // &Punkt" (newPointButton_), Button3 "&Prüfen" (checkButton_), HelpBtn
@@ -46,7 +46,7 @@ public:
     void enter(Mode mode);
 
     // The current series of points.
-    const points::Series &series() const { return series_; }
+    const pointcoordinates::Series &series() const { return series_; }
     // The last click in tenths of a unit (its pixel until it is judged).
     Point lastClick() const { return {clickX_, clickY_}; }
 
@@ -109,7 +109,7 @@ private:
     std::int32_t clickX_ = 0;
     std::int32_t clickY_ = 0;
     ProgramDraws &draws_;
-    points::Series series_;
+    pointcoordinates::Series series_;
     bool asking_ = false; // a message box of the question is open
     Point pointer_{0, 0};  // the grid point of the keyboard pointer
     bool gridDrawn_ = false; // "Neues Koordinatensystem" has drawn the grid

@@ -5,7 +5,7 @@ namespace quadrivo {
 ProportionalTableWindow::ProportionalTableWindow(ProgramDraws &draws)
     : ValueTableWindow(draws, QStringLiteral("BtnBottomDlg2"),
                      QStringLiteral("Proportionale Funktionen Wertetabellen berechnen"),
-                     ProportionalTable,
+                     valuetable::Proportional,
                      {QStringLiteral("f (x) =          x "), QPoint(168, 125),
                       QRect(240, 125, 35, 28), "Proportionalitätsfaktor vor x", std::nullopt})
 {

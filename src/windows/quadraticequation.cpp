@@ -16,7 +16,7 @@ namespace quadrivo {
 
 namespace {
 
-using quadratic::Mode;
+using quadraticequation::Mode;
 
 struct ModeRow {
     Mode mode;
@@ -46,7 +46,7 @@ QuadraticEquationWindow::QuadraticEquationWindow(Draws &draws, QWidget *parent)
     const QFont big = uiFont(QStringLiteral("MS Sans Serif"), 19, true);
 
     equationLabel_ =
-        makeLabel(this, QStringLiteral("Label1"), {72, 24}, qtext(quadratic::BlankEquation), &big);
+        makeLabel(this, QStringLiteral("Label1"), {72, 24}, qtext(quadraticequation::BlankEquation), &big);
     x1Label_ = makeLabel(this, QStringLiteral("Label5"), {72, 80}, QStringLiteral("x  ="), &big);
     x1SubscriptLabel_ = makeLabel(this, QStringLiteral("Label7"), {85, 96}, QStringLiteral("1"));
     x1Edit_ = makeEdit(this, QStringLiteral("Edit1"), QRect(128, 78, 73, 28), &big);
@@ -106,7 +106,7 @@ void QuadraticEquationWindow::check()
     const std::string x2 = textOf(x2Edit_);
     setLabelText(messageLabel_, qtext(task_.check(x1, x2)));
     const bool right = task_.isRight(x1, x2);
-    const std::optional<hints::Hint> hint = right ? std::nullopt : hints::QuadraticHint(task_, x1, x2);
+    const std::optional<hints::Hint> hint = right ? std::nullopt : hints::QuadraticEquationHint(task_, x1, x2);
     setStaticText(hint_, hint ? qtext(hint->text) : QString());
     // The hint beside the boxes on a screen too small for the window.
     scrollIntoView({hint_, x1Edit_, x2Edit_}, 8);

@@ -2,7 +2,7 @@
 // The quadratic-equation drill: a small dialog with the equation line, the
 // boxes for x₁ and x₂ and the message line. "Neu" poses a task, "Prüfen"
 // judges the two boxes; the demonstration entry hides "Prüfen". The window
-// draws nothing and keeps no score; the task lives in quadratic::Task.
+// draws nothing and keeps no score; the task lives in quadraticequation::Task.
 //
 // Controls by objectName: Label1 (equationLabel_), Label5 (x1Label_), Label7
 // (x1SubscriptLabel_), Edit1 (x1Edit_), Label6 (x2Label_), Label8
@@ -26,7 +26,7 @@ namespace quadrivo {
 class QuadraticEquationWindow : public QDialog {
     Q_OBJECT
 public:
-    using Mode = quadratic::Mode;
+    using Mode = quadraticequation::Mode;
 
     explicit QuadraticEquationWindow(Draws &draws, QWidget *parent = nullptr);
 
@@ -37,7 +37,7 @@ public:
     Mode mode() const { return mode_; }
 
     // The task on display.
-    const quadratic::Task &task() const { return task_; }
+    const quadraticequation::Task &task() const { return task_; }
 
 signals:
     // The typical mistake recognised behind the wrong answer about to be
@@ -70,7 +70,7 @@ private:
 
     Mode mode_ = Mode::Exercise;
     Draws &draws_;
-    quadratic::Task task_;
+    quadraticequation::Task task_;
 };
 
 } // namespace quadrivo

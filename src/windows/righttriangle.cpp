@@ -29,8 +29,8 @@ constexpr ModeRow Modes[] = {
 };
 static_assert(OneRowPerMode(Modes));
 
-using trig::Quantity;
-using trig::QuantityCount;
+using righttriangle::Quantity;
+using righttriangle::QuantityCount;
 
 constexpr int PanelWidth = 186;  // the quantity panel, along the right edge
 constexpr int PanelHeight = 42;  // the button panel, along the bottom
@@ -145,7 +145,7 @@ void RightTriangleWindow::newTask()
     // The bitmap keeps the size of its first drawing and is shown stretched,
     // so the triangle is placed on the bitmap's own centre.
     Canvas &canvas = triangleImage_->canvas();
-    task_.newTask(draws_, trig::FrameOf(0, 0, canvas.width(), canvas.height()));
+    task_.newTask(draws_, righttriangle::FrameOf(0, 0, canvas.width(), canvas.height()));
     emit taskPosed();
     for (int i = 0; i < QuantityCount; ++i) {
         answerEdits_[i]->setVisible(task_.asked(quantity(i)));
@@ -157,7 +157,7 @@ void RightTriangleWindow::newTask()
 void RightTriangleWindow::drawTriangle()
 {
     Canvas &canvas = triangleImage_->canvas();
-    picture::Draw(canvas, picture::Triangle(task_, {canvas.width(), canvas.height()}));
+    picture::Draw(canvas, picture::RightTriangle(task_, {canvas.width(), canvas.height()}));
 }
 
 void RightTriangleWindow::reveal()
@@ -168,7 +168,7 @@ void RightTriangleWindow::reveal()
     std::array<std::string, QuantityCount> typed;
     for (int i = 0; i < QuantityCount; ++i)
         typed[i] = textOf(answerEdits_[i]);
-    const std::optional<hints::Hint> hint = hints::TriangleHint(task_, typed);
+    const std::optional<hints::Hint> hint = hints::RightTriangleHint(task_, typed);
     setStaticText(hint_, hint ? qtext(hint->text) : QString());
     // The values shown, the boxes and the hint together on a small screen.
     scrollIntoView({hint_, answerEdits_[0]}, 8);

@@ -2,7 +2,7 @@
 // The right-triangle window: "Neu" draws a right triangle and names two of
 // its quantities beside their boxes on the right-hand panel; the learner
 // works out the other three, and "Prüfen" shows them beside the boxes
-// without reading what was typed. The task lives in trig::TrigTask.
+// without reading what was typed. The task lives in righttriangle::Task.
 //
 // The controls by objectName and member: Image1 triangleImage_; Panel1
 // buttonPanel_ with Button1 checkButton_, Button2 newButton_ and BitBtn2
@@ -39,7 +39,7 @@ public:
     void enter(Mode mode);
 
     // The task on display (all zero before the first "Neu").
-    const trig::TrigTask &task() const { return task_; }
+    const righttriangle::Task &task() const { return task_; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -70,13 +70,13 @@ private:
     QFrame *quantityPanel_;     // the five quantities, along the right edge
     // One row per quantity (a, b, c, α, β): its name, which shows the value
     // when it is given; the learner's box; the value "Prüfen" shows.
-    std::array<QLabel *, trig::QuantityCount> nameLabels_;
-    std::array<QLineEdit *, trig::QuantityCount> answerEdits_;
-    std::array<QLabel *, trig::QuantityCount> valueLabels_;
+    std::array<QLabel *, righttriangle::QuantityCount> nameLabels_;
+    std::array<QLineEdit *, righttriangle::QuantityCount> answerEdits_;
+    std::array<QLabel *, righttriangle::QuantityCount> valueLabels_;
     QLabel *hint_; // «Tipp: …» under the rows, once the values are shown
 
     ProgramDraws &draws_;
-    trig::TrigTask task_;
+    righttriangle::Task task_;
 };
 
 } // namespace quadrivo

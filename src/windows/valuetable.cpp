@@ -23,16 +23,16 @@ namespace {
 constexpr QSize DesignSize(491, 296);
 // The hint line's room in the frame, under the rule line: four lines.
 constexpr QRect HintInFrame(86, 157, 330, 60);
-constexpr int CellLeft[ValueTable::Columns] = {136, 184, 232, 280, 328};
+constexpr int CellLeft[valuetable::Task::Columns] = {136, 184, 232, 280, 328};
 
 int cellWidth(int index)
 {
-    return index == ValueTable::Columns - 1 ? 50 : 45;
+    return index == valuetable::Task::Columns - 1 ? 50 : 45;
 }
 } // namespace
 
 ValueTableWindow::ValueTableWindow(ProgramDraws &draws, const QString &name, const QString &caption,
-                                   const ValueTableKind &kind, const RuleLine &rule)
+                                   const valuetable::Kind &kind, const RuleLine &rule)
     : draws_(draws), task_(kind)
 {
     setObjectName(name);
@@ -53,7 +53,7 @@ ValueTableWindow::ValueTableWindow(ProgramDraws &draws, const QString &name, con
 
     xLabel_ = makeLabel(this, QStringLiteral("Label2"), {104, 48}, QStringLiteral("x"), &heading);
     yLabel_ = makeLabel(this, QStringLiteral("Label3"), {104, 80}, QStringLiteral("y"), &heading);
-    for (int i = 0; i < ValueTable::Columns; ++i) {
+    for (int i = 0; i < valuetable::Task::Columns; ++i) {
         xCells_[i] = makeEdit(this, QStringLiteral("Edit%1").arg(i + 1),
                               QRect(CellLeft[i], 40, cellWidth(i), 28), &cell);
         yCells_[i] = makeEdit(this, QStringLiteral("Edit%1").arg(i + 6),
@@ -132,7 +132,7 @@ void ValueTableWindow::showMessage(const std::string &text)
 
 void ValueTableWindow::clearBoxes()
 {
-    for (int i = 0; i < ValueTable::Columns; ++i) {
+    for (int i = 0; i < valuetable::Task::Columns; ++i) {
         emptyEdit(xCells_[i]);
         emptyEdit(yCells_[i]);
     }
@@ -155,7 +155,7 @@ void ValueTableWindow::newTask()
     placeHints();
     slopeHints_.emplace(task_.slopeText(), hints::ValueSlopeMistakes(task_), hints::Compare::Number);
     const std::vector<int> given = task_.givenColumns();
-    for (int column = 1; column <= ValueTable::Columns; ++column) {
+    for (int column = 1; column <= valuetable::Task::Columns; ++column) {
         std::optional<hints::Recogniser> &cell = cellHints_[column - 1];
         if (std::find(given.begin(), given.end(), column) == given.end())
             cell.emplace(task_.yText(column), hints::ValueCellMistakes(task_, column), hints::Compare::Number);
@@ -163,7 +163,7 @@ void ValueTableWindow::newTask()
             cell.reset();
     }
     emit taskPosed();
-    for (int i = 1; i <= ValueTable::Columns; ++i)
+    for (int i = 1; i <= valuetable::Task::Columns; ++i)
         xCells_[i - 1]->setText(qtext(task_.xText(i)));
     for (int column : task_.givenColumns())
         fillY(column, task_.value(column));
@@ -197,11 +197,11 @@ void ValueTableWindow::placeHints()
 
 void ValueTableWindow::check()
 {
-    std::array<std::string, ValueTable::Columns> y;
-    for (int i = 0; i < ValueTable::Columns; ++i)
+    std::array<std::string, valuetable::Task::Columns> y;
+    for (int i = 0; i < valuetable::Task::Columns; ++i)
         y[i] = textOf(yCells_[i]);
     const std::string intercept = interceptEdit_ ? textOf(interceptEdit_) : std::string();
-    const ValueTableVerdict verdict = task_.check(textOf(slopeEdit_), intercept, y);
+    const valuetable::Verdict verdict = task_.check(textOf(slopeEdit_), intercept, y);
     showMessage(verdict.message);
     if (!verdict.judged) {
         hint_->clear();

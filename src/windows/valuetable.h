@@ -58,9 +58,9 @@ signals:
 
 protected:
     ValueTableWindow(ProgramDraws &draws, const QString &name, const QString &caption,
-                     const ValueTableKind &kind, const RuleLine &rule);
+                     const valuetable::Kind &kind, const RuleLine &rule);
 
-    ValueTable &task() { return task_; }
+    valuetable::Task &task() { return task_; }
     // Calls handler whenever the focus leaves box for another control of the
     // window, whether or not its text changed.
     void onExit(QLineEdit *box, std::function<void()> handler);
@@ -90,8 +90,8 @@ private:
     QLabel *xLabel_;
     QLabel *yLabel_;
     QLabel *ruleLabel_; // rule line
-    std::array<QLineEdit *, ValueTable::Columns> xCells_; // the x row, columns 1 .. 5
-    std::array<QLineEdit *, ValueTable::Columns> yCells_; // the y row
+    std::array<QLineEdit *, valuetable::Task::Columns> xCells_; // the x row, columns 1 .. 5
+    std::array<QLineEdit *, valuetable::Task::Columns> yCells_; // the y row
     QLineEdit *slopeEdit_; // the factor or slope
     QPushButton *checkButton_;
     QPushButton *newButton_;
@@ -99,12 +99,12 @@ private:
     QPushButton *cancelButton_;
 
     ProgramDraws &draws_; // re-seeded for every task
-    ValueTable task_;
+    valuetable::Task task_;
     QHash<QObject *, std::function<void()>> exits_;
     // The typical mistakes of the task on display, read when it was posed:
     // the factor or slope box, and each y cell to fill in.
     std::optional<hints::Recogniser> slopeHints_;
-    std::array<std::optional<hints::Recogniser>, ValueTable::Columns> cellHints_;
+    std::array<std::optional<hints::Recogniser>, valuetable::Task::Columns> cellHints_;
 };
 
 } // namespace quadrivo

@@ -125,7 +125,7 @@ void VertexFormWindow::buildHelpPanel()
     const QFont narrow19 = uiFont(QStringLiteral("Arial Narrow"), 19);
     const QFont arial16 = uiFont(QStringLiteral("Arial"), 16);
     const QFont narrow13 = uiFont(QStringLiteral("Arial Narrow"), 13);
-    const auto start = vertexhelp::StartLines();
+    const auto start = vertexformhelp::StartLines();
 
     helpTaskLabel_ = makeStaticText(p, QStringLiteral("StaticText20"), {246, 8, 296, 32},
                                     QStringLiteral("f(x)="), &line);
@@ -294,7 +294,7 @@ void VertexFormWindow::openHelp()
     helpPanel_->show();
     helpPanel_->raise();
     helpTaskLabel_->setText(taskLabel_->text());
-    step1Line_->setText(qtext(vertexhelp::Step1Line(task_.constantTermSign(), task_.constantTerm().toDouble())));
+    step1Line_->setText(qtext(vertexformhelp::Step1Line(task_.constantTermSign(), task_.constantTerm().toDouble())));
 }
 
 void VertexFormWindow::closeHelp()
@@ -305,38 +305,38 @@ void VertexFormWindow::closeHelp()
 void VertexFormWindow::showStep2Line()
 {
     step2Line_->setText(
-        qtext(vertexhelp::Step2Line(task_.factorPadding(), textOf(factorEdit_), textOf(coefficientEdit_),
+        qtext(vertexformhelp::Step2Line(task_.factorPadding(), textOf(factorEdit_), textOf(coefficientEdit_),
                                     task_.constantTermSign(), task_.constantTerm().toDouble())));
 }
 
 void VertexFormWindow::showStep3Line()
 {
-    step3Line_->setText(qtext(vertexhelp::Step3Line(task_.factorPadding(), textOf(factorEdit_),
+    step3Line_->setText(qtext(vertexformhelp::Step3Line(task_.factorPadding(), textOf(factorEdit_),
                                                     task_.constantTermSign(), task_.constantTerm().toDouble())));
 }
 
 void VertexFormWindow::showStep4Line()
 {
     step4Line_->setText(
-        qtext(vertexhelp::Step4Line(task_.factorPadding(), textOf(factorEdit_), textOf(bracketNumberEdit_),
+        qtext(vertexformhelp::Step4Line(task_.factorPadding(), textOf(factorEdit_), textOf(bracketNumberEdit_),
                                     task_.constantTermSign(), task_.constantTerm().toDouble())));
 }
 
 void VertexFormWindow::showStep5Line()
 {
     step5Line_->setText(
-        qtext(vertexhelp::Step5Line(task_.factorPadding(), textOf(factorEdit_), textOf(bracketNumberEdit_))));
+        qtext(vertexformhelp::Step5Line(task_.factorPadding(), textOf(factorEdit_), textOf(bracketNumberEdit_))));
 }
 
 void VertexFormWindow::copyResult()
 {
     vertexFormEdit_->setText(
-        qtext(vertexhelp::CopiedAnswer(step5Line_->text().toStdString(), textOf(constantEdit_))));
+        qtext(vertexformhelp::CopiedAnswer(step5Line_->text().toStdString(), textOf(constantEdit_))));
 }
 
 void VertexFormWindow::resetHelpPanel()
 {
-    const auto lines = vertexhelp::ResetLines();
+    const auto lines = vertexformhelp::ResetLines();
     QLabel *const labels[] = {step1Line_, step2Line_, step3Line_, step4Line_, step5Line_};
     for (std::size_t i = 0; i < lines.size(); ++i)
         labels[i]->setText(qtext(lines[i]));

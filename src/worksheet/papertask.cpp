@@ -78,7 +78,7 @@ QString Superscript(int exponent)
 
 // The function of a function-graph task as a teacher writes it:
 // "f(x) = x² − 10x + 28", "f(x) = −x² + 4", "f(x) = −(x + 2)³ − 1".
-QString TeacherEquation(const functiongraph::FunctionGraphTask &task, functiongraph::Mode mode)
+QString TeacherEquation(const functiongraph::Task &task, functiongraph::Mode mode)
 {
     using functiongraph::Layout;
     // The curve is traced about the plot's centre: the vertex lies shift
@@ -111,11 +111,11 @@ QString FactorOnPaper(const std::string &factor)
     return factor.empty() ? QStringLiteral("1") : qtext(factor);
 }
 
-PaperTask Parabel(Draws &draws, functiongraph::Mode mode)
+PaperTask FunctionGraphPaper(Draws &draws, functiongraph::Mode mode)
 {
     using functiongraph::Layout;
     PaperTask t;
-    functiongraph::FunctionGraphTask task;
+    functiongraph::Task task;
     task.newTask(draws, mode);
     t.picture = picture::FunctionGraph(task, mode);
     t.pictureWidth = SmallPlotWidth;
@@ -135,7 +135,7 @@ PaperTask Parabel(Draws &draws, functiongraph::Mode mode)
     return t;
 }
 
-PaperTask Gerade(Draws &draws)
+PaperTask LinesPaper(Draws &draws)
 {
     PaperTask t;
     // The black line along the black x-axis could not be seen: such a draw
@@ -170,16 +170,16 @@ bool AllNamed(const picture::Picture &p)
                        [](const picture::Curve &c) { return !c.name.text.isEmpty(); });
 }
 
-PaperTask SchnittpunktAusGraphen(Draws &draws)
+PaperTask LineIntersectionFromGraphsPaper(Draws &draws)
 {
     PaperTask t;
-    intersection::IntersectionTask task;
+    lineintersection::Task task;
     // On paper the lines cross, so that S is there to work out.
     do {
-        task.newTask(draws, intersection::Mode::FromGraphs);
-        t.picture = picture::Intersection(task);
+        task.newTask(draws, lineintersection::Mode::FromGraphs);
+        t.picture = picture::LineIntersection(task);
     } while (!task.exactPoint() || !AllNamed(*t.picture));
-    t.heading = qtext(intersection::Info(intersection::Mode::FromGraphs).caption);
+    t.heading = qtext(lineintersection::Info(lineintersection::Mode::FromGraphs).caption);
     t.pictureWidth = SmallPlotWidth;
     std::string unreduced, fc, gc;
     const std::string fm = lines::SlopeAndIntercept(task.fStart(), task.fEnd(), unreduced, fc);
@@ -191,26 +191,26 @@ PaperTask SchnittpunktAusGraphen(Draws &draws)
     // S in the window's notation, without the blanks that align its numbers
     // there; both coordinates rounded from the exact S, as a pupil who
     // works it out from f and g rounds them.
-    intersection::ExactPoint s = *task.exactPoint();
-    t.rows.push_back(PointRow(QStringLiteral("S"), qtext(intersection::GraphCoordinate(s.x)).trimmed(),
-                              qtext(intersection::GraphCoordinate(s.y)).trimmed()));
+    lineintersection::ExactPoint s = *task.exactPoint();
+    t.rows.push_back(PointRow(QStringLiteral("S"), qtext(lineintersection::GraphCoordinate(s.x)).trimmed(),
+                              qtext(lineintersection::GraphCoordinate(s.y)).trimmed()));
     return t;
 }
 
-PaperTask SchnittpunktAusGleichung(Draws &draws)
+PaperTask LineIntersectionFromEquationsPaper(Draws &draws)
 {
     PaperTask t;
-    intersection::IntersectionTask task;
-    task.newTask(draws, intersection::Mode::FromEquations);
-    t.heading = qtext(intersection::Info(intersection::Mode::FromEquations).caption);
-    const intersection::Equations eq = task.equations();
+    lineintersection::Task task;
+    task.newTask(draws, lineintersection::Mode::FromEquations);
+    t.heading = qtext(lineintersection::Info(lineintersection::Mode::FromEquations).caption);
+    const lineintersection::Equations eq = task.equations();
     t.rows.push_back({Text(QStringLiteral("f(x) =")), Given(qtext(eq.coefficients[0])),
                       Text(QStringLiteral("x  +")), Given(qtext(eq.coefficients[1]))});
     t.rows.push_back({Text(QStringLiteral("g(x) =")), Given(qtext(eq.coefficients[2])),
                       Text(QStringLiteral("x  +")), Given(qtext(eq.coefficients[3]))});
     // The window reveals S to fifteen digits; the key gives it exactly, as
     // reduced fractions, the way a pupil who solves f(x) = g(x) writes it.
-    const std::optional<intersection::ExactPoint> s = task.exactPoint();
+    const std::optional<lineintersection::ExactPoint> s = task.exactPoint();
     t.rows.push_back(s ? PointRow(QStringLiteral("S"), qtext(FractionText(s->x)), qtext(FractionText(s->y)))
                        : PointRow(QStringLiteral("S"), qtext(eq.x), qtext(eq.y)));
     return t;
@@ -219,16 +219,16 @@ PaperTask SchnittpunktAusGleichung(Draws &draws)
 // The three lines of an inequality task bound a triangle inside the grid,
 // the region shaded from the seed is that triangle and nothing else, and
 // every line carries its name.
-bool ShadesATriangle(const inequality::InequalityTask &task, const picture::Picture &p)
+bool ShadesATriangle(const inequalities::Task &task, const picture::Picture &p)
 {
-    std::array<intersection::Line, inequality::Lines> lines;
-    for (int i = 0; i < inequality::Lines; ++i)
-        lines[std::size_t(i)] = intersection::LineThrough(task.first(i), task.second(i));
+    std::array<lineintersection::Line, inequalities::Lines> lines;
+    for (int i = 0; i < inequalities::Lines; ++i)
+        lines[std::size_t(i)] = lineintersection::LineThrough(task.first(i), task.second(i));
     for (std::size_t i = 0; i < lines.size(); ++i)
         for (std::size_t j = i + 1; j < lines.size(); ++j)
             if (lines[i].m == lines[j].m)
                 return false;
-    const auto corner13 = intersection::Intersection(lines[0], lines[2]);
+    const auto corner13 = lineintersection::Intersection(lines[0], lines[2]);
     const MathPoint corners[3] = {{double(task.corner12().X), double(task.corner12().Y)},
                                   {double(task.corner23().X), double(task.corner23().Y)},
                                   {corner13->x.toDouble(), corner13->y.toDouble()}};
@@ -262,29 +262,29 @@ bool ShadesATriangle(const inequality::InequalityTask &task, const picture::Pict
         && AllNamed(p);
 }
 
-PaperTask Ungleichungen(Draws &draws)
+PaperTask InequalitiesPaper(Draws &draws)
 {
     PaperTask t;
-    inequality::InequalityTask task;
+    inequalities::Task task;
     do {
         task.newTask(draws);
-        t.picture = picture::Inequality(task);
+        t.picture = picture::Inequalities(task);
     } while (!ShadesATriangle(task, *t.picture));
     t.pictureWidth = SmallPlotWidth;
     t.answersInKey = false;
-    for (int line = 0; line < inequality::Lines; ++line) {
-        const QString colour = qtext(inequality::ColourNames[line]);
+    for (int line = 0; line < inequalities::Lines; ++line) {
+        const QString colour = qtext(inequalities::ColourNames[line]);
         t.rows.push_back({Text(colour), Answer(QString(), 50)});
         t.revealed << colour + QStringLiteral("  ")
-                          + qtext(inequality::EquationText(task.first(line), task.second(line)));
+                          + qtext(inequalities::EquationText(task.first(line), task.second(line)));
     }
     return t;
 }
 
-PaperTask QuadratischeGleichung(Draws &draws)
+PaperTask QuadraticEquationPaper(Draws &draws)
 {
     PaperTask t;
-    quadratic::Task task;
+    quadraticequation::Task task;
     task.newTask(draws);
     t.given << qtext(task.equation());
     t.rows.push_back({Text(QStringLiteral("x₁ =")), Answer(qtext(task.smallerSolution())),
@@ -292,10 +292,10 @@ PaperTask QuadratischeGleichung(Draws &draws)
     return t;
 }
 
-PaperTask Punktkoordinaten(Draws &draws)
+PaperTask PointCoordinatesPaper(Draws &draws)
 {
     PaperTask t;
-    points::Series series;
+    pointcoordinates::Series series;
     t.picture = picture::PointGrid();
     t.pictureWidth = LargePlotWidth;
     // Clicking becomes marking: each point is marked with an "x", as the
@@ -306,29 +306,29 @@ PaperTask Punktkoordinaten(Draws &draws)
     std::vector<Point> drawn;
     do {
         drawn.clear();
-        for (int k = 1; k <= points::SeriesLength; ++k)
+        for (int k = 1; k <= pointcoordinates::SeriesLength; ++k)
             drawn.push_back(series.newPoint(draws));
     } while (std::any_of(drawn.begin(), drawn.end(), [&](const Point &p) {
         return std::count(drawn.begin(), drawn.end(), p) > 1;
     }));
-    for (int k = 1; k <= points::SeriesLength; ++k) {
+    for (int k = 1; k <= pointcoordinates::SeriesLength; ++k) {
         const Point &p = drawn[std::size_t(k - 1)];
         points << QStringLiteral("P%1(%2 ¦ %3)").arg(k).arg(qtext(IntText(p.X)), qtext(IntText(p.Y)));
     }
     t.given << QStringLiteral("Markiere die Punkte mit einem x.") << points.join(QStringLiteral("   "));
     const bool function = series.isFunction();
-    t.rows.push_back({Text(qtext(points::Question)), Answer(function ? QStringLiteral("Ja") : QStringLiteral("Nein"), 20)});
+    t.rows.push_back({Text(qtext(pointcoordinates::Question)), Answer(function ? QStringLiteral("Ja") : QStringLiteral("Nein"), 20)});
     return t;
 }
 
-PaperTask Wertetabelle(Draws &draws, const ValueTableKind &kind)
+PaperTask ValueTablePaper(Draws &draws, const valuetable::Kind &kind)
 {
     PaperTask t;
-    ValueTable table(kind);
+    valuetable::Task table(kind);
     table.newTask(draws);
     Row x{Text(QStringLiteral("x"))}, y{Text(QStringLiteral("y"))};
     const std::vector<int> given = table.givenColumns();
-    for (int column = 1; column <= ValueTable::Columns; ++column) {
+    for (int column = 1; column <= valuetable::Task::Columns; ++column) {
         x.push_back(Given(qtext(table.xText(column)), 18));
         const bool isGiven = std::find(given.begin(), given.end(), column) != given.end();
         y.push_back(isGiven ? Given(qtext(table.yText(column)), 18) : Answer(qtext(table.yText(column)), 18));
@@ -343,7 +343,7 @@ PaperTask Wertetabelle(Draws &draws, const ValueTableKind &kind)
     return t;
 }
 
-PaperTask Scheitelpunktform(Draws &draws)
+PaperTask VertexFormPaper(Draws &draws)
 {
     PaperTask t;
     const vertexform::Task task = vertexform::DrawTask(draws);
@@ -356,7 +356,7 @@ PaperTask Scheitelpunktform(Draws &draws)
     return t;
 }
 
-PaperTask ParabelGerade(Draws &draws)
+PaperTask ParabolaLinePaper(Draws &draws)
 {
     PaperTask t;
     parabolaline::Task task;
@@ -376,18 +376,18 @@ PaperTask ParabelGerade(Draws &draws)
 }
 
 // The value of a quantity of the task as the window has it.
-double ValueOf(const trig::TrigTask &task, trig::Quantity quantity)
+double ValueOf(const righttriangle::Task &task, righttriangle::Quantity quantity)
 {
     switch (quantity) {
-    case trig::Quantity::a:
+    case righttriangle::Quantity::a:
         return task.triangle().sideA;
-    case trig::Quantity::b:
+    case righttriangle::Quantity::b:
         return task.triangle().sideB;
-    case trig::Quantity::c:
+    case righttriangle::Quantity::c:
         return task.triangle().sideC;
-    case trig::Quantity::alpha:
+    case righttriangle::Quantity::alpha:
         return task.alpha();
-    case trig::Quantity::beta:
+    case righttriangle::Quantity::beta:
         break;
     }
     return task.beta();
@@ -396,43 +396,43 @@ double ValueOf(const trig::TrigTask &task, trig::Quantity quantity)
 // The five values as a pupil works them out from the two givens as they
 // are printed (the window's own values of the given pair, already rounded
 // as printed).
-std::array<double, trig::QuantityCount> PrintedSolution(const trig::TrigTask &task)
+std::array<double, righttriangle::QuantityCount> PrintedSolution(const righttriangle::Task &task)
 {
-    const trig::Quantity first = trig::QuantityOf(task.givenPair()[0]);
-    const trig::Quantity second = trig::QuantityOf(task.givenPair()[1]);
-    return trig::SolvedFrom(first, ValueOf(task, first), second, ValueOf(task, second));
+    const righttriangle::Quantity first = righttriangle::QuantityOf(task.givenPair()[0]);
+    const righttriangle::Quantity second = righttriangle::QuantityOf(task.givenPair()[1]);
+    return righttriangle::SolvedFrom(first, ValueOf(task, first), second, ValueOf(task, second));
 }
 
 // Every length positive, every angle between 0° and 90°, the hypotenuse the
 // longest side.
-bool IsRightTriangle(const std::array<double, trig::QuantityCount> &v)
+bool IsRightTriangle(const std::array<double, righttriangle::QuantityCount> &v)
 {
     const auto [a, b, c, alpha, beta] = v;
     return std::isfinite(a + b + c + alpha + beta) && a > 0 && b > 0 && c > a && c > b && alpha > 0 && alpha < 90
         && beta > 0 && beta < 90;
 }
 
-PaperTask Dreieck(Draws &draws)
+PaperTask RightTrianglePaper(Draws &draws)
 {
-    using trig::Quantity;
+    using righttriangle::Quantity;
     PaperTask t;
-    const QSize size = picture::TriangleSize;
-    trig::TrigTask task;
-    std::array<double, trig::QuantityCount> values;
+    const QSize size = picture::RightTriangleSize;
+    righttriangle::Task task;
+    std::array<double, righttriangle::QuantityCount> values;
     do {
-        task.newTask(draws, trig::FrameOf(0, 0, size.width(), size.height()));
+        task.newTask(draws, righttriangle::FrameOf(0, 0, size.width(), size.height()));
         values = PrintedSolution(task);
     } while (!IsRightTriangle(values));
-    t.picture = picture::Triangle(task, size);
+    t.picture = picture::RightTriangle(task, size);
     // The triangle fills only a part of the window's picture: the sheet
     // shows that part.
     t.pictureWidth = std::min(TriangleScale * PaperArea(*t.picture).width(), TriangleMaxWidth);
     t.given << QStringLiteral("Der rechte Winkel liegt bei C");
     // The key follows from the givens as printed.
     const auto solved = [&](Quantity quantity) {
-        return qtext(trig::ValueText(quantity, values[std::size_t(quantity)]));
+        return qtext(righttriangle::ValueText(quantity, values[std::size_t(quantity)]));
     };
-    for (int i = 0; i < trig::QuantityCount; ++i) {
+    for (int i = 0; i < righttriangle::QuantityCount; ++i) {
         const auto quantity = Quantity(i);
         if (task.asked(quantity))
             t.rows.push_back({Text(qtext(task.nameText(quantity))), Answer(solved(quantity), 25)});
@@ -440,7 +440,7 @@ PaperTask Dreieck(Draws &draws)
             t.given << qtext(task.nameText(quantity));
     }
     t.answersInKey = false;
-    for (int i = 0; i < trig::QuantityCount; ++i)
+    for (int i = 0; i < righttriangle::QuantityCount; ++i)
         if (task.asked(Quantity(i)))
             t.revealed << qtext(task.nameText(Quantity(i))) + solved(Quantity(i));
     return t;
@@ -482,20 +482,20 @@ struct Maker {
 
 // The topics on paper, by id.
 constexpr Maker Makers[] = {
-    {"klasse8.koordinatensystem", Punktkoordinaten},
-    {"klasse8.proportionale-funktionen", [](Draws &draws) { return Wertetabelle(draws, ProportionalTable); }},
-    {"klasse8.lineare-funktionen", [](Draws &draws) { return Wertetabelle(draws, LinearTable); }},
-    {"klasse8.geraden", Gerade},
-    {"klasse8.schnittpunkt-aus-graphen", SchnittpunktAusGraphen},
-    {"klasse8.schnittpunkt-aus-funktionsgleichung", SchnittpunktAusGleichung},
-    {"klasse8.ungleichungen", Ungleichungen},
-    {"klasse9.quadratische-gleichung", QuadratischeGleichung},
-    {"klasse9.normalparabel", [](Draws &draws) { return Parabel(draws, functiongraph::Mode::NormalParabola); }},
-    {"klasse9.allgemeine-parabel", [](Draws &draws) { return Parabel(draws, functiongraph::Mode::GeneralParabola); }},
-    {"klasse9.scheitelpunktform", Scheitelpunktform},
-    {"klasse9.schnittpunkte-parabel-gerade", ParabelGerade},
-    {"klasse9.potenzfunktionen", [](Draws &draws) { return Parabel(draws, functiongraph::Mode::PowerFunction); }},
-    {"klasse10.rechtwinklige-dreiecke", Dreieck},
+    {"klasse8.koordinatensystem", PointCoordinatesPaper},
+    {"klasse8.proportionale-funktionen", [](Draws &draws) { return ValueTablePaper(draws, valuetable::Proportional); }},
+    {"klasse8.lineare-funktionen", [](Draws &draws) { return ValueTablePaper(draws, valuetable::Linear); }},
+    {"klasse8.geraden", LinesPaper},
+    {"klasse8.schnittpunkt-aus-graphen", LineIntersectionFromGraphsPaper},
+    {"klasse8.schnittpunkt-aus-funktionsgleichung", LineIntersectionFromEquationsPaper},
+    {"klasse8.ungleichungen", InequalitiesPaper},
+    {"klasse9.quadratische-gleichung", QuadraticEquationPaper},
+    {"klasse9.normalparabel", [](Draws &draws) { return FunctionGraphPaper(draws, functiongraph::Mode::NormalParabola); }},
+    {"klasse9.allgemeine-parabel", [](Draws &draws) { return FunctionGraphPaper(draws, functiongraph::Mode::GeneralParabola); }},
+    {"klasse9.scheitelpunktform", VertexFormPaper},
+    {"klasse9.schnittpunkte-parabel-gerade", ParabolaLinePaper},
+    {"klasse9.potenzfunktionen", [](Draws &draws) { return FunctionGraphPaper(draws, functiongraph::Mode::PowerFunction); }},
+    {"klasse10.rechtwinklige-dreiecke", RightTrianglePaper},
 };
 
 const Maker *MakerOf(const Topic &topic)

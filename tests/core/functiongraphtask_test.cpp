@@ -25,7 +25,7 @@ class ExpectedTexts : public ::testing::TestWithParam<TaskCase> {};
 TEST_P(ExpectedTexts, FollowFromTheDrawsOfNeu)
 {
     const TaskCase &c = GetParam();
-    FunctionGraphTask task;
+    Task task;
     ScriptedDraws script(c.draws);
     task.newTask(script, c.mode);
     EXPECT_EQ(script.remaining(), 0u);
@@ -90,12 +90,12 @@ TEST(FactorText, WholeFactorsPlainSmallOnesAsUnitFractions)
 
 class Check : public ::testing::Test {
 protected:
-    FunctionGraphTask::Values values{.yAxisColumn = 2, .xAxisRow = 4, .exponent = 3, .stretch = {1, 2}};
-    FunctionGraphTask task{values}; // not mirrored
+    Task::Values values{.yAxisColumn = 2, .xAxisRow = 4, .exponent = 3, .stretch = {1, 2}};
+    Task task{values}; // not mirrored
     Score score;
 
     // Judges the boxes and counts a scored verdict, as the session does.
-    CheckOutcome check(const FunctionGraphTask &judged, Mode mode, const std::array<std::string, 4> &boxes)
+    CheckOutcome check(const Task &judged, Mode mode, const std::array<std::string, 4> &boxes)
     {
         const CheckOutcome out = judged.check(mode, boxes);
         if (out.scored)
@@ -156,11 +156,11 @@ TEST_F(Check, PowerTasksAreJudgedOnAllFourBoxesWithoutScore)
     EXPECT_EQ(score.wrong, 0);
     values.mirrored = true;
     values.exponent = 4;
-    task = FunctionGraphTask(values);
+    task = Task(values);
     EXPECT_EQ(check(Mode::PowerFunction, {}).message,
               "Das Ergebnis ist falsch: y=-(x+-3)⁴+-1");
     // Before the first task the exponent is 0.
-    EXPECT_EQ(check(FunctionGraphTask(), Mode::PowerFunction, {}).message,
+    EXPECT_EQ(check(Task(), Mode::PowerFunction, {}).message,
               "Das Ergebnis ist falsch: y=(x+-5)⁰+-5");
     // The line mode gets no verdict here.
     EXPECT_FALSE(check(Mode::Line, {}).message);
@@ -176,13 +176,13 @@ TEST_F(Check, DemoSolutionOnlyInDemoModesOutsideGeneralParabolas)
 
 TEST(Curve, SquareOrPowerThenMirrorThenStretch)
 {
-    FunctionGraphTask::Values values{.exponent = 3, .stretch = {1, 4}};
-    FunctionGraphTask task(values);
+    Task::Values values{.exponent = 3, .stretch = {1, 4}};
+    Task task(values);
     EXPECT_DOUBLE_EQ(task.curveAt(2, Mode::NormalParabola), 4);
     EXPECT_DOUBLE_EQ(task.curveAt(-2, Mode::PowerFunction), -8);
     EXPECT_DOUBLE_EQ(task.curveAt(2, Mode::GeneralParabola), 1);
     values.mirrored = true;
-    task = FunctionGraphTask(values);
+    task = Task(values);
     EXPECT_DOUBLE_EQ(task.curveAt(2, Mode::DemoGeneralParabola), -1);
     EXPECT_DOUBLE_EQ(task.curveAt(2, Mode::PowerFunction), -8);
 }

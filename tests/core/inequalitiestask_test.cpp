@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 using namespace quadrivo;
-using namespace quadrivo::inequality;
+using namespace quadrivo::inequalities;
 
 namespace {
 
@@ -63,7 +63,7 @@ class Draws : public ::testing::TestWithParam<DrawCase> {};
 TEST_P(Draws, ComeInLineOrderAndRetryTheColumnOfTheLinesOwnFirstPoint)
 {
     const DrawCase &c = GetParam();
-    InequalityTask task;
+    Task task;
     ScriptedDraws script(c.draws);
     task.newTask(script);
     EXPECT_EQ(script.remaining(), 0u);
@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Draws, Corner23OnLineOneIsNotRejected)
 {
-    InequalityTask task;
+    Task task;
     // corner12 (1, 0), otherPoint1 (4, 1), corner23 (-2, -1): lines 1 and 2
     // coincide, and their texts differ with the points they are built from.
     ScriptedDraws script({6, 5, 9, 6, 3, 4, 5, 5});
@@ -111,8 +111,8 @@ TEST(Draws, Corner23OnLineOneIsNotRejected)
 TEST(Seed, HalfwayBetweenOtherPoint1AndTheMidpointOfTheCorners)
 {
     // corner12, otherPoint1, corner23; otherPoint3 plays no part.
-    EXPECT_EQ(InequalityTask({0, 1}, {1, 3}, {-1, -2}, {}).seed(), (MathPoint{0.25, 1.25}));
-    EXPECT_EQ(InequalityTask({-5, -5}, {4, 4}, {-4, 3}, {}).seed(), (MathPoint{-0.25, 1.5}));
+    EXPECT_EQ(Task({0, 1}, {1, 3}, {-1, -2}, {}).seed(), (MathPoint{0.25, 1.25}));
+    EXPECT_EQ(Task({-5, -5}, {4, 4}, {-4, 3}, {}).seed(), (MathPoint{-0.25, 1.5}));
 }
 
 } // namespace

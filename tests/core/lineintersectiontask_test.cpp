@@ -1,4 +1,4 @@
-#include "../intersection_scripts.h"
+#include "../lineintersection_scripts.h"
 #include "core/floaterror.h"
 #include "core/lineintersectiontask.h"
 #include "core/random.h"
@@ -6,14 +6,14 @@
 #include <gtest/gtest.h>
 
 using namespace quadrivo;
-using namespace quadrivo::intersection;
+using namespace quadrivo::lineintersection;
 using namespace quadrivo::testing;
 
 namespace {
 
-IntersectionTask drawn(Mode mode, const std::vector<int> &draws)
+Task drawn(Mode mode, const std::vector<int> &draws)
 {
-    IntersectionTask task;
+    Task task;
     ScriptedDraws script(draws);
     task.newTask(script, mode);
     EXPECT_EQ(script.remaining(), 0u);
@@ -35,9 +35,9 @@ class IntersectionTexts : public ::testing::TestWithParam<TaskCase> {};
 TEST_P(IntersectionTexts, FollowFromTheDrawnLines)
 {
     const TaskCase &c = GetParam();
-    const IntersectionTask graph = drawn(Mode::FromGraphs, c.draws);
+    const Task graph = drawn(Mode::FromGraphs, c.draws);
     EXPECT_EQ(graph.check({}).point, c.graphS);
-    const IntersectionTask equations = drawn(Mode::FromEquations, c.draws);
+    const Task equations = drawn(Mode::FromEquations, c.draws);
     EXPECT_EQ(equations.equations().point, c.equationS);
 }
 
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The point as numbers: exactly, and as the graph mode rounds it.
 TEST(GraphTask, SIsGivenAsNumbersExactAndRounded)
 {
-    const IntersectionTask thirds = drawn(Mode::FromGraphs, line(2, 3) + line(-1, 1));
+    const Task thirds = drawn(Mode::FromGraphs, line(2, 3) + line(-1, 1));
     EXPECT_EQ(thirds.exactPoint(), (ExactPoint{Fraction(-2, 3), Fraction(5, 3)}));
     const auto shown = thirds.graphPoint();
     ASSERT_TRUE(shown.has_value());
@@ -75,14 +75,14 @@ TEST(GraphTask, SIsGivenAsNumbersExactAndRounded)
     const Equations e = drawn(Mode::FromEquations, line(2, 3) + line(-1, 1)).equations();
     EXPECT_EQ(e.x, "-0,666666666666667");
     EXPECT_EQ(e.y, "1,66666666666667");
-    const IntersectionTask parallel = drawn(Mode::FromGraphs, line(2, 1) + line(2, -3));
+    const Task parallel = drawn(Mode::FromGraphs, line(2, 1) + line(2, -3));
     EXPECT_FALSE(parallel.exactPoint().has_value());
     EXPECT_FALSE(parallel.graphPoint().has_value());
 }
 
 TEST(GraphTask, DrawsInterceptThenSlopeOfEachLineAndSkipsSlopeZero)
 {
-    IntersectionTask task;
+    Task task;
     ScriptedDraws script{9, 5, 5, 0, 0, 5, 5, 9};
     task.newTask(script, Mode::FromGraphs);
     EXPECT_EQ(script.remaining(), 0u);
@@ -99,7 +99,7 @@ TEST(GraphTask, DrawsInterceptThenSlopeOfEachLineAndSkipsSlopeZero)
 TEST(GraphTask, ParallelAndEqualLinesAreKeptAndJudgedWithoutAPoint)
 {
     for (const auto &draws : {line(2, 1) + line(2, -3), line(-1, 0) + line(-1, 0)}) {
-        const IntersectionTask task = drawn(Mode::FromGraphs, draws);
+        const Task task = drawn(Mode::FromGraphs, draws);
         const GraphCheck check = task.check({"2", "1", "-10/10", "0"});
         EXPECT_TRUE(check.g.has_value());
         EXPECT_EQ(check.point, EmptyPoint);
@@ -118,7 +118,7 @@ class SlopeTexts : public ::testing::TestWithParam<SlopeCase> {};
 TEST_P(SlopeTexts, WholeOrTheQuotientOverTenAndNothingElse)
 {
     const SlopeCase &c = GetParam();
-    const IntersectionTask task = drawn(Mode::FromGraphs, line(c.m, -2) + line(c.m == 1 ? 2 : 1, 0));
+    const Task task = drawn(Mode::FromGraphs, line(c.m, -2) + line(c.m == 1 ? 2 : 1, 0));
     const GraphCheck check = task.check({c.text, "-2", c.text, "0"});
     EXPECT_EQ(check.f, c.right ? "m ist richtig c ist richtig" : "m ist falsch c ist richtig");
 }
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SlopeTexts,
 
 TEST(GraphTask, EachLineHasItsOwnMessageLine)
 {
-    const IntersectionTask task = drawn(Mode::FromGraphs, line(1, 2) + line(-1, 4));
+    const Task task = drawn(Mode::FromGraphs, line(1, 2) + line(-1, 4));
     const GraphCheck check = task.check({"1", "3", "x", "4"});
     EXPECT_EQ(check.f, "m ist richtig c ist falsch");
     EXPECT_EQ(check.g, "m ist falsch c ist richtig");
@@ -143,7 +143,7 @@ TEST(GraphTask, EachLineHasItsOwnMessageLine)
 
 TEST(GraphTask, CheckBeforeTheFirstTaskAsksForOne)
 {
-    const IntersectionTask task;
+    const Task task;
     EXPECT_FALSE(task.drawn());
     const GraphCheck check = task.check({"0", "0", "0", "0"});
     EXPECT_EQ(check.f, "Bitte zuerst mit „Neu“ eine Aufgabe stellen.");
@@ -154,7 +154,7 @@ TEST(GraphTask, CheckBeforeTheFirstTaskAsksForOne)
 TEST(EquationTask, EqualSlopesAreDrawnAgainUntilTheyDiffer)
 {
     // 2x + 1 and 2x - 3, then x - 1 and x + 4, then 2x + 3 and -x + 1.
-    const IntersectionTask task = drawn(
+    const Task task = drawn(
         Mode::FromEquations, line(2, 1) + line(2, -3) + line(1, -1) + line(1, 4) + line(2, 3) + line(-1, 1));
     const Equations e = task.equations();
     EXPECT_EQ(e.coefficients, (std::array<std::string, 4>{"2", "3", "-1", "1"}));
@@ -172,7 +172,7 @@ TEST(EquationTask, OnlyBothCoordinatesOpenThePoint)
 
 TEST(EquationTask, NoLinesBeforeTheFirstTask)
 {
-    EXPECT_THROW(IntersectionTask().equations(), FloatError);
+    EXPECT_THROW(Task().equations(), FloatError);
 }
 
 TEST(GraphCoordinateText, WholeRoundedOrTwoDecimals)

@@ -8,7 +8,7 @@
 #include <vector>
 
 using namespace quadrivo;
-using namespace quadrivo::points;
+using namespace quadrivo::pointcoordinates;
 
 namespace {
 

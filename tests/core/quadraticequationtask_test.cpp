@@ -7,7 +7,7 @@
 #include <vector>
 
 using namespace quadrivo;
-using namespace quadrivo::quadratic;
+using namespace quadrivo::quadraticequation;
 
 namespace {
 

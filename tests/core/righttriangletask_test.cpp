@@ -8,7 +8,7 @@
 #include <vector>
 
 using namespace quadrivo;
-using namespace quadrivo::trig;
+using namespace quadrivo::righttriangle;
 
 namespace {
 
@@ -60,7 +60,7 @@ TEST_P(TrigExamples, NeuReachesTheTriangle)
 {
     const Example &e = GetParam();
     ScriptedDraws script(e.draws);
-    TrigTask task;
+    Task task;
     task.newTask(script, Design);
     EXPECT_EQ(script.remaining(), 0u);
     EXPECT_FALSE(script.faulted());
@@ -115,20 +115,20 @@ INSTANTIATE_TEST_SUITE_P(
                 {"5,02 cm", "8,61 cm", "9,96 cm", "30,2 °", "59,8 °"}}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST(TrigTask, DrawsComeInTheirOrderAndRanges)
+TEST(RightTriangleTask, DrawsComeInTheirOrderAndRanges)
 {
     ScriptedDraws script{1, 5, 15, 0, 0, 3, 1, 0, 1};
-    TrigTask task;
+    Task task;
     task.newTask(script, Design);
     EXPECT_EQ(script.ranges(), (std::vector<int>{9, 6, 16, 10, 6, 6, 16, 10, 6}));
 }
 
-TEST(TrigTask, EachOfTheNinePairsGivesTwoQuantities)
+TEST(RightTriangleTask, EachOfTheNinePairsGivesTwoQuantities)
 {
     const char *pairs[] = {"ab", "ac", "au", "av", "bc", "bu", "bv", "cu", "cv"};
     for (int z = 0; z < 9; ++z) {
         ScriptedDraws script{z, 3, 1, 0, 1};
-        TrigTask task;
+        Task task;
         task.newTask(script, Design);
         EXPECT_EQ(task.givenPair(), pairs[z]);
         EXPECT_EQ(std::count_if(std::begin(All), std::end(All), [&](Quantity q) { return task.asked(q); }),
@@ -138,9 +138,9 @@ TEST(TrigTask, EachOfTheNinePairsGivesTwoQuantities)
     }
 }
 
-TEST(TrigTask, BeforeTheFirstTaskAllFiveAreAskedAndZero)
+TEST(RightTriangleTask, BeforeTheFirstTaskAllFiveAreAskedAndZero)
 {
-    const TrigTask task;
+    const Task task;
     const char *values[] = {"0 cm", "0 cm", "0 cm", "0 °", "0 °"};
     const char *names[] = {"a = ", "b = ", "c = ", "α = ", "β = "};
     for (int i = 0; i < QuantityCount; ++i) {
@@ -152,7 +152,7 @@ TEST(TrigTask, BeforeTheFirstTaskAllFiveAreAskedAndZero)
 
 // Every pair (A, C) there is: how many pass, the ranges of the values, and
 // the corners inside the picture.
-TEST(TrigTask, AllDrawsTogether)
+TEST(RightTriangleTask, AllDrawsTogether)
 {
     int accepted = 0;
     double lo[5] = {99, 99, 99, 999, 999}, hi[5] = {0, 0, 0, 0, 0};
@@ -165,7 +165,7 @@ TEST(TrigTask, AllDrawsTogether)
                         continue;
                     ++accepted;
                     ScriptedDraws script{0, ax + 15, ay + 10, cx + 8, cy - 4};
-                    TrigTask task;
+                    Task task;
                     task.newTask(script, Design);
                     const double v[5] = {t.sideA, t.sideB, t.sideC, task.alpha(), task.beta()};
                     for (int i = 0; i < 5; ++i) {

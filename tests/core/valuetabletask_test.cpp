@@ -15,9 +15,9 @@ using namespace quadrivo::testing;
 namespace {
 
 // A table with its task drawn from the given script, which must be used up.
-ValueTable drawnTable(const ValueTableKind &kind, std::vector<int> script)
+valuetable::Task drawnTable(const valuetable::Kind &kind, std::vector<int> script)
 {
-    ValueTable table(kind);
+    valuetable::Task table(kind);
     ScriptedDraws draws(std::move(script));
     table.newTask(draws);
     EXPECT_EQ(draws.remaining(), 0u);
@@ -27,9 +27,9 @@ ValueTable drawnTable(const ValueTableKind &kind, std::vector<int> script)
 
 } // namespace
 
-TEST(ValueTable, ProportionalDrawsInOrderAndGivesOneColumn)
+TEST(ValueTableTask, ProportionalDrawsInOrderAndGivesOneColumn)
 {
-    ValueTable table(ProportionalTable);
+    valuetable::Task table(valuetable::Proportional);
     ScriptedDraws draws(Prop3);
     table.newTask(draws);
     EXPECT_EQ(draws.ranges(), (std::vector<int>{41, 5, 20, 10, 10, 10, 10}));
@@ -43,9 +43,9 @@ TEST(ValueTable, ProportionalDrawsInOrderAndGivesOneColumn)
     EXPECT_EQ(table.yText(2), "15");
 }
 
-TEST(ValueTable, LinearDrawsInOrderAndGivesColumnFiveFirst)
+TEST(ValueTableTask, LinearDrawsInOrderAndGivesColumnFiveFirst)
 {
-    ValueTable table(LinearTable);
+    valuetable::Task table(valuetable::Linear);
     ScriptedDraws draws(LinM2C4);
     table.newTask(draws);
     EXPECT_EQ(draws.ranges(), (std::vector<int>{21, 21, 4, 20, 11, 10, 10, 10}));
@@ -62,7 +62,7 @@ TEST(ValueTable, LinearDrawsInOrderAndGivesColumnFiveFirst)
 
 struct Extreme {
     const char *name;
-    const ValueTableKind *kind;
+    const valuetable::Kind *kind;
     std::vector<int> script;
     int column;
     const char *y;
@@ -78,35 +78,35 @@ class ValueTableExtremes : public ::testing::TestWithParam<Extreme> {};
 TEST_P(ValueTableExtremes, ExpectedTextOfTheLargestValues)
 {
     const Extreme &e = GetParam();
-    const ValueTable table = drawnTable(*e.kind, e.script);
+    const valuetable::Task table = drawnTable(*e.kind, e.script);
     EXPECT_EQ(table.yText(e.column), e.y);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ValueTableExtremes,
     ::testing::Values(
-        Extreme{"QMinus20X50", &ProportionalTable, {0, 4, 0, 0, 0, 0, 9}, 5, "-1000"},
-        Extreme{"QMinus20XMinus21", &ProportionalTable, {0, 4, 0, 0, 0, 0, 9}, 1, "420"},
-        Extreme{"M1C1X50", &LinearTable, {20, 20, 0, 0, 0, 0, 0, 9}, 5, "51"},
-        Extreme{"MMinus19CMinus19X50", &LinearTable, {0, 0, 0, 0, 0, 0, 0, 9}, 5, "-969"},
-        Extreme{"MMinus19CMinus19XMinus21", &LinearTable, {0, 0, 0, 0, 0, 0, 0, 9}, 1, "380"},
-        Extreme{"MMinus19C1XMinus21", &LinearTable, {0, 20, 0, 0, 0, 0, 0, 9}, 1, "400"}),
+        Extreme{"QMinus20X50", &valuetable::Proportional, {0, 4, 0, 0, 0, 0, 9}, 5, "-1000"},
+        Extreme{"QMinus20XMinus21", &valuetable::Proportional, {0, 4, 0, 0, 0, 0, 9}, 1, "420"},
+        Extreme{"M1C1X50", &valuetable::Linear, {20, 20, 0, 0, 0, 0, 0, 9}, 5, "51"},
+        Extreme{"MMinus19CMinus19X50", &valuetable::Linear, {0, 0, 0, 0, 0, 0, 0, 9}, 5, "-969"},
+        Extreme{"MMinus19CMinus19XMinus21", &valuetable::Linear, {0, 0, 0, 0, 0, 0, 0, 9}, 1, "380"},
+        Extreme{"MMinus19C1XMinus21", &valuetable::Linear, {0, 20, 0, 0, 0, 0, 0, 9}, 1, "400"}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST(ValueTable, ExitReadsTheBoxLeniently)
+TEST(ValueTableTask, ExitReadsTheBoxLeniently)
 {
-    const ValueTable prop = drawnTable(ProportionalTable, Prop3);
+    const valuetable::Task prop = drawnTable(valuetable::Proportional, Prop3);
     for (const char *right : {"3", " 3", "+3", "03", "  +3"})
         EXPECT_EQ(prop.slopeExit(right), "Der Proportionalitätsfaktor ist richtig.") << right;
     for (const char *wrong : {"", "-3", "3 ", "3,0", "drei", "4"})
         EXPECT_EQ(prop.slopeExit(wrong), "Der Proportionalitätsfaktor ist falsch.") << wrong;
 
     // q = 0: an empty or unreadable box counts as 0.
-    const ValueTable zero = drawnTable(ProportionalTable, Prop0);
+    const valuetable::Task zero = drawnTable(valuetable::Proportional, Prop0);
     EXPECT_EQ(zero.slopeExit(""), "Der Proportionalitätsfaktor ist richtig.");
     EXPECT_EQ(zero.slopeExit("x"), "Der Proportionalitätsfaktor ist richtig.");
 
-    const ValueTable lin = drawnTable(LinearTable, LinM2C4);
+    const valuetable::Task lin = drawnTable(valuetable::Linear, LinM2C4);
     EXPECT_EQ(lin.slopeExit("-2"), "m ist richtig.");
     EXPECT_EQ(lin.slopeExit("2"), "m ist falsch.");
     EXPECT_EQ(lin.interceptExit(" -4"), "c ist richtig.");
@@ -115,7 +115,7 @@ TEST(ValueTable, ExitReadsTheBoxLeniently)
 
 struct ExitCase {
     const char *name;
-    const ValueTableKind *kind;
+    const valuetable::Kind *kind;
     std::vector<int> script;
     bool intercept; // the intercept box instead of the slope box
     const char *typed;
@@ -133,41 +133,41 @@ class ExitAtTheLimits : public ::testing::TestWithParam<ExitCase> {};
 TEST_P(ExitAtTheLimits, ReadsNumbersBeyondThirtyTwoBitsAsZero)
 {
     const ExitCase &c = GetParam();
-    const ValueTable table = drawnTable(*c.kind, c.script);
+    const valuetable::Task table = drawnTable(*c.kind, c.script);
     EXPECT_EQ(c.intercept ? table.interceptExit(c.typed) : table.slopeExit(c.typed), c.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ExitAtTheLimits,
     ::testing::Values(
-        ExitCase{"Q0Int32MaxPlus1", &ProportionalTable, Prop0, false, "2147483648",
+        ExitCase{"Q0Int32MaxPlus1", &valuetable::Proportional, Prop0, false, "2147483648",
                  "Der Proportionalitätsfaktor ist richtig."},
-        ExitCase{"Q0Int32MinMinus1", &ProportionalTable, Prop0, false, "-2147483649",
+        ExitCase{"Q0Int32MinMinus1", &valuetable::Proportional, Prop0, false, "-2147483649",
                  "Der Proportionalitätsfaktor ist richtig."},
-        ExitCase{"Q0Int64Max", &ProportionalTable, Prop0, false, "9223372036854775807",
+        ExitCase{"Q0Int64Max", &valuetable::Proportional, Prop0, false, "9223372036854775807",
                  "Der Proportionalitätsfaktor ist richtig."},
-        ExitCase{"Q0ThirtyEightNines", &ProportionalTable, Prop0, false,
+        ExitCase{"Q0ThirtyEightNines", &valuetable::Proportional, Prop0, false,
                  "99999999999999999999999999999999999999", "Der Proportionalitätsfaktor ist richtig."},
-        ExitCase{"Q0Int32Max", &ProportionalTable, Prop0, false, "2147483647",
+        ExitCase{"Q0Int32Max", &valuetable::Proportional, Prop0, false, "2147483647",
                  "Der Proportionalitätsfaktor ist falsch."},
-        ExitCase{"Q0Int32Min", &ProportionalTable, Prop0, false, "-2147483648",
+        ExitCase{"Q0Int32Min", &valuetable::Proportional, Prop0, false, "-2147483648",
                  "Der Proportionalitätsfaktor ist falsch."},
-        ExitCase{"Q3LeadingZeros", &ProportionalTable, Prop3, false, "00000000000000000003",
+        ExitCase{"Q3LeadingZeros", &valuetable::Proportional, Prop3, false, "00000000000000000003",
                  "Der Proportionalitätsfaktor ist richtig."},
-        ExitCase{"Q3TwoTo32Plus3", &ProportionalTable, Prop3, false, "4294967299",
+        ExitCase{"Q3TwoTo32Plus3", &valuetable::Proportional, Prop3, false, "4294967299",
                  "Der Proportionalitätsfaktor ist falsch."},
-        ExitCase{"Q3TwoTo64Plus3", &ProportionalTable, Prop3, false, "18446744073709551619",
+        ExitCase{"Q3TwoTo64Plus3", &valuetable::Proportional, Prop3, false, "18446744073709551619",
                  "Der Proportionalitätsfaktor ist falsch."},
-        ExitCase{"MMinus2TwoTo32Minus2", &LinearTable, LinM2C4, false, "4294967294", "m ist falsch."},
-        ExitCase{"CMinus4MinusTwoTo32Minus4", &LinearTable, LinM2C4, true, "-4294967300",
+        ExitCase{"MMinus2TwoTo32Minus2", &valuetable::Linear, LinM2C4, false, "4294967294", "m ist falsch."},
+        ExitCase{"CMinus4MinusTwoTo32Minus4", &valuetable::Linear, LinM2C4, true, "-4294967300",
                  "cist falsch."},
-        ExitCase{"CMinus4TwoTo64Minus4", &LinearTable, LinM2C4, true, "18446744073709551612",
+        ExitCase{"CMinus4TwoTo64Minus4", &valuetable::Linear, LinM2C4, true, "18446744073709551612",
                  "cist falsch."}),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct CheckCase {
     const char *name;
-    const ValueTableKind *kind;
+    const valuetable::Kind *kind;
     std::vector<int> script; // empty: no task drawn
     const char *slope;
     const char *intercept;
@@ -185,10 +185,10 @@ class ValueTableCheck : public ::testing::TestWithParam<CheckCase> {};
 TEST_P(ValueTableCheck, JudgesRuleAndColumnsByExactText)
 {
     const CheckCase &c = GetParam();
-    ValueTable table(*c.kind);
+    valuetable::Task table(*c.kind);
     if (!c.script.empty())
         table = drawnTable(*c.kind, c.script);
-    const ValueTableVerdict verdict = table.check(c.slope, c.intercept, c.y);
+    const valuetable::Verdict verdict = table.check(c.slope, c.intercept, c.y);
     EXPECT_EQ(verdict.message, c.message);
     // The listed columns are exactly the ones the message names (none when
     // it names none).
@@ -207,47 +207,47 @@ TEST_P(ValueTableCheck, JudgesRuleAndColumnsByExactText)
 INSTANTIATE_TEST_SUITE_P(
     Proportional, ValueTableCheck,
     ::testing::Values(
-        CheckCase{"NothingTyped", &ProportionalTable, Prop3, "", "", {"", "15", "", "", ""},
+        CheckCase{"NothingTyped", &valuetable::Proportional, Prop3, "", "", {"", "15", "", "", ""},
                   "Die Funktionsvorschrift ist falsch. Fehler in Spalte 1; 3; 4; 5;"},
-        CheckCase{"AllRight", &ProportionalTable, Prop3, "3", "", {"-9", "15", "69", "108", "150"},
+        CheckCase{"AllRight", &valuetable::Proportional, Prop3, "3", "", {"-9", "15", "69", "108", "150"},
                   "Die ganze Aufgabe ist richtig"},
-        CheckCase{"ColumnsRightFactorEmpty", &ProportionalTable, Prop3, "", "",
+        CheckCase{"ColumnsRightFactorEmpty", &valuetable::Proportional, Prop3, "", "",
                   {"-9", "15", "69", "108", "150"}, "Die Funktionsvorschrift ist falsch."},
-        CheckCase{"FactorRightColumns2And5Wrong", &ProportionalTable, Prop3, "3", "",
+        CheckCase{"FactorRightColumns2And5Wrong", &valuetable::Proportional, Prop3, "3", "",
                   {"-9", "16", "69", "108", "151"},
                   "Die Funktionsvorschrift ist richtig. Fehler in Spalte 2; 5;"},
-        CheckCase{"FactorWithPlus", &ProportionalTable, Prop3, "+3", "",
+        CheckCase{"FactorWithPlus", &valuetable::Proportional, Prop3, "+3", "",
                   {"-9", "15", "69", "108", "150"}, "Die Funktionsvorschrift ist falsch."},
-        CheckCase{"FactorWithBlank", &ProportionalTable, Prop3, " 3", "",
+        CheckCase{"FactorWithBlank", &valuetable::Proportional, Prop3, " 3", "",
                   {"-9", "15", "69", "108", "150"}, "Die Funktionsvorschrift ist falsch."},
-        CheckCase{"YWithPlusOrBlankOrZero", &ProportionalTable, Prop3, "3", "",
+        CheckCase{"YWithPlusOrBlankOrZero", &valuetable::Proportional, Prop3, "3", "",
                   {"-9", "+15", "069", "108", " 150"},
                   "Die Funktionsvorschrift ist richtig. Fehler in Spalte 2; 3; 5;"},
-        CheckCase{"Q0EmptyFactor", &ProportionalTable, Prop0, "", "", {"0", "0", "0", "0", "0"},
+        CheckCase{"Q0EmptyFactor", &valuetable::Proportional, Prop0, "", "", {"0", "0", "0", "0", "0"},
                   "Die Funktionsvorschrift ist falsch."},
-        CheckCase{"Q0AllRight", &ProportionalTable, Prop0, "0", "", {"0", "0", "0", "0", "0"},
+        CheckCase{"Q0AllRight", &valuetable::Proportional, Prop0, "0", "", {"0", "0", "0", "0", "0"},
                   "Die ganze Aufgabe ist richtig"},
-        CheckCase{"BeforeFirstTask", &ProportionalTable, {}, "0", "", {"0", "0", "0", "0", "0"},
+        CheckCase{"BeforeFirstTask", &valuetable::Proportional, {}, "0", "", {"0", "0", "0", "0", "0"},
                   "Bitte zuerst mit „Neu“ eine Aufgabe stellen."}),
     [](const auto &info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Linear, ValueTableCheck,
     ::testing::Values(
-        CheckCase{"NothingTyped", &LinearTable, LinM2C4, "", "-4", {"", "", "-46", "", "-104"},
+        CheckCase{"NothingTyped", &valuetable::Linear, LinM2C4, "", "-4", {"", "", "-46", "", "-104"},
                   "Die Funktionsvorschrift ist falsch. Fehler in Spalte 1; 2; 4;"},
-        CheckCase{"AllRight", &LinearTable, LinM2C4, "-2", "-4", {"18", "-4", "-46", "-84", "-104"},
+        CheckCase{"AllRight", &valuetable::Linear, LinM2C4, "-2", "-4", {"18", "-4", "-46", "-84", "-104"},
                   "Die ganze Aufgabe ist richtig"},
-        CheckCase{"InterceptAltered", &LinearTable, LinM2C4, "-2", "-5",
+        CheckCase{"InterceptAltered", &valuetable::Linear, LinM2C4, "-2", "-5",
                   {"18", "-4", "-46", "-84", "-104"}, "Die Funktionsvorschrift ist falsch."},
-        CheckCase{"InterceptWithBlank", &LinearTable, LinM2C4, "-2", " -4",
+        CheckCase{"InterceptWithBlank", &valuetable::Linear, LinM2C4, "-2", " -4",
                   {"18", "-4", "-46", "-84", "-104"}, "Die Funktionsvorschrift ist falsch."},
-        CheckCase{"RuleRightColumn5Overwritten", &LinearTable, LinM2C4, "-2", "-4",
+        CheckCase{"RuleRightColumn5Overwritten", &valuetable::Linear, LinM2C4, "-2", "-4",
                   {"18", "-4", "-46", "-84", "104"},
                   "Die Funktionsvorschrift ist richtig. Fehler in Spalte 5;"},
         // Before the first task the table judges the all-zero task.
-        CheckCase{"BeforeFirstTaskAllZero", &LinearTable, {}, "0", "0", {"0", "0", "0", "0", "0"},
+        CheckCase{"BeforeFirstTaskAllZero", &valuetable::Linear, {}, "0", "0", {"0", "0", "0", "0", "0"},
                   "Die ganze Aufgabe ist richtig"},
-        CheckCase{"BeforeFirstTaskEmpty", &LinearTable, {}, "", "", {"", "", "", "", ""},
+        CheckCase{"BeforeFirstTaskEmpty", &valuetable::Linear, {}, "", "", {"", "", "", "", ""},
                   "Die Funktionsvorschrift ist falsch. Fehler in Spalte 1; 2; 3; 4; 5;"}),
     [](const auto &info) { return std::string(info.param.name); });

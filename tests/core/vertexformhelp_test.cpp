@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace quadrivo::vertexhelp;
+using namespace quadrivo::vertexformhelp;
 
 namespace {
 

@@ -212,7 +212,7 @@ TEST(HintClaims, QuadraticDrill)
 {
     for (int seed = 1; seed <= Tasks; ++seed) {
         SeededDraws draws(seed);
-        quadratic::Task t;
+        quadraticequation::Task t;
         t.newTask(draws);
         const std::int64_t s = t.minusSign() ? t.shift() : -t.shift(), b = t.root(), square = b * b;
         const auto n = [](std::int64_t v) { return std::to_string(v); };
@@ -254,14 +254,14 @@ TEST(HintClaims, QuadraticDrill)
         for (const Pair &p : pairs) {
             const bool right = p.x1 == t.smallerSolution() && p.x2 == t.largerSolution();
             const Ids expected = right ? Ids{} : ids(p.x1, p.x2);
-            Expect(QuadraticHint(t, p.x1, p.x2), expected, screen, Where("Quadratische Gleichung", seed, p.x1 + " " + p.x2));
+            Expect(QuadraticEquationHint(t, p.x1, p.x2), expected, screen, Where("Quadratische Gleichung", seed, p.x1 + " " + p.x2));
         }
         // The right answer: none; in other notations: "notation".
-        Expect(QuadraticHint(t, t.smallerSolution(), t.largerSolution()), {}, screen, Where("Quadratische Gleichung", seed, "richtig"));
+        Expect(QuadraticEquationHint(t, t.smallerSolution(), t.largerSolution()), {}, screen, Where("Quadratische Gleichung", seed, "richtig"));
         for (const Pair &p : {Pair{t.largerSolution(), t.smallerSolution()}, Pair{" " + t.smallerSolution(), t.largerSolution()},
                               Pair{"x₁ = " + t.smallerSolution(), "x₂ = " + t.largerSolution()},
                               Pair{t.smallerSolution() + ",0", t.largerSolution()}}) {
-            const std::optional<Hint> hint = QuadraticHint(t, p.x1, p.x2);
+            const std::optional<Hint> hint = QuadraticEquationHint(t, p.x1, p.x2);
             Expect(hint, {std::string(Notation)}, screen, Where("Quadratische Gleichung", seed, p.x1 + " " + p.x2));
             if (hint && p.x1.front() == ' ') {
                 EXPECT_TRUE(Contains(hint->text, "ohne Leerzeichen")) << hint->text;
@@ -351,12 +351,12 @@ TEST(HintClaims, TwoLinesFromTheirGraphs)
 {
     for (int seed = 1; seed <= Tasks; ++seed) {
         SeededDraws draws(seed);
-        intersection::IntersectionTask t;
-        t.newTask(draws, intersection::Mode::FromGraphs);
+        lineintersection::Task t;
+        t.newTask(draws, lineintersection::Mode::FromGraphs);
         const std::vector<std::string> letters{"f", "g", "x", "y", "m", "c", "S"};
         ExpectLineClaims("Schnittpunkt f", seed, t.fStart(), t.fEnd(), letters);
         ExpectLineClaims("Schnittpunkt g", seed, t.gStart(), t.gEnd(), letters);
-        const intersection::Line f = t.f(), g = t.g();
+        const lineintersection::Line f = t.f(), g = t.g();
         const std::array<std::string, 4> swapped{FractionText(g.m), FractionText(g.c), FractionText(f.m), FractionText(f.c)};
         const bool same = f.m == g.m && f.c == g.c;
         const std::optional<Hint> hint = SwappedLinesHint(t.fStart(), t.fEnd(), t.gStart(), t.gEnd(), swapped);
@@ -383,7 +383,7 @@ TEST(HintClaims, ParabolasReadOffTheGraph)
     for (const Mode mode : {Mode::NormalParabola, Mode::GeneralParabola})
         for (int seed = 1; seed <= Tasks; ++seed) {
             SeededDraws draws(seed);
-            functiongraph::FunctionGraphTask t;
+            functiongraph::Task t;
             t.newTask(draws, mode);
             const bool general = mode == Mode::GeneralParabola;
             const Fraction s = 5 - t.yAxisColumn(), e = t.xAxisRow() - 5;
@@ -523,7 +523,7 @@ TEST(HintClaims, PowerFunctionsReadOffTheGraph)
     using functiongraph::Mode;
     for (int seed = 1; seed <= Tasks; ++seed) {
         SeededDraws draws(seed);
-        functiongraph::FunctionGraphTask t;
+        functiongraph::Task t;
         t.newTask(draws, Mode::PowerFunction);
         const Fraction s = 5 - t.yAxisColumn(), e = t.xAxisRow() - 5, sign = t.mirrored() ? -1 : 1;
         const bool even = t.exponent() % 2 == 0;
@@ -579,16 +579,16 @@ TEST(HintClaims, PowerFunctionsReadOffTheGraph)
 // given in the linear table.
 TEST(HintClaims, ValueTables)
 {
-    for (const ValueTableKind *kind : {&ProportionalTable, &LinearTable})
+    for (const valuetable::Kind *kind : {&valuetable::Proportional, &valuetable::Linear})
         for (int seed = 1; seed <= Tasks; ++seed) {
             SeededDraws draws(seed);
-            ValueTable table(*kind);
+            valuetable::Task table(*kind);
             table.newTask(draws);
-            const bool proportional = kind == &ProportionalTable;
+            const bool proportional = kind == &valuetable::Proportional;
             const Fraction m = table.slope(), c = table.intercept();
             const std::vector<int> given = table.givenColumns();
             const char *topic = proportional ? "Proportionale Funktionen" : "Lineare Funktionen";
-            for (int column = 1; column <= ValueTable::Columns; ++column) {
+            for (int column = 1; column <= valuetable::Task::Columns; ++column) {
                 if (std::find(given.begin(), given.end(), column) != given.end())
                     continue;
                 const Fraction x = table.x(column), y = table.value(column);
@@ -651,7 +651,7 @@ TEST(HintClaims, ValueTables)
                     const std::string where = Where(topic, seed, answer) + " Faktor";
                     Expect(hint, Matching(claims, answer, number), screen, where);
                     // It names the given columns.
-                    for (int column = 1; hint && column <= ValueTable::Columns; ++column) {
+                    for (int column = 1; hint && column <= valuetable::Task::Columns; ++column) {
                         const std::string n = std::to_string(column);
                         const bool named = Contains(hint->text, "Spalte " + n) || Contains(hint->text, "Spalten " + n)
                                            || Contains(hint->text, "und " + n);
@@ -666,25 +666,25 @@ TEST(HintClaims, ValueTables)
 // The right triangle: from the given pair, the three others.
 TEST(HintClaims, RightTriangles)
 {
-    using trig::Quantity;
-    const PlotFrame frame = trig::FrameOf(0, 0, 648, 516);
+    using righttriangle::Quantity;
+    const PlotFrame frame = righttriangle::FrameOf(0, 0, 648, 516);
     for (int seed = 1; seed <= Tasks; ++seed) {
         SeededDraws draws(seed);
-        trig::TrigTask t;
+        righttriangle::Task t;
         t.newTask(draws, frame);
-        const Quantity first = trig::QuantityOf(t.givenPair()[0]), second = trig::QuantityOf(t.givenPair()[1]);
+        const Quantity first = righttriangle::QuantityOf(t.givenPair()[0]), second = righttriangle::QuantityOf(t.givenPair()[1]);
         const auto isAngle = [](Quantity q) { return q == Quantity::alpha || q == Quantity::beta; };
         const bool angleGiven = isAngle(first) || isAngle(second);
         const Quantity givenSide = isAngle(first) ? second : first;
-        std::array<double, trig::QuantityCount> complement{};
+        std::array<double, righttriangle::QuantityCount> complement{};
         if (angleGiven) {
             const auto other = [&](Quantity q) { return isAngle(q) ? 90 - t.value(q) : t.value(q); };
-            complement = trig::SolvedFrom(first, other(first), second, other(second));
+            complement = righttriangle::SolvedFrom(first, other(first), second, other(second));
         }
         const auto cm = [](double v) { return std::round(v * 100) / 100; };
         const double a = t.value(Quantity::a), b = t.value(Quantity::b), c = t.value(Quantity::c);
         Screen screen{{"a", "b", "c", "A", "B", "C", "α", "β"}, {}, {}, {}};
-        for (int i = 0; i < trig::QuantityCount; ++i) {
+        for (int i = 0; i < righttriangle::QuantityCount; ++i) {
             const auto q = static_cast<Quantity>(i);
             if (!t.asked(q))
                 continue;
@@ -706,7 +706,7 @@ TEST(HintClaims, RightTriangles)
             for (const auto &[id, value] : claims) {
                 if (std::abs(value - t.value(q)) < tolerance)
                     continue;
-                std::array<std::string, trig::QuantityCount> typed;
+                std::array<std::string, righttriangle::QuantityCount> typed;
                 std::string text = std::to_string(value);
                 std::replace(text.begin(), text.end(), '.', ',');
                 typed[i] = text;
@@ -714,7 +714,7 @@ TEST(HintClaims, RightTriangles)
                 for (const auto &[other, v] : claims)
                     if (std::abs(v - value) < tolerance)
                         ids.insert(other);
-                const std::optional<Hint> hint = TriangleHint(t, typed);
+                const std::optional<Hint> hint = RightTriangleHint(t, typed);
                 const std::string where = Where("Dreieck", seed, text) + " " + t.givenPair() + " Zeile " + std::to_string(i);
                 Expect(hint, ids, screen, where);
                 if (hint && (hint->id == "triangle.sin-cos-swapped" || hint->id == "triangle.tan-inverted")) {
@@ -722,9 +722,9 @@ TEST(HintClaims, RightTriangles)
                     EXPECT_TRUE(Contains(hint->text, "Winkel " + angle)) << where << hint->text;
                 }
             }
-            std::array<std::string, trig::QuantityCount> right;
-            right[i] = trig::ValueText(q, t.value(q));
-            Expect(TriangleHint(t, right), {}, screen, Where("Dreieck", seed, right[i]));
+            std::array<std::string, righttriangle::QuantityCount> right;
+            right[i] = righttriangle::ValueText(q, t.value(q));
+            Expect(RightTriangleHint(t, right), {}, screen, Where("Dreieck", seed, right[i]));
         }
     }
 }

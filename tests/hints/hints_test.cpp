@@ -114,7 +114,7 @@ TEST(Hints, QuadraticDrill)
 {
     // x² - 6x + 9 = 25: (x - 3)² = 5², x₁ = -2, x₂ = 8.
     ScriptedDraws draws{2, 4, 1};
-    quadratic::Task t;
+    quadraticequation::Task t;
     t.newTask(draws);
     ASSERT_EQ(t.equation(), "x² - 6x + 9 = 25");
     struct Pair {
@@ -135,20 +135,20 @@ TEST(Hints, QuadraticDrill)
         {"", "", nullptr},
     };
     for (const Pair &c : cases) {
-        const auto hint = QuadraticHint(t, c.x1, c.x2);
+        const auto hint = QuadraticEquationHint(t, c.x1, c.x2);
         EXPECT_EQ(IdOf(hint), c.mistake ? c.mistake : "none") << c.x1 << " " << c.x2;
         EXPECT_TRUE(!hint || MistakeById(hint->id)) << "unknown id " << hint->id;
     }
-    EXPECT_EQ(QuadraticHint(t, "8", "")->text,
+    EXPECT_EQ(QuadraticEquationHint(t, "8", "")->text,
               "Tipp: Eine Lösung stimmt. Es gibt aber zwei Zahlen, deren Quadrat 25 ist – eine positive und eine "
               "negative –, also auch zwei Lösungen.");
     // x² - 20x + 100 = 64: without the square root, -54 and 74.
     ScriptedDraws ten{9, 7, 1};
-    quadratic::Task root;
+    quadraticequation::Task root;
     root.newTask(ten);
     ASSERT_EQ(root.equation(), "x² - 20x + 100 = 64");
-    EXPECT_EQ(IdOf(QuadraticHint(root, "-54", "74")), "quadratic.root-not-taken");
-    EXPECT_FALSE(QuadraticHint(quadratic::Task(), "1", "2")) << "no task yet";
+    EXPECT_EQ(IdOf(QuadraticEquationHint(root, "-54", "74")), "quadratic.root-not-taken");
+    EXPECT_FALSE(QuadraticEquationHint(quadraticequation::Task(), "1", "2")) << "no task yet";
 }
 
 TEST(Hints, LineThroughTwoPoints)
@@ -216,7 +216,7 @@ TEST(Hints, TwoLinesTypedTheOtherWayRound)
 
 TEST(Hints, ParabolasAndPowersReadOffTheGraph)
 {
-    using functiongraph::FunctionGraphTask;
+    using functiongraph::Task;
     using functiongraph::Mode;
     struct Row {
         const char *factor, *middle, *constant, *mistake;
@@ -230,7 +230,7 @@ TEST(Hints, ParabolasAndPowersReadOffTheGraph)
         }
     };
     // x² - 10x + 27 = (x - 5)² + 2: the vertex (5|2).
-    const FunctionGraphTask normal({.yAxisColumn = 0, .xAxisRow = 7});
+    const functiongraph::Task normal({.yAxisColumn = 0, .xAxisRow = 7});
     ASSERT_EQ(normal.expectedTexts(Mode::NormalParabola).middle, "-10");
     const CurveHints n = CurveHintsOf(normal, Mode::NormalParabola);
     expect(n, {{"", "10", "27", "parabola.shift-sign"},
@@ -245,7 +245,7 @@ TEST(Hints, ParabolasAndPowersReadOffTheGraph)
                {"-", "10", "-23", "parabola.factor-sign"}});
     // -(x - 3)² - 1 = -x² + 6x - 10, opened downwards: the upward parabola
     // with the same vertex is the minus forgotten, not a sign before x.
-    const FunctionGraphTask down({.yAxisColumn = 2, .xAxisRow = 4, .mirrored = true});
+    const functiongraph::Task down({.yAxisColumn = 2, .xAxisRow = 4, .mirrored = true});
     const CurveHints d = CurveHintsOf(down, Mode::NormalParabola);
     expect(d, {{"", "-6", "8", "parabola.factor-sign"},
                {"-1", "6", "-10", "notation"},
@@ -253,7 +253,7 @@ TEST(Hints, ParabolasAndPowersReadOffTheGraph)
     EXPECT_NE(CurveCheck(d, "", "-6", "8").text.find("passen zu Deinem Faktor"), std::string::npos);
     // -1/3 (x - 2)² opened downwards: -1/3 x² + 4/3 x - 4/3, written as
     // mixed numbers; with the vertex on the x axis nothing is forgotten.
-    const FunctionGraphTask general({.yAxisColumn = 3, .xAxisRow = 5, .mirrored = true, .stretch = Fraction(1, 3)});
+    const functiongraph::Task general({.yAxisColumn = 3, .xAxisRow = 5, .mirrored = true, .stretch = Fraction(1, 3)});
     ASSERT_EQ(general.expectedTexts(Mode::GeneralParabola).middle, "1_1/3");
     const CurveHints g = CurveHintsOf(general, Mode::GeneralParabola);
     expect(g, {{"-1/3", "4/3", "-1_1/3", "notation"},
@@ -263,7 +263,7 @@ TEST(Hints, ParabolasAndPowersReadOffTheGraph)
                {"-3", "1_1/3", "-1_1/3", "parabola.factor-reciprocal"}});
     EXPECT_NE(CurveCheck(g, "-1/3", "4/3", "-1_1/3").text.find("gemischte Zahl"), std::string::npos);
     // (x + 2)³ - 2: the point of symmetry (-2|-2), no vertex.
-    const FunctionGraphTask power({.yAxisColumn = 7, .xAxisRow = 3, .exponent = 3});
+    const functiongraph::Task power({.yAxisColumn = 7, .xAxisRow = 3, .exponent = 3});
     const CurveHints p = CurveHintsOf(power, Mode::PowerFunction);
     expect(p, {{"", "-2", "-2", "power.shift-sign"}, {"", "2", "2", "power.constant-sign"}, {"", "3", "-2", nullptr},
                {"-", "2", "-2", "power.factor-sign"}});
@@ -277,7 +277,7 @@ TEST(Hints, ValueTables)
 {
     // q = 3, column 2 given: (5|15).
     ScriptedDraws propDraws(quadrivo::testing::Prop3);
-    ValueTable prop(ProportionalTable);
+    valuetable::Task prop(valuetable::Proportional);
     prop.newTask(propDraws);
     ExpectHints("3", ValueSlopeMistakes(prop), Compare::Number,
                 {{"1/3", "valuetable.reciprocal"}, {"3,0", "notation"}, {"0,333", nullptr}, {"5", nullptr}});
@@ -287,7 +287,7 @@ TEST(Hints, ValueTables)
     ExpectHints(prop.yText(3), ValueCellMistakes(prop, 3), Compare::Number, {{"23/3", "valuetable.reciprocal"}, {"7,67", nullptr}});
     // m = -2, c = -4, columns 5 (50|-104) and 3 (21|-46) given.
     ScriptedDraws linDraws(quadrivo::testing::LinM2C4);
-    ValueTable lin(LinearTable);
+    valuetable::Task lin(valuetable::Linear);
     lin.newTask(linDraws);
     ExpectHints("-2", ValueSlopeMistakes(lin), Compare::Number,
                 {{"-0,5", "valuetable.reciprocal"}, {"-104/50", "valuetable.slope-without-intercept"}, {"2", nullptr}});
@@ -301,25 +301,25 @@ TEST(Hints, ValueTables)
     // At x = 0 only the number after «x +» can be missed.
     ExpectHints(lin.yText(2), ValueCellMistakes(lin, 2), Compare::Number,
                 {{"0", "valuetable.intercept-forgotten"}, {"4", "valuetable.intercept-sign"}});
-    EXPECT_TRUE(ValueSlopeMistakes(ValueTable(LinearTable)).empty()) << "no task yet";
+    EXPECT_TRUE(ValueSlopeMistakes(valuetable::Task(valuetable::Linear)).empty()) << "no task yet";
 }
 
 TEST(Hints, RightTriangles)
 {
-    const PlotFrame design = trig::FrameOf(0, 0, 648, 516);
+    const PlotFrame design = righttriangle::FrameOf(0, 0, 648, 516);
     const auto task = [&design](std::vector<int> draws) {
         ScriptedDraws script(std::move(draws));
-        trig::TrigTask t;
+        righttriangle::Task t;
         t.newTask(script, design);
         return t;
     };
     struct Typed {
-        std::array<std::string, trig::QuantityCount> boxes; // a, b, c, α, β
+        std::array<std::string, righttriangle::QuantityCount> boxes; // a, b, c, α, β
         const char *mistake;
     };
     // a = 5,02 cm and α = 30,2 ° given: b = 8,61 cm, c = 9,96 cm, β = 59,8 °.
     // With sine and cosine swapped, c = a : cos α = 5,81 cm.
-    const trig::TrigTask fromAnAngle = task({2, 3, 1, 0, 1});
+    const righttriangle::Task fromAnAngle = task({2, 3, 1, 0, 1});
     ASSERT_EQ(fromAnAngle.givenPair(), "au");
     for (const Typed &c : {Typed{{"", "8,61", "9,96", "", "59,8"}, nullptr},
                            Typed{{"", "8,61 cm", "5,81 cm", "", "59,8 °"}, "triangle.sin-cos-swapped"},
@@ -331,10 +331,10 @@ TEST(Hints, RightTriangles)
                            Typed{{"", "", "13,63", "", ""}, "triangle.pythagoras-sum"},
                            Typed{{"", "", "7", "", ""}, "triangle.pythagoras-sign"},
                            Typed{{"", "viele", "", "", "1e400"}, nullptr}})
-        EXPECT_EQ(IdOf(TriangleHint(fromAnAngle, c.boxes)), c.mistake ? c.mistake : "none") << c.boxes[2];
+        EXPECT_EQ(IdOf(RightTriangleHint(fromAnAngle, c.boxes)), c.mistake ? c.mistake : "none") << c.boxes[2];
     // c = 10,91 cm and β = 58,1 ° given: a = 5,79 cm, b = 9,26 cm.
-    const trig::TrigTask fromTheHypotenuse = task({8, 0, 0, 0, 0});
+    const righttriangle::Task fromTheHypotenuse = task({8, 0, 0, 0, 0});
     ASSERT_EQ(fromTheHypotenuse.givenPair(), "cv");
-    EXPECT_EQ(IdOf(TriangleHint(fromTheHypotenuse, {"9,26", "5,79", "", "31,9", ""})), "triangle.legs-swapped");
-    EXPECT_FALSE(TriangleHint(trig::TrigTask(), {"1", "2", "3", "4", "5"})) << "no task yet";
+    EXPECT_EQ(IdOf(RightTriangleHint(fromTheHypotenuse, {"9,26", "5,79", "", "31,9", ""})), "triangle.legs-swapped");
+    EXPECT_FALSE(RightTriangleHint(righttriangle::Task(), {"1", "2", "3", "4", "5"})) << "no task yet";
 }

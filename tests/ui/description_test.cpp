@@ -34,18 +34,18 @@ struct DescribedCase {
     const char *expected;
 };
 
-intersection::IntersectionTask ScriptedIntersection(std::initializer_list<int> draws)
+lineintersection::Task ScriptedIntersection(std::initializer_list<int> draws)
 {
     ScriptedDraws script(draws);
-    intersection::IntersectionTask task;
-    task.newTask(script, intersection::Mode::FromGraphs);
+    lineintersection::Task task;
+    task.newTask(script, lineintersection::Mode::FromGraphs);
     return task;
 }
 
-functiongraph::FunctionGraphTask GraphTask(int yAxisColumn, int xAxisRow, bool mirrored, int exponent,
+functiongraph::Task GraphTask(int yAxisColumn, int xAxisRow, bool mirrored, int exponent,
                                            Fraction stretch = 1)
 {
-    return functiongraph::FunctionGraphTask({yAxisColumn, xAxisRow, mirrored, exponent, stretch});
+    return functiongraph::Task({yAxisColumn, xAxisRow, mirrored, exponent, stretch});
 }
 
 // The description of a function-graph task in a mode.
@@ -89,41 +89,41 @@ const DescribedCase DescribedCases[] = {
      "Eine Gerade durch die Punkte (-2|1) und (2|3)."},
     // f: y = 3x + 2, g: y = x - 2; then g: y = -5x - 5, which is off the
     // grid at x = 1.
-    {"intersection", [] { return picture::DescribeIntersection(ScriptedIntersection({7, 8, 3, 6})); },
+    {"intersection", [] { return picture::DescribeLineIntersection(ScriptedIntersection({7, 8, 3, 6})); },
      "Zwei Geraden: die blaue Gerade f durch (0|2) und (1|5), die grüne Gerade g durch (0|-2) und (1|-1)."},
-    {"intersection, a steep line", [] { return picture::DescribeIntersection(ScriptedIntersection({7, 8, 0, 0})); },
+    {"intersection, a steep line", [] { return picture::DescribeLineIntersection(ScriptedIntersection({7, 8, 0, 0})); },
      "Zwei Geraden: die blaue Gerade f durch (0|2) und (1|5), die grüne Gerade g durch (-1|0) und (0|-5)."},
     // The region about the seed, bounded by all three lines.
     {"inequality, one region",
-     [] { return picture::DescribeInequality(inequality::InequalityTask({-3, 2}, {-1, 1}, {-1, 0}, {-4, 1})); },
+     [] { return picture::DescribeInequalities(inequalities::Task({-3, 2}, {-1, 1}, {-1, 0}, {-4, 1})); },
      "Drei Geraden: die Gerade in Purpur durch (-3|2) und (-1|1), die Gerade in Blau durch (-3|2) und (-1|0), die "
      "Gerade in Grün durch (-4|1) und (-1|0). Türkis gefärbt ist die Fläche unterhalb der Geraden in Purpur, "
      "oberhalb der Geraden in Blau und oberhalb der Geraden in Grün."},
     // The fill slips round the right end of the blue line: all below the
     // purple one but the wedge between blue and green.
     {"inequality, the fill round a line's end",
-     [] { return picture::DescribeInequality(inequality::InequalityTask({0, 1}, {-1, -1}, {4, 1}, {-5, 3})); },
+     [] { return picture::DescribeInequalities(inequalities::Task({0, 1}, {-1, -1}, {4, 1}, {-5, 3})); },
      "Drei Geraden: die Gerade in Purpur durch (-1|-1) und (0|1), die Gerade in Blau durch (0|1) und (4|1), die "
      "Gerade in Grün durch (-5|3) und (4|1). Türkis gefärbt ist die Fläche unterhalb der Geraden in Purpur, ohne "
      "den Teil oberhalb der Geraden in Blau und unterhalb der Geraden in Grün."},
     // It leaves only the thin wedge about its seed white.
     {"inequality, all but one region",
-     [] { return picture::DescribeInequality(inequality::InequalityTask({0, 2}, {4, -1}, {-1, 2}, {3, 0})); },
+     [] { return picture::DescribeInequalities(inequalities::Task({0, 2}, {4, -1}, {-1, 2}, {3, 0})); },
      "Drei Geraden: die Gerade in Purpur durch (0|2) und (4|-1), die Gerade in Blau durch (-1|2) und (0|2), die "
      "Gerade in Grün durch (-1|2) und (3|0). Türkis gefärbt ist das ganze Gitter außer der Fläche unterhalb der "
      "Geraden in Purpur, unterhalb der Geraden in Blau und oberhalb der Geraden in Grün."},
     {"inequality, two regions apart",
-     [] { return picture::DescribeInequality(inequality::InequalityTask({-2, 0}, {-5, -4}, {-5, -1}, {-1, -4})); },
+     [] { return picture::DescribeInequalities(inequalities::Task({-2, 0}, {-5, -4}, {-5, -1}, {-1, -4})); },
      "Drei Geraden: die Gerade in Purpur durch (-5|-4) und (-2|0), die Gerade in Blau durch (-5|-1) und (-2|0), die "
      "Gerade in Grün durch (-5|-1) und (-1|-4). Türkis gefärbt sind die Fläche unterhalb der Geraden in Grün sowie "
      "die Fläche oberhalb der Geraden in Purpur und oberhalb der Geraden in Blau."},
     {"inequality, the whole grid",
-     [] { return picture::DescribeInequality(inequality::InequalityTask({4, -2}, {-5, 1}, {-4, 4}, {3, 0})); },
+     [] { return picture::DescribeInequalities(inequalities::Task({4, -2}, {-5, 1}, {-4, 4}, {3, 0})); },
      "Drei Geraden: die Gerade in Purpur durch (-5|1) und (4|-2), die Gerade in Blau durch (-4|4) und (4|-2), die "
      "Gerade in Grün durch (-4|4) und (3|0). Das ganze Gitter ist türkis gefärbt."},
     // Purple and blue coincide and the seed lies on them.
     {"inequality, nothing filled",
-     [] { return picture::DescribeInequality(inequality::InequalityTask({-4, -5}, {-2, -3}, {-2, -3}, {0, 0})); },
+     [] { return picture::DescribeInequalities(inequalities::Task({-4, -5}, {-2, -3}, {-2, -3}, {0, 0})); },
      "Drei Geraden: die Gerade in Purpur durch (-4|-5) und (-2|-3), die Gerade in Blau durch (-4|-5) und (-2|-3), "
      "die Gerade in Grün durch (-2|-3) und (0|0). Keine Fläche ist gefärbt."},
     {"large plot", [] { return picture::DescribeLargePlot(); },
@@ -193,7 +193,7 @@ const std::regex FractionOrEquation(R"(\d,\d|[/=])");
 // Every task of the function-graph window: the vertex (or centre) and at
 // least two more points, each on the traced curve and inside the grid the
 // axes show, in whole numbers (nothing of a stretch of 1/2 or 1/3).
-void ExpectGraphPointsOnTheCurveInView(const functiongraph::FunctionGraphTask &task, DescribedMode mode)
+void ExpectGraphPointsOnTheCurveInView(const functiongraph::Task &task, DescribedMode mode)
 {
     const std::string text = picture::DescribeFunctionGraph(task, mode);
     SCOPED_TRACE(text);
@@ -237,13 +237,13 @@ TEST(PictureDescription, IntersectionPointsLieOnTheirLinesInView)
         for (int g = 0; g < 100; ++g) {
             if (f % 10 == 5 || g % 10 == 5)
                 continue; // a slope of 0, which is drawn again
-            const intersection::IntersectionTask task = ScriptedIntersection({f / 10, f % 10, g / 10, g % 10});
-            const std::string text = picture::DescribeIntersection(task);
+            const lineintersection::Task task = ScriptedIntersection({f / 10, f % 10, g / 10, g % 10});
+            const std::string text = picture::DescribeLineIntersection(task);
             SCOPED_TRACE(text);
             const std::vector<NamedPoint> points = NamedPoints(text);
             ASSERT_EQ(points.size(), 4u);
             for (std::size_t i = 0; i < points.size(); ++i) {
-                const intersection::Line line = i < 2 ? task.f() : task.g();
+                const lineintersection::Line line = i < 2 ? task.f() : task.g();
                 EXPECT_EQ(line.m * points[i].x + line.c, points[i].y);
                 EXPECT_TRUE(points[i].x.isWhole() && points[i].y.isWhole());
                 EXPECT_TRUE(!(points[i].x < -5) && !(Fraction(5) < points[i].x));
@@ -330,7 +330,7 @@ std::string GraphOnDisplay(QWidget *window)
 
 std::string InequalityOnDisplay(QWidget *window)
 {
-    return picture::DescribeInequality(static_cast<InequalitiesWindow *>(window)->task());
+    return picture::DescribeInequalities(static_cast<InequalitiesWindow *>(window)->task());
 }
 
 std::string ParabolaLineOnDisplay(QWidget *window)

@@ -4,7 +4,7 @@
 // line; the factor box is looked at like the others; the record keeps the
 // mistake's id.
 
-#include "../intersection_scripts.h"
+#include "../lineintersection_scripts.h"
 #include "../valuetable_scripts.h"
 #include "driver.h"
 #include "recordrows.h"

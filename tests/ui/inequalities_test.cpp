@@ -99,7 +99,7 @@ TEST_F(InequalitiesTest, StartsWithAWhitePictureAndCheckShowsOnlyTheColourNames)
     d.click("Button2");
     EXPECT_TRUE(d.visible("StringGrid1"));
     for (int row = 0; row < 3; ++row) {
-        EXPECT_EQ(d.cell("StringGrid1", row, 0), QString::fromUtf8(inequality::ColourNames[row]));
+        EXPECT_EQ(d.cell("StringGrid1", row, 0), QString::fromUtf8(inequalities::ColourNames[row]));
         EXPECT_EQ(d.cell("StringGrid1", row, 1), "");
     }
 }

@@ -1,4 +1,4 @@
-#include "../intersection_scripts.h"
+#include "../lineintersection_scripts.h"
 #include "driver.h"
 #include "pixels.h"
 #include "windows/lineintersection.h"

@@ -91,7 +91,7 @@ TEST_F(PointCoordinates, ControlsStandAtTheirDesignPlaces)
         const char *family;
         bool bold;
     } table[] = {
-        {{"Label1", {6, 20, 0, 0}, " Punktkoordinaten:", 13}, "System", false},
+        {{"Label1", {6, 20, 0, 0}, " PointCoordinatesPaper:", 13}, "System", false},
         {{"Label3", {136, 14, 0, 0}, "P(       ¦       )", 19}, "Arial", false},
         {{"Edit1", {160, 16, 25, 24}, "", 13}, "System", false},
         {{"Edit2", {200, 16, 25, 24}, "", 13}, "System", true},

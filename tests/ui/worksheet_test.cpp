@@ -173,10 +173,10 @@ TEST(Worksheet, OnPaperALineCarriesItsNameBesideIt)
 {
     // f: y = x + 1, g: y = -2x - 3, each drawn as its intercept, then its
     // slope, both plus 5.
-    intersection::IntersectionTask task;
+    lineintersection::Task task;
     ScriptedDraws script{6, 6, 2, 3};
-    task.newTask(script, intersection::Mode::FromGraphs);
-    const picture::Picture named = picture::Intersection(task);
+    task.newTask(script, lineintersection::Mode::FromGraphs);
+    const picture::Picture named = picture::LineIntersection(task);
     ASSERT_EQ(named.lines.size(), 2u);
     for (std::size_t i = 0; i < named.lines.size(); ++i) {
         const picture::Line &line = named.lines[i];
@@ -206,9 +206,9 @@ TEST(Worksheet, OnPaperTheFillCoversWhatTheScreenFills)
     int compared = 0;
     for (std::uint64_t seed = 1; seed <= 200; ++seed) {
         SeededDraws draws(seed);
-        inequality::InequalityTask task;
+        inequalities::Task task;
         task.newTask(draws);
-        picture::Picture p = picture::Inequality(task);
+        picture::Picture p = picture::Inequalities(task);
         Canvas screen(p.size.width(), p.size.height());
         picture::Draw(screen, p);
         // Names stand on white boxes.
@@ -298,34 +298,34 @@ TEST(Worksheet, KeyGivesWhatTheTaskModelsExpectForTheSameSeed)
         // The same draws through the task models, one task after the other.
         SeededDraws draws(seed);
         QStringList expected;
-        quadratic::Task quadratic;
+        quadraticequation::Task quadratic;
         quadratic.newTask(draws);
         expected << Heading(1, "klasse9.quadratische-gleichung")
                  << QStringLiteral("x₁=") + S(quadratic.smallerSolution()) + QStringLiteral("x₂=")
                         + S(quadratic.largerSolution());
-        functiongraph::FunctionGraphTask parabola;
+        functiongraph::Task parabola;
         parabola.newTask(draws, functiongraph::Mode::NormalParabola);
         const functiongraph::Expected e = parabola.expectedTexts(functiongraph::Mode::NormalParabola);
         // On paper the factor box the window leaves empty for 1 shows "1".
         expected << Heading(2, "klasse9.normalparabel")
                  << QStringLiteral("f(x)=") + (e.factor.empty() ? QStringLiteral("1") : S(e.factor))
                         + QStringLiteral("x²+") + S(e.middle) + QStringLiteral("x+") + S(e.constant);
-        intersection::IntersectionTask lines;
-        lines.newTask(draws, intersection::Mode::FromEquations);
-        const intersection::ExactPoint crossing = *lines.exactPoint();
+        lineintersection::Task lines;
+        lines.newTask(draws, lineintersection::Mode::FromEquations);
+        const lineintersection::ExactPoint crossing = *lines.exactPoint();
         expected << QStringLiteral("3.Schnittpunktberechnung")
                  << QStringLiteral("S(") + S(FractionText(crossing.x)) + u'|' + S(FractionText(crossing.y)) + u')';
-        ValueTable table(ProportionalTable);
+        valuetable::Task table(valuetable::Proportional);
         table.newTask(draws);
         QString xs = QStringLiteral("x"), ys = QStringLiteral("y");
-        for (int column = 1; column <= ValueTable::Columns; ++column) {
+        for (int column = 1; column <= valuetable::Task::Columns; ++column) {
             xs += S(table.xText(column));
             ys += S(table.yText(column));
         }
         expected << Heading(4, "klasse8.proportionale-funktionen") << xs << ys
                  << QStringLiteral("f(x)=") + S(table.slopeText()) + u'x';
-        points::Series series;
-        for (int k = 0; k < points::SeriesLength; ++k)
+        pointcoordinates::Series series;
+        for (int k = 0; k < pointcoordinates::SeriesLength; ++k)
             series.newPoint(draws);
         expected << Heading(5, "klasse8.koordinatensystem")
                  << QStringLiteral("IstdieZuordnungeineFunktion?") + (series.isFunction() ? "Ja" : "Nein")
@@ -335,11 +335,11 @@ TEST(Worksheet, KeyGivesWhatTheTaskModelsExpectForTheSameSeed)
         const QString region = key.mid(key.indexOf(Heading(6, "klasse8.ungleichungen")));
         bool found = false;
         for (int draw = 0; draw < 100 && !found; ++draw) {
-            inequality::InequalityTask task;
+            inequalities::Task task;
             task.newTask(draws);
             QString lines3 = Heading(6, "klasse8.ungleichungen");
-            for (int line = 0; line < inequality::Lines; ++line)
-                lines3 += S(inequality::ColourNames[line]) + S(inequality::EquationText(task.first(line), task.second(line)));
+            for (int line = 0; line < inequalities::Lines; ++line)
+                lines3 += S(inequalities::ColourNames[line]) + S(inequalities::EquationText(task.first(line), task.second(line)));
             found = region.startsWith(lines3);
         }
         EXPECT_TRUE(found) << region.toStdString();
