@@ -16,6 +16,10 @@
 #include <QTimeZone>
 #include <QUuid>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -101,6 +105,24 @@ void Record::close()
     open_ = recording_ = false;
 }
 
+bool Record::makePrivate() const
+{
+    // The folder is the owner's alone, and so are the record and SQLite's
+    // files beside it, whatever the umask: the record is made empty with
+    // mode 0600 before SQLite opens it, and SQLite gives its -wal and -shm
+    // files the record's mode. Files of an older version are closed too.
+    const QByteArray folder = QFile::encodeName(QFileInfo(path_).absolutePath());
+    ::chmod(folder.constData(), 0700);
+    const QByteArray file = QFile::encodeName(path_);
+    const int fd = ::open(file.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    for (const char *part : {"", "-wal", "-shm", "-journal"})
+        ::chmod((file + part).constData(), 0600);
+    return true;
+}
+
 void Record::addConnection()
 {
     // The first connection loads the driver plug-in and SQLite itself.
@@ -121,7 +143,7 @@ bool Record::openStep()
     switch (phase_) {
     case Phase::Driver:
         phase_ = Phase::Done;
-        if (!QDir().mkpath(QFileInfo(path_).absolutePath())) {
+        if (!QDir().mkpath(QFileInfo(path_).absolutePath()) || !makePrivate()) {
             fault_ = QStringLiteral("Die Datei %1 lässt sich nicht anlegen, darum speichert "
                                     "Quadrivo in diesem Lauf keinen Lernstand.")
                          .arg(quoted(path_));

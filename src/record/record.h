@@ -109,6 +109,7 @@ public:
 private:
     enum class Phase { Driver, File, Schema, Done };
 
+    bool makePrivate() const;
     void addConnection();
     bool openFile();
     bool migrate();

@@ -17,9 +17,16 @@ namespace quadrivo::server {
 
 namespace {
 
-QString FailureSentence(ConnectFailure failure)
+QString FailureSentence(ConnectFailure failure, const QString &message = {})
 {
     switch (failure) {
+    case ConnectFailure::NoRootCertificate:
+        return QStringLiteral("Die Datei „%1“ mit dem Stammzertifikat des Schulservers fehlt auf diesem Rechner oder "
+                              "ist nicht lesbar.")
+            .arg(message);
+    case ConnectFailure::NotVerified:
+        return QStringLiteral("Der Rechner unter der Adresse des Schulservers weist sich nicht mit dem Zertifikat "
+                              "der Schule aus, darum bekommt er kein Kennwort.");
     case ConnectFailure::Unreachable:
         return QStringLiteral("Der Schulserver ist nicht erreichbar; „Aktualisieren“ versucht es wieder.");
     case ConnectFailure::NeedsPassword:
@@ -104,7 +111,7 @@ private:
         ConnectFailure failure;
         QString message;
         if (!Open(Name, *info_, user_, password_, &failure, &message)) {
-            emit source_->failed(request, FailureSentence(failure));
+            emit source_->failed(request, FailureSentence(failure, message));
             return false;
         }
         open_ = true;

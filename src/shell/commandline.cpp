@@ -139,9 +139,11 @@ int MakeWorksheet(const QCommandLineParser &parser, const WorksheetOptions &o, c
 struct ServerOptions {
     QCommandLineOption server{QStringLiteral("server"),
                               QStringLiteral("Send the record to the school server of the libpq connection "
-                                             "string <conninfo> (default: $QUADRIVO_SERVER, else "
+                                             "string <conninfo>, e.g. \"host=schule.example dbname=quadrivo "
+                                             "sslmode=verify-full\" (default: $QUADRIVO_SERVER, else "
                                              "Schulserver/Verbindung in /etc/xdg/Quadrivo/Quadrivo.conf). "
-                                             "It must hold no password."),
+                                             "It must hold no password; over TCP it needs sslmode=verify-full "
+                                             "(or verify-ca, or gssencmode=require)."),
                               QStringLiteral("conninfo")};
     QCommandLineOption setup{QStringLiteral("server-setup"),
                              QStringLiteral("Set up or upgrade the schema 'quadrivo' on the --server, as the "
@@ -196,9 +198,17 @@ int ManageServer(const QCommandLineParser &parser, const ServerOptions &o, const
             return fail(QStringLiteral("the server wants a password for '%1': put it in ~/.pgpass (mode 0600).")
                             .arg(info->user()));
         case server::ConnectFailure::Refused:
-            return fail(QStringLiteral("the server refused the login: %1").arg(message));
+            return fail(QStringLiteral("the server refused the login as '%1' (wrong password or unknown name): %2")
+                            .arg(info->user(), message));
         case server::ConnectFailure::NoDriver:
             return fail(message);
+        case server::ConnectFailure::NoRootCertificate:
+            return fail(QStringLiteral("the root certificate file '%1' that the server's certificate is checked "
+                                       "against is missing or cannot be read.")
+                            .arg(message));
+        case server::ConnectFailure::NotVerified:
+            return fail(QStringLiteral("the server at that address offers no TLS or shows a certificate that "
+                                       "does not verify against the root certificate; no password was sent."));
         }
     }
     QString report;
