@@ -1,6 +1,7 @@
 #include "server/classview.h"
 
 #include "record/figures.h"
+#include "server/connection.h"
 
 #include <QSqlDriver>
 
@@ -23,7 +24,8 @@ QString Text(const std::string &s)
 // row to `row`; the statement is freed before the commit. False with
 // *error (the server's message).
 template <class Row>
-bool Read(QSqlDatabase &db, const QString &sql, const QVariantList &values, QString *error, Row row)
+bool Read(QSqlDatabase &db, const QString &sql, const QVariantList &values, QString *error, Row row,
+          QString *state = nullptr)
 {
     if (!db.transaction()) {
         *error = db.lastError().text();
@@ -33,12 +35,21 @@ bool Read(QSqlDatabase &db, const QString &sql, const QVariantList &values, QStr
     {
         QSqlQuery q(db);
         q.setForwardOnly(true);
-        ok = q.exec(QStringLiteral("SET LOCAL search_path = pg_catalog, pg_temp")) && q.prepare(sql);
-        for (const QVariant &value : values)
-            q.addBindValue(value);
-        ok = ok && q.exec();
-        if (!ok)
+        // The values as literals: no prepared statement, which a pooler in
+        // transaction mode would not keep.
+        QString statement;
+        qsizetype next = 0;
+        for (const QChar c : sql)
+            if (c == QLatin1Char('?') && next < values.size())
+                statement += Literal(db, values[next++].toString());
+            else
+                statement += c;
+        ok = q.exec(QStringLiteral("SET LOCAL search_path = pg_catalog, pg_temp")) && q.exec(statement);
+        if (!ok) {
             *error = q.lastError().text();
+            if (state)
+                *state = q.lastError().nativeErrorCode();
+        }
         while (ok && q.next())
             row(q);
     }
@@ -77,9 +88,11 @@ QString PeriodText(Period period, const QDate &today)
 std::optional<QStringList> TeacherClasses(QSqlDatabase &db, QString *error)
 {
     QStringList names;
+    QString state;
     if (!Read(db, QStringLiteral("SELECT name FROM quadrivo.teacher_classes()"), {}, error,
-              [&](const QSqlQuery &q) { names << q.value(0).toString(); }))
-        return std::nullopt;
+              [&](const QSqlQuery &q) { names << q.value(0).toString(); }, &state))
+        // A role outside the teachers' group teaches no class.
+        return state == QLatin1String("42501") ? std::optional(QStringList()) : std::nullopt;
     return names;
 }
 

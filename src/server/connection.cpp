@@ -373,6 +373,18 @@ PGconn *connectionOf(const QSqlDatabase &db)
 
 } // namespace
 
+QString Literal(const QSqlDatabase &db, const QString &text)
+{
+    PGconn *c = connectionOf(db);
+    const QByteArray bytes = text.toUtf8();
+    char *escaped = c ? PQescapeLiteral(c, bytes.constData(), std::size_t(bytes.size())) : nullptr;
+    if (!escaped)
+        return QStringLiteral("NULL"); // no connection: the statement fails anyway
+    const QString literal = QString::fromUtf8(escaped);
+    PQfreemem(escaped);
+    return literal;
+}
+
 int SocketOf(const QSqlDatabase &db)
 {
     PGconn *c = connectionOf(db);

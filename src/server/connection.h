@@ -92,6 +92,11 @@ enum class ConnectFailure {
 bool Open(const QString &name, const Conninfo &info, const QString &user, const QString &password,
           ConnectFailure *failure, QString *message, const std::function<bool()> &cancelled = {});
 
+// A text as an SQL literal for the connection behind `db` (libpq's own
+// escaping), so that a statement needs no server-side prepared statement,
+// which a pooler in transaction mode would lose between transactions.
+QString Literal(const QSqlDatabase &db, const QString &text);
+
 // The socket of an open connection, for a watchdog that cuts it; -1 if none.
 int SocketOf(const QSqlDatabase &db);
 // True when the connection behind `db` has broken.

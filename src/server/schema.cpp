@@ -14,11 +14,13 @@ const char *const PinnedSearchPath = "pg_catalog, pg_temp";
 
 // No pupil column: the server fills it in with the sender's person; and no
 // conflict target, which would need a right to read the table.
-const char *const InsertAnswer =
-    "INSERT INTO quadrivo.answers (id, at_utc, topic, outcome, seconds, task, attempt, mistake) "
-    "VALUES (CAST(? AS pg_catalog.uuid), pg_catalog.to_timestamp(CAST(? AS double precision)), "
-    "CAST(? AS pg_catalog.text), CAST(? AS pg_catalog.text), CAST(? AS real), CAST(? AS pg_catalog.text), "
-    "CAST(? AS integer), CAST(? AS pg_catalog.text)) ON CONFLICT DO NOTHING";
+const char *const InsertAnswers =
+    "INSERT INTO quadrivo.answers (id, at_utc, topic, outcome, seconds, task, attempt, mistake) VALUES %1 "
+    "ON CONFLICT DO NOTHING";
+const char *const AnswerValues =
+    "(CAST(%1 AS pg_catalog.uuid), pg_catalog.to_timestamp(CAST(%2 AS double precision)), "
+    "CAST(%3 AS pg_catalog.text), CAST(%4 AS pg_catalog.text), CAST(%5 AS real), CAST(%6 AS pg_catalog.text), "
+    "CAST(%7 AS integer), CAST(%8 AS pg_catalog.text))";
 
 const char *const ReadVersion = "SELECT version FROM quadrivo.schema_version";
 
@@ -327,34 +329,60 @@ const char *const Steps[][120] = {
         "  END IF;\n"
         "  RETURN NULL;\n"
         "END $f$",
-        // Every figure counted anew from the answers, in one pass (after
-        // a migration, a restore, or answers the owner removed).
-        "CREATE FUNCTION quadrivo.count_everything() RETURNS void LANGUAGE plpgsql SECURITY DEFINER"
+        // The figures of these pupils counted anew from their answers, in
+        // one pass (after a migration, a restore, or answers the owner
+        // removed or changed).
+        "CREATE FUNCTION quadrivo.count_pupils(ids bigint[]) RETURNS void LANGUAGE plpgsql SECURITY DEFINER"
         " SET search_path = pg_catalog, pg_temp AS $f$\n"
         "BEGIN\n"
-        "  DELETE FROM quadrivo.tallies;\n"
-        "  DELETE FROM quadrivo.mistake_tallies;\n"
-        "  DELETE FROM quadrivo.tasks;\n"
+        "  DELETE FROM quadrivo.tallies y USING unnest(ids) u(id) WHERE y.pupil = u.id;\n"
+        "  DELETE FROM quadrivo.mistake_tallies y USING unnest(ids) u(id) WHERE y.pupil = u.id;\n"
+        "  DELETE FROM quadrivo.tasks t USING unnest(ids) u(id) WHERE t.pupil = u.id;\n"
         "  INSERT INTO quadrivo.tasks SELECT a.pupil, a.topic, a.task, min(a.at_utc), max(a.at_utc),\n"
         "    min(a.attempt) FILTER (WHERE a.outcome = 'right'), bool_or(a.outcome <> 'revealed'),\n"
-        "    bool_or(a.outcome = 'revealed'), sum(a.seconds) FROM quadrivo.answers a GROUP BY 1, 2, 3;\n"
+        "    bool_or(a.outcome = 'revealed'), sum(a.seconds)\n"
+        "    FROM quadrivo.answers a JOIN unnest(ids) u(id) ON a.pupil = u.id GROUP BY 1, 2, 3;\n"
         "  INSERT INTO quadrivo.tallies SELECT t.pupil, quadrivo.hour_of(t.first_utc), t.topic, count(*),\n"
         "    count(*) FILTER (WHERE t.solved_at = 1), count(*) FILTER (WHERE t.solved_at > 1),\n"
         "    count(*) FILTER (WHERE t.solved_at IS NULL AND NOT t.revealed),\n"
         "    count(*) FILTER (WHERE t.solved_at IS NULL AND t.revealed), count(*) FILTER (WHERE t.judged),\n"
         "    count(*) FILTER (WHERE t.judged AND t.solved_at IS NULL), sum(t.seconds), max(t.last_utc)\n"
-        "    FROM quadrivo.tasks t GROUP BY 1, 2, 3;\n"
+        "    FROM quadrivo.tasks t JOIN unnest(ids) u(id) ON t.pupil = u.id GROUP BY 1, 2, 3;\n"
         "  INSERT INTO quadrivo.mistake_tallies SELECT a.pupil, quadrivo.hour_of(a.at_utc), a.topic, a.mistake,"
         " count(*)\n"
-        "    FROM quadrivo.answers a WHERE a.mistake <> '' GROUP BY 1, 2, 3, 4;\n"
-        "  UPDATE quadrivo.people p SET last_utc = s.last FROM (SELECT a.pupil, max(a.at_utc) AS last\n"
-        "    FROM quadrivo.answers a GROUP BY a.pupil) s WHERE p.id = s.pupil;\n"
+        "    FROM quadrivo.answers a JOIN unnest(ids) u(id) ON a.pupil = u.id WHERE a.mistake <> ''\n"
+        "    GROUP BY 1, 2, 3, 4;\n"
+        "  UPDATE quadrivo.people p SET last_utc = (SELECT max(a.at_utc) FROM quadrivo.answers a"
+        " WHERE a.pupil = p.id)\n"
+        "    FROM unnest(ids) u(id) WHERE p.id = u.id;\n"
+        "END $f$",
+        "CREATE FUNCTION quadrivo.count_everything() RETURNS void LANGUAGE sql SECURITY DEFINER"
+        " SET search_path = pg_catalog, pg_temp"
+        " AS $f$ SELECT quadrivo.count_pupils(ARRAY(SELECT id FROM quadrivo.people)) $f$",
+        // Answers the owner removes or changes are counted anew for their pupils.
+        "CREATE FUNCTION quadrivo.answers_changed() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER"
+        " SET search_path = pg_catalog, pg_temp AS $f$\n"
+        "BEGIN\n"
+        "  IF TG_OP = 'TRUNCATE' THEN\n"
+        "    PERFORM quadrivo.count_everything();\n"
+        "  ELSIF TG_OP = 'DELETE' THEN\n"
+        "    PERFORM quadrivo.count_pupils(ARRAY(SELECT DISTINCT g.pupil FROM gone g));\n"
+        "  ELSE\n"
+        "    PERFORM quadrivo.count_pupils(ARRAY(SELECT g.pupil FROM gone g UNION SELECT c.pupil FROM came c));\n"
+        "  END IF;\n"
+        "  RETURN NULL;\n"
         "END $f$",
         "SELECT quadrivo.count_everything()",
         "CREATE TRIGGER answer_arriving BEFORE INSERT ON quadrivo.answers FOR EACH ROW"
         " EXECUTE FUNCTION quadrivo.answer_arriving()",
         "CREATE TRIGGER answer_arrived AFTER INSERT ON quadrivo.answers FOR EACH ROW"
         " EXECUTE FUNCTION quadrivo.answer_arrived()",
+        "CREATE TRIGGER answers_removed AFTER DELETE ON quadrivo.answers REFERENCING OLD TABLE AS gone"
+        " FOR EACH STATEMENT EXECUTE FUNCTION quadrivo.answers_changed()",
+        "CREATE TRIGGER answers_changed AFTER UPDATE ON quadrivo.answers REFERENCING OLD TABLE AS gone"
+        " NEW TABLE AS came FOR EACH STATEMENT EXECUTE FUNCTION quadrivo.answers_changed()",
+        "CREATE TRIGGER answers_emptied AFTER TRUNCATE ON quadrivo.answers FOR EACH STATEMENT"
+        " EXECUTE FUNCTION quadrivo.answers_changed()",
         // What a teacher reads: only of the classes the caller teaches.
         "CREATE FUNCTION quadrivo.teacher_classes() RETURNS TABLE (name text) LANGUAGE plpgsql SECURITY DEFINER"
         " SET search_path = pg_catalog, pg_temp AS $f$\n"
@@ -452,7 +480,9 @@ const char *const Steps[][120] = {
         "ALTER FUNCTION quadrivo.answer_arriving() OWNER TO %DEFINER%",
         "ALTER FUNCTION quadrivo.count_task(quadrivo.tasks, integer) OWNER TO %DEFINER%",
         "ALTER FUNCTION quadrivo.answer_arrived() OWNER TO %DEFINER%",
+        "ALTER FUNCTION quadrivo.count_pupils(bigint[]) OWNER TO %DEFINER%",
         "ALTER FUNCTION quadrivo.count_everything() OWNER TO %DEFINER%",
+        "ALTER FUNCTION quadrivo.answers_changed() OWNER TO %DEFINER%",
         "ALTER FUNCTION quadrivo.teacher_classes() OWNER TO %DEFINER%",
         "ALTER FUNCTION quadrivo.class_figures(text, bigint, bigint) OWNER TO %DEFINER%",
         "ALTER FUNCTION quadrivo.class_mistakes(text, bigint, bigint) OWNER TO %DEFINER%",

@@ -69,9 +69,11 @@ bool SetClass(QSqlDatabase &db, const QString &name, const QString &teacher, boo
 // row, one boolean; false, or no row, when not.
 extern const char *const SchemaIsOurs;
 
-// The SQL a pupil's program sends with every answer (bound: id, the time
-// in seconds since 1970, topic, outcome, seconds, task, attempt, mistake).
-extern const char *const InsertAnswer;
+// The SQL a pupil's program sends with a batch of answers: %1 stands for
+// the rows, each AnswerValues with %1 to %8 the literals of id, the time in
+// seconds since 1970, topic, outcome, seconds, task, attempt and mistake.
+extern const char *const InsertAnswers;
+extern const char *const AnswerValues;
 // The query that reads the version of the schema.
 extern const char *const ReadVersion;
 // The SQLSTATE of an answer over the pupil's quota of the hour: it is kept

@@ -404,18 +404,22 @@ private:
         }
         return true;
     }
-    bool insert(QSqlQuery &q, const StoredAnswer &row)
+    // Sends rows in one statement, their values as literals: no prepared
+    // statement, which a pooler in transaction mode would not keep.
+    bool insert(QSqlQuery &q, const StoredAnswer *rows, std::size_t count)
     {
-        q.bindValue(0, row.uuid);
-        q.bindValue(1, double(row.atUtc));
-        q.bindValue(2, row.topic);
-        q.bindValue(3, row.outcome);
-        q.bindValue(4, row.seconds);
-        q.bindValue(5, row.task);
-        q.bindValue(6, row.attempt);
-        q.bindValue(7, row.mistake);
-        Watched w(dog, server(), timing_.watchdogMs);
-        return q.exec();
+        const QSqlDatabase db = server();
+        QStringList values;
+        for (std::size_t i = 0; i < count; ++i) {
+            const StoredAnswer &row = rows[i];
+            values << QString::fromLatin1(AnswerValues)
+                          .arg(Literal(db, row.uuid), Literal(db, QString::number(row.atUtc)), Literal(db, row.topic),
+                               Literal(db, row.outcome), Literal(db, QString::number(row.seconds, 'g', 17)),
+                               Literal(db, row.task), Literal(db, QString::number(row.attempt)),
+                               Literal(db, row.mistake));
+        }
+        Watched w(dog, db, timing_.watchdogMs);
+        return q.exec(QString::fromLatin1(InsertAnswers).arg(values.join(QStringLiteral(", "))));
     }
 
     Sender *owner_;
@@ -576,19 +580,10 @@ bool SenderWorker::send(const std::vector<StoredAnswer> &rows)
         QSqlDatabase db = server();
         if (begin(&error)) {
             QSqlQuery q(db);
-            bool ok;
-            {
-                Watched w(dog, db, timing_.watchdogMs);
-                ok = q.prepare(QString::fromLatin1(InsertAnswer));
-            }
-            for (std::size_t i = 0; ok && i < rows.size(); ++i)
-                ok = insert(q, rows[i]);
-            if (!ok) {
+            if (!insert(q, rows.data(), rows.size())) {
                 error = q.lastError();
                 refusedRow = refusedByRules(error) || overQuota(error);
             }
-            // The statement is freed inside the transaction, where a pooler
-            // still gives this connection the same server.
             q = QSqlQuery();
             if (refusedRow) {
                 Watched w(dog, db, timing_.watchdogMs);
@@ -628,13 +623,7 @@ bool SenderWorker::sendOneByOne(const std::vector<StoredAnswer> &rows)
     QSqlDatabase db = server();
     if (begin(&lostWith)) {
         QSqlQuery q(db), mark(db);
-        bool ok;
-        {
-            Watched w(dog, db, timing_.watchdogMs);
-            ok = q.prepare(QString::fromLatin1(InsertAnswer));
-        }
-        if (!ok)
-            lostWith = q.lastError();
+        bool ok = true;
         for (std::size_t i = 0; ok && i < rows.size(); ++i) {
             const StoredAnswer &row = rows[i];
             {
@@ -645,7 +634,7 @@ bool SenderWorker::sendOneByOne(const std::vector<StoredAnswer> &rows)
                 lostWith = mark.lastError();
                 break;
             }
-            if (insert(q, row)) {
+            if (insert(q, &row, 1)) {
                 confirmed.push_back(row.row);
                 continue;
             }

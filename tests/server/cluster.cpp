@@ -482,6 +482,8 @@ bool TestCluster::makeCertificates(QString *error)
             return false;
         }
     }
+    for (const char *made : {"ca.key", "ca.srl", "server.csr", "server.ext"})
+        QFile::remove(at + QLatin1String(made));
     // The server reads its key only when the key is its own and closed to others.
     const QByteArray serverKey = QFile::encodeName(at + QLatin1String("server.key"));
     if (::chmod(serverKey.constData(), 0600) != 0 || ::chown(serverKey.constData(), serverUid_, serverGid_) != 0

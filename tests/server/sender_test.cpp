@@ -42,7 +42,7 @@ std::pair<int, int> OnServer(const char *pupil)
 {
     const QStringList counts =
         OwnerSays(QStringLiteral("SELECT count(*) || ' ' || count(DISTINCT id) FROM quadrivo.answers "
-                                 "WHERE pupil = '%1'")
+                                 "WHERE pupil = (SELECT id FROM quadrivo.people WHERE role_name = '%1' AND left_utc IS NULL)")
                       .arg(QLatin1String(pupil)))
             .split(QLatin1Char(' '));
     return {counts.value(0).toInt(), counts.value(1).toInt()};
@@ -124,7 +124,8 @@ TEST_F(SenderTest, APupilInNoClassIsStored)
     auto s = sender("ben");
     ASSERT_TRUE(reaches(*s, Kind::AllSent));
     EXPECT_EQ(OnServer("ben"), std::pair(4, 4));
-    EXPECT_EQ(OwnerSays(QStringLiteral("SELECT count(*) FROM quadrivo.members WHERE pupil = 'ben'")),
+    EXPECT_EQ(OwnerSays(QStringLiteral("SELECT count(*) FROM quadrivo.members m JOIN quadrivo.people p ON p.id = m.pupil "
+                                        "WHERE p.role_name = 'ben'")),
               QStringLiteral("0"));
 }
 
@@ -257,6 +258,17 @@ const Refusal Refusals[] = {
     {"older schema", "anna", "aelter", "UPDATE quadrivo.schema_version SET version = 0", Kind::OlderSchema,
      "Der Schulserver ist für eine ältere Version von Quadrivo eingerichtet; die Antworten bleiben "
      "gespeichert, bis er erneuert ist."},
+    // Made by someone else under the name of ours: the version says it is
+    // ours, its tables say otherwise.
+    {"foreign schema", "anna", "fremd",
+     "CREATE SCHEMA quadrivo; GRANT USAGE ON SCHEMA quadrivo TO PUBLIC;"
+     "CREATE TABLE quadrivo.schema_version (version integer); INSERT INTO quadrivo.schema_version VALUES (4);"
+     "GRANT SELECT ON quadrivo.schema_version TO PUBLIC;"
+     "CREATE TABLE quadrivo.answers (id uuid, at_utc timestamptz, topic text, outcome text, seconds real, task text,"
+     " attempt integer, mistake text); GRANT INSERT ON quadrivo.answers TO PUBLIC",
+     Kind::ForeignSchema,
+     "Das Schema „quadrivo“ auf dem Schulserver stammt nicht von Quadrivo, darum bekommt es keine Antworten; sie "
+     "bleiben gespeichert."},
 };
 
 class SenderRefusal : public SenderTest, public ::testing::WithParamInterface<Refusal> {};
@@ -267,12 +279,15 @@ TEST_P(SenderRefusal, KeepsEverythingLocally)
     const QString database = QLatin1String(r.database);
     if (OwnerSays(QStringLiteral("SELECT count(*) FROM pg_database WHERE datname = '%1'").arg(database))
         == QLatin1String("0")) {
-        ASSERT_EQ(cluster->superuserPsql(QStringLiteral("CREATE DATABASE %1 OWNER %2")
-                                             .arg(database, QLatin1String(TestCluster::DatabaseOwner)))
+        QString error;
+        ASSERT_TRUE(cluster->createDatabase(database, &error)) << error.toStdString();
+        ASSERT_EQ(cluster->superuserPsql(QStringLiteral("GRANT %1_pupils TO %2").arg(database, QLatin1String(r.role)))
                       .exitCode,
                   0);
         if (r.setup) {
-            ASSERT_TRUE(SetUpSchemaIn(*cluster, database));
+            if (r.kind != Kind::ForeignSchema) {
+                ASSERT_TRUE(SetUpSchemaIn(*cluster, database));
+            }
             ASSERT_EQ(cluster->psqlAt(cluster->conninfoTo(QLatin1String(TestCluster::DatabaseOwner), database),
                                       QLatin1String(r.setup))
                           .exitCode,
@@ -298,12 +313,13 @@ INSTANTIATE_TEST_SUITE_P(Faults, SenderRefusal, ::testing::ValuesIn(Refusals),
                          });
 
 // A role whose password no pgpass file knows: the sender asks once; a wrong
-// password and an unknown role are refused, a right one sends.
+// password and an unknown role are refused, a right one (with a ';' and a
+// blank in it) sends.
 TEST_F(SenderTest, APasswordIsAskedOnceAndAWrongOneRefused)
 {
     ASSERT_EQ(cluster->superuserPsql(QStringLiteral("DROP ROLE IF EXISTS carla; "
-                                                    "CREATE ROLE carla LOGIN PASSWORD 'geheim-42'; "
-                                                    "GRANT CONNECT ON DATABASE quadrivo TO carla"))
+                                                    "CREATE ROLE carla LOGIN PASSWORD 'geh;eim 42' "
+                                                    "IN ROLE quadrivo_pupils"))
                   .exitCode,
               0);
     struct Try {
@@ -317,7 +333,8 @@ TEST_F(SenderTest, APasswordIsAskedOnceAndAWrongOneRefused)
         {"carla", "carla", "falsch", Kind::LoginRefused, 0},
         {"niemand", "niemand", "egal", Kind::LoginRefused, 0},
         {"carla", "carla", nullptr, Kind::NoLogin, 0},
-        {"niemand", "carla", "geheim-42", Kind::AllSent, 2},
+        // A ';' and a blank reach the server as they were typed.
+        {"niemand", "carla", "geh;eim 42", Kind::AllSent, 2},
     };
     answer(2);
     for (const Try &t : tries) {
