@@ -105,7 +105,7 @@ void Record::close()
     open_ = recording_ = false;
 }
 
-bool Record::makePrivate() const
+void Record::makePrivate() const
 {
     // The folder is the owner's alone, and so are the record and SQLite's
     // files beside it, whatever the umask: the record is made empty with
@@ -113,14 +113,13 @@ bool Record::makePrivate() const
     // files the record's mode. Files of an older version are closed too.
     const QByteArray folder = QFile::encodeName(QFileInfo(path_).absolutePath());
     ::chmod(folder.constData(), 0700);
+    // A file that cannot be made or changed here is told by SQLite's own
+    // fault when it is opened.
     const QByteArray file = QFile::encodeName(path_);
-    const int fd = ::open(file.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return false;
-    ::close(fd);
+    if (const int fd = ::open(file.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600); fd >= 0)
+        ::close(fd);
     for (const char *part : {"", "-wal", "-shm", "-journal"})
         ::chmod((file + part).constData(), 0600);
-    return true;
 }
 
 void Record::addConnection()
@@ -143,12 +142,13 @@ bool Record::openStep()
     switch (phase_) {
     case Phase::Driver:
         phase_ = Phase::Done;
-        if (!QDir().mkpath(QFileInfo(path_).absolutePath()) || !makePrivate()) {
+        if (!QDir().mkpath(QFileInfo(path_).absolutePath())) {
             fault_ = QStringLiteral("Die Datei %1 lässt sich nicht anlegen, darum speichert "
                                     "Quadrivo in diesem Lauf keinen Lernstand.")
                          .arg(quoted(path_));
             return false;
         }
+        makePrivate();
         addConnection();
         phase_ = Phase::File;
         return true;
@@ -214,6 +214,7 @@ bool Record::openFile()
             QFile::rename(path_ + QLatin1String(part), aside + QLatin1String(part));
         renamed_ = aside;
         fresh_ = true;
+        makePrivate();
         addConnection();
         db = QSqlDatabase::database(connection_, false);
         if (!db.open()) {

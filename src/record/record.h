@@ -109,7 +109,7 @@ public:
 private:
     enum class Phase { Driver, File, Schema, Done };
 
-    bool makePrivate() const;
+    void makePrivate() const;
     void addConnection();
     bool openFile();
     bool migrate();

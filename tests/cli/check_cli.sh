@@ -105,7 +105,8 @@ password="^quadrivo: (--server|QUADRIVO_SERVER): the connection string contains 
 check 1 '' "$password" --server 'host=schule.example password=geheim'
 check 1 '' "$password" --server 'postgresql://anna:geheim@schule.example/quadrivo'
 QUADRIVO_SERVER='dbname=quadrivo password=geheim' check 1 '' "$password"
-check 1 '' "^quadrivo: --server: the connection string cannot be read: " --server 'host'
+check 1 '' "^quadrivo: --server: the connection string cannot be read " --server 'host'
+check 1 '' "^quadrivo: --server: over TCP the connection string needs sslmode=verify-full" --server 'host=schule.example sslmode=require'
 check 1 '' "^quadrivo: --server-setup needs --server CONNINFO\.\$" --server-setup
 check 1 '' "^quadrivo: --server-class needs --teacher ROLE\.\$" --server 'dbname=x' --server-class 9b
 check 1 '' "^quadrivo: --teacher belongs to --server-class\.\$" --teacher frau_meier

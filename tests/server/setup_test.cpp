@@ -3,9 +3,11 @@
 // against a real cluster: each run says one line and exits 0, or says one
 // line on standard error and exits 1, and then has changed nothing.
 
+#include "fakeserver.h"
 #include "programrun.h"
 
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QProcess>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -32,9 +34,9 @@ QString Conninfo(const QString &role, const QString &database = QLatin1String(Te
     return cluster->conninfoTo(role, database);
 }
 
-ProgramRun Quadrivo(const QStringList &arguments)
+ProgramRun Quadrivo(const QStringList &arguments, const QStringList &variables = {})
 {
-    return RunQuadrivo(*cluster, arguments);
+    return RunQuadrivo(*cluster, arguments, variables);
 }
 
 ProgramRun RunSetUp(const QString &conninfo)
@@ -466,6 +468,50 @@ TEST_F(SetupTest, APupilHoldingLocksCannotMakeTheSetUpHang)
     EXPECT_LT(run.ms, 30000) << Describe(run);
     EXPECT_TRUE((run.exitCode == 0 && OneLine(run.out)) || (run.exitCode == 1 && OneLine(run.err)))
         << Describe(run);
+}
+
+// An impostor on the school's network, asking for the password in clear
+// text or showing a certificate of its own, gets none from the program,
+// though a password file holds one for any port of that address; a client
+// that does not insist on the school's certificate would have given it.
+TEST_F(SetupTest, AnImpostorGetsNoPassword)
+{
+    QTemporaryDir home;
+    const QString pgpass = home.filePath(QStringLiteral("pgpass"));
+    QFile file(pgpass);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("127.0.0.1:*:*:quadrivo_owner:Geheim-Owner-1\n");
+    file.close();
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    for (const auto kind : {FakeServer::Kind::NoTls, FakeServer::Kind::SelfSigned}) {
+        SCOPED_TRACE(kind == FakeServer::Kind::NoTls ? "no TLS, a password in clear text" : "a self-signed certificate");
+        FakeServer fake(kind);
+        const QString at = QStringLiteral("host=127.0.0.1 port=%1 dbname=quadrivo user=quadrivo_owner").arg(fake.port());
+        for (const QStringList &job : {QStringList{QStringLiteral("--server-setup")},
+                                       QStringList{QStringLiteral("--server-class"), QStringLiteral("9a"),
+                                                   QStringLiteral("--teacher"), QStringLiteral("lehrer")}}) {
+            const ProgramRun run = Quadrivo(QStringList{QStringLiteral("--server"),
+                                                        at + QStringLiteral(" sslmode=verify-full sslrootcert=")
+                                                            + cluster->caFile()}
+                                                + job,
+                                            {QStringLiteral("PGPASSFILE=") + pgpass});
+            ExpectRefused(run, "no password was sent");
+        }
+        EXPECT_GT(fake.tried(), 0);
+        EXPECT_FALSE(fake.passwordSeen()) << fake.received().toStdString();
+        if (kind == FakeServer::Kind::NoTls) {
+            // libpq's default, TLS if offered, hands the same password over.
+            QProcess psql;
+            QProcessEnvironment env = cluster->clientEnvironment();
+            env.insert(QStringLiteral("PGPASSFILE"), pgpass);
+            psql.setProcessEnvironment(env);
+            psql.start(QStringLiteral("/usr/lib/postgresql/15/bin/psql"),
+                       {QStringLiteral("-X"), QStringLiteral("-w"), QStringLiteral("-d"), at, QStringLiteral("-c"),
+                        QStringLiteral("SELECT 1")});
+            ASSERT_TRUE(psql.waitForFinished(30000));
+            EXPECT_TRUE(fake.passwordSeen()) << "the impostor would have caught a client without verify-full";
+        }
+    }
 }
 
 } // namespace
