@@ -336,9 +336,13 @@ bool Open(const QString &name, const Conninfo &info, const QString &user, const 
         *failure = ping == PQPING_NO_ATTEMPT ? ConnectFailure::Refused : ConnectFailure::Unreachable;
         // Somebody answers who offers no TLS, or shows a certificate that
         // does not verify: no server of the school's.
-        if (ping == PQPING_NO_RESPONSE && info.overTcp() && !info.rootCertificate().isEmpty()
-            && tlsAnswer(info, timeout > 0 ? timeout * 1000 : 5000) != 0)
-            *failure = ConnectFailure::NotVerified;
+        if (ping == PQPING_NO_RESPONSE && info.overTcp() && !info.rootCertificate().isEmpty()) {
+            const char answer = tlsAnswer(info, timeout > 0 ? timeout * 1000 : 5000);
+            if (answer == 'N')
+                *failure = ConnectFailure::NoTls;
+            else if (answer == 'S')
+                *failure = ConnectFailure::NotVerified;
+        }
         return false;
     }
     if (cancelled && cancelled())

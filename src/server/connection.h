@@ -83,7 +83,8 @@ enum class ConnectFailure {
     Busy,          // the server has no connection left, or is starting or stopping
     NoDriver,      // Qt SQL's PostgreSQL driver (libqt6sql6-psql) is not installed
     NoRootCertificate, // the root certificate file is missing or unreadable (*message: its path)
-    NotVerified,   // the server offers no TLS, or its certificate does not verify
+    NoTls,         // the server offers no TLS
+    NotVerified,   // the server's certificate does not verify against the root certificate
 };
 
 // Opens the Qt SQL connection `name` (PostgreSQL) in the calling thread,

@@ -69,6 +69,10 @@ QString SenderState::fault() const
                               "ist nicht lesbar; die Antworten bleiben gespeichert und werden übertragen, sobald "
                               "sie da ist.")
             .arg(detail);
+    case Kind::NoTls:
+        return QStringLiteral("Der Rechner unter der Adresse des Schulservers bietet keine verschlüsselte Verbindung "
+                              "(TLS) an, darum bekommt er weder Kennwort noch Antworten; die Antworten bleiben "
+                              "gespeichert.");
     case Kind::NotVerified:
         return QStringLiteral("Der Rechner unter der Adresse des Schulservers weist sich nicht mit dem Zertifikat "
                               "der Schule aus, darum bekommt er weder Kennwort noch Antworten; die Antworten "
@@ -133,6 +137,9 @@ QString SenderState::line() const
         break;
     case Kind::NoRootCertificate:
         reason = QStringLiteral("Stammzertifikat des Schulservers fehlt.");
+        break;
+    case Kind::NoTls:
+        reason = QStringLiteral("Schulserver ohne Verschlüsselung.");
         break;
     case Kind::NotVerified:
         reason = QStringLiteral("Schulserver nicht als echt bestätigt.");
@@ -519,6 +526,9 @@ bool SenderWorker::connectServer()
         case ConnectFailure::NoRootCertificate:
             state_.detail = message;
             retryLater(Kind::NoRootCertificate);
+            break;
+        case ConnectFailure::NoTls:
+            retryLater(Kind::NoTls);
             break;
         case ConnectFailure::NotVerified:
             retryLater(Kind::NotVerified);

@@ -57,6 +57,7 @@ struct SenderState {
         RecordGone,  // the local record cannot be read
         NoDriver,    // Qt SQL's PostgreSQL driver is missing; not tried again in this run
         NoRootCertificate, // the school's root certificate file is missing; tried again later
+        NoTls,       // the server offers no TLS; tried again later
         NotVerified, // the server does not prove it is the school's; tried again later
         ForeignSchema, // a schema "quadrivo" that is not the program's; tried again later
         Quota,       // the pupil's quota of the hour is used up; tried again later

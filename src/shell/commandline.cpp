@@ -206,9 +206,12 @@ int ManageServer(const QCommandLineParser &parser, const ServerOptions &o, const
             return fail(QStringLiteral("the root certificate file '%1' that the server's certificate is checked "
                                        "against is missing or cannot be read.")
                             .arg(message));
+        case server::ConnectFailure::NoTls:
+            return fail(QStringLiteral("the server at that address offers no TLS (ssl = on in its "
+                                       "postgresql.conf); no password was sent."));
         case server::ConnectFailure::NotVerified:
-            return fail(QStringLiteral("the server at that address offers no TLS or shows a certificate that "
-                                       "does not verify against the root certificate; no password was sent."));
+            return fail(QStringLiteral("the server at that address shows a certificate that does not verify "
+                                       "against the root certificate; no password was sent."));
         }
     }
     QString report;

@@ -592,8 +592,10 @@ TEST_F(SenderTest, AnImpostorGetsNeitherPasswordNorAnswer)
                      .arg(cluster->caFile()),
                  record->path(), QuickTiming);
         s.start();
-        EXPECT_TRUE(reaches(s, Kind::NotVerified)) << s.state().line().toStdString();
-        EXPECT_EQ(s.state().line(), QStringLiteral("Schulserver nicht als echt bestätigt. 2 Antworten warten."));
+        const bool clear = kind == FakeServer::Kind::NoTls;
+        EXPECT_TRUE(reaches(s, clear ? Kind::NoTls : Kind::NotVerified)) << s.state().line().toStdString();
+        EXPECT_EQ(s.state().line(), clear ? QStringLiteral("Schulserver ohne Verschlüsselung. 2 Antworten warten.")
+                                          : QStringLiteral("Schulserver nicht als echt bestätigt. 2 Antworten warten."));
         EXPECT_GT(fake.tried(), 0);
         EXPECT_FALSE(fake.passwordSeen());
     }
