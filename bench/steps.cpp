@@ -489,7 +489,8 @@ void registerClassView()
                 return c;
             }();
             auto *window = static_cast<ClassViewWindow *>(program->window("Klassenuebersicht"));
-            window->showClass(figures, QStringLiteral("Schuljahr (01.08.2026 bis 04.01.2027)"), QDate(2027, 1, 4));
+            window->showClass(figures, Period::SchoolYear, QStringLiteral("Schuljahr (01.08.2026 bis 04.01.2027)"),
+                              QDateTime(QDate(2027, 1, 4), QTime(14, 5)));
         });
 }
 

@@ -64,15 +64,25 @@ ChartSpan::ChartSpan(const QDate &today)
 {
 }
 
-void ChartSpan::count(std::vector<DayTally> &days, qint64 firstUtc, bool solved) const
+DayTally *ChartSpan::dayOf(std::vector<DayTally> &days, qint64 firstUtc) const
 {
     const qint64 index = first.daysTo(QDateTime::fromSecsSinceEpoch(firstUtc).date());
-    if (index < 0 || index >= qint64(days.size()))
+    return index < 0 || index >= qint64(days.size()) ? nullptr : &days[std::size_t(index)];
+}
+
+void ChartSpan::count(std::vector<DayTally> &days, const QSqlQuery &q, int column) const
+{
+    DayTally *found = dayOf(days, q.value(column + TaskFirstUtc).toLongLong());
+    if (!found)
         return;
-    if (solved)
-        ++days[std::size_t(index)].right;
+    DayTally &day = *found;
+    const QVariant solvedAt = q.value(column + TaskSolvedAt);
+    if (!solvedAt.isNull())
+        ++(solvedAt.toInt() == 1 ? day.firstTry : day.later);
+    else if (q.value(column + TaskRevealed).toInt() != 0)
+        ++day.revealed;
     else
-        ++days[std::size_t(index)].wrong;
+        ++day.notSolved;
 }
 
 } // namespace quadrivo

@@ -356,7 +356,7 @@ std::vector<DayTally> Record::days(const QDate &today, std::string_view topicId)
     q.setForwardOnly(true);
     FigureSql sql;
     sql.where = topicId.empty() ? QString() : QStringLiteral("topic = ?");
-    sql.having = QStringLiteral("first_utc >= ? AND first_utc < ? AND judged = 1");
+    sql.having = QStringLiteral("first_utc >= ? AND first_utc < ?");
     q.prepare(TaskRowsSql(sql));
     if (!topicId.empty())
         q.addBindValue(QString::fromUtf8(topicId.data(), qsizetype(topicId.size())));
@@ -366,7 +366,7 @@ std::vector<DayTally> Record::days(const QDate &today, std::string_view topicId)
     if (!q.exec())
         return days;
     while (q.next())
-        span.count(days, q.value(TaskFirstUtc).toLongLong(), !q.value(TaskSolvedAt).isNull());
+        span.count(days, q);
     return days;
 }
 

@@ -149,14 +149,15 @@ std::optional<std::vector<DayTally>> LoadDays(QSqlDatabase &db, const QString &p
     std::vector<DayTally> days(ChartDays);
     const bool read = Read(
         db,
-        QStringLiteral("SELECT hour_utc, solved, unsolved FROM quadrivo.pupil_days(CAST(? AS pg_catalog.text), "
-                       "CAST(? AS pg_catalog.text), CAST(? AS bigint), CAST(? AS bigint))"),
+        QStringLiteral("SELECT hour_utc, first_try, later, not_solved, revealed FROM quadrivo.pupil_days("
+                       "CAST(? AS pg_catalog.text), CAST(? AS pg_catalog.text), CAST(? AS bigint), CAST(? AS bigint))"),
         {pupil, Text(topic), span.fromUtc, span.toUtc}, error, [&](const QSqlQuery &q) {
-            const qint64 hour = q.value(0).toLongLong();
-            for (int i = 0; i < q.value(1).toInt(); ++i)
-                span.count(days, hour, true);
-            for (int i = 0; i < q.value(2).toInt(); ++i)
-                span.count(days, hour, false);
+            if (DayTally *day = span.dayOf(days, q.value(0).toLongLong())) {
+                day->firstTry += q.value(1).toInt();
+                day->later += q.value(2).toInt();
+                day->notSolved += q.value(3).toInt();
+                day->revealed += q.value(4).toInt();
+            }
         });
     if (!read)
         return std::nullopt;

@@ -426,16 +426,15 @@ const char *const Steps[][120] = {
         "    AND y.hour < (to_utc + 3599) / 3600\n"
         "  GROUP BY y.topic, y.mistake ORDER BY 1, 3 DESC, 2;\n"
         "END $f$",
-        // A pupil's tasks of a topic per hour of their first attempt:
-        // solved, and judged but never solved; only a pupil of a class the
-        // caller teaches.
+        // A pupil's tasks of a topic per hour of their first attempt, in
+        // their four kinds; only a pupil of a class the caller teaches.
         "CREATE FUNCTION quadrivo.pupil_days(pupil_name text, topic_id text, from_utc bigint, to_utc bigint)"
-        " RETURNS TABLE (hour_utc bigint, solved bigint, unsolved bigint) LANGUAGE plpgsql SECURITY DEFINER"
-        " SET search_path = pg_catalog, pg_temp AS $f$\n"
+        " RETURNS TABLE (hour_utc bigint, first_try bigint, later bigint, not_solved bigint, revealed bigint)"
+        " LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $f$\n"
         "DECLARE me bigint := quadrivo.identify(session_user, false);\n"
         "BEGIN\n"
-        "  RETURN QUERY SELECT CAST(y.hour AS bigint) * 3600, CAST(y.first_try + y.later AS bigint),"
-        " CAST(y.unsolved AS bigint)\n"
+        "  RETURN QUERY SELECT CAST(y.hour AS bigint) * 3600, CAST(y.first_try AS bigint), CAST(y.later AS bigint),"
+        " CAST(y.not_solved AS bigint), CAST(y.revealed AS bigint)\n"
         "  FROM quadrivo.people p JOIN quadrivo.tallies y ON y.pupil = p.id\n"
         "  WHERE p.role_name = CAST(pupil_name AS name) AND p.left_utc IS NULL AND y.topic = topic_id\n"
         "    AND y.hour >= (from_utc + 3599) / 3600 AND y.hour < (to_utc + 3599) / 3600\n"

@@ -77,8 +77,7 @@ ProgressWindow::ProgressWindow(QWidget *parent) : QWidget(parent, Qt::Window)
                   "geordnet; das gewählte Thema zeigt das Diagramm");
 
     Chart = new ImageView(this, QStringLiteral("Chart"), QRect(8, 316, 864, 210));
-    setAccessible(Chart, "Gelöste und nicht gelöste Aufgaben der letzten 28 Tage",
-                  "Ein Säulenpaar je Tag: grün gelöst, rot nicht gelöst");
+    setAccessible(Chart, "Aufgaben der letzten 28 Tage", DayChartDescription);
 
     Hinweis = makeStaticText(this, QStringLiteral("Hinweis"), QRect(8, 532, 864, 28), QString());
     Hinweis->setWordWrap(true);

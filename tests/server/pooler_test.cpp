@@ -205,7 +205,7 @@ TEST_F(PoolerTest, TheSenderAndTheClassViewWorkThroughIt)
         EXPECT_EQ(firstTry, 90);
         const auto days = LoadDays(db, QStringLiteral("anna"), "klasse8.geraden", today, &error);
         ASSERT_TRUE(days) << error.toStdString();
-        EXPECT_EQ(days->back().right + days->back().wrong, 120);
+        EXPECT_EQ(days->back().tasks(), 120);
     }
     QSqlDatabase::removeDatabase(QStringLiteral("pooler-teacher"));
 }

@@ -240,7 +240,7 @@ TEST_F(SecurityTest, ReadsGoThroughFunctionsThatTellOnlyTheCallersOwn)
             .arg(QLatin1String(name), Later);
     };
     const auto chart = [](const char *pupil) {
-        return QStringLiteral("SELECT coalesce(sum(solved + unsolved), 0) FROM quadrivo.pupil_days('%1', "
+        return QStringLiteral("SELECT coalesce(sum(first_try + later + not_solved + revealed), 0) FROM quadrivo.pupil_days('%1', "
                               "'klasse8.geraden', 0, %2)")
             .arg(QLatin1String(pupil), Later);
     };

@@ -432,19 +432,22 @@ TEST_F(SenderTest, ASenderKilledManyTimesLosesAndDoublesNothing)
 // server takes them again.
 TEST_F(SenderTest, AnswersOverTheQuotaWaitAndGoLater)
 {
+    // A pupil of their own, whose hour holds nothing yet.
+    QString error;
+    ASSERT_TRUE(cluster->createRole(QStringLiteral("pia"), &error)) << error.toStdString();
     OwnerSays(QStringLiteral("UPDATE quadrivo.settings SET answers_per_hour = 5"));
     answer(8);
-    auto s = sender("anna");
+    auto s = sender("pia");
     ASSERT_TRUE(reaches(*s, Kind::Quota)) << s->state().line().toStdString();
-    EXPECT_EQ(OnServer("anna"), std::pair(5, 5));
+    EXPECT_EQ(OnServer("pia"), std::pair(5, 5));
     EXPECT_EQ(s->state().waiting, 3);
     EXPECT_EQ(s->state().refused, 0);
     EXPECT_EQ(s->state().line(), QStringLiteral("Schulserver nimmt in dieser Stunde nichts mehr an. 3 Antworten warten."));
     EXPECT_EQ(s->state().fault(), QStringLiteral("Der Schulserver nimmt in dieser Stunde keine weiteren Antworten von "
-                                                 "„anna“ an; sie bleiben gespeichert und werden später übertragen."));
+                                                 "„pia“ an; sie bleiben gespeichert und werden später übertragen."));
     OwnerSays(QStringLiteral("UPDATE quadrivo.settings SET answers_per_hour = 1000000"));
     ASSERT_TRUE(reaches(*s, Kind::AllSent)) << s->state().line().toStdString();
-    EXPECT_EQ(OnServer("anna"), std::pair(8, 8));
+    EXPECT_EQ(OnServer("pia"), std::pair(8, 8));
 }
 
 // The server learns its topics from a table that every set-up fills: a
