@@ -594,7 +594,8 @@ bool TestCluster::createDatabase(const QString &name, QString *error, bool withR
         sql += QStringLiteral("CREATE ROLE %1 NOLOGIN;\nGRANT %1 TO %4;\n"
                               "CREATE ROLE %2 NOLOGIN;\nCREATE ROLE %3 NOLOGIN;\n"
                               "GRANT %3 TO %4 WITH ADMIN OPTION;\n"
-                              "ALTER DATABASE %5 SET temp_file_limit = '100MB';\n")
+                              "ALTER DATABASE %5 SET temp_file_limit = '100MB';\n"
+                              "ALTER ROLE %4 IN DATABASE %5 SET temp_file_limit = -1;\n")
                    .arg(sqlIdentifier(name + QLatin1String("_definer")), sqlIdentifier(name + QLatin1String("_pupils")),
                         sqlIdentifier(name + QLatin1String("_teachers")), owner, sqlIdentifier(name));
     const PsqlResult made = psqlAt(connection(QLatin1String(Superuser), QStringLiteral("postgres"), false, 10), sql);

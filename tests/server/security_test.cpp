@@ -227,6 +227,18 @@ TEST_F(SecurityTest, NoRoleButTheOwnerReadsATable)
     cases.push_back({"nor a teacher", "lehrer_a", stats, QStringLiteral("0"), nullptr});
     cases.push_back({"everybody reads the schema's version", "dora",
                      QStringLiteral("SELECT version FROM quadrivo.schema_version"), QStringLiteral("4"), nullptr});
+    // What bounds a pupil's session from the start: the database's
+    // defaults, and IT's limit of temporary files, which no pupil can lift.
+    cases.push_back({"a pupil's session starts pinned and bounded", "anna",
+                     QStringLiteral("SELECT current_setting('search_path') || ' ' || current_setting('statement_timeout')"
+                                    " || ' ' || current_setting('idle_in_transaction_session_timeout')"),
+                     QStringLiteral("pg_catalog, pg_temp 10s 1min"), nullptr});
+    cases.push_back({"a pupil cannot lift the limit of temporary files", "anna",
+                     QStringLiteral("SET temp_file_limit = -1"), {}, "42501"});
+    cases.push_back({"which stops a sort that would fill the disk", "anna",
+                     QStringLiteral("SELECT count(*) FROM (SELECT g FROM generate_series(1, 20000000) g ORDER BY g DESC)"
+                                    " s"),
+                     {}, "53400"});
     RunCases(cases);
 }
 
