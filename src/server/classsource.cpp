@@ -21,15 +21,9 @@ QString FailureSentence(ConnectFailure failure, const QString &message = {})
 {
     switch (failure) {
     case ConnectFailure::NoRootCertificate:
-        return QStringLiteral("Die Datei „%1“ mit dem Stammzertifikat des Schulservers fehlt auf diesem Rechner oder "
-                              "ist nicht lesbar.")
-            .arg(message);
     case ConnectFailure::NoTls:
-        return QStringLiteral("Der Rechner unter der Adresse des Schulservers bietet keine verschlüsselte Verbindung "
-                              "(TLS) an, darum bekommt er kein Kennwort.");
     case ConnectFailure::NotVerified:
-        return QStringLiteral("Der Rechner unter der Adresse des Schulservers weist sich nicht mit dem Zertifikat "
-                              "der Schule aus, darum bekommt er kein Kennwort.");
+        return DistrustClause(failure, message) + QLatin1Char('.');
     case ConnectFailure::Unreachable:
         return QStringLiteral("Der Schulserver ist nicht erreichbar; „Aktualisieren“ versucht es wieder.");
     case ConnectFailure::NeedsPassword:

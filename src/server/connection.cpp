@@ -227,6 +227,24 @@ ServerSetting FindServerSetting(const std::optional<QString> &commandLine)
     return {};
 }
 
+QString DistrustClause(ConnectFailure failure, const QString &detail)
+{
+    switch (failure) {
+    case ConnectFailure::NoRootCertificate:
+        return QStringLiteral("Die Datei „%1“ mit dem Stammzertifikat des Schulservers fehlt auf diesem Rechner oder "
+                              "ist nicht lesbar")
+            .arg(detail);
+    case ConnectFailure::NoTls:
+        return QStringLiteral("Der Rechner unter der Adresse des Schulservers bietet keine verschlüsselte Verbindung "
+                              "(TLS) an, darum bekommt er kein Kennwort");
+    case ConnectFailure::NotVerified:
+        return QStringLiteral("Der Rechner unter der Adresse des Schulservers weist sich nicht mit dem Zertifikat "
+                              "der Schule aus, darum bekommt er kein Kennwort");
+    default:
+        return {};
+    }
+}
+
 namespace {
 
 // Whether the first server of the string offers TLS: the answer to

@@ -87,6 +87,12 @@ enum class ConnectFailure {
     NotVerified,   // the server's certificate does not verify against the root certificate
 };
 
+// Why the server was not trusted (NoRootCertificate, NoTls, NotVerified),
+// in German, for the start of a sentence: «Die Datei „…“ mit dem
+// Stammzertifikat …», `detail` being the file's path; empty for any other
+// failure.
+QString DistrustClause(ConnectFailure failure, const QString &detail);
+
 // Opens the Qt SQL connection `name` (PostgreSQL) in the calling thread,
 // pinned to the search path pg_catalog, pg_temp. On failure the connection is removed again and *failure says why; when
 // `cancelled` says so by then, it does not wait to find out why.

@@ -65,18 +65,14 @@ QString SenderState::fault() const
         return QStringLiteral("Der Lernstand lässt sich nicht lesen, darum überträgt Quadrivo vorerst nichts an "
                               "den Schulserver.");
     case Kind::NoRootCertificate:
-        return QStringLiteral("Die Datei „%1“ mit dem Stammzertifikat des Schulservers fehlt auf diesem Rechner oder "
-                              "ist nicht lesbar; die Antworten bleiben gespeichert und werden übertragen, sobald "
-                              "sie da ist.")
-            .arg(detail);
+        return DistrustClause(ConnectFailure::NoRootCertificate, detail)
+               + QStringLiteral("; die Antworten bleiben gespeichert und werden übertragen, sobald sie da ist.");
     case Kind::NoTls:
-        return QStringLiteral("Der Rechner unter der Adresse des Schulservers bietet keine verschlüsselte Verbindung "
-                              "(TLS) an, darum bekommt er weder Kennwort noch Antworten; die Antworten bleiben "
-                              "gespeichert.");
+        return DistrustClause(ConnectFailure::NoTls, detail)
+               + QStringLiteral(" und keine Antwort; die Antworten bleiben gespeichert.");
     case Kind::NotVerified:
-        return QStringLiteral("Der Rechner unter der Adresse des Schulservers weist sich nicht mit dem Zertifikat "
-                              "der Schule aus, darum bekommt er weder Kennwort noch Antworten; die Antworten "
-                              "bleiben gespeichert.");
+        return DistrustClause(ConnectFailure::NotVerified, detail)
+               + QStringLiteral(" und keine Antwort; die Antworten bleiben gespeichert.");
     case Kind::ForeignSchema:
         return QStringLiteral("Das Schema „quadrivo“ auf dem Schulserver stammt nicht von Quadrivo, darum "
                               "bekommt es keine Antworten; sie bleiben gespeichert.");
