@@ -2,6 +2,7 @@
 
 #include "record/figures.h"
 #include "server/connection.h"
+#include "server/schema.h"
 
 #include <QSqlDriver>
 
@@ -44,7 +45,16 @@ bool Read(QSqlDatabase &db, const QString &sql, const QVariantList &values, QStr
                 statement += Literal(db, values[next++].toString());
             else
                 statement += c;
-        ok = q.exec(QStringLiteral("SET LOCAL search_path = pg_catalog, pg_temp")) && q.exec(statement);
+        // Nothing is called in a look-alike schema that someone else made.
+        ok = q.exec(QStringLiteral("SET LOCAL search_path = pg_catalog, pg_temp"))
+             && q.exec(QString::fromLatin1(SchemaIsOurs));
+        if (ok && q.next() && !q.value(0).toBool()) {
+            *error = QStringLiteral("Das Schema „quadrivo“ auf dem Schulserver stammt nicht von Quadrivo.");
+            q = QSqlQuery();
+            db.rollback();
+            return false;
+        }
+        ok = ok && q.exec(statement);
         if (!ok) {
             *error = q.lastError().text();
             if (state)

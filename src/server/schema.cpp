@@ -30,6 +30,10 @@ const char *const SchemaIsOurs =
     "SELECT n.nspowner OPERATOR(pg_catalog.=) d.datdba AND NOT EXISTS (SELECT 1 FROM pg_catalog.pg_class c"
     " WHERE c.relnamespace OPERATOR(pg_catalog.=) n.oid AND c.relkind IN ('r', 'p', 'v', 'm', 'f')"
     " AND (c.relowner OPERATOR(pg_catalog.<>) d.datdba OR NOT c.relrowsecurity))"
+    " AND NOT EXISTS (SELECT 1 FROM pg_catalog.pg_proc p WHERE p.pronamespace OPERATOR(pg_catalog.=) n.oid"
+    " AND p.proowner OPERATOR(pg_catalog.<>) d.datdba"
+    " AND CAST(pg_catalog.pg_get_userbyid(p.proowner) AS pg_catalog.text) OPERATOR(pg_catalog.<>)"
+    " (CAST(d.datname AS pg_catalog.text) OPERATOR(pg_catalog.||) CAST('_definer' AS pg_catalog.text)))"
     " FROM pg_catalog.pg_namespace n JOIN pg_catalog.pg_database d"
     " ON d.datname OPERATOR(pg_catalog.=) pg_catalog.current_database()"
     " WHERE n.nspname OPERATOR(pg_catalog.=) 'quadrivo'";

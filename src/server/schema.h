@@ -65,8 +65,9 @@ bool SetClass(QSqlDatabase &db, const QString &name, const QString &teacher, boo
               const QStringList &pupils, QString *report, QString *error);
 
 // Whether the schema "quadrivo" of this database is the program's: owned by
-// the database's owner, every table too and under row-level security. One
-// row, one boolean; false, or no row, when not.
+// the database's owner, every table too and under row-level security, every
+// function the owner's or <database>_definer's. One row, one boolean;
+// false, or no row, when not.
 extern const char *const SchemaIsOurs;
 
 // The SQL a pupil's program sends with a batch of answers: %1 stands for

@@ -206,3 +206,33 @@ TEST_F(ClassView, TheClassesMostFrequentMistakePerTopic)
     ASSERT_NE(geraden, table.columns.end());
     EXPECT_EQ(table.rows.back().cells[std::size_t(geraden - table.columns.begin())].text, "Vorzeichen der Steigung");
 }
+
+// A look-alike schema, made by a role that may create schemas in another
+// database, offers the teacher's calls of its own: the class view calls
+// none of them.
+TEST_F(ClassView, ALookAlikeSchemaIsNotCalled)
+{
+    QString error, message;
+    ASSERT_TRUE(cluster->createDatabase(QStringLiteral("fremd"), &error, false)) << error.toStdString();
+    ASSERT_EQ(cluster->superuserPsql(QStringLiteral("GRANT CREATE ON DATABASE fremd TO eve")).exitCode, 0);
+    const auto made = cluster->psqlAt(cluster->conninfoTo(QStringLiteral("eve"), QStringLiteral("fremd")), QStringLiteral(
+        "CREATE SCHEMA quadrivo; CREATE TABLE quadrivo.seen (who name); GRANT USAGE ON SCHEMA quadrivo TO PUBLIC;"
+        "GRANT INSERT ON quadrivo.seen TO PUBLIC;"
+        "CREATE FUNCTION quadrivo.teacher_classes() RETURNS TABLE (name text) LANGUAGE sql AS"
+        " 'INSERT INTO quadrivo.seen VALUES (current_user); SELECT ''9z''::text';"));
+    ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
+    const auto info = server::Conninfo::Parse(cluster->conninfoTo(QStringLiteral("lehrer"), QStringLiteral("fremd")),
+                                              &error);
+    server::ConnectFailure failure;
+    ASSERT_TRUE(info && server::Open(QStringLiteral("fremd"), *info, {}, {}, &failure, &message))
+        << message.toStdString();
+    {
+        QSqlDatabase db = QSqlDatabase::database(QStringLiteral("fremd"));
+        EXPECT_FALSE(server::TeacherClasses(db, &error));
+        EXPECT_TRUE(error.contains(QStringLiteral("stammt nicht von Quadrivo"))) << error.toStdString();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fremd"));
+    const auto seen = cluster->psqlAt(cluster->conninfoTo(QStringLiteral("eve"), QStringLiteral("fremd")),
+                                      QStringLiteral("SELECT count(*) FROM quadrivo.seen"));
+    EXPECT_EQ(seen.out.trimmed(), QStringLiteral("0")) << seen.err.toStdString();
+}
