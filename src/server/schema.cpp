@@ -628,14 +628,14 @@ bool readNames(QSqlQuery &q, Names *names, QString *error)
 bool checkRoles(QSqlQuery &q, const Names &n, QString *error)
 {
     if (!run(q, QStringLiteral("SELECT"
-                               " EXISTS (SELECT 1 FROM pg_roles WHERE rolname = ?),"
-                               " EXISTS (SELECT 1 FROM pg_roles WHERE rolname = ? AND NOT rolcanlogin AND NOT rolsuper"
+                               " EXISTS (SELECT 1 FROM pg_roles WHERE rolname = CAST(? AS name)),"
+                               " EXISTS (SELECT 1 FROM pg_roles WHERE rolname = CAST(? AS name) AND NOT rolcanlogin AND NOT rolsuper"
                                "  AND NOT rolbypassrls),"
-                               " EXISTS (SELECT 1 FROM pg_roles WHERE rolname = ?) AND pg_has_role(session_user, ?, 'MEMBER'),"
-                               " EXISTS (SELECT 1 FROM pg_roles WHERE rolname = ? AND NOT rolcanlogin),"
-                               " EXISTS (SELECT 1 FROM pg_roles WHERE rolname = ? AND NOT rolcanlogin),"
-                               " EXISTS (SELECT 1 FROM pg_roles WHERE rolname = ?)"
-                               "  AND pg_has_role(session_user, ?, 'MEMBER WITH ADMIN OPTION')"),
+                               " EXISTS (SELECT 1 FROM pg_roles WHERE rolname = CAST(? AS name)) AND pg_has_role(session_user, CAST(? AS name), 'MEMBER'),"
+                               " EXISTS (SELECT 1 FROM pg_roles WHERE rolname = CAST(? AS name) AND NOT rolcanlogin),"
+                               " EXISTS (SELECT 1 FROM pg_roles WHERE rolname = CAST(? AS name) AND NOT rolcanlogin),"
+                               " EXISTS (SELECT 1 FROM pg_roles WHERE rolname = CAST(? AS name))"
+                               "  AND pg_has_role(session_user, CAST(? AS name), 'MEMBER WITH ADMIN OPTION')"),
              error,
              {n.definer, n.definer, n.definer, n.definer, n.pupils, n.teachers, n.teachers, n.teachers}))
         return false;
