@@ -240,6 +240,11 @@ const char *const Steps[][120] = {
         "      RETURN person.id;\n"
         "    END IF;\n"
         "    UPDATE quadrivo.people SET left_utc = now() WHERE id = person.id;\n"
+        "  ELSE\n"
+        // A role renamed keeps its oid, and its person.
+        "    UPDATE quadrivo.people SET role_name = who\n"
+        "      WHERE role_oid = role_id AND cluster = here AND left_utc IS NULL RETURNING id INTO made;\n"
+        "    IF made IS NOT NULL THEN RETURN made; END IF;\n"
         "  END IF;\n"
         "  IF NOT make THEN RETURN NULL; END IF;\n"
         "  INSERT INTO quadrivo.people (role_name, role_oid, cluster) VALUES (who, role_id, here)\n"

@@ -557,6 +557,15 @@ TEST_F(SecurityTest, ARoleMadeAnewIsANewPerson)
     const auto seen = As(QStringLiteral("lehrer_b"),
                          QStringLiteral("SELECT count(*) FROM quadrivo.class_figures('9e', 0, %1)").arg(Later));
     EXPECT_EQ(seen.out.trimmed(), QStringLiteral("0")) << seen.err.toStdString();
+    // A role renamed stays the person it was, with its answers.
+    const QString bens = OwnerReads(QStringLiteral("SELECT quadrivo.identify('ben', false)"));
+    ASSERT_EQ(cluster->superuserPsql(QStringLiteral("ALTER ROLE ben RENAME TO benedikt")).exitCode, 0);
+    const QString renamed = OwnerReads(QStringLiteral("SELECT quadrivo.identify('benedikt', false)"));
+    ASSERT_EQ(cluster->superuserPsql(QStringLiteral("ALTER ROLE benedikt RENAME TO ben")).exitCode, 0);
+    EXPECT_EQ(renamed, bens);
+    EXPECT_EQ(OwnerReads(QStringLiteral("SELECT quadrivo.identify('ben', false)")), bens);
+    EXPECT_EQ(OwnerReads(QStringLiteral("SELECT count(*) FROM quadrivo.answers WHERE pupil = %1").arg(bens)),
+              QStringLiteral("2"));
 }
 
 // A backup restored into a new cluster gives every role a new oid: the
