@@ -196,14 +196,19 @@ const char *const Steps[][120] = {
         " revealed boolean NOT NULL,"
         " seconds double precision NOT NULL,"
         " PRIMARY KEY (pupil, topic, task))",
+        // Each task is counted three times: in its hour, its day and its
+        // month (UTC; `span` 1, 2, 3, `start_utc` the start in seconds
+        // since 1970), so that a period is read as a few months, the days
+        // at its ends and the hours at their ends.
         "CREATE TABLE quadrivo.tallies ("
         " pupil bigint NOT NULL REFERENCES quadrivo.people ON DELETE CASCADE,"
-        " hour integer NOT NULL,"
+        " span smallint NOT NULL CONSTRAINT tallies_span CHECK (span BETWEEN 1 AND 3),"
+        " start_utc bigint NOT NULL,"
         " topic text NOT NULL,"
         " tasks integer NOT NULL, first_try integer NOT NULL, later integer NOT NULL,"
         " not_solved integer NOT NULL, revealed integer NOT NULL, judged integer NOT NULL,"
         " unsolved integer NOT NULL, seconds double precision NOT NULL, last_utc timestamptz NOT NULL,"
-        " PRIMARY KEY (pupil, hour, topic))",
+        " PRIMARY KEY (pupil, span, start_utc, topic))",
         "CREATE TABLE quadrivo.mistake_tallies ("
         " pupil bigint NOT NULL REFERENCES quadrivo.people ON DELETE CASCADE,"
         " hour integer NOT NULL,"
@@ -216,6 +221,15 @@ const char *const Steps[][120] = {
         "CREATE FUNCTION quadrivo.hour_of(t timestamptz) RETURNS integer LANGUAGE sql IMMUTABLE"
         " AS $f$ SELECT CAST(pg_catalog.floor(pg_catalog.date_part('epoch', t)"
         " OPERATOR(pg_catalog./) CAST(3600 AS double precision)) AS integer) $f$",
+        // The start of a time's hour (span 1), day (2) or month (3), UTC, in
+        // seconds since 1970.
+        "CREATE FUNCTION quadrivo.span_start(span integer, t timestamptz) RETURNS bigint LANGUAGE sql IMMUTABLE"
+        " AS $f$ SELECT CAST(CASE WHEN span OPERATOR(pg_catalog.=) 3 THEN pg_catalog.date_part('epoch',"
+        " pg_catalog.date_trunc('month', pg_catalog.timezone('UTC', t))) ELSE pg_catalog.floor("
+        " pg_catalog.date_part('epoch', t) OPERATOR(pg_catalog./) CASE WHEN span OPERATOR(pg_catalog.=) 1"
+        " THEN CAST(3600 AS double precision) ELSE CAST(86400 AS double precision) END) OPERATOR(pg_catalog.*)"
+        " CASE WHEN span OPERATOR(pg_catalog.=) 1 THEN CAST(3600 AS double precision)"
+        " ELSE CAST(86400 AS double precision) END END AS bigint) $f$",
         // The person of a login role; with `make`, one is made for a role
         // that has none yet.
         "CREATE FUNCTION quadrivo.identify(who name, make boolean) RETURNS bigint LANGUAGE plpgsql"
@@ -268,25 +282,28 @@ const char *const Steps[][120] = {
         "  END IF;\n"
         "  RETURN NEW;\n"
         "END $f$",
-        // A task's part in its hour's figures, added (sign 1) or taken away (-1).
+        // A task's part in its hour's, day's and month's figures, added
+        // (sign 1) or taken away (-1).
         "CREATE FUNCTION quadrivo.count_task(t quadrivo.tasks, sign integer) RETURNS void LANGUAGE sql"
         " SET search_path = pg_catalog, pg_temp AS $f$\n"
-        "INSERT INTO quadrivo.tallies AS y (pupil, hour, topic, tasks, first_try, later, not_solved, revealed,"
-        " judged, unsolved, seconds, last_utc)\n"
-        "VALUES (t.pupil, quadrivo.hour_of(t.first_utc), t.topic, sign,\n"
+        "INSERT INTO quadrivo.tallies AS y (pupil, span, start_utc, topic, tasks, first_try, later, not_solved,"
+        " revealed, judged, unsolved, seconds, last_utc)\n"
+        "SELECT t.pupil, s.span, quadrivo.span_start(s.span, t.first_utc), t.topic, sign,\n"
         "  CASE WHEN t.solved_at = 1 THEN sign ELSE 0 END, CASE WHEN t.solved_at > 1 THEN sign ELSE 0 END,\n"
         "  CASE WHEN t.solved_at IS NULL AND NOT t.revealed THEN sign ELSE 0 END,\n"
         "  CASE WHEN t.solved_at IS NULL AND t.revealed THEN sign ELSE 0 END,\n"
         "  CASE WHEN t.judged THEN sign ELSE 0 END,\n"
         "  CASE WHEN t.judged AND t.solved_at IS NULL THEN sign ELSE 0 END,\n"
-        "  sign * t.seconds, t.last_utc)\n"
-        "ON CONFLICT (pupil, hour, topic) DO UPDATE SET tasks = y.tasks + EXCLUDED.tasks,\n"
+        "  sign * t.seconds, t.last_utc FROM (VALUES (1), (2), (3)) s(span)\n"
+        "ON CONFLICT (pupil, span, start_utc, topic) DO UPDATE SET tasks = y.tasks + EXCLUDED.tasks,\n"
         "  first_try = y.first_try + EXCLUDED.first_try, later = y.later + EXCLUDED.later,\n"
         "  not_solved = y.not_solved + EXCLUDED.not_solved, revealed = y.revealed + EXCLUDED.revealed,\n"
         "  judged = y.judged + EXCLUDED.judged, unsolved = y.unsolved + EXCLUDED.unsolved,\n"
         "  seconds = y.seconds + EXCLUDED.seconds, last_utc = greatest(y.last_utc, EXCLUDED.last_utc);\n"
-        "DELETE FROM quadrivo.tallies y WHERE y.pupil = t.pupil AND y.hour = quadrivo.hour_of(t.first_utc)\n"
-        "  AND y.topic = t.topic AND y.tasks = 0\n"
+        "DELETE FROM quadrivo.tallies y WHERE y.pupil = t.pupil AND y.topic = t.topic AND y.tasks = 0\n"
+        "  AND ((y.span = 1 AND y.start_utc = quadrivo.span_start(1, t.first_utc))\n"
+        "    OR (y.span = 2 AND y.start_utc = quadrivo.span_start(2, t.first_utc))\n"
+        "    OR (y.span = 3 AND y.start_utc = quadrivo.span_start(3, t.first_utc)))\n"
         "$f$",
         // After an answer is stored: the pupil's quota of the hour and
         // latest answer, the task's state and its hour's figures.
@@ -326,10 +343,15 @@ const char *const Steps[][120] = {
         "    PERFORM quadrivo.count_task(was, -1);\n"
         "  END IF;\n"
         "  PERFORM quadrivo.count_task(now_is, 1);\n"
-        "  IF was.pupil IS NOT NULL AND quadrivo.hour_of(was.first_utc) <> quadrivo.hour_of(now_is.first_utc) THEN\n"
+        // An attempt dated before the task's first moved it to another
+        // hour: the latest attempt of what stays in the old one.
+        "  IF was.pupil IS NOT NULL AND was.first_utc <> now_is.first_utc THEN\n"
         "    UPDATE quadrivo.tallies y SET last_utc = (SELECT max(t.last_utc) FROM quadrivo.tasks t\n"
-        "      WHERE t.pupil = y.pupil AND t.topic = y.topic AND quadrivo.hour_of(t.first_utc) = y.hour)\n"
-        "      WHERE y.pupil = was.pupil AND y.topic = was.topic AND y.hour = quadrivo.hour_of(was.first_utc);\n"
+        "      WHERE t.pupil = y.pupil AND t.topic = y.topic AND quadrivo.span_start(y.span, t.first_utc) = y.start_utc)\n"
+        "      WHERE y.pupil = was.pupil AND y.topic = was.topic\n"
+        "      AND ((y.span = 1 AND y.start_utc = quadrivo.span_start(1, was.first_utc))\n"
+        "        OR (y.span = 2 AND y.start_utc = quadrivo.span_start(2, was.first_utc))\n"
+        "        OR (y.span = 3 AND y.start_utc = quadrivo.span_start(3, was.first_utc)));\n"
         "  END IF;\n"
         "  IF NEW.mistake <> '' THEN\n"
         "    INSERT INTO quadrivo.mistake_tallies AS y (pupil, hour, topic, mistake, n)\n"
@@ -351,12 +373,14 @@ const char *const Steps[][120] = {
         "    min(a.attempt) FILTER (WHERE a.outcome = 'right'), bool_or(a.outcome <> 'revealed'),\n"
         "    bool_or(a.outcome = 'revealed'), sum(a.seconds)\n"
         "    FROM quadrivo.answers a JOIN unnest(ids) u(id) ON a.pupil = u.id GROUP BY 1, 2, 3;\n"
-        "  INSERT INTO quadrivo.tallies SELECT t.pupil, quadrivo.hour_of(t.first_utc), t.topic, count(*),\n"
+        "  INSERT INTO quadrivo.tallies SELECT t.pupil, s.span, quadrivo.span_start(s.span, t.first_utc), t.topic,"
+        " count(*),\n"
         "    count(*) FILTER (WHERE t.solved_at = 1), count(*) FILTER (WHERE t.solved_at > 1),\n"
         "    count(*) FILTER (WHERE t.solved_at IS NULL AND NOT t.revealed),\n"
         "    count(*) FILTER (WHERE t.solved_at IS NULL AND t.revealed), count(*) FILTER (WHERE t.judged),\n"
         "    count(*) FILTER (WHERE t.judged AND t.solved_at IS NULL), sum(t.seconds), max(t.last_utc)\n"
-        "    FROM quadrivo.tasks t JOIN unnest(ids) u(id) ON t.pupil = u.id GROUP BY 1, 2, 3;\n"
+        "    FROM quadrivo.tasks t JOIN unnest(ids) u(id) ON t.pupil = u.id CROSS JOIN (VALUES (1), (2), (3)) s(span)\n"
+        "    GROUP BY 1, 2, 3, 4;\n"
         "  INSERT INTO quadrivo.mistake_tallies SELECT a.pupil, quadrivo.hour_of(a.at_utc), a.topic, a.mistake,"
         " count(*)\n"
         "    FROM quadrivo.answers a JOIN unnest(ids) u(id) ON a.pupil = u.id WHERE a.mistake <> ''\n"
@@ -406,8 +430,21 @@ const char *const Steps[][120] = {
         " RETURNS TABLE (pupil text, last_utc bigint, topic text, tasks bigint, first_try bigint, later bigint,"
         " not_solved bigint, revealed bigint, judged bigint, seconds double precision, topic_last_utc bigint)"
         " LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp SET jit = off AS $f$\n"
-        "DECLARE me bigint := quadrivo.identify(session_user, false);\n"
+        "DECLARE\n"
+        "  me bigint := quadrivo.identify(session_user, false);\n"
+        // The whole hours of the period; the UTC days within them; the months within those.
+        "  h1 bigint := (from_utc + 3599) / 3600 * 3600;\n"
+        "  h2 bigint := (to_utc + 3599) / 3600 * 3600;\n"
+        "  d1 bigint := (h1 + 86399) / 86400 * 86400;\n"
+        "  d2 bigint := h2 / 86400 * 86400;\n"
+        "  m1 bigint;\n"
+        "  m2 bigint;\n"
         "BEGIN\n"
+        "  IF d1 > d2 THEN d1 := h2; d2 := h2; END IF;\n"
+        "  m1 := CAST(extract(epoch FROM date_trunc('month', timezone('UTC', to_timestamp(d1 - 1)))"
+        " + interval '1 month') AS bigint);\n"
+        "  m2 := quadrivo.span_start(3, to_timestamp(d2));\n"
+        "  IF m1 >= m2 THEN m1 := d2; m2 := d2; END IF;\n"
         "  RETURN QUERY SELECT CAST(p.role_name AS text), CAST(floor(extract(epoch FROM p.last_utc)) AS bigint),\n"
         "    f.topic, f.tasks, f.first_try, f.later, f.not_solved, f.revealed, f.judged, f.seconds,\n"
         "    CAST(floor(extract(epoch FROM f.last)) AS bigint)\n"
@@ -416,8 +453,16 @@ const char *const Steps[][120] = {
         "  LEFT JOIN LATERAL (SELECT y.topic, sum(y.tasks) AS tasks, sum(y.first_try) AS first_try,\n"
         "    sum(y.later) AS later, sum(y.not_solved) AS not_solved, sum(y.revealed) AS revealed,\n"
         "    sum(y.judged) AS judged, sum(y.seconds) AS seconds, max(y.last_utc) AS last\n"
-        "    FROM quadrivo.tallies y WHERE y.pupil = m.pupil AND y.hour >= (from_utc + 3599) / 3600\n"
-        "    AND y.hour < (to_utc + 3599) / 3600 GROUP BY y.topic) f ON true\n"
+        "    FROM (SELECT * FROM quadrivo.tallies y WHERE y.pupil = m.pupil AND y.span = 1\n"
+        "            AND y.start_utc >= h1 AND y.start_utc < d1\n"
+        "          UNION ALL SELECT * FROM quadrivo.tallies y WHERE y.pupil = m.pupil AND y.span = 1\n"
+        "            AND y.start_utc >= d2 AND y.start_utc < h2\n"
+        "          UNION ALL SELECT * FROM quadrivo.tallies y WHERE y.pupil = m.pupil AND y.span = 2\n"
+        "            AND y.start_utc >= d1 AND y.start_utc < m1\n"
+        "          UNION ALL SELECT * FROM quadrivo.tallies y WHERE y.pupil = m.pupil AND y.span = 2\n"
+        "            AND y.start_utc >= m2 AND y.start_utc < d2\n"
+        "          UNION ALL SELECT * FROM quadrivo.tallies y WHERE y.pupil = m.pupil AND y.span = 3\n"
+        "            AND y.start_utc >= m1 AND y.start_utc < m2) y GROUP BY y.topic) f ON true\n"
         "  WHERE c.name = class_name AND c.teacher = me\n"
         "  ORDER BY p.role_name, f.topic;\n"
         "END $f$",
@@ -442,14 +487,15 @@ const char *const Steps[][120] = {
         " LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $f$\n"
         "DECLARE me bigint := quadrivo.identify(session_user, false);\n"
         "BEGIN\n"
-        "  RETURN QUERY SELECT CAST(y.hour AS bigint) * 3600, CAST(y.first_try AS bigint), CAST(y.later AS bigint),"
+        "  RETURN QUERY SELECT y.start_utc, CAST(y.first_try AS bigint), CAST(y.later AS bigint),"
         " CAST(y.not_solved AS bigint), CAST(y.revealed AS bigint)\n"
         "  FROM quadrivo.people p JOIN quadrivo.tallies y ON y.pupil = p.id\n"
         "  WHERE p.role_name = CAST(pupil_name AS name) AND p.left_utc IS NULL AND y.topic = topic_id\n"
-        "    AND y.hour >= (from_utc + 3599) / 3600 AND y.hour < (to_utc + 3599) / 3600\n"
+        "    AND y.span = 1 AND y.start_utc >= (from_utc + 3599) / 3600 * 3600\n"
+        "    AND y.start_utc < (to_utc + 3599) / 3600 * 3600\n"
         "    AND EXISTS (SELECT 1 FROM quadrivo.members m JOIN quadrivo.classes c ON c.name = m.class\n"
         "      WHERE m.pupil = p.id AND c.teacher = me)\n"
-        "  ORDER BY y.hour;\n"
+        "  ORDER BY y.start_utc;\n"
         "END $f$",
         // Everything under row-level security; what a role may do is in the
         // grants and policies below, and nobody reads a table but the owner
@@ -483,6 +529,7 @@ const char *const Steps[][120] = {
         // only by those who need it.
         "GRANT CREATE ON SCHEMA quadrivo TO %DEFINER%",
         "ALTER FUNCTION quadrivo.hour_of(timestamptz) OWNER TO %DEFINER%",
+        "ALTER FUNCTION quadrivo.span_start(integer, timestamptz) OWNER TO %DEFINER%",
         "ALTER FUNCTION quadrivo.identify(name, boolean) OWNER TO %DEFINER%",
         "ALTER FUNCTION quadrivo.caller_owns_database() OWNER TO %DEFINER%",
         "ALTER FUNCTION quadrivo.answer_arriving() OWNER TO %DEFINER%",

@@ -92,7 +92,7 @@ QString StateOf(const TestCluster::PsqlResult &r)
 QString ServerState()
 {
     const auto r = As(Owner, QStringLiteral(
-        "SELECT relname, query_to_xml(format('SELECT * FROM quadrivo.%I ORDER BY 1', relname), false, true, '')"
+        "SELECT relname, query_to_xml(format('SELECT * FROM quadrivo.%I t ORDER BY t::text', relname), false, true, '')"
         " FROM pg_class WHERE relnamespace = 'quadrivo'::regnamespace AND relkind = 'r' ORDER BY 1;"
         "SELECT relname, relkind, relrowsecurity, relforcerowsecurity, relacl FROM pg_class"
         " WHERE relnamespace = 'quadrivo'::regnamespace ORDER BY 1;"

@@ -99,7 +99,7 @@ QString Dump(const QString &database)
         " WHERE relnamespace = to_regnamespace('quadrivo') ORDER BY 1;"
         "SELECT attrelid::regclass, attname, attacl FROM pg_attribute WHERE attacl IS NOT NULL AND attrelid IN"
         " (SELECT oid FROM pg_class WHERE relnamespace = to_regnamespace('quadrivo')) ORDER BY 1, 2;"
-        "SELECT relname, query_to_xml(format('SELECT * FROM quadrivo.%I ORDER BY 1', relname), false, true, '')"
+        "SELECT relname, query_to_xml(format('SELECT * FROM quadrivo.%I t ORDER BY t::text', relname), false, true, '')"
         " FROM pg_class WHERE relnamespace = to_regnamespace('quadrivo') AND relkind = 'r' ORDER BY 1;"),
                      database);
 }
@@ -254,7 +254,7 @@ TEST_F(SetupTest, AVersionThreeSchemaIsBroughtUpToDate)
                                        " JOIN quadrivo.people p ON p.id = m.pupil"),
                         QStringLiteral("older")),
               QStringLiteral("lehrer anna"));
-    EXPECT_EQ(OwnerSays(QStringLiteral("SELECT tasks || ' ' || first_try FROM quadrivo.tallies"), QStringLiteral("older")),
+    EXPECT_EQ(OwnerSays(QStringLiteral("SELECT tasks || ' ' || first_try FROM quadrivo.tallies WHERE span = 1"), QStringLiteral("older")),
               QStringLiteral("1 1"));
 }
 
