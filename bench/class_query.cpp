@@ -299,7 +299,8 @@ int main(int argc, char **argv)
     // What the owner counts of the class, and the server's figures.
     const auto counted = cluster.psql(
         QLatin1String(TestCluster::DatabaseOwner),
-        QStringLiteral("SELECT count(*), count(DISTINCT (a.pupil, a.task)) FROM quadrivo.answers a "
+        QStringLiteral("SET statement_timeout = 0;\n"
+                       "SELECT count(*), count(DISTINCT (a.pupil, a.task)) FROM quadrivo.answers a "
                        "JOIN quadrivo.members m ON m.pupil = a.pupil WHERE m.class = '%1';\n"
                        "SELECT count(*), pg_size_pretty(pg_relation_size('quadrivo.answers')), "
                        "pg_size_pretty(pg_indexes_size('quadrivo.answers')) FROM quadrivo.answers;\n"

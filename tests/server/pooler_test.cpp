@@ -84,7 +84,8 @@ protected:
             "[databases]\nquadrivo = host=127.0.0.1 port=" + QByteArray::number(cluster->port())
             + " dbname=quadrivo\n[pgbouncer]\nlisten_addr = 127.0.0.1\nlisten_port = " + QByteArray::number(port)
             + "\nunix_socket_dir =\nauth_type = scram-sha-256\nauth_file = " + QFile::encodeName(folder)
-            + "/users.txt\npool_mode = transaction\nlogfile = " + QFile::encodeName(folder)
+            + "/users.txt\npool_mode = transaction\npidfile = " + QFile::encodeName(folder)
+            + "/pooler.pid\nlogfile = " + QFile::encodeName(folder)
             + "/pooler.log\nclient_tls_sslmode = require\nclient_tls_cert_file = "
             + QFile::encodeName(cluster->folder()) + "/server.crt\nclient_tls_key_file = "
             + QFile::encodeName(cluster->folder()) + "/server.key\nserver_tls_sslmode = verify-full\n"
