@@ -333,9 +333,11 @@ std::vector<TopicTally> Record::tallies() const
         ReadTally(q, 1, rows[std::size_t(topic - Topics().data())]);
     }
     // The mistake named most often in the days of the chart, per topic;
-    // on a tie the first id in order.
-    q.prepare(QStringLiteral("SELECT topic, mistake, COUNT(*) AS n FROM answers WHERE mistake <> '' AND at_utc >= ? "
-                             "GROUP BY topic, mistake ORDER BY topic, n DESC, mistake"));
+    // the right answer in another notation is no mistake; on a tie the one
+    // named last.
+    q.prepare(QStringLiteral("SELECT topic, mistake, COUNT(*) AS n, MAX(at_utc) AS latest FROM answers "
+                             "WHERE mistake <> '' AND mistake <> 'notation' AND at_utc >= ? "
+                             "GROUP BY topic, mistake ORDER BY topic, n DESC, latest DESC, mistake"));
     q.addBindValue(QDate::currentDate().addDays(1 - ChartDays).startOfDay().toSecsSinceEpoch());
     if (q.exec())
         while (q.next()) {
@@ -377,8 +379,10 @@ std::vector<practice::Card> Record::cards() const
         return cards;
     QSqlQuery q(QSqlDatabase::database(connection_, false));
     q.setForwardOnly(true);
+    // Judged tasks, and the tasks of windows that only reveal: practised
+    // too, though not solved alone.
     FigureSql sql;
-    sql.having = QStringLiteral("judged = 1");
+    sql.having = QStringLiteral("judged = 1 OR revealed = 1");
     if (!q.exec(TaskRowsSql(sql) + QStringLiteral(" ORDER BY first_utc")))
         return cards;
     const QDate epoch(1970, 1, 1);
@@ -400,7 +404,10 @@ std::vector<practice::Card> Record::cards() const
             dayFrom = date.startOfDay().toSecsSinceEpoch();
             dayTo = date.addDays(1).startOfDay().toSecsSinceEpoch();
         }
-        card->judge(day, q.value(TaskSolvedAt).toInt() == 1, at);
+        if (q.value(TaskJudged).toInt() == 1)
+            card->judge(day, q.value(TaskSolvedAt).toInt() == 1, at);
+        else
+            card->reveal(day, at);
     }
     return cards;
 }

@@ -421,6 +421,51 @@ TEST_F(RecordTest, WaitingAnswersAreMarkedOnceSent)
     EXPECT_EQ(again.tallies()[3].tasks, 1); // a refused attempt still counts here
 }
 
+// «Häufigster Fehler»: the right answer in another notation is no mistake,
+// and of two named as often the one named last.
+TEST_F(RecordTest, TheMostFrequentMistakeIsAMistakeAndTiesGoToTheLatest)
+{
+    Record r(path);
+    ASSERT_TRUE(r.open());
+    const auto named = [&](const char *topic, const char *mistake, int daysBack, int hour) {
+        r.add(JudgedAnswer{TopicById(topic), Outcome::Wrong, 10, {}, 1, mistake}, daysAgo(daysBack, hour));
+    };
+    for (int i = 0; i < 3; ++i)
+        named("klasse8.geraden", "notation", 1, 10 + i);
+    named("klasse8.geraden", "lines.slope-sign", 2, 10);
+    // A tie: the sign named after the forgotten constant.
+    named("klasse9.normalparabel", "parabola.constant-forgotten", 3, 10);
+    named("klasse9.normalparabel", "parabola.shift-sign", 1, 10);
+    named("klasse9.potenzfunktionen", "notation", 1, 10);
+    const auto tallies = r.tallies();
+    EXPECT_EQ(tallyOf(tallies, "klasse8.geraden").mistake, "lines.slope-sign");
+    EXPECT_EQ(tallyOf(tallies, "klasse9.normalparabel").mistake, "parabola.shift-sign");
+    EXPECT_EQ(tallyOf(tallies, "klasse9.potenzfunktionen").mistake, "");
+}
+
+// The cards of «Was üben?»: a task only revealed is practice too.
+TEST_F(RecordTest, CardsCountRevealedTasksAsPractised)
+{
+    Record r(path);
+    ASSERT_TRUE(r.open());
+    r.add(attempt("klasse8.ungleichungen", "t1", 1, Outcome::Revealed, 30), daysAgo(2));
+    r.add(attempt("klasse8.geraden", "t2", 1, Outcome::Wrong, 30), daysAgo(2));
+    r.add(attempt("klasse8.geraden", "t2", 2, Outcome::Revealed, 30), daysAgo(2, 13));
+    for (const practice::Card &c : r.cards()) {
+        if (c.topic->id == "klasse8.ungleichungen") {
+            EXPECT_EQ(c.box, 1);
+            ASSERT_EQ(c.recent.size(), 1u);
+            EXPECT_FALSE(c.recent.front().judged);
+        } else if (c.topic->id == "klasse8.geraden") {
+            ASSERT_EQ(c.recent.size(), 1u) << "a judged task, revealed at last: judged";
+            EXPECT_TRUE(c.recent.front().judged);
+            EXPECT_FALSE(c.recent.front().firstTry);
+        } else {
+            EXPECT_EQ(c.box, 0) << c.topic->id;
+        }
+    }
+}
+
 TEST_F(RecordTest, ResetDeletesEveryAnswer)
 {
     Record r(path);
