@@ -1,6 +1,7 @@
 #include "record/record.h"
 
 #include "files/savefile.h"
+#include "files/text.h"
 #include "record/figures.h"
 
 #include <QDir>
@@ -296,17 +297,17 @@ bool Record::add(const JudgedAnswer &answer, const QDateTime &utc)
     q.prepare(QStringLiteral("INSERT INTO answers (at_utc, topic, outcome, seconds, task, attempt, uuid, mistake) "
                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
     q.addBindValue(utc.toSecsSinceEpoch());
-    q.addBindValue(QString::fromUtf8(answer.topic->id.data(), qsizetype(answer.topic->id.size())));
+    q.addBindValue(qtext(answer.topic->id));
     const std::string_view outcome = OutcomeName(answer.outcome);
     q.addBindValue(QString::fromLatin1(outcome.data(), qsizetype(outcome.size())));
     q.addBindValue(std::isfinite(answer.seconds) ? answer.seconds : 0.0);
     // An answer without a task id is a task of its own.
     q.addBindValue(answer.task.empty() ? QUuid::createUuid().toString(QUuid::WithoutBraces)
-                                       : QString::fromUtf8(answer.task.data(), qsizetype(answer.task.size())));
+                                       : qtext(answer.task));
     q.addBindValue(std::max(answer.attempt, 1));
     q.addBindValue(QUuid::createUuid().toString(QUuid::WithoutBraces));
     // An id of hints/, never anything typed; cut all the same.
-    q.addBindValue(QString::fromUtf8(answer.mistake.data(), qsizetype(std::min<std::size_t>(answer.mistake.size(), 60))));
+    q.addBindValue(qtext(std::string_view(answer.mistake).substr(0, 60)));
     if (!q.exec()) {
         fail(q.lastError().nativeErrorCode());
         return false;
@@ -361,7 +362,7 @@ std::vector<DayTally> Record::days(const QDate &today, std::string_view topicId)
     sql.having = QStringLiteral("first_utc >= ? AND first_utc < ?");
     q.prepare(TaskRowsSql(sql));
     if (!topicId.empty())
-        q.addBindValue(QString::fromUtf8(topicId.data(), qsizetype(topicId.size())));
+        q.addBindValue(qtext(topicId));
     const ChartSpan span(today);
     q.addBindValue(span.fromUtc);
     q.addBindValue(span.toUtc);

@@ -1,5 +1,6 @@
 #include "server/classview.h"
 
+#include "files/text.h"
 #include "record/figures.h"
 #include "server/connection.h"
 #include "server/schema.h"
@@ -13,11 +14,6 @@
 namespace quadrivo::server {
 
 namespace {
-
-QString Text(const std::string &s)
-{
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
 
 // Runs one of the schema's functions with `values` bound, in a transaction
 // of its own pinned to the catalog's search path (a pooler in transaction
@@ -92,7 +88,7 @@ QString PeriodText(Period period, const QDate &today)
 {
     const QString format = QStringLiteral("dd.MM.yyyy");
     return QStringLiteral("%1 (%2 bis %3)")
-        .arg(QString::fromStdString(PeriodCaption(period)), PeriodStart(period, today).toString(format), today.toString(format));
+        .arg(qtext(PeriodCaption(period)), PeriodStart(period, today).toString(format), today.toString(format));
 }
 
 std::optional<QStringList> TeacherClasses(QSqlDatabase &db, QString *error)
@@ -161,7 +157,7 @@ std::optional<std::vector<DayTally>> LoadDays(QSqlDatabase &db, const QString &p
         db,
         QStringLiteral("SELECT hour_utc, first_try, later, not_solved, revealed FROM quadrivo.pupil_days("
                        "CAST(? AS pg_catalog.text), CAST(? AS pg_catalog.text), CAST(? AS bigint), CAST(? AS bigint))"),
-        {pupil, Text(topic), span.fromUtc, span.toUtc}, error, [&](const QSqlQuery &q) {
+        {pupil, qtext(topic), span.fromUtc, span.toUtc}, error, [&](const QSqlQuery &q) {
             if (DayTally *day = span.dayOf(days, q.value(0).toLongLong())) {
                 day->firstTry += q.value(1).toInt();
                 day->later += q.value(2).toInt();

@@ -2,6 +2,7 @@
 
 #include "core/classfigures.h"
 #include "core/topics.h"
+#include "files/text.h"
 #include "server/classview.h"
 #include "server/connection.h"
 #include "server/schema.h"
@@ -394,8 +395,8 @@ std::optional<int> StartFromCommandLine(int argc, char **argv, StartOptions *opt
         QString list;
         for (const Topic &topic : Topics())
             list += QStringLiteral("%1\t%2\n")
-                        .arg(QString::fromUtf8(topic.id.data(), qsizetype(topic.id.size())),
-                             QString::fromStdString(MenuPath(topic)));
+                        .arg(qtext(topic.id),
+                             qtext(MenuPath(topic)));
         // Always UTF-8, whatever the locale: scripts read the ids.
         std::fputs(list.toUtf8().constData(), stdout);
         std::fflush(stdout);
