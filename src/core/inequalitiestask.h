@@ -16,6 +16,9 @@
 
 namespace quadrivo::inequalities {
 
+// The exercise's one menu entry.
+enum class Mode { Inequalities };
+
 inline constexpr int Lines = 3;
 
 // The colour names of the three lines, in line order.

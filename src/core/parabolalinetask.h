@@ -10,6 +10,9 @@
 
 namespace quadrivo::parabolaline {
 
+// The exercise's one menu entry.
+enum class Mode { ParabolaLineIntersections };
+
 // A point of the parabola at a whole x; its y is a whole number or a half.
 struct CurvePoint {
     int X = 0;

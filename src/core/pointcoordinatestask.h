@@ -17,6 +17,9 @@
 
 namespace quadrivo::pointcoordinates {
 
+// The exercise's one menu entry.
+enum class Mode { CoordinateSystem };
+
 // Pixels per unit on both axes of the grid.
 inline constexpr int PixelsPerUnit = 35;
 // Points in a series; the question follows the last of them.

@@ -16,6 +16,9 @@
 
 namespace quadrivo::righttriangle {
 
+// The exercise's one menu entry.
+enum class Mode { RightTriangles };
+
 // The five quantities in the order of the window's rows.
 enum class Quantity { a, b, c, alpha, beta };
 inline constexpr int QuantityCount = 5;

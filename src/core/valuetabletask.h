@@ -15,6 +15,10 @@
 
 namespace quadrivo::valuetable {
 
+// The two value tables, each a window of its own: f(x) = q·x and
+// f(x) = m·x + c.
+enum class Mode { ProportionalFunctions, LinearFunctions };
+
 // A uniform draw: draws.draw(range) + offset.
 struct Range {
     int range;

@@ -10,6 +10,9 @@
 
 namespace quadrivo::vertexform {
 
+// The exercise's one menu entry.
+enum class Mode { VertexForm };
+
 // One task; all zero and empty before the first.
 class Task {
 public:

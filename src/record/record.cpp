@@ -437,7 +437,7 @@ bool Record::exportCsv(const QString &file, QString *error) const
                     continue;
                 const std::string_view idView(id.constData(), std::size_t(id.size()));
                 const Topic *known = TopicById(idView);
-                const Topic unknown{idView, "", false};
+                const Topic unknown{.id = idView};
                 const QByteArray task = q.value(4).toString().toUtf8();
                 const QByteArray mistake = q.value(6).toString().toUtf8();
                 text += CsvLine(std::string_view(utc.constData(), std::size_t(utc.size())),

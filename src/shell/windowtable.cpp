@@ -22,58 +22,39 @@
 #include <array>
 #include <concepts>
 #include <string_view>
+#include <variant>
 
 namespace quadrivo {
 
 namespace {
 
-// A menu entry of a window of type Window: its item, the topic it opens,
-// whether it re-seeds, and its steps on the window.
-template <class Window> struct Entry {
-    const char *item;
-    const Topic *topic;
-    bool reseed;
-    void (*steps)(Window &window);
-};
-
-// The steps of an entry that puts an exercise window into one of its modes.
-template <class Window, auto mode> void enter(Window &window)
+// The topics whose descriptor names the window Window (its objectName,
+// Window::Name), by their index in TopicTable; each must open one of the
+// window's modes.
+template <class Window> consteval std::size_t TopicCount()
 {
-    window.enter(mode);
+    std::size_t count = 0;
+    for (const Topic &topic : TopicTable)
+        count += topic.window == std::string_view(Window::Name);
+    return count;
 }
 
-// The entry that opens the topic with the given id in `mode`, as an entry
-// of the exercise window whose Mode that is. Its menu item is the topic's
-// (a literal of core/topics.h, so its data() ends in a NUL); an id that is
-// not there stops the compilation.
-template <auto mode> struct Opens {
-    consteval Opens(std::string_view id, bool reseed) : index(IndexOf(id)), reseed(reseed) {}
+template <class Window> constexpr auto TopicsOf = [] {
+    std::array<std::size_t, TopicCount<Window>()> indices{};
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < std::size(TopicTable); ++i)
+        if (TopicTable[i].window == std::string_view(Window::Name))
+            indices[n++] = i;
+    return indices;
+}();
 
-    template <ExerciseWindow Window>
-        requires std::same_as<typename Window::Mode, decltype(mode)>
-    constexpr operator Entry<Window>() const
-    {
-        // By index and reference: a compiler that instruments pointers for
-        // the sanitizers cannot follow a pointer at compile time.
-        const Topic &topic = TopicTable[index];
-        return {topic.item.data(), &topic, reseed, enter<Window, mode>};
-    }
-
-    static consteval std::size_t IndexOf(std::string_view id)
-    {
-        for (std::size_t i = 0; i < std::size(TopicTable); ++i)
-            if (TopicTable[i].id == id)
-                return i;
-        throw "not a topic id of core/topics.h";
-    }
-
-    std::size_t index;
-    bool reseed;
-};
-
-void showScore(EvaluationWindow &window)
+// Every topic of the window opens one of the window's own modes.
+template <ExerciseWindow Window> consteval bool OpensItsModes()
 {
-    window.showScore();
+    for (const std::size_t i : TopicsOf<Window>)
+        if (!std::holds_alternative<typename Window::Mode>(TopicTable[i].mode))
+            return false;
+    return true;
 }
 
 // A window that times the session score: its scored answers and its seconds.
@@ -83,13 +64,26 @@ concept KeepsTime = requires(Window &window) {
     &Window::secondCounted;
 };
 
-// The row of a window of type Window with the menu entries Entries.
-template <class Window, const auto &Entries> struct Typed {
+// The row of a window of type Window: an exercise window's menu entries are
+// its topics'; the evaluation window's is its own.
+template <class Window> struct Typed {
     static constexpr auto menu = [] {
-        std::array<MenuEntry, std::size(Entries)> items{};
-        for (std::size_t i = 0; i < items.size(); ++i)
-            items[i] = {Entries[i].item, Entries[i].topic, Entries[i].reseed};
-        return items;
+        if constexpr (ExerciseWindow<Window>) {
+            static_assert(TopicCount<Window>() > 0, "an exercise window that no topic opens");
+            static_assert(OpensItsModes<Window>(), "a topic that names a window not of its mode");
+            std::array<MenuEntry, TopicCount<Window>()> items{};
+            for (std::size_t n = 0; n < items.size(); ++n) {
+                // By index and reference: a compiler that instruments
+                // pointers for the sanitizers cannot follow a pointer at
+                // compile time. The item is a literal of core/topics.h, so
+                // its data() ends in a NUL.
+                const Topic &topic = TopicTable[TopicsOf<Window>[n]];
+                items[n] = {topic.item.data(), &topic, topic.reseed};
+            }
+            return items;
+        } else {
+            return std::array{MenuEntry{Window::Item, nullptr, false}};
+        }
     }();
 
     class Made final : public TableWindow {
@@ -121,8 +115,11 @@ template <class Window, const auto &Entries> struct Typed {
         QWidget *widget() override { return &window_; }
         void applyEntry(std::size_t entry) override
         {
-            topic_ = Entries[entry].topic;
-            Entries[entry].steps(window_);
+            topic_ = menu[entry].topic;
+            if constexpr (ExerciseWindow<Window>)
+                window_.enter(std::get<typename Window::Mode>(topic_->mode));
+            else
+                window_.showScore();
         }
 
     private:
@@ -153,80 +150,34 @@ template <class Window, const auto &Entries> struct Typed {
     }
 };
 
-template <class Window, const auto &Entries> constexpr WindowRow Row(const char *name, Showing showing)
+template <class Window> constexpr WindowRow Row(Showing showing)
 {
-    return {name, &Typed<Window, Entries>::make, showing, Typed<Window, Entries>::menu};
+    return {Window::Name, &Typed<Window>::make, showing, Typed<Window>::menu};
 }
 
-using functiongraph::Mode;
-
-// One entry per topic: the topic's id, the window's mode for it, and
-// whether it re-seeds.
-constexpr Entry<FunctionGraphWindow> ParabelEntries[] = {
-    Opens<Mode::NormalParabola>("klasse9.normalparabel", true),
-    Opens<Mode::GeneralParabola>("klasse9.allgemeine-parabel", true),
-    Opens<Mode::PowerFunction>("klasse9.potenzfunktionen", true),
-    Opens<Mode::DemoNormalParabola>("klasse9.demo.normalparabeln", true),
-    Opens<Mode::DemoGeneralParabola>("klasse9.demo.allgemeine-parabel", true),
-    Opens<Mode::DemoPowerFunction>("klasse9.demo.potenzfunktionen", true),
-    Opens<Mode::DemoExponentialFunction>("klasse9.demo.exponentialfunktionen", true),
-    Opens<Mode::Line>("klasse8.geraden", true),
-};
-constexpr Entry<QuadraticEquationWindow> QGleichungEntries[] = {
-    Opens<quadraticequation::Mode::Exercise>("klasse9.quadratische-gleichung", true),
-    Opens<quadraticequation::Mode::Demo>("klasse9.demo.quadratische-gleichung", true),
-};
-// The evaluation window opens no topic.
-constexpr Entry<EvaluationWindow> EvaluationEntries[] = {{"Anzeigen1", nullptr, false, showScore}};
-constexpr Entry<PointCoordinatesWindow> FunktionEntries[] = {
-    Opens<PointCoordinatesWindow::Mode::CoordinateSystem>("klasse8.koordinatensystem", false),
-};
-constexpr Entry<ProportionalTableWindow> ProportionalEntries[] = {
-    Opens<ProportionalTableWindow::Mode::ProportionalFunctions>("klasse8.proportionale-funktionen", false),
-};
-constexpr Entry<LinearTableWindow> LinearEntries[] = {
-    Opens<LinearTableWindow::Mode::LinearFunctions>("klasse8.lineare-funktionen", false),
-};
-constexpr Entry<LineIntersectionWindow> GleichungEntries[] = {
-    Opens<lineintersection::Mode::FromGraphs>("klasse8.schnittpunkt-aus-graphen", true),
-    Opens<lineintersection::Mode::FromEquations>("klasse8.schnittpunkt-aus-funktionsgleichung", true),
-};
-constexpr Entry<RightTriangleWindow> TrigEntries[] = {
-    Opens<RightTriangleWindow::Mode::RightTriangles>("klasse10.rechtwinklige-dreiecke", true),
-};
-constexpr Entry<InequalitiesWindow> UngleichungEntries[] = {
-    Opens<InequalitiesWindow::Mode::Inequalities>("klasse8.ungleichungen", false),
-};
-constexpr Entry<VertexFormWindow> ScheitelEntries[] = {
-    Opens<VertexFormWindow::Mode::VertexForm>("klasse9.scheitelpunktform", false),
-};
-constexpr Entry<ParabolaLineWindow> SchnParGerEntries[] = {
-    Opens<ParabolaLineWindow::Mode::ParabolaLineIntersections>("klasse9.schnittpunkte-parabel-gerade", false),
-};
-
 constexpr WindowRow Windows[] = {
-    Row<FunctionGraphWindow, ParabelEntries>("Parabel", Showing::Modeless),
-    Row<QuadraticEquationWindow, QGleichungEntries>("qgleichung", Showing::Modeless),
-    Row<EvaluationWindow, EvaluationEntries>("BtnBottomDlg", Showing::Modeless),
-    Row<PointCoordinatesWindow, FunktionEntries>("Funktion", Showing::Modal),
-    Row<ProportionalTableWindow, ProportionalEntries>("BtnBottomDlg2", Showing::Modal),
-    Row<LinearTableWindow, LinearEntries>("BtnBottomDlg3", Showing::Modal),
-    Row<LineIntersectionWindow, GleichungEntries>("gleichung", Showing::Modeless),
-    Row<InequalitiesWindow, UngleichungEntries>("BtnBottomDlg1", Showing::Modal),
-    Row<RightTriangleWindow, TrigEntries>("TrigForm", Showing::Modal),
-    Row<VertexFormWindow, ScheitelEntries>("Unitscheitel", Showing::Modal),
-    Row<ParabolaLineWindow, SchnParGerEntries>("KoSchnParGer", Showing::Modal),
+    Row<FunctionGraphWindow>(Showing::Modeless),
+    Row<QuadraticEquationWindow>(Showing::Modeless),
+    Row<EvaluationWindow>(Showing::Modeless),
+    Row<PointCoordinatesWindow>(Showing::Modal),
+    Row<ProportionalTableWindow>(Showing::Modal),
+    Row<LinearTableWindow>(Showing::Modal),
+    Row<LineIntersectionWindow>(Showing::Modeless),
+    Row<InequalitiesWindow>(Showing::Modal),
+    Row<RightTriangleWindow>(Showing::Modal),
+    Row<VertexFormWindow>(Showing::Modal),
+    Row<ParabolaLineWindow>(Showing::Modal),
 };
 
-// Every topic has exactly one entry, and no two entries share a menu item.
-consteval bool OneEntryPerTopic()
+// Every topic names the window of exactly one row, and no two entries share
+// a menu item.
+consteval bool OneWindowPerTopic()
 {
     for (const Topic &topic : Topics()) {
-        int entries = 0;
+        int rows = 0;
         for (const WindowRow &row : Windows)
-            for (const MenuEntry &entry : row.entries)
-                entries += std::string_view(entry.item) == topic.item; // an entry's item is its topic's
-        if (entries != 1)
+            rows += topic.window == std::string_view(row.name);
+        if (rows != 1)
             return false;
     }
     for (const WindowRow &row : Windows)
@@ -240,7 +191,7 @@ consteval bool OneEntryPerTopic()
         }
     return true;
 }
-static_assert(OneEntryPerTopic());
+static_assert(OneWindowPerTopic());
 
 } // namespace
 

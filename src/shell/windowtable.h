@@ -1,24 +1,23 @@
 #pragma once
 // The exercise windows of the program, one row each, in the order in which
-// they are created: the window's name, how it is made, how it is shown, and
-// the menu entries that open it, one per topic.
+// they are created: the window's class (its objectName is Window::Name), how
+// it is made and how it is shown. An exercise window's menu entries are
+// those of the topics whose descriptors name it (core/topics.h), one per
+// topic, each with the topic's menu item and re-seeding and the window's
+// mode for it; the table does not compile while a topic names no window, or
+// a window not of its mode.
 //
-// An entry of an exercise window names the topic it opens by its id
-// (core/topics.h, where its menu item and its demo flag come from), the
-// window's mode for it and whether it re-seeds the program's draws. Every topic
-// has exactly one entry; the table does not compile otherwise.
-//
-// A menu entry re-seeds the program's draws if it says so, applies its
-// steps to the window (for an exercise window: enter(mode)), and shows the
-// window. The window signals when it poses a task and the outcome of each
+// A menu entry re-seeds the program's draws if the topic says so, applies
+// its steps to the window (for an exercise window: enter(mode)), and shows
+// the window. The window tells when it poses a task and the outcome of each
 // judged answer; its row gives each task posed a new id (a UUID), and
 // makes each judged answer an attempt of that task: the topic of the entry
 // the window was opened with when the task was posed, the attempt's number
 // and the seconds since the previous attempt (the first: since the task was
-// posed), by the clock it is given, and passes the JudgedAnswer on: nothing for a demonstration,
-// nothing before the window's first task. Adding a topic is its row in
-// core/topics.h and its entry here; adding a window is its own files plus
-// one row here.
+// posed), by the clock it is given, and passes the JudgedAnswer on: nothing
+// for a demonstration, nothing before the window's first task. Adding a
+// topic is its descriptor in core/topics.h; adding a window is its own
+// files plus one row here.
 
 #include "core/answer.h"
 

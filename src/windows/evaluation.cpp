@@ -14,7 +14,7 @@ namespace quadrivo {
 EvaluationWindow::EvaluationWindow(Score &score, QWidget *parent)
     : QDialog(parent), score_(score)
 {
-    setObjectName(QStringLiteral("BtnBottomDlg"));
+    setObjectName(QString::fromLatin1(Name));
     setWindowTitle(QStringLiteral("Auswertung"));
     setFont(uiFont(QStringLiteral("MS Sans Serif"), 11, true));
     QPalette blackText = palette();

@@ -21,6 +21,9 @@ struct Score;
 class EvaluationWindow : public QDialog {
     Q_OBJECT
 public:
+    // Its objectName, and the menu entry "Anzeigen" that shows it.
+    static constexpr const char *Name = "BtnBottomDlg";
+    static constexpr const char *Item = "Anzeigen1";
     // The score must outlive the window.
     explicit EvaluationWindow(Score &score, QWidget *parent = nullptr);
 

@@ -110,7 +110,7 @@ void apply(Change change, QWidget *widget)
 FunctionGraphWindow::FunctionGraphWindow(Draws &draws, QWidget *parent)
     : QWidget(parent), draws_(draws)
 {
-    setUpWhiteWindow(this, QStringLiteral("Parabel"), qtext(functiongraph::Info(mode_).caption));
+    setUpWhiteWindow(this, QString::fromLatin1(Name), qtext(functiongraph::Info(mode_).caption));
     setFont(uiFont(QStringLiteral("System"), 13));
     resize(728, 509);
     maximizeWhenShown(this);

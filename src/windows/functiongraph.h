@@ -39,6 +39,8 @@ class ImageView;
 class FunctionGraphWindow : public QWidget {
     Q_OBJECT
 public:
+    // Its objectName, by which the topics name it (core/topics.h).
+    static constexpr const char *Name = "Parabel";
     using Mode = functiongraph::Mode;
 
     explicit FunctionGraphWindow(Draws &draws, QWidget *parent = nullptr);

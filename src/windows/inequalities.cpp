@@ -28,7 +28,7 @@ constexpr int GridRowHeights[inequalities::Lines] = {23, 24, 24};
 
 InequalitiesWindow::InequalitiesWindow(Draws &draws) : draws_(draws)
 {
-    setObjectName(QStringLiteral("BtnBottomDlg1"));
+    setObjectName(QString::fromLatin1(Name));
     setWindowTitle(QStringLiteral("Ungleichungen"));
     setFont(uiFont(QStringLiteral("MS Sans Serif"), 11, true));
     setFixedSize(635, 432);

@@ -32,8 +32,10 @@ class ImageView;
 class InequalitiesWindow : public QDialog {
     Q_OBJECT
 public:
+    // Its objectName, by which the topics name it (core/topics.h).
+    static constexpr const char *Name = "BtnBottomDlg1";
     // The window's one exercise.
-    enum class Mode { Inequalities };
+    using Mode = inequalities::Mode;
 
     explicit InequalitiesWindow(Draws &draws);
     void enter(Mode mode);

@@ -7,7 +7,7 @@
 namespace quadrivo {
 
 LinearTableWindow::LinearTableWindow(ProgramDraws &draws)
-    : ValueTableWindow(draws, QStringLiteral("BtnBottomDlg3"),
+    : ValueTableWindow(draws, QString::fromLatin1(Name),
                      QStringLiteral("Lineare Funktionen Wertetabellen berechnen"), valuetable::Linear,
                      {QStringLiteral("f (x) =           x +"), QPoint(127, 130),
                       QRect(208, 128, 35, 28), "Steigung m", QRect(288, 128, 45, 28),

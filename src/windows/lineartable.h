@@ -9,8 +9,10 @@ namespace quadrivo {
 class LinearTableWindow : public ValueTableWindow {
     Q_OBJECT
 public:
+    // Its objectName, by which the topics name it (core/topics.h).
+    static constexpr const char *Name = "BtnBottomDlg3";
     // The window's one exercise.
-    enum class Mode { LinearFunctions };
+    using Mode = valuetable::Mode;
 
     explicit LinearTableWindow(ProgramDraws &draws);
 

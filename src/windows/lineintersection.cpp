@@ -45,7 +45,7 @@ static_assert(OneRowPerMode(Steps));
 LineIntersectionWindow::LineIntersectionWindow(Draws &draws, QWidget *parent)
     : QWidget(parent), draws_(draws)
 {
-    setUpWhiteWindow(this, QStringLiteral("gleichung"), qtext(lineintersection::StartCaption));
+    setUpWhiteWindow(this, QString::fromLatin1(Name), qtext(lineintersection::StartCaption));
     setFont(uiFont(QStringLiteral("System"), 13));
     resize(760, 509);
     maximizeWhenShown(this);

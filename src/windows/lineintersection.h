@@ -38,6 +38,8 @@ class ImageView;
 class LineIntersectionWindow : public QWidget {
     Q_OBJECT
 public:
+    // Its objectName, by which the topics name it (core/topics.h).
+    static constexpr const char *Name = "gleichung";
     using Mode = lineintersection::Mode;
 
     explicit LineIntersectionWindow(Draws &draws, QWidget *parent = nullptr);

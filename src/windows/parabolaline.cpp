@@ -46,7 +46,7 @@ QLineEdit *edit(QWidget *parent, const char *name, const QRect &geometry)
 ParabolaLineWindow::ParabolaLineWindow(ProgramDraws &draws, QWidget *parent)
     : LargePlotWindow(parent), draws_(draws)
 {
-    setUpWindow(QStringLiteral("KoSchnParGer"), QStringLiteral("Schnittpunkt Parabel-Gerade"),
+    setUpWindow(QString::fromLatin1(Name), QStringLiteral("Schnittpunkt Parabel-Gerade"),
                 {1253, 705});
     maximizeWhenShown(this);
     buildExercise();

@@ -36,9 +36,11 @@ namespace quadrivo {
 class ParabolaLineWindow : public LargePlotWindow {
     Q_OBJECT
 public:
+    // Its objectName, by which the topics name it (core/topics.h).
+    static constexpr const char *Name = "KoSchnParGer";
     // Re-seeds the random generator.
     // The window's one exercise.
-    enum class Mode { ParabolaLineIntersections };
+    using Mode = parabolaline::Mode;
 
     explicit ParabolaLineWindow(ProgramDraws &draws, QWidget *parent = nullptr);
     void enter(Mode mode);

@@ -80,7 +80,7 @@ protected:
 PointCoordinatesWindow::PointCoordinatesWindow(ProgramDraws &draws, QWidget *parent)
     : QDialog(parent), draws_(draws)
 {
-    setUpWhiteWindow(this, QStringLiteral("Funktion"), QStringLiteral("Koordinatensystem"));
+    setUpWhiteWindow(this, QString::fromLatin1(Name), QStringLiteral("Koordinatensystem"));
     setFont(uiFont(QStringLiteral("System"), 13));
     // The buttons stay whole however small the window is made.
     setMinimumSize(633, PanelHeight + 60);

@@ -38,8 +38,10 @@ class ImageView;
 class PointCoordinatesWindow : public QDialog {
     Q_OBJECT
 public:
+    // Its objectName, by which the topics name it (core/topics.h).
+    static constexpr const char *Name = "Funktion";
     // The window's one exercise.
-    enum class Mode { CoordinateSystem };
+    using Mode = pointcoordinates::Mode;
 
     explicit PointCoordinatesWindow(ProgramDraws &draws, QWidget *parent = nullptr);
 

@@ -3,7 +3,7 @@
 namespace quadrivo {
 
 ProportionalTableWindow::ProportionalTableWindow(ProgramDraws &draws)
-    : ValueTableWindow(draws, QStringLiteral("BtnBottomDlg2"),
+    : ValueTableWindow(draws, QString::fromLatin1(Name),
                      QStringLiteral("Proportionale Funktionen Wertetabellen berechnen"),
                      valuetable::Proportional,
                      {QStringLiteral("f (x) =          x "), QPoint(168, 125),

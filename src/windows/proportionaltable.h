@@ -8,8 +8,10 @@ namespace quadrivo {
 class ProportionalTableWindow : public ValueTableWindow {
     Q_OBJECT
 public:
+    // Its objectName, by which the topics name it (core/topics.h).
+    static constexpr const char *Name = "BtnBottomDlg2";
     // The window's one exercise.
-    enum class Mode { ProportionalFunctions };
+    using Mode = valuetable::Mode;
 
     explicit ProportionalTableWindow(ProgramDraws &draws);
 

@@ -34,7 +34,7 @@ static_assert(OneRowPerMode(Modes));
 QuadraticEquationWindow::QuadraticEquationWindow(Draws &draws, QWidget *parent)
     : QDialog(parent), draws_(draws)
 {
-    setObjectName(QStringLiteral("qgleichung"));
+    setObjectName(QString::fromLatin1(Name));
     setWindowTitle(QStringLiteral("Quadratische Gleichung"));
     setFont(uiFont(QStringLiteral("MS Sans Serif"), 16, true));
     QPalette pal = palette();

@@ -26,6 +26,8 @@ namespace quadrivo {
 class QuadraticEquationWindow : public QDialog {
     Q_OBJECT
 public:
+    // Its objectName, by which the topics name it (core/topics.h).
+    static constexpr const char *Name = "qgleichung";
     using Mode = quadraticequation::Mode;
 
     explicit QuadraticEquationWindow(Draws &draws, QWidget *parent = nullptr);

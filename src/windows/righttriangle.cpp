@@ -60,7 +60,7 @@ Quantity quantity(int row)
 RightTriangleWindow::RightTriangleWindow(ProgramDraws &draws, QWidget *parent)
     : QDialog(parent), draws_(draws)
 {
-    setObjectName(QStringLiteral("TrigForm"));
+    setObjectName(QString::fromLatin1(Name));
 
     triangleImage_ = new ImageView(this, QStringLiteral("Image1"), QRect(0, 0, 648, 516));
     triangleImage_->setStretch(true);

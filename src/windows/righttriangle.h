@@ -30,8 +30,10 @@ class ImageView;
 class RightTriangleWindow : public QDialog {
     Q_OBJECT
 public:
+    // Its objectName, by which the topics name it (core/topics.h).
+    static constexpr const char *Name = "TrigForm";
     // The window's one exercise.
-    enum class Mode { RightTriangles };
+    using Mode = righttriangle::Mode;
 
     // Re-seeds the random generator.
     explicit RightTriangleWindow(ProgramDraws &draws, QWidget *parent = nullptr);

@@ -45,7 +45,7 @@ QLineEdit *edit(QWidget *parent, const char *name, const QRect &geometry, const 
 VertexFormWindow::VertexFormWindow(Draws &draws, QWidget *parent)
     : LargePlotWindow(parent), draws_(draws)
 {
-    setUpWindow(QStringLiteral("Unitscheitel"), QStringLiteral("Scheitelpunktform"), {1294, 716});
+    setUpWindow(QString::fromLatin1(Name), QStringLiteral("Scheitelpunktform"), {1294, 716});
     setFont(uiFont(QStringLiteral("Arial Narrow"), 13));
 
     buildExercise();

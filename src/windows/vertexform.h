@@ -40,8 +40,10 @@ namespace quadrivo {
 class VertexFormWindow : public LargePlotWindow {
     Q_OBJECT
 public:
+    // Its objectName, by which the topics name it (core/topics.h).
+    static constexpr const char *Name = "Unitscheitel";
     // The window's one exercise.
-    enum class Mode { VertexForm };
+    using Mode = vertexform::Mode;
 
     explicit VertexFormWindow(Draws &draws, QWidget *parent = nullptr);
     void enter(Mode mode);

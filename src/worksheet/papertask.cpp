@@ -22,6 +22,7 @@
 #include <array>
 #include <cmath>
 #include <string_view>
+#include <variant>
 
 namespace quadrivo::worksheet {
 
@@ -111,6 +112,11 @@ QString FactorOnPaper(const std::string &factor)
     return factor.empty() ? QStringLiteral("1") : qtext(factor);
 }
 
+// «Normalparabel», «Allgemeine Parabel», «Potenzfunktionen». Well-posed:
+// the vertex lies at the centre of the grid, so the curve is there to read
+// (every draw is). The key: the boxes as the window expects them, "1" where
+// the window takes an empty factor box, and the whole function as a teacher
+// writes it: "f(x) = x² − 10x + 28", "f(x) = −(x + 2)³ − 1".
 PaperTask FunctionGraphPaper(Draws &draws, functiongraph::Mode mode)
 {
     using functiongraph::Layout;
@@ -135,6 +141,9 @@ PaperTask FunctionGraphPaper(Draws &draws, functiongraph::Mode mode)
     return t;
 }
 
+// «Geraden». Well-posed: the line through two grid points, drawn over the
+// grid; not along the x-axis, where the black line would vanish in the
+// black axis. The key: slope and intercept of that line.
 PaperTask LinesPaper(Draws &draws)
 {
     PaperTask t;
@@ -170,6 +179,10 @@ bool AllNamed(const picture::Picture &p)
                        [](const picture::Curve &c) { return !c.name.text.isEmpty(); });
 }
 
+// «Schnittpunkt aus Graphen». Well-posed: f and g cross (a draw with equal
+// slopes is replaced) and both carry their names. The key: slopes,
+// intercepts, and S: the exact crossing, each coordinate rounded to
+// hundredths on its own.
 PaperTask LineIntersectionFromGraphsPaper(Draws &draws)
 {
     PaperTask t;
@@ -197,6 +210,9 @@ PaperTask LineIntersectionFromGraphsPaper(Draws &draws)
     return t;
 }
 
+// «Schnittpunktberechnung». Well-posed: the two equations have different
+// slopes (the model never draws equal ones here). The key: the exact S, as
+// reduced fractions.
 PaperTask LineIntersectionFromEquationsPaper(Draws &draws)
 {
     PaperTask t;
@@ -262,6 +278,11 @@ bool ShadesATriangle(const inequalities::Task &task, const picture::Picture &p)
         && AllNamed(p);
 }
 
+// «Ungleichungen». Well-posed: three different lines, no two parallel; the
+// three corners lie in the grid and the lines bound a triangle of at least
+// one square unit; the shaded region is that triangle and nothing else (the
+// seed a fifth of a unit inside every side); each line carries its name.
+// The key: the equation of each line.
 PaperTask InequalitiesPaper(Draws &draws)
 {
     PaperTask t;
@@ -281,6 +302,8 @@ PaperTask InequalitiesPaper(Draws &draws)
     return t;
 }
 
+// «Quadratische Gleichung». Well-posed: the printed equation (every draw
+// is). The key: its solutions.
 PaperTask QuadraticEquationPaper(Draws &draws)
 {
     PaperTask t;
@@ -292,6 +315,9 @@ PaperTask QuadraticEquationPaper(Draws &draws)
     return t;
 }
 
+// «Koordinatensystem». Well-posed: five different points listed with whole
+// coordinates in the grid (a series that lists a point twice is replaced).
+// The key: «Ja» or «Nein» for the five points as listed.
 PaperTask PointCoordinatesPaper(Draws &draws)
 {
     PaperTask t;
@@ -321,6 +347,9 @@ PaperTask PointCoordinatesPaper(Draws &draws)
     return t;
 }
 
+// «Proportionale Funktionen», «Lineare Funktionen». Well-posed: the given
+// cells of the table fix the rule (every draw's do). The key: the empty
+// cells and the rule.
 PaperTask ValueTablePaper(Draws &draws, const valuetable::Kind &kind)
 {
     PaperTask t;
@@ -343,6 +372,8 @@ PaperTask ValueTablePaper(Draws &draws, const valuetable::Kind &kind)
     return t;
 }
 
+// «Scheitelpunktform». Well-posed: the printed function (every draw is).
+// The key: vertex form and vertex.
 PaperTask VertexFormPaper(Draws &draws)
 {
     PaperTask t;
@@ -356,6 +387,8 @@ PaperTask VertexFormPaper(Draws &draws)
     return t;
 }
 
+// «Schnittpunkte Parabel-Gerade». Well-posed: the vertex in the grid; f and
+// g carry their names. The key: the window's revealed lines (exact).
 PaperTask ParabolaLinePaper(Draws &draws)
 {
     PaperTask t;
@@ -375,24 +408,6 @@ PaperTask ParabolaLinePaper(Draws &draws)
     return t;
 }
 
-// The value of a quantity of the task as the window has it.
-double ValueOf(const righttriangle::Task &task, righttriangle::Quantity quantity)
-{
-    switch (quantity) {
-    case righttriangle::Quantity::a:
-        return task.triangle().sideA;
-    case righttriangle::Quantity::b:
-        return task.triangle().sideB;
-    case righttriangle::Quantity::c:
-        return task.triangle().sideC;
-    case righttriangle::Quantity::alpha:
-        return task.alpha();
-    case righttriangle::Quantity::beta:
-        break;
-    }
-    return task.beta();
-}
-
 // The five values as a pupil works them out from the two givens as they
 // are printed (the window's own values of the given pair, already rounded
 // as printed).
@@ -400,7 +415,7 @@ std::array<double, righttriangle::QuantityCount> PrintedSolution(const righttria
 {
     const righttriangle::Quantity first = righttriangle::QuantityOf(task.givenPair()[0]);
     const righttriangle::Quantity second = righttriangle::QuantityOf(task.givenPair()[1]);
-    return righttriangle::SolvedFrom(first, ValueOf(task, first), second, ValueOf(task, second));
+    return righttriangle::SolvedFrom(first, task.value(first), second, task.value(second));
 }
 
 // Every length positive, every angle between 0° and 90°, the hypotenuse the
@@ -412,6 +427,12 @@ bool IsRightTriangle(const std::array<double, righttriangle::QuantityCount> &v)
         && beta > 0 && beta < 90;
 }
 
+// «Rechtwinklige Dreiecke». Well-posed: the two printed givens make a right
+// triangle: lengths positive, the hypotenuse the longest side, angles
+// between 0° and 90°. The key: worked out from the printed (rounded)
+// givens and rounded as printed, lengths to hundredths of a cm, angles to
+// tenths of a degree (righttriangle::SolvedFrom), not the hidden
+// triangle's unrounded values, which the window shows.
 PaperTask RightTrianglePaper(Draws &draws)
 {
     using righttriangle::Quantity;
@@ -475,50 +496,94 @@ Piece KeyText(const QString &text)
 
 namespace {
 
-struct Maker {
-    std::string_view id;
-    PaperTask (*make)(Draws &draws);
-};
-
-// The topics on paper, by id.
-constexpr Maker Makers[] = {
-    {"klasse8.koordinatensystem", PointCoordinatesPaper},
-    {"klasse8.proportionale-funktionen", [](Draws &draws) { return ValueTablePaper(draws, valuetable::Proportional); }},
-    {"klasse8.lineare-funktionen", [](Draws &draws) { return ValueTablePaper(draws, valuetable::Linear); }},
-    {"klasse8.geraden", LinesPaper},
-    {"klasse8.schnittpunkt-aus-graphen", LineIntersectionFromGraphsPaper},
-    {"klasse8.schnittpunkt-aus-funktionsgleichung", LineIntersectionFromEquationsPaper},
-    {"klasse8.ungleichungen", InequalitiesPaper},
-    {"klasse9.quadratische-gleichung", QuadraticEquationPaper},
-    {"klasse9.normalparabel", [](Draws &draws) { return FunctionGraphPaper(draws, functiongraph::Mode::NormalParabola); }},
-    {"klasse9.allgemeine-parabel", [](Draws &draws) { return FunctionGraphPaper(draws, functiongraph::Mode::GeneralParabola); }},
-    {"klasse9.scheitelpunktform", VertexFormPaper},
-    {"klasse9.schnittpunkte-parabel-gerade", ParabolaLinePaper},
-    {"klasse9.potenzfunktionen", [](Draws &draws) { return FunctionGraphPaper(draws, functiongraph::Mode::PowerFunction); }},
-    {"klasse10.rechtwinklige-dreiecke", RightTrianglePaper},
-};
-
-const Maker *MakerOf(const Topic &topic)
+// The maker of each exercise's topics, by the topic's mode. A demonstration
+// is not on paper: it has no maker.
+PaperTask Paper(Draws &draws, pointcoordinates::Mode)
 {
-    if (topic.demo)
-        return nullptr;
-    for (const Maker &m : Makers)
-        if (m.id == topic.id)
-            return &m;
-    return nullptr;
+    return PointCoordinatesPaper(draws);
+}
+
+PaperTask Paper(Draws &draws, valuetable::Mode mode)
+{
+    switch (mode) {
+    case valuetable::Mode::ProportionalFunctions:
+        return ValueTablePaper(draws, valuetable::Proportional);
+    case valuetable::Mode::LinearFunctions:
+        break;
+    }
+    return ValueTablePaper(draws, valuetable::Linear);
+}
+
+PaperTask Paper(Draws &draws, functiongraph::Mode mode)
+{
+    switch (mode) {
+    case functiongraph::Mode::NormalParabola:
+    case functiongraph::Mode::GeneralParabola:
+    case functiongraph::Mode::PowerFunction:
+        return FunctionGraphPaper(draws, mode);
+    case functiongraph::Mode::Line:
+        return LinesPaper(draws);
+    case functiongraph::Mode::DemoNormalParabola:
+    case functiongraph::Mode::DemoGeneralParabola:
+    case functiongraph::Mode::DemoPowerFunction:
+    case functiongraph::Mode::DemoExponentialFunction:
+        break;
+    }
+    return {};
+}
+
+PaperTask Paper(Draws &draws, lineintersection::Mode mode)
+{
+    switch (mode) {
+    case lineintersection::Mode::FromGraphs:
+        return LineIntersectionFromGraphsPaper(draws);
+    case lineintersection::Mode::FromEquations:
+        break;
+    }
+    return LineIntersectionFromEquationsPaper(draws);
+}
+
+PaperTask Paper(Draws &draws, inequalities::Mode)
+{
+    return InequalitiesPaper(draws);
+}
+
+PaperTask Paper(Draws &draws, quadraticequation::Mode mode)
+{
+    switch (mode) {
+    case quadraticequation::Mode::Exercise:
+        return QuadraticEquationPaper(draws);
+    case quadraticequation::Mode::Demo:
+        break;
+    }
+    return {};
+}
+
+PaperTask Paper(Draws &draws, vertexform::Mode)
+{
+    return VertexFormPaper(draws);
+}
+
+PaperTask Paper(Draws &draws, parabolaline::Mode)
+{
+    return ParabolaLinePaper(draws);
+}
+
+PaperTask Paper(Draws &draws, righttriangle::Mode)
+{
+    return RightTrianglePaper(draws);
 }
 
 } // namespace
 
 bool OnPaper(const Topic &topic)
 {
-    return MakerOf(topic) != nullptr;
+    return !topic.demo;
 }
 
 PaperTask MakePaperTask(Draws &draws, const Topic &topic)
 {
-    const Maker *maker = MakerOf(topic);
-    PaperTask t = maker ? maker->make(draws) : PaperTask{};
+    PaperTask t = OnPaper(topic) ? std::visit([&](auto mode) { return Paper(draws, mode); }, topic.mode) : PaperTask{};
     if (t.heading.isEmpty())
         t.heading = qtext(MenuCaption(topic));
     return t;

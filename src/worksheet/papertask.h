@@ -51,10 +51,22 @@ struct PaperTask {
 // The topics that make sense on paper: every one but the demonstrations.
 bool OnPaper(const Topic &topic);
 
-// Draws one task of the topic from the given draws. The topic must be one
-// OnPaper accepts. A draw that would not be well-posed on paper (see
-// WELLPOSED.md beside this file) is replaced by the next draw of the same
-// draws, so the same draws still give the same task.
+// Draws one task of the topic from the given draws, by the maker of the
+// topic's exercise and mode (papertask.cpp). The topic must be one OnPaper
+// accepts.
+//
+// A sheet is handed out unchecked: every task must be answerable from what
+// is printed, and every key entry must follow from it. A window may show a
+// task that is not (it draws as it was designed); on paper a draw that is
+// not well-posed is replaced by the next draw of the same draws, so one
+// seed still gives one fixed sheet. What is well-posed for each exercise is
+// written beside its maker; for every picture the grid and the axes never
+// hide a line or a curve (they are drawn over them in their colour, each
+// named one with its name beside it), nothing of a curve, a line, a fill or
+// a name leaves the grid's frame, and a line or curve the picture names (f,
+// g, P, B, G) has room for its name inside the frame, or the draw is
+// replaced. tests/ui/worksheet_topics_test.cpp checks every topic over 200
+// seeds from the written PDFs.
 PaperTask MakePaperTask(Draws &draws, const Topic &topic);
 
 } // namespace quadrivo::worksheet

@@ -40,6 +40,6 @@ TEST(Lernstand, CsvLinesAreSemicolonSeparatedWithDecimalComma)
     EXPECT_EQ(CsvLine("t", *TopicById("klasse9.scheitelpunktform"), Outcome::Wrong, 2, "a", 1, "vertex.swapped"),
               "t;klasse9.scheitelpunktform;Klasse 9 > Scheitelpunktform;falsch;2,0;a;1;vertex.swapped\r\n");
     // A field with a semicolon or a quote is quoted.
-    const Topic odd{"x;\"y\"", "", false};
+    const Topic odd{.id = "x;\"y\""};
     EXPECT_EQ(CsvLine("t", odd, Outcome::Wrong, 1, "a;b", 1), "t;\"x;\"\"y\"\"\";;falsch;1,0;\"a;b\";1;\r\n");
 }
