@@ -51,6 +51,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <variant>
 #include <vector>
 
 using namespace quadrivo;
@@ -151,135 +152,167 @@ Action openAndNew(const char *entry, const char *window, const char *neu)
 constexpr double HandlerGoal = 1.0;  // a sixteenth of a 60 Hz frame
 constexpr double TrackBarGoal = 2.0; // dragging stays smooth at 120 Hz
 
-void registerFunctionGraph()
-{
-    step("Parabel/Neu Normalparabel", HandlerGoal, open("Normalparabel"), click("Parabel", "Button3"));
-    step("Parabel/Neu Allgemeine Parabel", HandlerGoal, open("AllgemeineParabeln"), click("Parabel", "Button3"));
-    step("Parabel/Neu Potenzfunktion", HandlerGoal, open("Potenzfunktionen1"), click("Parabel", "Button3"));
-    step("Parabel/Neu Exponentialfunktion (Demo)", HandlerGoal, open("Exponentialfunktionen1"),
-         click("Parabel", "Button3"));
-    step("Parabel/Prüfen Allgemeine Parabel", HandlerGoal,
-         [] {
-             program->open("AllgemeineParabeln");
-             program->click("Parabel", "Button3");
-             program->type("Parabel", "Edit2", "3");
-         },
-         click("Parabel", "Button1"), [] { program->clear("Parabel", {"Label2"}); });
-    step("Parabel/Neu Gerade", HandlerGoal, open("Geraden1"), click("Parabel", "Button2"));
-    step("Parabel/Prüfen Gerade", HandlerGoal,
-         [] {
-             program->open("Geraden1");
-             program->click("Parabel", "Button2");
-             program->type("Parabel", "Edit1", "2");
-             program->type("Parabel", "Edit2", "1");
-         },
-         click("Parabel", "Button5"), [] { program->clear("Parabel", {"Label2"}); });
-}
+// The steps of each exercise's topics, chosen by the topic's mode: its menu
+// entry and window come from its descriptor (core/topics.h), the buttons are
+// the window's own. A new topic's mode without steps here does not compile.
+struct TopicEntry {
+    const char *item, *window;
+    explicit TopicEntry(const Topic &topic) : item(topic.item.data()), window(topic.window.data()) {}
+    std::string name(const char *step) const { return std::string(window) + "/" + step; }
+};
 
-void registerQuadraticEquation()
+void Steps(const TopicEntry &e, functiongraph::Mode mode)
 {
-    step("qgleichung/Neu", HandlerGoal, open("QuadratischeGleichung2"), click("qgleichung", "Button2"));
-    step("qgleichung/Neu (Demo)", HandlerGoal, open("QuadratischeGleichung3"), click("qgleichung", "Button2"));
-    step("qgleichung/Prüfen", HandlerGoal,
-         [] {
-             openAndNew("QuadratischeGleichung2", "qgleichung", "Button2")();
-             program->type("qgleichung", "Edit1", "2");
-             program->type("qgleichung", "Edit2", "-3");
-         },
-         click("qgleichung", "Button1"), [] { program->clear("qgleichung", {"Label9"}); });
-}
-
-void registerValueTable()
-{
-    for (auto [entry, window] : {std::pair{"ProportiohnaleFunktionen1", "BtnBottomDlg2"},
-                                 std::pair{"Funktionen1", "BtnBottomDlg3"}}) {
-        const std::string name = window;
-        step(name + "/Neu", HandlerGoal, open(entry), click(window, "Button2"));
-        step(name + "/Prüfen", HandlerGoal, openAndNew(entry, window, "Button2"), click(window, "Button1"),
-             [window = window] { program->clear(window, {"Label1"}); });
+    using functiongraph::Mode;
+    switch (mode) {
+    case Mode::NormalParabola:
+        step(e.name("Neu Normalparabel"), HandlerGoal, open(e.item), click(e.window, "Button3"));
+        break;
+    case Mode::GeneralParabola:
+        step(e.name("Neu Allgemeine Parabel"), HandlerGoal, open(e.item), click(e.window, "Button3"));
+        step(e.name("Prüfen Allgemeine Parabel"), HandlerGoal,
+             [e] {
+                 program->open(e.item);
+                 program->click(e.window, "Button3");
+                 program->type(e.window, "Edit2", "3");
+             },
+             click(e.window, "Button1"), [e] { program->clear(e.window, {"Label2"}); });
+        break;
+    case Mode::PowerFunction:
+        step(e.name("Neu Potenzfunktion"), HandlerGoal, open(e.item), click(e.window, "Button3"));
+        break;
+    case Mode::DemoExponentialFunction:
+        step(e.name("Neu Exponentialfunktion (Demo)"), HandlerGoal, open(e.item), click(e.window, "Button3"));
+        break;
+    case Mode::Line:
+        step(e.name("Neu Gerade"), HandlerGoal, open(e.item), click(e.window, "Button2"));
+        step(e.name("Prüfen Gerade"), HandlerGoal,
+             [e] {
+                 program->open(e.item);
+                 program->click(e.window, "Button2");
+                 program->type(e.window, "Edit1", "2");
+                 program->type(e.window, "Edit2", "1");
+             },
+             click(e.window, "Button5"), [e] { program->clear(e.window, {"Label2"}); });
+        break;
+    case Mode::DemoNormalParabola:
+    case Mode::DemoGeneralParabola:
+    case Mode::DemoPowerFunction:
+        // As the other modes' "Neu" on the same window.
+        break;
     }
 }
 
-void registerLineIntersection()
+void Steps(const TopicEntry &e, quadraticequation::Mode mode)
 {
-    step("gleichung/Neu aus Graphen", HandlerGoal, open("MenuSPausGr"), click("gleichung", "Button2"));
-    step("gleichung/Prüfen aus Graphen", HandlerGoal,
-         [] {
-             openAndNew("MenuSPausGr", "gleichung", "Button2")();
-             for (const char *edit : {"Edit1", "Edit2", "Edit3", "Edit4"})
-                 program->type("gleichung", edit, "1");
-         },
-         click("gleichung", "Button5"),
-         [] {
-             program->clear("gleichung", {"Label2", "Label6", "Label9"});
-             program->hide("gleichung", {"Label2", "Label6", "Button7"});
-         });
-    step("gleichung/S anzeigen", HandlerGoal, openAndNew("MenuSPausGr", "gleichung", "Button2"),
-         click("gleichung", "Button7"), [] { program->hide("gleichung", {"Label9"}); });
-    step("gleichung/Neu aus Funktionsgleichung", HandlerGoal, open("MenuSPausFgl"), click("gleichung", "Button8"));
-    step("gleichung/Prüfen aus Funktionsgleichung", HandlerGoal,
-         [] {
-             openAndNew("MenuSPausFgl", "gleichung", "Button8")();
-             program->type("gleichung", "Edit5", "1");
-             program->type("gleichung", "Edit6", "2");
-         },
-         click("gleichung", "Button9"), [] { program->hide("gleichung", {"Image1", "Label9"}); });
+    switch (mode) {
+    case quadraticequation::Mode::Exercise:
+        step(e.name("Neu"), HandlerGoal, open(e.item), click(e.window, "Button2"));
+        step(e.name("Prüfen"), HandlerGoal,
+             [e] {
+                 openAndNew(e.item, e.window, "Button2")();
+                 program->type(e.window, "Edit1", "2");
+                 program->type(e.window, "Edit2", "-3");
+             },
+             click(e.window, "Button1"), [e] { program->clear(e.window, {"Label9"}); });
+        break;
+    case quadraticequation::Mode::Demo:
+        step(e.name("Neu (Demo)"), HandlerGoal, open(e.item), click(e.window, "Button2"));
+        break;
+    }
 }
 
-void registerInequalities()
+void Steps(const TopicEntry &e, valuetable::Mode)
+{
+    step(e.name("Neu"), HandlerGoal, open(e.item), click(e.window, "Button2"));
+    step(e.name("Prüfen"), HandlerGoal, openAndNew(e.item, e.window, "Button2"), click(e.window, "Button1"),
+         [e] { program->clear(e.window, {"Label1"}); });
+}
+
+void Steps(const TopicEntry &e, lineintersection::Mode mode)
+{
+    switch (mode) {
+    case lineintersection::Mode::FromGraphs:
+        step(e.name("Neu aus Graphen"), HandlerGoal, open(e.item), click(e.window, "Button2"));
+        step(e.name("Prüfen aus Graphen"), HandlerGoal,
+             [e] {
+                 openAndNew(e.item, e.window, "Button2")();
+                 for (const char *edit : {"Edit1", "Edit2", "Edit3", "Edit4"})
+                     program->type(e.window, edit, "1");
+             },
+             click(e.window, "Button5"),
+             [e] {
+                 program->clear(e.window, {"Label2", "Label6", "Label9"});
+                 program->hide(e.window, {"Label2", "Label6", "Button7"});
+             });
+        step(e.name("S anzeigen"), HandlerGoal, openAndNew(e.item, e.window, "Button2"),
+             click(e.window, "Button7"), [e] { program->hide(e.window, {"Label9"}); });
+        break;
+    case lineintersection::Mode::FromEquations:
+        step(e.name("Neu aus Funktionsgleichung"), HandlerGoal, open(e.item), click(e.window, "Button8"));
+        step(e.name("Prüfen aus Funktionsgleichung"), HandlerGoal,
+             [e] {
+                 openAndNew(e.item, e.window, "Button8")();
+                 program->type(e.window, "Edit5", "1");
+                 program->type(e.window, "Edit6", "2");
+             },
+             click(e.window, "Button9"), [e] { program->hide(e.window, {"Image1", "Label9"}); });
+        break;
+    }
+}
+
+void Steps(const TopicEntry &e, inequalities::Mode)
 {
     // "Neu" draws the lines, floods the region (at most the whole picture)
     // and draws the grid over it.
-    step("BtnBottomDlg1/Neu", HandlerGoal, open("Ungleichungen1"), click("BtnBottomDlg1", "Button1"));
-    step("BtnBottomDlg1/Prüfen", HandlerGoal, openAndNew("Ungleichungen1", "BtnBottomDlg1", "Button1"),
-         click("BtnBottomDlg1", "Button2"), [] { program->hide("BtnBottomDlg1", {"StringGrid1"}); });
-    step("BtnBottomDlg1/Kopieren", HandlerGoal, openAndNew("Ungleichungen1", "BtnBottomDlg1", "Button1"),
-         click("BtnBottomDlg1", "Button3"));
+    step(e.name("Neu"), HandlerGoal, open(e.item), click(e.window, "Button1"));
+    step(e.name("Prüfen"), HandlerGoal, openAndNew(e.item, e.window, "Button1"), click(e.window, "Button2"),
+         [e] { program->hide(e.window, {"StringGrid1"}); });
+    step(e.name("Kopieren"), HandlerGoal, openAndNew(e.item, e.window, "Button1"), click(e.window, "Button3"));
 }
 
-void registerRightTriangle()
+void Steps(const TopicEntry &e, righttriangle::Mode)
 {
-    step("TrigForm/Neu", HandlerGoal, open("MenuItem5"), click("TrigForm", "Button2"));
-    step("TrigForm/Prüfen", HandlerGoal, openAndNew("MenuItem5", "TrigForm", "Button2"),
-         click("TrigForm", "Button1"),
-         [] { program->clear("TrigForm", {"Label6", "Label7", "Label8", "Label9", "Label10"}); });
+    step(e.name("Neu"), HandlerGoal, open(e.item), click(e.window, "Button2"));
+    step(e.name("Prüfen"), HandlerGoal, openAndNew(e.item, e.window, "Button2"), click(e.window, "Button1"),
+         [e] { program->clear(e.window, {"Label6", "Label7", "Label8", "Label9", "Label10"}); });
 }
 
-void registerVertexForm()
+void Steps(const TopicEntry &e, vertexform::Mode)
 {
-    const Action opened = openAndNew("MenuItem7", "Unitscheitel", "Button1");
-    auto moveTrackBar = [] {
-        auto *bar = program->control<QSlider>("Unitscheitel", "TrackBar2");
+    const Action opened = openAndNew(e.item, e.window, "Button1");
+    auto moveTrackBar = [e] {
+        auto *bar = program->control<QSlider>(e.window, "TrackBar2");
         bar->setValue(bar->value() == 3 ? -3 : 3);
     };
-    step("Unitscheitel/Neu", HandlerGoal, open("MenuItem7"), click("Unitscheitel", "Button1"));
-    step("Unitscheitel/Prüfen", HandlerGoal, opened, click("Unitscheitel", "Button2"),
-         [] { program->clear("Unitscheitel", {"StaticText4", "StaticText9", "StaticText10"}); });
-    step("Unitscheitel/Track bar move", TrackBarGoal, opened, moveTrackBar);
+    step(e.name("Neu"), HandlerGoal, open(e.item), click(e.window, "Button1"));
+    step(e.name("Prüfen"), HandlerGoal, opened, click(e.window, "Button2"),
+         [e] { program->clear(e.window, {"StaticText4", "StaticText9", "StaticText10"}); });
+    step(e.name("Track bar move"), TrackBarGoal, opened, moveTrackBar);
     // The same move with the repaint that follows it in the event loop.
-    step("Unitscheitel/Track bar move + repaint", TrackBarGoal, opened, [moveTrackBar] {
+    step(e.name("Track bar move + repaint"), TrackBarGoal, opened, [moveTrackBar] {
         moveTrackBar();
         QApplication::processEvents();
     });
-    step("Unitscheitel/Worksheet line on typing", HandlerGoal,
-         [opened] {
+    step(e.name("Worksheet line on typing"), HandlerGoal,
+         [e, opened] {
              opened();
-             program->click("Unitscheitel", "Button3");
+             program->click(e.window, "Button3");
          },
-         [] {
-             auto *edit = program->control<QLineEdit>("Unitscheitel", "Edit9");
+         [e] {
+             auto *edit = program->control<QLineEdit>(e.window, "Edit9");
              edit->setText(edit->text() == QLatin1String("2") ? QStringLiteral("3") : QStringLiteral("2"));
          });
 }
 
-void registerPointCoordinates()
+void Steps(const TopicEntry &e, pointcoordinates::Mode)
 {
     // The question after five points and its verdict are message boxes;
     // answering them gives the next point.
-    auto answerBoxes = [] {
+    auto answerBoxes = [e] {
         for (bool open = true; open;) {
             open = false;
-            for (QMessageBox *box : program->window("Funktion")->findChildren<QMessageBox *>())
+            for (QMessageBox *box : program->window(e.window)->findChildren<QMessageBox *>())
                 if (box->isVisible()) {
                     box->done(QMessageBox::Yes);
                     open = true;
@@ -287,16 +320,16 @@ void registerPointCoordinates()
         }
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
-    const Action opened = [] {
-        openAndNew("Koordinatensystem1", "Funktion", "Button1")();
-        program->click("Funktion", "button2");
+    const Action opened = [e] {
+        openAndNew(e.item, e.window, "Button1")();
+        program->click(e.window, "button2");
     };
-    step("Funktion/Neues Koordinatensystem", HandlerGoal, open("Koordinatensystem1"), click("Funktion", "Button1"));
+    step(e.name("Neues Koordinatensystem"), HandlerGoal, open(e.item), click(e.window, "Button1"));
     // Every sixth one opens the question instead.
-    step("Funktion/Neuer Punkt", HandlerGoal, opened, click("Funktion", "button2"), answerBoxes);
+    step(e.name("Neuer Punkt"), HandlerGoal, opened, click(e.window, "button2"), answerBoxes);
     // The click is the check: a mark on the grid and the verdict.
-    step("Funktion/Klick auf das Gitter (Prüfen)", HandlerGoal, opened, [] {
-        QWidget *grid = program->control("Funktion", "Zeichenflaeche");
+    step(e.name("Klick auf das Gitter (Prüfen)"), HandlerGoal, opened, [e] {
+        QWidget *grid = program->control(e.window, "Zeichenflaeche");
         const QPointF at(405, 305);
         QMouseEvent press(QEvent::MouseButtonPress, at, grid->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);
@@ -304,12 +337,20 @@ void registerPointCoordinates()
     });
 }
 
-void registerParabolaLine()
+void Steps(const TopicEntry &e, parabolaline::Mode)
 {
-    step("KoSchnParGer/Neu", HandlerGoal, open("SchnParGer"), click("KoSchnParGer", "Button1"));
-    step("KoSchnParGer/Prüfen", HandlerGoal, openAndNew("SchnParGer", "KoSchnParGer", "Button1"),
-         click("KoSchnParGer", "Button2"),
-         [] { program->clear("KoSchnParGer", {"StaticText5", "StaticText6", "StaticText7", "StaticText8"}); });
+    step(e.name("Neu"), HandlerGoal, open(e.item), click(e.window, "Button1"));
+    step(e.name("Prüfen"), HandlerGoal, openAndNew(e.item, e.window, "Button1"), click(e.window, "Button2"),
+         [e] { program->clear(e.window, {"StaticText5", "StaticText6", "StaticText7", "StaticText8"}); });
+}
+
+// Every topic's steps, in the order of the window table.
+void registerExercises()
+{
+    for (const WindowRow &row : WindowTable())
+        for (const MenuEntry &entry : row.entries)
+            if (entry.topic)
+                std::visit([topic = entry.topic](auto mode) { Steps(TopicEntry(*topic), mode); }, entry.topic->mode);
 }
 
 // The small plot's grid and axes: our canvas against QPainter without
@@ -640,17 +681,8 @@ int main(int argc, char **argv)
     program = &p;
     p.shell.Main->show();
 
-    // In the order of the window table.
-    registerFunctionGraph();
-    registerQuadraticEquation();
-    registerPointCoordinates();
-    registerValueTable();
-    registerLineIntersection();
-    registerInequalities();
+    registerExercises();
     registerFloodFill();
-    registerRightTriangle();
-    registerVertexForm();
-    registerParabolaLine();
     registerCanvasPair();
     const QTemporaryDir recordFolder;
     registerRecord(recordFolder.path());
