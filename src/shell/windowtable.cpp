@@ -96,21 +96,20 @@ template <class Window> struct Typed {
                                  [&score](Outcome outcome) { score.count(outcome); });
                 QObject::connect(&window_, &Window::secondCounted, &window_, [&score] { score.tick(); });
             }
-            if constexpr (ExerciseWindow<Window>) {
-                QObject::connect(&window_, &Window::taskPosed, &window_, [this] {
-                    timer_.start(QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString());
-                    taskTopic_ = topic_;
-                });
-                QObject::connect(&window_, &Window::answered, &window_, [this, sink = needs.sink](Outcome outcome) {
-                    if (auto answer = timer_.judged(taskTopic_, outcome)) {
-                        answer->mistake = std::exchange(mistake_, std::string());
-                        sink(*answer);
-                    }
-                });
-                if constexpr (NamesMistakes<Window>)
-                    QObject::connect(&window_, &Window::mistakeNamed, &window_,
-                                     [this](const std::string &id) { mistake_ = id; });
-            }
+            if constexpr (ExerciseWindow<Window>)
+                window_.listen({.posed =
+                                    [this] {
+                                        timer_.start(
+                                            QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString());
+                                        taskTopic_ = topic_;
+                                    },
+                                .answered =
+                                    [this, sink = needs.sink](Outcome outcome, std::string_view mistake) {
+                                        if (auto answer = timer_.judged(taskTopic_, outcome)) {
+                                            answer->mistake = mistake;
+                                            sink(*answer);
+                                        }
+                                    }});
         }
         QWidget *widget() override { return &window_; }
         void applyEntry(std::size_t entry) override
@@ -123,7 +122,6 @@ template <class Window> struct Typed {
         }
 
     private:
-        std::string mistake_; // named by the window for the answer it reports next
         // A window that draws tasks is given the program's draws, the
         // evaluation window the session score.
         static Window made(const WindowNeeds &needs)

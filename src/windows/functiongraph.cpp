@@ -286,7 +286,7 @@ void FunctionGraphWindow::newTask()
     hint_->clear();
     task_.newTask(draws_, mode_);
     curveHints_ = hints::CurveHintsOf(task_, mode_);
-    emit taskPosed();
+    posed();
     picture::Draw(plot_->canvas(), picture::FunctionGraph(task_, mode_));
     plot_->setAccessibleDescription(qtext(picture::DescribeFunctionGraph(task_, mode_)));
     if (const auto solution = task_.demoSolution(mode_)) {
@@ -313,13 +313,15 @@ void FunctionGraphWindow::check()
     checkButton_->hide();
     if (outcome.right) {
         // A check that finds no mistake clears the line.
-        showHints(*outcome.right ? hints::CheckHints{}
-                                 : hints::CurveCheck(curveHints_, textOf(factorEdit_), textOf(middleEdit_),
-                                                     textOf(constantEdit_)));
+        const hints::CheckHints hints =
+            *outcome.right ? hints::CheckHints{}
+                           : hints::CurveCheck(curveHints_, textOf(factorEdit_), textOf(middleEdit_),
+                                               textOf(constantEdit_));
+        showHints(hints);
         const Outcome judged = *outcome.right ? Outcome::Right : Outcome::Wrong;
         if (outcome.scored)
             emit scored(judged);
-        emit answered(judged);
+        answered(judged, hints.mistake);
     }
 }
 
@@ -339,7 +341,7 @@ void FunctionGraphWindow::newLineTask()
     secondPoint_ = points.second;
     hint_->clear();
     lineHints_ = hints::LineHintsOf(firstPoint_, secondPoint_);
-    emit taskPosed();
+    posed();
     picture::Draw(plot_->canvas(), picture::StraightLine(firstPoint_, secondPoint_));
     plot_->setAccessibleDescription(qtext(picture::DescribeStraightLine(firstPoint_, secondPoint_)));
 }
@@ -357,8 +359,10 @@ void FunctionGraphWindow::checkLine()
     messageLabel_->show();
     // A hint for each box the verdict calls wrong (it takes an unreduced
     // slope as right); none clears the line.
-    showHints(hints::LineCheck(lineHints_, textOf(factorEdit_), textOf(middleEdit_), judgement.m, judgement.c));
-    emit answered(judgement.right() ? Outcome::Right : Outcome::Wrong);
+    const hints::CheckHints hints =
+        hints::LineCheck(lineHints_, textOf(factorEdit_), textOf(middleEdit_), judgement.m, judgement.c);
+    showHints(hints);
+    answered(judgement.right() ? Outcome::Right : Outcome::Wrong, hints.mistake);
 }
 
 void FunctionGraphWindow::stopAndHide()
@@ -394,8 +398,6 @@ void FunctionGraphWindow::showHints(const hints::CheckHints &hints)
     PlaceHintUnderPlot(hint_, surfaceSize(this), viewSize(this), 109);
     // The hint and the boxes it speaks of, as much as a small screen shows.
     scrollIntoView({hint_, factorEdit_, middleEdit_, constantEdit_}, 8);
-    if (!hints.mistake.empty())
-        emit mistakeNamed(hints.mistake);
 }
 
 } // namespace quadrivo

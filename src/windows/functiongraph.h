@@ -18,10 +18,10 @@
 // Timer1 (scoreClock_). In the line layout the factor box takes the slope m
 // and the middle box the intercept c.
 
-#include "core/answer.h"
 #include "core/geometry.h"
 #include "core/functiongraphtask.h"
 #include "hints/exercises.h"
+#include "widgets/exercise.h"
 
 #include <optional>
 #include <QWidget>
@@ -36,7 +36,7 @@ namespace quadrivo {
 
 class ImageView;
 
-class FunctionGraphWindow : public QWidget {
+class FunctionGraphWindow : public QWidget, public Exercise {
     Q_OBJECT
 public:
     // Its objectName, by which the topics name it (core/topics.h).
@@ -53,18 +53,10 @@ public:
     const functiongraph::Task &task() const { return task_; }
 
 signals:
-    // A new task is on display; its answers are timed from here.
-    void taskPosed();
-    // Each judged answer, a demonstration's too (the shell records none of
-    // those).
-    void answered(quadrivo::Outcome outcome);
     // A judged answer of a timed parabola mode, for the session score.
     void scored(quadrivo::Outcome outcome);
     // A second of the timer has passed, for the session score.
     void secondCounted();
-    // The typical mistake recognised behind the wrong answer about to be
-    // reported (of a line: the slope's before the intercept's).
-    void mistakeNamed(const std::string &id);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -100,7 +92,7 @@ private:
     void stopAndHide();
     void turnOneHalfIntoSign();
     void countSecond();
-    // Shows the hints of a check and names its mistake for the record.
+    // Shows the hints of a check, none clearing the line.
     void showHints(const hints::CheckHints &hints);
 
     ImageView *plot_;

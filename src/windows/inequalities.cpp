@@ -133,7 +133,7 @@ void InequalitiesWindow::newTask()
     equationTable_->hide();
     startTable();
     task_.newTask(draws_);
-    emit taskPosed();
+    posed();
     for (int line = 0; line < inequalities::Lines; ++line)
         listLine(task_.first(line), task_.second(line));
     picture::Draw(plot_->canvas(), picture::Inequalities(task_));
@@ -143,7 +143,7 @@ void InequalitiesWindow::newTask()
 void InequalitiesWindow::reveal()
 {
     equationTable_->show();
-    emit answered(Outcome::Revealed);
+    answered(Outcome::Revealed);
 }
 
 void InequalitiesWindow::copyPicture()

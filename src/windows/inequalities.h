@@ -13,9 +13,9 @@
 // Button1 "&Neu" (newButton_), Button2 "&Prüfen" (checkButton_), Button3
 // "&Kopieren" (copyButton_), CancelBtn (cancelButton_), HelpBtn (helpButton_).
 
-#include "core/answer.h"
 #include "core/geometry.h"
 #include "core/inequalitiestask.h"
+#include "widgets/exercise.h"
 
 #include <QDialog>
 
@@ -29,7 +29,7 @@ namespace quadrivo {
 
 class ImageView;
 
-class InequalitiesWindow : public QDialog {
+class InequalitiesWindow : public QDialog, public Exercise {
     Q_OBJECT
 public:
     // Its objectName, by which the topics name it (core/topics.h).
@@ -42,12 +42,6 @@ public:
 
     // The task on display.
     const inequalities::Task &task() const { return task_; }
-
-signals:
-    // A new task is on display; its answers are timed from here.
-    void taskPosed();
-    // Each "&Prüfen" of a task: the equations revealed.
-    void answered(quadrivo::Outcome outcome);
 
 private:
     void newTask();

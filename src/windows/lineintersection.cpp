@@ -192,7 +192,7 @@ void LineIntersectionWindow::newTask(Mode mode)
         emptyEdit(pointYEdit_);
     }
     task_.newTask(draws_, mode);
-    emit taskPosed();
+    posed();
     showNewTask();
     if (fromGraph)
         return;
@@ -223,8 +223,9 @@ void LineIntersectionWindow::check()
     if (!task_.drawn())
         return;
     // A check that finds no mistake clears the line.
-    showHints(check.right ? hints::CheckHints{} : HintsFor(boxes));
-    emit answered(check.right ? Outcome::Right : Outcome::Wrong);
+    const hints::CheckHints hints = check.right ? hints::CheckHints{} : HintsFor(boxes);
+    showHints(hints);
+    answered(check.right ? Outcome::Right : Outcome::Wrong, hints.mistake);
 }
 
 hints::CheckHints LineIntersectionWindow::HintsFor(const std::array<std::string, 4> &boxes) const
@@ -245,8 +246,6 @@ void LineIntersectionWindow::showHints(const hints::CheckHints &hints)
     PlaceHintUnderPlot(hint_, surfaceSize(this), viewSize(this), PanelHeight);
     // The hint and the boxes it speaks of, as much as a small screen shows.
     scrollIntoView({hint_, fSlopeEdit_, gInterceptEdit_}, 8);
-    if (!hints.mistake.empty())
-        emit mistakeNamed(hints.mistake);
 }
 
 void LineIntersectionWindow::revealIfPointEntered()
@@ -260,7 +259,7 @@ void LineIntersectionWindow::reveal(Mode mode)
     if (!lineintersection::Info(mode).fromGraph)
         plot_->show();
     pointLabel_->show();
-    emit answered(Outcome::Revealed);
+    answered(Outcome::Revealed);
 }
 
 void LineIntersectionWindow::turnOneHalfIntoSign()

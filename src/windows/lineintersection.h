@@ -20,9 +20,9 @@
 // with Button5 (graphCheckButton_), Button2 (graphNewButton_) and Button6
 // (escButton_), Button9 (equationCheckButton_), Button8 (equationNewButton_).
 
-#include "core/answer.h"
 #include "core/lineintersectiontask.h"
 #include "hints/exercises.h"
+#include "widgets/exercise.h"
 
 #include <QWidget>
 
@@ -35,7 +35,7 @@ namespace quadrivo {
 
 class ImageView;
 
-class LineIntersectionWindow : public QWidget {
+class LineIntersectionWindow : public QWidget, public Exercise {
     Q_OBJECT
 public:
     // Its objectName, by which the topics name it (core/topics.h).
@@ -51,15 +51,6 @@ public:
     // The task on display.
     const lineintersection::Task &task() const { return task_; }
 
-signals:
-    // The typical mistake recognised behind the wrong answer about to be
-    // reported, just before answered().
-    void mistakeNamed(const std::string &id);
-    // A new task is on display; its answers are timed from here.
-    void taskPosed();
-    // Each judged answer and each revealed S.
-    void answered(quadrivo::Outcome outcome);
-
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
@@ -74,8 +65,7 @@ private:
     // The hints of a wrong answer from graphs (f and g typed the other way
     // round, or each line's boxes under its name).
     hints::CheckHints HintsFor(const std::array<std::string, 4> &boxes) const;
-    // Shows the hints of a check, none clearing the line, and names the
-    // mistake for the record.
+    // Shows the hints of a check, none clearing the line.
     void showHints(const hints::CheckHints &hints);
     // Shows S, and in the equation mode the plot.
     void reveal(Mode mode);

@@ -193,7 +193,7 @@ void ParabolaLineWindow::newTask()
                          radicandEdit_, x1Edit_, x2Edit_})
         emptyEdit(e);
     task_ = parabolaline::DrawTask(draws_);
-    emit taskPosed();
+    posed();
     draw(picture::ParabolaLine(task_), picture::DescribeParabolaLine(task_));
 }
 
@@ -205,7 +205,7 @@ void ParabolaLineWindow::reveal()
     setStaticText(intersection2Solution_, qtext(s.intersection2));
     setStaticText(lineSolution_, qtext(s.line));
     setStaticText(parabolaSolution_, qtext(s.parabola));
-    emit answered(Outcome::Revealed);
+    answered(Outcome::Revealed);
 }
 
 void ParabolaLineWindow::openHelp()

@@ -22,9 +22,9 @@
 //   StaticText20 step2Hint_             StaticText21 step3Hint_             StaticText22 step4Hint_
 //   StaticText23 rootBar_               StaticText24 formulaCaption_
 
-#include "core/answer.h"
 #include "core/parabolalinetask.h"
 #include "windows/largeplotwindow.h"
+#include "widgets/exercise.h"
 
 class QFrame;
 class QLabel;
@@ -33,7 +33,7 @@ class QPushButton;
 
 namespace quadrivo {
 
-class ParabolaLineWindow : public LargePlotWindow {
+class ParabolaLineWindow : public LargePlotWindow, public Exercise {
     Q_OBJECT
 public:
     // Its objectName, by which the topics name it (core/topics.h).
@@ -47,12 +47,6 @@ public:
 
     // The task on display (all zero before the first "Neu").
     const parabolaline::Task &task() const { return task_; }
-
-signals:
-    // A new task is on display; its answers are timed from here.
-    void taskPosed();
-    // Each "Prüfen" of a task: the solution revealed.
-    void answered(quadrivo::Outcome outcome);
 
 private:
     void newTask();

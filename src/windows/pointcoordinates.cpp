@@ -250,7 +250,7 @@ void PointCoordinatesWindow::newPointClicked()
 void PointCoordinatesWindow::askQuestion()
 {
     asking_ = true;
-    emit taskPosed();
+    posed();
     auto *box = new QMessageBox(QMessageBox::Question, windowTitle(), qtext(pointcoordinates::Question),
                                 QMessageBox::Yes | QMessageBox::No, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
@@ -265,7 +265,7 @@ void PointCoordinatesWindow::askQuestion()
                                       : chosen == QMessageBox::No ? pointcoordinates::Answer::No
                                                                   : pointcoordinates::Answer::None;
         const bool right = series_.answer(answer);
-        emit answered(right ? Outcome::Right : Outcome::Wrong);
+        answered(right ? Outcome::Right : Outcome::Wrong);
         showVerdict(right ? pointcoordinates::RightAnswerVerdict : pointcoordinates::WrongAnswerVerdict);
     });
     box->open();
@@ -292,7 +292,7 @@ void PointCoordinatesWindow::newTask()
     // Every point starts from a new seed.
     draws_.reseed();
     const Point point = series_.newPoint(draws_);
-    emit taskPosed();
+    posed();
     xEdit_->setText(qtext(IntText(point.X)));
     yEdit_->setText(qtext(IntText(point.Y)));
 }
@@ -338,7 +338,7 @@ void PointCoordinatesWindow::check()
     const std::string x = textOf(xEdit_);
     const std::string y = textOf(yEdit_);
     showMessage(qtext(pointcoordinates::ClickVerdict(tenths, x, y)));
-    emit answered(pointcoordinates::Hits(tenths, x, y) ? Outcome::Right : Outcome::Wrong);
+    answered(pointcoordinates::Hits(tenths, x, y) ? Outcome::Right : Outcome::Wrong);
 }
 
 } // namespace quadrivo

@@ -16,9 +16,9 @@
 // &Punkt" (newPointButton_), Button3 "&Prüfen" (checkButton_), HelpBtn
 // (helpButton_), CancelBtn (cancelButton_).
 
-#include "core/answer.h"
 #include "core/geometry.h"
 #include "core/pointcoordinatestask.h"
+#include "widgets/exercise.h"
 
 #include <QDialog>
 
@@ -35,7 +35,7 @@ namespace quadrivo {
 
 class ImageView;
 
-class PointCoordinatesWindow : public QDialog {
+class PointCoordinatesWindow : public QDialog, public Exercise {
     Q_OBJECT
 public:
     // Its objectName, by which the topics name it (core/topics.h).
@@ -51,12 +51,6 @@ public:
     const pointcoordinates::Series &series() const { return series_; }
     // The last click in tenths of a unit (its pixel until it is judged).
     Point lastClick() const { return {clickX_, clickY_}; }
-
-signals:
-    // A point is given or the question asked; its answer is timed from here.
-    void taskPosed();
-    // Each judged click and each judged answer to the question.
-    void answered(quadrivo::Outcome outcome);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -96,7 +96,7 @@ void QuadraticEquationWindow::newTask()
     setLabelText(messageLabel_, QString());
     hint_->clear();
     task_.newTask(draws_);
-    emit taskPosed();
+    posed();
     setLabelText(equationLabel_, qtext(task_.equation()));
 }
 
@@ -110,9 +110,7 @@ void QuadraticEquationWindow::check()
     setStaticText(hint_, hint ? qtext(hint->text) : QString());
     // The hint beside the boxes on a screen too small for the window.
     scrollIntoView({hint_, x1Edit_, x2Edit_}, 8);
-    if (hint)
-        emit mistakeNamed(hint->id);
-    emit answered(right ? Outcome::Right : Outcome::Wrong);
+    answered(right ? Outcome::Right : Outcome::Wrong, hint ? std::string_view(hint->id) : std::string_view());
 }
 
 } // namespace quadrivo

@@ -10,8 +10,8 @@
 // (checkButton_), Button2 (newButton_), CancelBtn (escButton_), HelpBtn
 // (helpButton_), Label10 (demoLabel_).
 
-#include "core/answer.h"
 #include "core/quadraticequationtask.h"
+#include "widgets/exercise.h"
 
 #include <QDialog>
 
@@ -23,7 +23,7 @@ class QPushButton;
 
 namespace quadrivo {
 
-class QuadraticEquationWindow : public QDialog {
+class QuadraticEquationWindow : public QDialog, public Exercise {
     Q_OBJECT
 public:
     // Its objectName, by which the topics name it (core/topics.h).
@@ -40,15 +40,6 @@ public:
 
     // The task on display.
     const quadraticequation::Task &task() const { return task_; }
-
-signals:
-    // The typical mistake recognised behind the wrong answer about to be
-    // reported, just before answered().
-    void mistakeNamed(const std::string &id);
-    // A new task is on display; its answers are timed from here.
-    void taskPosed();
-    // Each judged answer.
-    void answered(quadrivo::Outcome outcome);
 
 private:
     void newTask();

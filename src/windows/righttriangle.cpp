@@ -146,7 +146,7 @@ void RightTriangleWindow::newTask()
     // so the triangle is placed on the bitmap's own centre.
     Canvas &canvas = triangleImage_->canvas();
     task_.newTask(draws_, righttriangle::FrameOf(0, 0, canvas.width(), canvas.height()));
-    emit taskPosed();
+    posed();
     for (int i = 0; i < QuantityCount; ++i) {
         answerEdits_[i]->setVisible(task_.asked(quantity(i)));
         setLabelText(nameLabels_[i], qtext(task_.nameText(quantity(i))));
@@ -172,9 +172,7 @@ void RightTriangleWindow::reveal()
     setStaticText(hint_, hint ? qtext(hint->text) : QString());
     // The values shown, the boxes and the hint together on a small screen.
     scrollIntoView({hint_, answerEdits_[0]}, 8);
-    if (hint)
-        emit mistakeNamed(hint->id);
-    emit answered(Outcome::Revealed);
+    answered(Outcome::Revealed, hint ? std::string_view(hint->id) : std::string_view());
 }
 
 } // namespace quadrivo

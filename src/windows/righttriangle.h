@@ -10,8 +10,8 @@
 // Label1 .. Label5 nameLabels_, Edit1 .. Edit5 answerEdits_ and Label6 ..
 // Label10 valueLabels_.
 
-#include "core/answer.h"
 #include "core/righttriangletask.h"
+#include "widgets/exercise.h"
 
 #include <QDialog>
 
@@ -27,7 +27,7 @@ namespace quadrivo {
 
 class ImageView;
 
-class RightTriangleWindow : public QDialog {
+class RightTriangleWindow : public QDialog, public Exercise {
     Q_OBJECT
 public:
     // Its objectName, by which the topics name it (core/topics.h).
@@ -45,15 +45,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
-
-signals:
-    // The typical mistake recognised behind a value typed before "Prüfen",
-    // just before answered().
-    void mistakeNamed(const std::string &id);
-    // A new task is on display; its answers are timed from here.
-    void taskPosed();
-    // Each "Prüfen" of a task: the values revealed.
-    void answered(quadrivo::Outcome outcome);
 
 private:
     void newTask();

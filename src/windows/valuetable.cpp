@@ -162,7 +162,7 @@ void ValueTableWindow::newTask()
         else
             cell.reset();
     }
-    emit taskPosed();
+    posed();
     for (int i = 1; i <= valuetable::Task::Columns; ++i)
         xCells_[i - 1]->setText(qtext(task_.xText(i)));
     for (int column : task_.givenColumns())
@@ -224,9 +224,7 @@ void ValueTableWindow::check()
     const hints::CheckHints hints = hints::HintsOf(boxes);
     setStaticText(hint_, qtext(hints.text));
     placeHints();
-    if (!hints.mistake.empty())
-        emit mistakeNamed(hints.mistake);
-    emit answered(verdict.right() ? Outcome::Right : Outcome::Wrong);
+    answered(verdict.right() ? Outcome::Right : Outcome::Wrong, hints.mistake);
 }
 
 } // namespace quadrivo

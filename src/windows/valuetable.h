@@ -11,9 +11,9 @@
 // (interceptEdit_), Button1 "&Prüfen" (checkButton_), Button2 "&Neu"
 // (newButton_), HelpBtn (helpButton_), CancelBtn (cancelButton_).
 
-#include "core/answer.h"
 #include "core/valuetabletask.h"
 #include "hints/mistake.h"
+#include "widgets/exercise.h"
 
 #include <QDialog>
 #include <QHash>
@@ -31,7 +31,7 @@ class QPushButton;
 
 namespace quadrivo {
 
-class ValueTableWindow : public QDialog {
+class ValueTableWindow : public QDialog, public Exercise {
     Q_OBJECT
 public:
     // The rule line "f (x) = … x …" with its boxes and what each box is
@@ -44,17 +44,6 @@ public:
         std::optional<QRect> interceptBox; // linear table only
         const char *interceptName = nullptr;
     };
-
-signals:
-    // The typical mistake recognised behind the wrong answer about to be
-    // reported, just before answered().
-    void mistakeNamed(const std::string &id);
-    // A new task is on display; its answers are timed from here.
-    void taskPosed();
-    // Each judged "Prüfen": the rule line and every y cell as one answer.
-    // Leaving a box of the rule line gives a hint on that box only and
-    // reports nothing.
-    void answered(quadrivo::Outcome outcome);
 
 protected:
     ValueTableWindow(ProgramDraws &draws, const QString &name, const QString &caption,

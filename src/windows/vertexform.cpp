@@ -216,7 +216,7 @@ void VertexFormWindow::newTask()
 {
     draw(picture::LargePlot(), picture::DescribeLargePlot());
     task_ = vertexform::DrawTask(draws_);
-    emit taskPosed();
+    posed();
     solutionLabel_->setText(qtext(task_.vertexForm()));
     taskLabel_->setText(qtext(task_.taskText()));
     solutionVertexLabel_->setText(qtext(task_.vertex()));
@@ -284,9 +284,8 @@ void VertexFormWindow::check()
          {hints::SlidersHint(formRight, vertexRight, parabolaRight, stretchHalves, vertexX, vertexY), {}}});
     setStaticText(hint_, qtext(hints.text));
     scrollIntoView({hint_, taskLabel_, vertexFormEdit_, vertexEdit_}, 8);
-    if (!hints.mistake.empty())
-        emit mistakeNamed(hints.mistake);
-    emit answered(vertexform::AllRight(task_, form, vertex, stretchHalves, vertexX, vertexY) ? Outcome::Right : Outcome::Wrong);
+    answered(vertexform::AllRight(task_, form, vertex, stretchHalves, vertexX, vertexY) ? Outcome::Right : Outcome::Wrong,
+             hints.mistake);
 }
 
 void VertexFormWindow::openHelp()

@@ -22,10 +22,10 @@
 //   StaticText25 step5Line_           TrackBar1 stretchBar_             TrackBar2 xShiftBar_
 //   TrackBar3 yShiftBar_
 
-#include "core/answer.h"
 #include "core/vertexformtask.h"
 #include "hints/exercises.h"
 #include "windows/largeplotwindow.h"
+#include "widgets/exercise.h"
 
 #include <optional>
 
@@ -37,7 +37,7 @@ class QSlider;
 
 namespace quadrivo {
 
-class VertexFormWindow : public LargePlotWindow {
+class VertexFormWindow : public LargePlotWindow, public Exercise {
     Q_OBJECT
 public:
     // Its objectName, by which the topics name it (core/topics.h).
@@ -50,15 +50,6 @@ public:
 
     // The task on display (all zero and empty before the first "Neu").
     const vertexform::Task &task() const { return task_; }
-
-signals:
-    // The typical mistake recognised behind the wrong answer about to be
-    // reported (the vertex form's before the vertex's), just before answered().
-    void mistakeNamed(const std::string &id);
-    // A new task is on display; its answers are timed from here.
-    void taskPosed();
-    // Each "Prüfen" of a task: vertex form, vertex and parabola as one answer.
-    void answered(quadrivo::Outcome outcome);
 
 private:
     void newTask();
