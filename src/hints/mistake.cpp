@@ -196,8 +196,6 @@ CheckHints Gathered(const std::vector<NamedHint> &hints)
     }
     CheckHints out;
     for (const Line &l : lines) {
-        if (!out.text.empty())
-            out.text += '\n';
         std::string names;
         for (std::size_t i = 0; i < l.names.size(); ++i) {
             if (i > 0)
@@ -211,12 +209,17 @@ CheckHints Gathered(const std::vector<NamedHint> &hints)
         }
         const std::string_view body =
             std::string_view(l.text).substr(l.text.rfind(Lead, 0) == 0 ? Lead.size() : 0);
-        out.text += std::string(Lead) + (names.empty() ? "" : names + ": ") + std::string(body);
-        if (out.mistake.empty())
-            out.mistake = l.id;
-        out.ids.push_back(l.id);
+        out.lines.push_back({l.id, std::string(Lead) + (names.empty() ? "" : names + ": ") + std::string(body)});
     }
     return out;
+}
+
+std::string CheckHints::text() const
+{
+    std::string text;
+    for (const Hint &line : lines)
+        text += (text.empty() ? "" : "\n") + line.text;
+    return text;
 }
 
 CheckHints HintsOf(const std::vector<Box> &boxes)
@@ -231,32 +234,16 @@ CheckHints HintsOf(const std::vector<Box> &boxes)
 CheckHints Named(std::string_view name, CheckHints hints)
 {
     constexpr std::string_view Lead = "Tipp: ";
-    std::string named;
-    std::size_t start = 0;
-    while (start < hints.text.size()) {
-        std::size_t end = hints.text.find('\n', start);
-        if (end == std::string::npos)
-            end = hints.text.size();
-        std::string_view line = std::string_view(hints.text).substr(start, end - start);
-        if (!named.empty())
-            named += '\n';
-        named += Lead;
-        named += name;
-        named += ": ";
-        named += line.substr(line.rfind(Lead, 0) == 0 ? Lead.size() : 0);
-        start = end + 1;
+    for (Hint &line : hints.lines) {
+        const std::string_view body = std::string_view(line.text).substr(line.text.rfind(Lead, 0) == 0 ? Lead.size() : 0);
+        line.text = std::string(Lead) + std::string(name) + ": " + std::string(body);
     }
-    hints.text = std::move(named);
     return hints;
 }
 
 CheckHints Joined(CheckHints first, const CheckHints &second)
 {
-    if (!second.text.empty())
-        first.text += first.text.empty() ? second.text : "\n" + second.text;
-    if (first.mistake.empty())
-        first.mistake = second.mistake;
-    first.ids.insert(first.ids.end(), second.ids.begin(), second.ids.end());
+    first.lines.insert(first.lines.end(), second.lines.begin(), second.lines.end());
     return first;
 }
 

@@ -78,16 +78,20 @@ private:
     std::unique_ptr<Answers> answers_;
 };
 
-// The hints of one check over several answer boxes: each hint in a line of
+// The hints of one check over several answer boxes: each hint a line of
 // its own, in the order of the boxes; a hint that several boxes give stands
-// once, under the names of those boxes («Tipp: Spalte 1 und 4: …»); the id
-// of the first, which the window names for the record. A box without a
-// recogniser (no task yet, or an answer the window judged right) is left
-// out.
+// once, under the names of those boxes («Tipp: Spalte 1 und 4: …»). A box
+// without a recogniser (no task yet, or an answer the window judged right)
+// is left out.
 struct CheckHints {
-    std::string text;    // «Tipp: …», a line each; empty: none
-    std::string mistake; // the first hint's id; empty: none
-    std::vector<std::string> ids = {}; // each line's id, in order
+    std::vector<Hint> lines; // each a «Tipp: …» with its mistake's id
+
+    bool empty() const { return lines.empty(); }
+    // The lines as the window shows them, one below the other; empty: none.
+    std::string text() const;
+    // The first line's mistake, which the window names for the record;
+    // empty: none.
+    std::string mistake() const { return lines.empty() ? std::string() : lines.front().id; }
 };
 struct Box {
     const std::optional<Recogniser> *recogniser;

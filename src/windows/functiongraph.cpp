@@ -321,7 +321,7 @@ void FunctionGraphWindow::check()
         const Outcome judged = *outcome.right ? Outcome::Right : Outcome::Wrong;
         if (outcome.scored)
             emit scored(judged);
-        answered(judged, hints.mistake);
+        answered(judged, hints.mistake());
     }
 }
 
@@ -362,7 +362,7 @@ void FunctionGraphWindow::checkLine()
     const hints::CheckHints hints =
         hints::LineCheck(lineHints_, textOf(factorEdit_), textOf(middleEdit_), judgement.m, judgement.c);
     showHints(hints);
-    answered(judgement.right() ? Outcome::Right : Outcome::Wrong, hints.mistake);
+    answered(judgement.right() ? Outcome::Right : Outcome::Wrong, hints.mistake());
 }
 
 void FunctionGraphWindow::stopAndHide()
@@ -394,7 +394,7 @@ void FunctionGraphWindow::resizeEvent(QResizeEvent *event)
 
 void FunctionGraphWindow::showHints(const hints::CheckHints &hints)
 {
-    setStaticText(hint_, qtext(hints.text));
+    setStaticText(hint_, qtext(hints.text()));
     PlaceHintUnderPlot(hint_, surfaceSize(this), viewSize(this), 109);
     // The hint and the boxes it speaks of, as much as a small screen shows.
     scrollIntoView({hint_, factorEdit_, middleEdit_, constantEdit_}, 8);

@@ -225,7 +225,7 @@ void LineIntersectionWindow::check()
     // A check that finds no mistake clears the line.
     const hints::CheckHints hints = check.right ? hints::CheckHints{} : HintsFor(boxes);
     showHints(hints);
-    answered(check.right ? Outcome::Right : Outcome::Wrong, hints.mistake);
+    answered(check.right ? Outcome::Right : Outcome::Wrong, hints.mistake());
 }
 
 hints::CheckHints LineIntersectionWindow::HintsFor(const std::array<std::string, 4> &boxes) const
@@ -242,7 +242,7 @@ hints::CheckHints LineIntersectionWindow::HintsFor(const std::array<std::string,
 
 void LineIntersectionWindow::showHints(const hints::CheckHints &hints)
 {
-    setStaticText(hint_, qtext(hints.text));
+    setStaticText(hint_, qtext(hints.text()));
     PlaceHintUnderPlot(hint_, surfaceSize(this), viewSize(this), PanelHeight);
     // The hint and the boxes it speaks of, as much as a small screen shows.
     scrollIntoView({hint_, fSlopeEdit_, gInterceptEdit_}, 8);

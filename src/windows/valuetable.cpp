@@ -222,9 +222,9 @@ void ValueTableWindow::check()
         boxes.push_back({&cellHints_[column - 1], y[column - 1], names[i]});
     }
     const hints::CheckHints hints = hints::HintsOf(boxes);
-    setStaticText(hint_, qtext(hints.text));
+    setStaticText(hint_, qtext(hints.text()));
     placeHints();
-    answered(verdict.right() ? Outcome::Right : Outcome::Wrong, hints.mistake);
+    answered(verdict.right() ? Outcome::Right : Outcome::Wrong, hints.mistake());
 }
 
 } // namespace quadrivo

@@ -282,10 +282,10 @@ void VertexFormWindow::check()
         {{formRight || !hints_.form ? std::nullopt : hints_.form->recognise(form), {}},
          {vertexRight || !hints_.vertex ? std::nullopt : hints_.vertex->recognise(vertex), {}},
          {hints::SlidersHint(formRight, vertexRight, parabolaRight, stretchHalves, vertexX, vertexY), {}}});
-    setStaticText(hint_, qtext(hints.text));
+    setStaticText(hint_, qtext(hints.text()));
     scrollIntoView({hint_, taskLabel_, vertexFormEdit_, vertexEdit_}, 8);
     answered(vertexform::AllRight(task_, form, vertex, stretchHalves, vertexX, vertexY) ? Outcome::Right : Outcome::Wrong,
-             hints.mistake);
+             hints.mistake());
 }
 
 void VertexFormWindow::openHelp()

@@ -450,43 +450,37 @@ TEST(HintClaims, ParabolasReadOffTheGraph)
                 const Ids ids = allowed(r);
                 const std::string where = Where(general ? "Allgemeine Parabel" : "Normalparabel", seed,
                                                 r.factor + " | " + r.middle + " | " + r.constant);
-                if (got.text.empty()) {
+                if (got.text().empty()) {
                     // A row a mistake explains gets its hint (a right one none).
                     const bool right = r.factor == expected.factor && r.middle == expected.middle
                                        && r.constant == expected.constant;
                     EXPECT_TRUE(right || ids.empty()) << where << ": no hint, expected " << (ids.empty() ? "" : *ids.begin());
                     return;
                 }
-                std::size_t start = 0;
-                while (start < got.text.size()) {
-                    std::size_t end = got.text.find('\n', start);
-                    if (end == std::string::npos)
-                        end = got.text.size();
-                    const std::string line = got.text.substr(start, end - start);
+                for (const Hint &line : got.lines) {
                     // A notation hint («Tipp: Richtig …») shows the answer the learner has.
                     Screen checked = screen;
-                    if (line.rfind("Tipp: Richtig", 0) == 0)
+                    if (line.text.rfind("Tipp: Richtig", 0) == 0)
                         checked.answers = {};
-                    ExpectSound(line, checked, where);
-                    start = end + 1;
+                    ExpectSound(line.text, checked, where);
                 }
-                for (const std::string &id : got.ids)
-                    EXPECT_TRUE(ids.count(id)) << where << ": " << id << " does not give this row: " << got.text;
+                for (const Hint &line : got.lines)
+                    EXPECT_TRUE(ids.count(line.id)) << where << ": " << line.id << " does not give this row: " << got.text();
                 // The words agree with the graph.
-                if (got.mistake == "parabola.factor-sign") {
-                    EXPECT_EQ(Contains(got.text, "unten"), a.sign() < 0) << where << ": " << got.text;
+                if (got.mistake() == "parabola.factor-sign") {
+                    EXPECT_EQ(Contains(got.text(), "unten"), a.sign() < 0) << where << ": " << got.text();
                 }
-                if (got.mistake == "parabola.factor-reciprocal") {
-                    EXPECT_EQ(Contains(got.text, "breiter"), (a.sign() < 0 ? -a : a) < Fraction(1)) << where << ": " << got.text;
+                if (got.mistake() == "parabola.factor-reciprocal") {
+                    EXPECT_EQ(Contains(got.text(), "breiter"), (a.sign() < 0 ? -a : a) < Fraction(1)) << where << ": " << got.text();
                 }
-                if (Contains(got.text, "passen zu Deinem Faktor")) {
+                if (Contains(got.text(), "passen zu Deinem Faktor")) {
                     const Fraction wrong = *factorValue(r.factor);
                     EXPECT_TRUE(number(r.middle, -2 * wrong * s) && number(r.constant, wrong * s * s + e))
-                        << where << ": the boxes do not follow from the factor: " << got.text;
+                        << where << ": the boxes do not follow from the factor: " << got.text();
                 }
-                if (Contains(got.text, "Vorzeichen vor x:")) {
-                    EXPECT_EQ(Contains(got.text, "rechts"), s.sign() > 0) << where << ": " << got.text;
-                    EXPECT_EQ(Contains(got.text, "verschiedene"), s.sign() > 0) << where << ": " << got.text;
+                if (Contains(got.text(), "Vorzeichen vor x:")) {
+                    EXPECT_EQ(Contains(got.text(), "rechts"), s.sign() > 0) << where << ": " << got.text();
+                    EXPECT_EQ(Contains(got.text(), "verschiedene"), s.sign() > 0) << where << ": " << got.text();
                 }
             };
             const std::string af = expected.factor, bm = expected.middle, cc = expected.constant;
@@ -546,22 +540,22 @@ TEST(HintClaims, PowerFunctionsReadOffTheGraph)
                 || (factorRight && r.factor != expected.factor))
                 ids.insert(std::string(Notation));
             if (ids.empty()) {
-                EXPECT_EQ(got.text, "") << where;
+                EXPECT_EQ(got.text(), "") << where;
                 return;
             }
-            for (const std::string &id : got.ids)
-                EXPECT_TRUE(ids.count(id)) << where << ": " << id << ": " << got.text;
-            ExpectSound(got.text.substr(0, got.text.find('\n')), screen, where);
-            EXPECT_EQ(Contains(got.text, "Scheitelpunkt"), even && (ids.count("power.shift-sign") || ids.count("power.constant-sign")))
-                << where << ": «Scheitelpunkt» for the power " << t.exponent() << ": " << got.text;
-            if (got.mistake == "power.shift-sign") {
-                EXPECT_EQ(Contains(got.text, "rechts"), s.sign() > 0) << where << ": " << got.text;
+            for (const Hint &line : got.lines)
+                EXPECT_TRUE(ids.count(line.id)) << where << ": " << line.id << ": " << got.text();
+            ExpectSound(got.lines.front().text, screen, where);
+            EXPECT_EQ(Contains(got.text(), "Scheitelpunkt"), even && (ids.count("power.shift-sign") || ids.count("power.constant-sign")))
+                << where << ": «Scheitelpunkt» for the power " << t.exponent() << ": " << got.text();
+            if (got.mistake() == "power.shift-sign") {
+                EXPECT_EQ(Contains(got.text(), "rechts"), s.sign() > 0) << where << ": " << got.text();
             }
-            if (got.mistake == "power.constant-sign") {
-                EXPECT_EQ(Contains(got.text, "oberhalb"), e.sign() > 0) << where << ": " << got.text;
+            if (got.mistake() == "power.constant-sign") {
+                EXPECT_EQ(Contains(got.text(), "oberhalb"), e.sign() > 0) << where << ": " << got.text();
             }
-            if (got.mistake == "power.factor-sign") {
-                EXPECT_EQ(Contains(got.text, even ? "unten" : "fällt"), sign.sign() < 0) << where << ": " << got.text;
+            if (got.mistake() == "power.factor-sign") {
+                EXPECT_EQ(Contains(got.text(), even ? "unten" : "fällt"), sign.sign() < 0) << where << ": " << got.text();
             }
         };
         const std::string f = expected.factor, m = expected.middle, k = expected.constant;
@@ -745,6 +739,6 @@ TEST(HintClaims, NotationHintsSayWhatDiffers)
                                           {Hint{"valuetable.intercept-forgotten", "Tipp: B."}, "Spalte 2"},
                                           {Hint{"valuetable.reciprocal", "Tipp: A."}, "Spalte 4"},
                                           {std::nullopt, "Spalte 5"}});
-    EXPECT_EQ(gathered.text, "Tipp: Spalte 1 und 4: A.\nTipp: Spalte 2: B.");
-    EXPECT_EQ(gathered.mistake, "valuetable.reciprocal");
+    EXPECT_EQ(gathered.text(), "Tipp: Spalte 1 und 4: A.\nTipp: Spalte 2: B.");
+    EXPECT_EQ(gathered.mistake(), "valuetable.reciprocal");
 }

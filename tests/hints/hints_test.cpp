@@ -179,14 +179,14 @@ TEST(Hints, TheHintsOfOneCheckALineEachTheFirstIdNamed)
     const VertexFormHints h = VertexFormHintsOf(t);
     const std::optional<Recogniser> none;
     const CheckHints both = HintsOf({{&h.form, "2(x-8)²+3"}, {&h.vertex, "S(3|-8)"}});
-    EXPECT_EQ(both.mistake, "vertexform.shift-sign");
-    EXPECT_EQ(std::count(both.text.begin(), both.text.end(), '\n'), 1);
-    EXPECT_NE(both.text.find("\nTipp: Erst die x-Koordinate"), std::string::npos) << both.text;
+    EXPECT_EQ(both.mistake(), "vertexform.shift-sign");
+    EXPECT_EQ(both.lines.size(), 2u);
+    EXPECT_NE(both.text().find("\nTipp: Erst die x-Koordinate"), std::string::npos) << both.text();
     // A box left out (judged right) or without a task, and a right answer, give none.
-    EXPECT_EQ(HintsOf({{nullptr, "2(x-8)²+3"}, {&none, "S(3|-8)"}, {&h.vertex, "S(-8|3)"}}).text, "");
-    EXPECT_EQ(HintsOf({{nullptr, "x"}, {&h.vertex, "S(3|-8)"}}).mistake, "vertex.swapped");
+    EXPECT_EQ(HintsOf({{nullptr, "2(x-8)²+3"}, {&none, "S(3|-8)"}, {&h.vertex, "S(-8|3)"}}).text(), "");
+    EXPECT_EQ(HintsOf({{nullptr, "x"}, {&h.vertex, "S(3|-8)"}}).mistake(), "vertex.swapped");
     // Boxes named: the same hint once, under the names of its boxes.
-    EXPECT_EQ(HintsOf({{&h.vertex, "S(3|-8)", "Spalte 1"}, {&h.vertex, "S(3|-8)", "Spalte 3"}}).text,
+    EXPECT_EQ(HintsOf({{&h.vertex, "S(3|-8)", "Spalte 1"}, {&h.vertex, "S(3|-8)", "Spalte 3"}}).text(),
               "Tipp: Spalte 1 und 3: Erst die x-Koordinate, dann die y-Koordinate: S(x|y).");
 }
 
@@ -224,9 +224,9 @@ TEST(Hints, ParabolasAndPowersReadOffTheGraph)
     const auto expect = [](const CurveHints &h, std::initializer_list<Row> rows) {
         for (const Row &r : rows) {
             const CheckHints got = CurveCheck(h, r.factor, r.middle, r.constant);
-            EXPECT_EQ(got.mistake, r.mistake ? r.mistake : "") << r.factor << " | " << r.middle << " | " << r.constant
-                                                                << ": " << got.text;
-            EXPECT_TRUE(got.mistake.empty() || MistakeById(got.mistake)) << "unknown id " << got.mistake;
+            EXPECT_EQ(got.mistake(), r.mistake ? r.mistake : "") << r.factor << " | " << r.middle << " | " << r.constant
+                                                                << ": " << got.text();
+            EXPECT_TRUE(got.mistake().empty() || MistakeById(got.mistake())) << "unknown id " << got.mistake();
         }
     };
     // x² - 10x + 27 = (x - 5)² + 2: the vertex (5|2).
@@ -250,7 +250,7 @@ TEST(Hints, ParabolasAndPowersReadOffTheGraph)
     expect(d, {{"", "-6", "8", "parabola.factor-sign"},
                {"-1", "6", "-10", "notation"},
                {"-", "6", "8", "parabola.square-not-multiplied"}});
-    EXPECT_NE(CurveCheck(d, "", "-6", "8").text.find("passen zu Deinem Faktor"), std::string::npos);
+    EXPECT_NE(CurveCheck(d, "", "-6", "8").text().find("passen zu Deinem Faktor"), std::string::npos);
     // -1/3 (x - 2)² opened downwards: -1/3 x² + 4/3 x - 4/3, written as
     // mixed numbers; with the vertex on the x axis nothing is forgotten.
     const functiongraph::Task general({.yAxisColumn = 3, .xAxisRow = 5, .mirrored = true, .stretch = Fraction(1, 3)});
@@ -261,13 +261,13 @@ TEST(Hints, ParabolasAndPowersReadOffTheGraph)
                {"-1/3", "1_1/3", "0", "parabola.square-forgotten"},
                {"-0,25", "1_1/3", "-1_1/3", nullptr},
                {"-3", "1_1/3", "-1_1/3", "parabola.factor-reciprocal"}});
-    EXPECT_NE(CurveCheck(g, "-1/3", "4/3", "-1_1/3").text.find("gemischte Zahl"), std::string::npos);
+    EXPECT_NE(CurveCheck(g, "-1/3", "4/3", "-1_1/3").text().find("gemischte Zahl"), std::string::npos);
     // (x + 2)³ - 2: the point of symmetry (-2|-2), no vertex.
     const functiongraph::Task power({.yAxisColumn = 7, .xAxisRow = 3, .exponent = 3});
     const CurveHints p = CurveHintsOf(power, Mode::PowerFunction);
     expect(p, {{"", "-2", "-2", "power.shift-sign"}, {"", "2", "2", "power.constant-sign"}, {"", "3", "-2", nullptr},
                {"-", "2", "-2", "power.factor-sign"}});
-    EXPECT_EQ(CurveCheck(p, "", "-2", "-2").text.find("Scheitelpunkt"), std::string::npos);
+    EXPECT_EQ(CurveCheck(p, "", "-2", "-2").text().find("Scheitelpunkt"), std::string::npos);
     // The demonstrations and the line mode judge nothing of their own here.
     EXPECT_FALSE(CurveHintsOf(normal, Mode::DemoNormalParabola).middle);
     EXPECT_FALSE(CurveHintsOf(normal, Mode::Line).constant);
