@@ -4,6 +4,7 @@
 // task's id, the topic that posed it, the outcome, the attempt's number and
 // the seconds since the previous attempt; and the clocks that time them.
 
+#include "core/outcome.h"
 #include "core/topics.h"
 
 #include <cstdint>
@@ -13,12 +14,6 @@
 #include <utility>
 
 namespace quadrivo {
-
-enum class Outcome {
-    Right,    // judged right (every box of the task right)
-    Wrong,    // judged wrong
-    Revealed, // the solution was shown instead of judging
-};
 
 // "right", "wrong", "revealed": the outcome's stable name, as stored.
 std::string_view OutcomeName(Outcome outcome);

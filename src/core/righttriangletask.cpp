@@ -109,16 +109,27 @@ Triangle DrawTriangle(Draws &draws, const PlotFrame &frame)
     return MakeTriangle(frame, cornerA, cornerC);
 }
 
-void Task::newTask(Draws &draws, const PlotFrame &frame)
+Task Draw(Draws &draws, Mode, const PlotFrame &frame)
 {
-    givenPair_ = DrawGivenPair(draws);
+    Task t;
+    t.givenPair_ = DrawGivenPair(draws);
     do
-        triangle_ = DrawTriangle(draws, frame);
-    while (!triangle_.accepted());
-    alpha_ = degrees(std::acos(triangle_.sideB / triangle_.sideC));
-    beta_ = degrees(std::asin(triangle_.sideB / triangle_.sideC));
-    pixelA_ = GridToPixel(frame, triangle_.cornerA);
-    pixelC_ = GridToPixel(frame, triangle_.cornerC);
+        t.triangle_ = DrawTriangle(draws, frame);
+    while (!t.triangle_.accepted());
+    t.alpha_ = degrees(std::acos(t.triangle_.sideB / t.triangle_.sideC));
+    t.beta_ = degrees(std::asin(t.triangle_.sideB / t.triangle_.sideC));
+    t.pixelA_ = GridToPixel(frame, t.triangle_.cornerA);
+    t.pixelC_ = GridToPixel(frame, t.triangle_.cornerC);
+    return t;
+}
+
+Judgement Check(const Task &task, const Answers &)
+{
+    Judgement j;
+    for (int i = 0; i < QuantityCount; ++i)
+        if (task.asked(Quantity(i)))
+            j.shown[std::size_t(i)] = task.valueText(Quantity(i));
+    return j;
 }
 
 bool Task::asked(Quantity q) const

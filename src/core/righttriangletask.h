@@ -9,6 +9,7 @@
 // with two decimals; angles in degrees with one decimal.
 
 #include "core/geometry.h"
+#include "core/outcome.h"
 #include "core/random.h"
 
 #include <array>
@@ -74,11 +75,9 @@ std::string ValueText(Quantity q, double value);
 std::array<double, QuantityCount> SolvedFrom(Quantity first, double firstValue, Quantity second,
                                              double secondValue);
 
+// One task; before the first every quantity is asked and 0.
 class Task {
 public:
-    // A new task on the picture's frame: the given pair, then triangles
-    // until one is accepted, then the angles from the rounded b and c.
-    void newTask(Draws &draws, const PlotFrame &frame);
 
     // The letters of the two given quantities, as DrawGivenPair picks them.
     const std::string &givenPair() const { return givenPair_; }
@@ -100,10 +99,27 @@ public:
     std::string nameText(Quantity q) const;
 
 private:
+    friend Task Draw(Draws &draws, Mode mode, const PlotFrame &frame);
+
     std::string givenPair_;
     Triangle triangle_;
     double alpha_ = 0, beta_ = 0;
     Point pixelA_, pixelC_;
 };
+
+// A new task on the picture's frame: the given pair, then triangles until
+// one is accepted, then the angles from the rounded b and c.
+Task Draw(Draws &draws, Mode mode, const PlotFrame &frame);
+
+// What the learner typed into the five boxes, a to β.
+using Answers = std::array<std::string, QuantityCount>;
+
+// "Prüfen" shows the asked values beside their boxes without reading what
+// was typed: the task is revealed.
+struct Judgement {
+    Outcome outcome = Outcome::Revealed;
+    std::array<std::string, QuantityCount> shown; // the asked values as valueText writes them; empty for the givens
+};
+Judgement Check(const Task &task, const Answers &typed);
 
 } // namespace quadrivo::righttriangle

@@ -4,6 +4,13 @@
 // the exercise's file of src/hints/. Every hint is built from the task's
 // own values and speaks of what the window shows: its numbers and letters,
 // nothing a pupil does not see there.
+//
+// A window poses a task as Pose(Draw(draws, mode)) of the exercise's model
+// (core/<exercise>task.h): the model's task and what its typical mistakes
+// make of each box, read once (Read). Check(posed, answers) gives the
+// model's judgement (the exercise's Check) with the hints of the boxes it
+// calls wrong (Hints): the outcome, the verdict texts and the hints in one
+// Verdict.
 
 #include "core/functiongraphtask.h"
 #include "core/geometry.h"
@@ -17,6 +24,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace quadrivo::hints {
 
@@ -103,6 +111,37 @@ std::vector<Mistake> ValueSlopeMistakes(const valuetable::Task &table);
 // sine and cosine swapped (a ratio with the hypotenuse) or the tangent
 // turned over (a ratio of the legs), Pythagoras as c = a + b or with a sum
 // and a difference swapped. A box takes «5,02», «5.02 cm» or «30,2°».
-std::optional<Hint> RightTriangleHint(const righttriangle::Task &task, const std::array<std::string, righttriangle::QuantityCount> &typed);
+std::optional<Hint> RightTriangleHint(const righttriangle::Task &task, const righttriangle::Answers &typed);
+// Nothing is read when the task is posed: the hint follows the values.
+struct NothingRead {};
+NothingRead Read(const righttriangle::Task &task);
+CheckHints Hints(const NothingRead &, const righttriangle::Task &task, const righttriangle::Answers &typed,
+                 const righttriangle::Judgement &judgement);
+
+// A task as its window poses it.
+template <class Task> struct Posed {
+    Task task{};
+    decltype(Read(std::declval<const Task &>())) hints{};
+};
+
+template <class Task> Posed<Task> Pose(Task task)
+{
+    Posed<Task> posed{std::move(task), {}};
+    posed.hints = Read(posed.task);
+    return posed;
+}
+
+// The model's judgement with the hints of the boxes it calls wrong.
+template <class Judgement> struct Verdict : Judgement {
+    CheckHints hints;
+};
+
+template <class Task, class Answers> auto Check(const Posed<Task> &posed, const Answers &answers)
+{
+    using Judged = decltype(Check(posed.task, answers));
+    Verdict<Judged> verdict{Check(posed.task, answers), {}};
+    verdict.hints = Hints(posed.hints, posed.task, answers, static_cast<const Judged &>(verdict));
+    return verdict;
+}
 
 } // namespace quadrivo::hints

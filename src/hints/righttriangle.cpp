@@ -62,7 +62,7 @@ std::string Name(Quantity q)
 
 } // namespace
 
-std::optional<Hint> RightTriangleHint(const righttriangle::Task &task, const std::array<std::string, righttriangle::QuantityCount> &typed)
+std::optional<Hint> RightTriangleHint(const righttriangle::Task &task, const righttriangle::Answers &typed)
 {
     if (task.givenPair().size() != 2)
         return std::nullopt;
@@ -126,6 +126,17 @@ std::optional<Hint> RightTriangleHint(const righttriangle::Task &task, const std
                         "Hypotenuse c gegenüber dem rechten Winkel bei C ist die längste Seite."};
     }
     return std::nullopt;
+}
+
+NothingRead Read(const righttriangle::Task &)
+{
+    return {};
+}
+
+CheckHints Hints(const NothingRead &, const righttriangle::Task &task, const righttriangle::Answers &typed,
+                 const righttriangle::Judgement &)
+{
+    return Gathered({{RightTriangleHint(task, typed), {}}});
 }
 
 } // namespace quadrivo::hints

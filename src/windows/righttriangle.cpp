@@ -3,7 +3,6 @@
 #include "core/modetable.h"
 #include "core/random.h"
 #include "draw/screen.h"
-#include "hints/exercises.h"
 #include "widgets/fitting.h"
 #include "widgets/accessibility.h"
 #include "widgets/builders.h"
@@ -78,7 +77,7 @@ RightTriangleWindow::RightTriangleWindow(ProgramDraws &draws, QWidget *parent)
     quantityPanel_ = makePanel(this, QStringLiteral("Panel2"), QRect(648, 0, PanelWidth, 516), true);
     for (int i = 0; i < QuantityCount; ++i) {
         nameLabels_[i] = makeLabel(quantityPanel_, QStringLiteral("Label%1").arg(i + 1), {8, Rows[i].nameTop},
-                                   qtext(task_.nameText(quantity(i))));
+                                   qtext(task().nameText(quantity(i))));
         answerEdits_[i] =
             makeEdit(quantityPanel_, QStringLiteral("Edit%1").arg(i + 1), QRect(40, Rows[i].editTop, 58, 21));
         setAccessible(answerEdits_[i], Rows[i].boxName, Rows[i].boxDescription);
@@ -112,6 +111,7 @@ RightTriangleWindow::RightTriangleWindow(ProgramDraws &draws, QWidget *parent)
 
 void RightTriangleWindow::enter(Mode mode)
 {
+    mode_ = mode;
     setWindowTitle(qtext(RowOf(Modes, mode).caption));
 }
 
@@ -145,11 +145,11 @@ void RightTriangleWindow::newTask()
     // The bitmap keeps the size of its first drawing and is shown stretched,
     // so the triangle is placed on the bitmap's own centre.
     Canvas &canvas = triangleImage_->canvas();
-    task_.newTask(draws_, righttriangle::FrameOf(0, 0, canvas.width(), canvas.height()));
+    posed_ = hints::Pose(righttriangle::Draw(draws_, mode_, righttriangle::FrameOf(0, 0, canvas.width(), canvas.height())));
     posed();
     for (int i = 0; i < QuantityCount; ++i) {
-        answerEdits_[i]->setVisible(task_.asked(quantity(i)));
-        setLabelText(nameLabels_[i], qtext(task_.nameText(quantity(i))));
+        answerEdits_[i]->setVisible(task().asked(quantity(i)));
+        setLabelText(nameLabels_[i], qtext(task().nameText(quantity(i))));
     }
     drawTriangle();
 }
@@ -157,22 +157,22 @@ void RightTriangleWindow::newTask()
 void RightTriangleWindow::drawTriangle()
 {
     Canvas &canvas = triangleImage_->canvas();
-    picture::Draw(canvas, picture::RightTriangle(task_, {canvas.width(), canvas.height()}));
+    picture::Draw(canvas, picture::RightTriangle(task(), {canvas.width(), canvas.height()}));
 }
 
 void RightTriangleWindow::reveal()
 {
-    for (int i = 0; i < QuantityCount; ++i)
-        if (task_.asked(quantity(i)))
-            setLabelText(valueLabels_[i], qtext(task_.valueText(quantity(i))));
-    std::array<std::string, QuantityCount> typed;
+    righttriangle::Answers typed;
     for (int i = 0; i < QuantityCount; ++i)
         typed[i] = textOf(answerEdits_[i]);
-    const std::optional<hints::Hint> hint = hints::RightTriangleHint(task_, typed);
-    setStaticText(hint_, hint ? qtext(hint->text) : QString());
+    const auto verdict = hints::Check(posed_, typed);
+    for (int i = 0; i < QuantityCount; ++i)
+        if (task().asked(quantity(i)))
+            setLabelText(valueLabels_[i], qtext(verdict.shown[i]));
+    setStaticText(hint_, qtext(verdict.hints.text()));
     // The values shown, the boxes and the hint together on a small screen.
     scrollIntoView({hint_, answerEdits_[0]}, 8);
-    answered(Outcome::Revealed, hint ? std::string_view(hint->id) : std::string_view());
+    answered(verdict.outcome, verdict.hints.mistake());
 }
 
 } // namespace quadrivo

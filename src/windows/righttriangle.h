@@ -11,6 +11,7 @@
 // Label10 valueLabels_.
 
 #include "core/righttriangletask.h"
+#include "hints/exercises.h"
 #include "widgets/exercise.h"
 
 #include <QDialog>
@@ -41,7 +42,7 @@ public:
     void enter(Mode mode);
 
     // The task on display (all zero before the first "Neu").
-    const righttriangle::Task &task() const { return task_; }
+    const righttriangle::Task &task() const { return posed_.task; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -69,7 +70,8 @@ private:
     QLabel *hint_; // «Tipp: …» under the rows, once the values are shown
 
     ProgramDraws &draws_;
-    righttriangle::Task task_;
+    Mode mode_ = Mode::RightTriangles;
+    hints::Posed<righttriangle::Task> posed_;
 };
 
 } // namespace quadrivo

@@ -433,7 +433,7 @@ bool IsRightTriangle(const std::array<double, righttriangle::QuantityCount> &v)
 // givens and rounded as printed, lengths to hundredths of a cm, angles to
 // tenths of a degree (righttriangle::SolvedFrom), not the hidden
 // triangle's unrounded values, which the window shows.
-PaperTask RightTrianglePaper(Draws &draws)
+PaperTask RightTrianglePaper(Draws &draws, righttriangle::Mode mode)
 {
     using righttriangle::Quantity;
     PaperTask t;
@@ -441,7 +441,7 @@ PaperTask RightTrianglePaper(Draws &draws)
     righttriangle::Task task;
     std::array<double, righttriangle::QuantityCount> values;
     do {
-        task.newTask(draws, righttriangle::FrameOf(0, 0, size.width(), size.height()));
+        task = righttriangle::Draw(draws, mode, righttriangle::FrameOf(0, 0, size.width(), size.height()));
         values = PrintedSolution(task);
     } while (!IsRightTriangle(values));
     t.picture = picture::RightTriangle(task, size);
@@ -569,9 +569,9 @@ PaperTask Paper(Draws &draws, parabolaline::Mode)
     return ParabolaLinePaper(draws);
 }
 
-PaperTask Paper(Draws &draws, righttriangle::Mode)
+PaperTask Paper(Draws &draws, righttriangle::Mode mode)
 {
-    return RightTrianglePaper(draws);
+    return RightTrianglePaper(draws, mode);
 }
 
 } // namespace

@@ -60,8 +60,7 @@ TEST_P(TrigExamples, NeuReachesTheTriangle)
 {
     const Example &e = GetParam();
     ScriptedDraws script(e.draws);
-    Task task;
-    task.newTask(script, Design);
+    const Task task = Draw(script, Mode::RightTriangles, Design);
     EXPECT_EQ(script.remaining(), 0u);
     EXPECT_FALSE(script.faulted());
 
@@ -118,8 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RightTriangleTask, DrawsComeInTheirOrderAndRanges)
 {
     ScriptedDraws script{1, 5, 15, 0, 0, 3, 1, 0, 1};
-    Task task;
-    task.newTask(script, Design);
+    const Task task = Draw(script, Mode::RightTriangles, Design);
     EXPECT_EQ(script.ranges(), (std::vector<int>{9, 6, 16, 10, 6, 6, 16, 10, 6}));
 }
 
@@ -128,13 +126,17 @@ TEST(RightTriangleTask, EachOfTheNinePairsGivesTwoQuantities)
     const char *pairs[] = {"ab", "ac", "au", "av", "bc", "bu", "bv", "cu", "cv"};
     for (int z = 0; z < 9; ++z) {
         ScriptedDraws script{z, 3, 1, 0, 1};
-        Task task;
-        task.newTask(script, Design);
+        const Task task = Draw(script, Mode::RightTriangles, Design);
         EXPECT_EQ(task.givenPair(), pairs[z]);
         EXPECT_EQ(std::count_if(std::begin(All), std::end(All), [&](Quantity q) { return task.asked(q); }),
                   3)
             << z;
         EXPECT_FALSE(!task.asked(Quantity::alpha) && !task.asked(Quantity::beta)) << z;
+        // "Prüfen" reveals the three asked values, whatever was typed.
+        const Judgement shown = Check(task, {"1", "2", "3", "4", "5"});
+        EXPECT_EQ(shown.outcome, Outcome::Revealed);
+        for (const Quantity q : All)
+            EXPECT_EQ(shown.shown[std::size_t(q)], task.asked(q) ? task.valueText(q) : "") << z;
     }
 }
 
@@ -165,8 +167,7 @@ TEST(RightTriangleTask, AllDrawsTogether)
                         continue;
                     ++accepted;
                     ScriptedDraws script{0, ax + 15, ay + 10, cx + 8, cy - 4};
-                    Task task;
-                    task.newTask(script, Design);
+                    const Task task = Draw(script, Mode::RightTriangles, Design);
                     const double v[5] = {t.sideA, t.sideB, t.sideC, task.alpha(), task.beta()};
                     for (int i = 0; i < 5; ++i) {
                         lo[i] = std::min(lo[i], v[i]);

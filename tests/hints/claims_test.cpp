@@ -664,8 +664,7 @@ TEST(HintClaims, RightTriangles)
     const PlotFrame frame = righttriangle::FrameOf(0, 0, 648, 516);
     for (int seed = 1; seed <= Tasks; ++seed) {
         SeededDraws draws(seed);
-        righttriangle::Task t;
-        t.newTask(draws, frame);
+        const righttriangle::Task t = righttriangle::Draw(draws, righttriangle::Mode::RightTriangles, frame);
         const Quantity first = righttriangle::QuantityOf(t.givenPair()[0]), second = righttriangle::QuantityOf(t.givenPair()[1]);
         const auto isAngle = [](Quantity q) { return q == Quantity::alpha || q == Quantity::beta; };
         const bool angleGiven = isAngle(first) || isAngle(second);

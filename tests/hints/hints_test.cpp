@@ -309,8 +309,7 @@ TEST(Hints, RightTriangles)
     const PlotFrame design = righttriangle::FrameOf(0, 0, 648, 516);
     const auto task = [&design](std::vector<int> draws) {
         ScriptedDraws script(std::move(draws));
-        righttriangle::Task t;
-        t.newTask(script, design);
+        const righttriangle::Task t = righttriangle::Draw(script, righttriangle::Mode::RightTriangles, design);
         return t;
     };
     struct Typed {
