@@ -21,14 +21,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     Task task;
     if (Pick(n[3], 2) == 0) {
         ScriptedDraws draws{Pick(n[0], 15), Pick(n[1], 15), Pick(n[2], 2)};
-        task.newTask(draws);
+        task = Draw(draws, Mode::Exercise);
         FUZZ_CHECK(!draws.faulted() && draws.remaining() == 0);
         // x² + 2·s·a·x + a² = b² has the solutions -s·a - b and -s·a + b.
         const int s = task.minusSign() ? -1 : 1;
         FUZZ_CHECK(task.smallerSolution() == std::to_string(-s * task.shift() - task.root()));
         FUZZ_CHECK(task.largerSolution() == std::to_string(-s * task.shift() + task.root()));
     }
-    const std::string verdict = task.check(lines[1], lines[2]);
+    const std::string verdict = Check(task, {lines[1], lines[2]}).message;
     if (!task.drawn())
         FUZZ_CHECK(verdict == messages::ZuerstNeu);
     else if (lines[1] == task.smallerSolution() && lines[2] == task.largerSolution())

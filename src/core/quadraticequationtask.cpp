@@ -6,37 +6,29 @@
 
 namespace quadrivo::quadraticequation {
 
-void Task::newTask(Draws &draws)
+Task Draw(Draws &draws, Mode)
 {
-    shift_ = draws.draw(15) + 1;
-    root_ = draws.draw(15) + 1;
-    minusSign_ = draws.draw(2) == 1;
+    Task t;
+    t.shift_ = draws.draw(15) + 1;
+    t.root_ = draws.draw(15) + 1;
+    t.minusSign_ = draws.draw(2) == 1;
 
     // The constant joins with "x + " whatever the sign of the linear term.
-    equation_ = std::string(minusSign_ ? "x² - " : "x² + ") + IntText(2 * shift_) + "x + "
-                + IntText(shift_ * shift_) + " = " + IntText(root_ * root_);
-
-    // (x ± shift)² = root²
-    if (!minusSign_) {
-        smallerSolution_ = IntText(-root_ - shift_);
-        largerSolution_ = IntText(root_ - shift_);
-    } else {
-        smallerSolution_ = IntText(shift_ - root_);
-        largerSolution_ = IntText(shift_ + root_);
-    }
-    drawn_ = true;
+    t.equation_ = std::string(t.minusSign_ ? "x² - " : "x² + ") + IntText(2 * t.shift_) + "x + "
+                  + IntText(t.shift_ * t.shift_) + " = " + IntText(t.root_ * t.root_);
+    t.smallerSolution_ = IntText(t.smaller());
+    t.largerSolution_ = IntText(t.larger());
+    t.drawn_ = true;
+    return t;
 }
 
-std::string Task::check(const std::string &x1, const std::string &x2) const
+Judgement Check(const Task &task, const Answers &answers)
 {
-    if (!drawn_)
-        return messages::ZuerstNeu;
-    return isRight(x1, x2) ? messages::ErgebnisRichtig : messages::ErgebnisFalsch;
-}
-
-bool Task::isRight(const std::string &x1, const std::string &x2) const
-{
-    return x1 == smallerSolution_ && x2 == largerSolution_;
+    const bool right = answers.x1 == task.smallerSolution() && answers.x2 == task.largerSolution();
+    const Outcome outcome = right ? Outcome::Right : Outcome::Wrong;
+    if (!task.drawn())
+        return {outcome, messages::ZuerstNeu};
+    return {outcome, right ? messages::ErgebnisRichtig : messages::ErgebnisFalsch};
 }
 
 } // namespace quadrivo::quadraticequation

@@ -4,6 +4,7 @@
 // the smaller solution into the first box and the larger one into the
 // second; both are compared with the expected texts character by character.
 
+#include "core/outcome.h"
 #include "core/random.h"
 
 #include <cstdint>
@@ -31,20 +32,17 @@ public:
     // The smaller solution x₁ and the larger one x₂.
     const std::string &smallerSolution() const { return smallerSolution_; }
     const std::string &largerSolution() const { return largerSolution_; }
-
-    // Draws the shift, the root and the sign, in this order, and builds the
-    // texts.
-    void newTask(Draws &draws);
     bool drawn() const { return drawn_; }
 
-    // The message line after "Prüfen": right only when both boxes hold
-    // exactly the expected texts, in order. Before the first task there is
-    // nothing to judge, and the learner is asked to draw one.
-    std::string check(const std::string &x1, const std::string &x2) const;
-    // Whether both boxes hold exactly the expected texts, in order.
-    bool isRight(const std::string &x1, const std::string &x2) const;
+    // The left side is (x − s)² with s = centre(), so the equation is
+    // (x − s)² = b² with b = root(), and its solutions s − b and s + b.
+    std::int32_t centre() const { return minusSign_ ? shift_ : -shift_; }
+    std::int32_t smaller() const { return centre() - root_; }
+    std::int32_t larger() const { return centre() + root_; }
 
 private:
+    friend Task Draw(Draws &draws, Mode mode);
+
     std::int32_t shift_ = 0;
     std::int32_t root_ = 0;
     bool minusSign_ = false;
@@ -53,5 +51,23 @@ private:
     std::string largerSolution_;
     bool drawn_ = false;
 };
+
+// Draws the shift, the root and the sign, in this order, and builds the
+// texts.
+Task Draw(Draws &draws, Mode mode);
+
+// What the learner typed: the smaller solution, then the larger.
+struct Answers {
+    std::string x1, x2;
+};
+
+// The message line after "Prüfen": right only when both boxes hold exactly
+// the expected texts, in order. Before the first task there is nothing to
+// judge, and the learner is asked to draw one.
+struct Judgement {
+    Outcome outcome = Outcome::Wrong;
+    std::string message;
+};
+Judgement Check(const Task &task, const Answers &answers);
 
 } // namespace quadrivo::quadraticequation

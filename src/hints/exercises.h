@@ -44,9 +44,15 @@ VertexFormHints VertexFormHintsOf(const vertexform::Task &task);
 std::optional<Hint> SlidersHint(bool formRight, bool vertexRight, bool parabolaRight, int stretchHalves,
                                 int vertexX, int vertexY);
 
+// Nothing is read when the task is posed: a hint follows the typed values.
+struct NothingRead {};
+
 // The quadratic drill x² ± 2a·x + a² = b²: the smaller solution x₁ and the
 // larger x₂, in their two boxes.
 std::optional<Hint> QuadraticEquationHint(const quadraticequation::Task &task, const std::string &x1, const std::string &x2);
+NothingRead Read(const quadraticequation::Task &task);
+CheckHints Hints(const NothingRead &, const quadraticequation::Task &task, const quadraticequation::Answers &typed,
+                 const quadraticequation::Judgement &judgement);
 
 // The line through two grid points: its slope m and intercept c.
 std::vector<Mistake> SlopeMistakes(Point first, Point second);
@@ -112,8 +118,6 @@ std::vector<Mistake> ValueSlopeMistakes(const valuetable::Task &table);
 // turned over (a ratio of the legs), Pythagoras as c = a + b or with a sum
 // and a difference swapped. A box takes «5,02», «5.02 cm» or «30,2°».
 std::optional<Hint> RightTriangleHint(const righttriangle::Task &task, const righttriangle::Answers &typed);
-// Nothing is read when the task is posed: the hint follows the values.
-struct NothingRead {};
 NothingRead Read(const righttriangle::Task &task);
 CheckHints Hints(const NothingRead &, const righttriangle::Task &task, const righttriangle::Answers &typed,
                  const righttriangle::Judgement &judgement);

@@ -50,7 +50,7 @@ std::optional<Hint> QuadraticEquationHint(const quadraticequation::Task &t, cons
     if (x1 == small && x2 == large)
         return std::nullopt;
     // (x − s)² = b²: x = s ± b.
-    const std::int64_t s = t.minusSign() ? t.shift() : -t.shift();
+    const std::int64_t s = t.centre();
     const std::int64_t b = t.root(), square = b * b;
     const std::string left = Polynomial(1, Fraction(-2 * s), Fraction(s * s), Shown);
     const std::string bracket = Bracket(Fraction(-s), Shown);
@@ -91,6 +91,19 @@ std::optional<Hint> QuadraticEquationHint(const quadraticequation::Task &t, cons
                     "Tipp: Eine Lösung stimmt. Es gibt aber zwei Zahlen, deren Quadrat " + squareText
                         + " ist – eine positive und eine negative –, also auch zwei Lösungen."};
     return std::nullopt;
+}
+
+NothingRead Read(const quadraticequation::Task &)
+{
+    return {};
+}
+
+CheckHints Hints(const NothingRead &, const quadraticequation::Task &task, const quadraticequation::Answers &typed,
+                 const quadraticequation::Judgement &judgement)
+{
+    if (judgement.outcome == Outcome::Right)
+        return {};
+    return Gathered({{QuadraticEquationHint(task, typed.x1, typed.x2), {}}});
 }
 
 } // namespace quadrivo::hints

@@ -1,7 +1,6 @@
 #include "windows/quadraticequation.h"
 
 #include "core/modetable.h"
-#include "hints/exercises.h"
 #include "widgets/accessibility.h"
 #include "widgets/builders.h"
 #include "widgets/fitting.h"
@@ -95,22 +94,19 @@ void QuadraticEquationWindow::newTask()
     emptyEdit(x2Edit_);
     setLabelText(messageLabel_, QString());
     hint_->clear();
-    task_.newTask(draws_);
+    posed_ = hints::Pose(quadraticequation::Draw(draws_, mode_));
     posed();
-    setLabelText(equationLabel_, qtext(task_.equation()));
+    setLabelText(equationLabel_, qtext(task().equation()));
 }
 
 void QuadraticEquationWindow::check()
 {
-    const std::string x1 = textOf(x1Edit_);
-    const std::string x2 = textOf(x2Edit_);
-    setLabelText(messageLabel_, qtext(task_.check(x1, x2)));
-    const bool right = task_.isRight(x1, x2);
-    const std::optional<hints::Hint> hint = right ? std::nullopt : hints::QuadraticEquationHint(task_, x1, x2);
-    setStaticText(hint_, hint ? qtext(hint->text) : QString());
+    const auto verdict = hints::Check(posed_, quadraticequation::Answers{textOf(x1Edit_), textOf(x2Edit_)});
+    setLabelText(messageLabel_, qtext(verdict.message));
+    setStaticText(hint_, qtext(verdict.hints.text()));
     // The hint beside the boxes on a screen too small for the window.
     scrollIntoView({hint_, x1Edit_, x2Edit_}, 8);
-    answered(right ? Outcome::Right : Outcome::Wrong, hint ? std::string_view(hint->id) : std::string_view());
+    answered(verdict.outcome, verdict.hints.mistake());
 }
 
 } // namespace quadrivo

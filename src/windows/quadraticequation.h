@@ -11,6 +11,7 @@
 // (helpButton_), Label10 (demoLabel_).
 
 #include "core/quadraticequationtask.h"
+#include "hints/exercises.h"
 #include "widgets/exercise.h"
 
 #include <QDialog>
@@ -39,7 +40,7 @@ public:
     Mode mode() const { return mode_; }
 
     // The task on display.
-    const quadraticequation::Task &task() const { return task_; }
+    const quadraticequation::Task &task() const { return posed_.task; }
 
 private:
     void newTask();
@@ -63,7 +64,7 @@ private:
 
     Mode mode_ = Mode::Exercise;
     Draws &draws_;
-    quadraticequation::Task task_;
+    hints::Posed<quadraticequation::Task> posed_;
 };
 
 } // namespace quadrivo

@@ -304,11 +304,10 @@ PaperTask InequalitiesPaper(Draws &draws)
 
 // «Quadratische Gleichung». Well-posed: the printed equation (every draw
 // is). The key: its solutions.
-PaperTask QuadraticEquationPaper(Draws &draws)
+PaperTask QuadraticEquationPaper(Draws &draws, quadraticequation::Mode mode)
 {
     PaperTask t;
-    quadraticequation::Task task;
-    task.newTask(draws);
+    const quadraticequation::Task task = quadraticequation::Draw(draws, mode);
     t.given << qtext(task.equation());
     t.rows.push_back({Text(QStringLiteral("x₁ =")), Answer(qtext(task.smallerSolution())),
                       Text(QStringLiteral("x₂ =")), Answer(qtext(task.largerSolution()))});
@@ -552,7 +551,7 @@ PaperTask Paper(Draws &draws, quadraticequation::Mode mode)
 {
     switch (mode) {
     case quadraticequation::Mode::Exercise:
-        return QuadraticEquationPaper(draws);
+        return QuadraticEquationPaper(draws, mode);
     case quadraticequation::Mode::Demo:
         break;
     }

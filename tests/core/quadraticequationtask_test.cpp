@@ -15,8 +15,7 @@ namespace {
 Task drawnTask(std::vector<int> draws)
 {
     ScriptedDraws script(std::move(draws));
-    Task t;
-    t.newTask(script);
+    const Task t = Draw(script, Mode::Exercise);
     EXPECT_EQ(script.ranges(), (std::vector<int>{15, 15, 2}));
     EXPECT_EQ(script.remaining(), 0u);
     EXPECT_FALSE(script.faulted());
@@ -43,7 +42,7 @@ TEST_P(QuadraticEquationDraws, ReachLineAndSolutions)
     EXPECT_EQ(t.equation(), c.line);
     EXPECT_EQ(t.smallerSolution(), c.x1);
     EXPECT_EQ(t.largerSolution(), c.x2);
-    EXPECT_EQ(t.check(c.x1, c.x2), "Das Ergebnis ist richtig");
+    EXPECT_EQ(Check(t, {c.x1, c.x2}).message, "Das Ergebnis ist richtig");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -78,15 +77,21 @@ TEST(QuadraticEquation, CheckComparesExactTextsInOrder)
              Answer{"-2", "", "Das Ergebnis ist falsch"},
              Answer{"", "", "Das Ergebnis ist falsch"},
          }) {
-        EXPECT_EQ(t.check(a.x1, a.x2), a.verdict) << '"' << a.x1 << "\" \"" << a.x2 << '"';
+        EXPECT_EQ(Check(t, {a.x1, a.x2}).message, a.verdict) << '"' << a.x1 << "\" \"" << a.x2 << '"';
     }
 }
 
 TEST(QuadraticEquation, SwappedSolutionsOfTheSmallestTaskAreWrong)
 {
     const Task t = drawnTask({0, 0, 1}); // x² - 2x + 1 = 1
-    EXPECT_EQ(t.check("2", "0"), "Das Ergebnis ist falsch");
-    EXPECT_EQ(t.check("0", "2"), "Das Ergebnis ist richtig");
+    EXPECT_EQ(Check(t, {"2", "0"}).message, "Das Ergebnis ist falsch");
+    EXPECT_EQ(Check(t, {"2", "0"}).outcome, Outcome::Wrong);
+    EXPECT_EQ(Check(t, {"0", "2"}).message, "Das Ergebnis ist richtig");
+    EXPECT_EQ(Check(t, {"0", "2"}).outcome, Outcome::Right);
+    // (x − 1)² = 1²: the bracket is 0 at x = 1, the solutions 1 ∓ 1.
+    EXPECT_EQ(t.centre(), 1);
+    EXPECT_EQ(t.smaller(), 0);
+    EXPECT_EQ(t.larger(), 2);
 }
 
 TEST(QuadraticEquation, BeforeTheFirstTaskNothingIsJudged)
@@ -95,8 +100,8 @@ TEST(QuadraticEquation, BeforeTheFirstTaskNothingIsJudged)
     EXPECT_FALSE(t.drawn());
     EXPECT_EQ(t.smallerSolution(), "");
     // Two empty boxes would match the empty expected texts.
-    EXPECT_EQ(t.check("", ""), "Bitte zuerst mit „Neu“ eine Aufgabe stellen.");
-    EXPECT_EQ(t.check("0", "0"), "Bitte zuerst mit „Neu“ eine Aufgabe stellen.");
+    EXPECT_EQ(Check(t, {"", ""}).message, "Bitte zuerst mit „Neu“ eine Aufgabe stellen.");
+    EXPECT_EQ(Check(t, {"0", "0"}).message, "Bitte zuerst mit „Neu“ eine Aufgabe stellen.");
 }
 
 TEST(QuadraticEquation, EveryDrawGivesTheSmallerSolutionFirstAndTheLineOfItsSquare)

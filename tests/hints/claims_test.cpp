@@ -212,8 +212,7 @@ TEST(HintClaims, QuadraticDrill)
 {
     for (int seed = 1; seed <= Tasks; ++seed) {
         SeededDraws draws(seed);
-        quadraticequation::Task t;
-        t.newTask(draws);
+        const quadraticequation::Task t = quadraticequation::Draw(draws, quadraticequation::Mode::Exercise);
         const std::int64_t s = t.minusSign() ? t.shift() : -t.shift(), b = t.root(), square = b * b;
         const auto n = [](std::int64_t v) { return std::to_string(v); };
         const auto is = [](std::string_view typed, std::int64_t v) {

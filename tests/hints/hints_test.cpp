@@ -114,8 +114,7 @@ TEST(Hints, QuadraticDrill)
 {
     // x² - 6x + 9 = 25: (x - 3)² = 5², x₁ = -2, x₂ = 8.
     ScriptedDraws draws{2, 4, 1};
-    quadraticequation::Task t;
-    t.newTask(draws);
+    const quadraticequation::Task t = quadraticequation::Draw(draws, quadraticequation::Mode::Exercise);
     ASSERT_EQ(t.equation(), "x² - 6x + 9 = 25");
     struct Pair {
         const char *x1, *x2, *mistake;
@@ -144,8 +143,7 @@ TEST(Hints, QuadraticDrill)
               "negative –, also auch zwei Lösungen.");
     // x² - 20x + 100 = 64: without the square root, -54 and 74.
     ScriptedDraws ten{9, 7, 1};
-    quadraticequation::Task root;
-    root.newTask(ten);
+    const quadraticequation::Task root = quadraticequation::Draw(ten, quadraticequation::Mode::Exercise);
     ASSERT_EQ(root.equation(), "x² - 20x + 100 = 64");
     EXPECT_EQ(IdOf(QuadraticEquationHint(root, "-54", "74")), "quadratic.root-not-taken");
     EXPECT_FALSE(QuadraticEquationHint(quadraticequation::Task(), "1", "2")) << "no task yet";

@@ -298,8 +298,7 @@ TEST(Worksheet, KeyGivesWhatTheTaskModelsExpectForTheSameSeed)
         // The same draws through the task models, one task after the other.
         SeededDraws draws(seed);
         QStringList expected;
-        quadraticequation::Task quadratic;
-        quadratic.newTask(draws);
+        const quadraticequation::Task quadratic = quadraticequation::Draw(draws, quadraticequation::Mode::Exercise);
         expected << Heading(1, "klasse9.quadratische-gleichung")
                  << QStringLiteral("x₁=") + S(quadratic.smallerSolution()) + QStringLiteral("x₂=")
                         + S(quadratic.largerSolution());
