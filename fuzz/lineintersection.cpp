@@ -33,8 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const GraphCheck check = task.check(boxes);
     FUZZ_CHECK(check.g.has_value() == drawn && check.point.has_value() == drawn);
     if (drawn) {
-        FUZZ_CHECK(check.f == lines::Check(task.fStart(), task.fEnd(), boxes[0], boxes[1]));
-        FUZZ_CHECK(*check.g == lines::Check(task.gStart(), task.gEnd(), boxes[2], boxes[3]));
+        FUZZ_CHECK(check.f == lines::Check({task.fStart(), task.fEnd()}, {boxes[0], boxes[1]}).message);
+        FUZZ_CHECK(*check.g == lines::Check({task.gStart(), task.gEnd()}, {boxes[2], boxes[3]}).message);
     }
     const bool entered = PointEntered(lines[5], lines[6]);
     if (lines[5].empty() || lines[6].empty())

@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (first.X == second.X) {
         bool thrown = false;
         try {
-            Check(first, second, m, c);
+            Check({first, second}, {m, c});
         } catch (const FloatError &) {
             thrown = true;
         }
@@ -63,14 +63,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     }
 
-    std::string unreduced, intercept;
-    const std::string reduced = SlopeAndIntercept(first, second, unreduced, intercept);
-    const std::string line = Check(first, second, m, c);
+    const auto [reduced, unreduced, intercept] = ExpectedTexts({first, second});
+    const std::string line = Check({first, second}, {m, c}).message;
     FUZZ_CHECK(line
                == std::string(m == reduced || m == unreduced ? "m ist richtig" : "m ist falsch")
                       + (c == intercept ? " c ist richtig" : " c ist falsch"));
-    FUZZ_CHECK(Check(first, second, reduced, intercept) == "m ist richtig c ist richtig");
-    FUZZ_CHECK(Check(first, second, unreduced, intercept) == "m ist richtig c ist richtig");
+    FUZZ_CHECK(Check({first, second}, {reduced, intercept}).message == "m ist richtig c ist richtig");
+    FUZZ_CHECK(Check({first, second}, {unreduced, intercept}).message == "m ist richtig c ist richtig");
 
     if (OnTheGrid(first.X) && OnTheGrid(first.Y) && OnTheGrid(second.X) && OnTheGrid(second.Y)) {
         const std::int64_t dx = std::int64_t{second.X} - first.X, dy = std::int64_t{second.Y} - first.Y;

@@ -23,13 +23,7 @@ const ModeInfo &Info(Mode mode)
     return RowOf(Modes, mode);
 }
 
-Line LineThrough(Point first, Point second)
-{
-    const Fraction m(std::int64_t{second.Y} - first.Y, std::int64_t{second.X} - first.X);
-    return {m, first.Y - first.X * m};
-}
-
-std::optional<ExactPoint> Intersection(const Line &f, const Line &g)
+std::optional<ExactPoint> Intersection(const lines::Line &f, const lines::Line &g)
 {
     if (f.m == g.m)
         return std::nullopt;
@@ -75,10 +69,10 @@ GraphCheck Task::check(const std::array<std::string, 4> &boxes) const
     // The lines are those of the straight-line tasks, so their check serves:
     // the slope whole or as the unreduced quotient ("-20/10"), the intercept
     // whole.
-    const lines::LineJudgement fJudgement = lines::Judge(fStart_, fEnd_, boxes[0], boxes[1]);
-    const lines::LineJudgement gJudgement = lines::Judge(gStart_, gEnd_, boxes[2], boxes[3]);
-    out.f = lines::VerdictText(fJudgement);
-    out.g = lines::VerdictText(gJudgement);
+    const lines::Judgement fJudgement = lines::Check({fStart_, fEnd_}, {boxes[0], boxes[1]});
+    const lines::Judgement gJudgement = lines::Check({gStart_, gEnd_}, {boxes[2], boxes[3]});
+    out.f = fJudgement.message;
+    out.g = gJudgement.message;
     out.right = fJudgement.right() && gJudgement.right();
     const auto crossing = graphPoint();
     out.point = crossing ? "S(" + crossing->x + "|" + crossing->y + ")" : EmptyPoint;
@@ -87,7 +81,7 @@ GraphCheck Task::check(const std::array<std::string, 4> &boxes) const
 
 std::optional<GraphPoint> Task::graphPoint() const
 {
-    const Line fLine = f();
+    const lines::Line fLine = f();
     const auto crossing = Intersection(fLine, g());
     if (!crossing)
         return std::nullopt;
@@ -101,7 +95,7 @@ std::optional<GraphPoint> Task::graphPoint() const
 
 Equations Task::equations() const
 {
-    const Line fLine = f(), gLine = g();
+    const lines::Line fLine = f(), gLine = g();
     Equations e;
     e.coefficients = {FloatText(fLine.m.toDouble()), FloatText(fLine.c.toDouble()),
                       FloatText(gLine.m.toDouble()), FloatText(gLine.c.toDouble())};

@@ -11,6 +11,7 @@
 
 #include "core/fraction.h"
 #include "core/geometry.h"
+#include "core/linetask.h"
 #include "core/random.h"
 
 #include <array>
@@ -39,19 +40,12 @@ inline constexpr const char *EmptyPoint = "S(         |         )";
 // The message line of the equation mode after "&Neu".
 inline constexpr const char *EquationHint = "Pruefung erfolgt erst nach Punkteingabe";
 
-// Slope and intercept of the line through two points (in different
-// columns).
-struct Line {
-    Fraction m, c;
-};
-Line LineThrough(Point first, Point second);
-
 // The intersection point of two lines with different slopes.
 struct ExactPoint {
     Fraction x, y;
     friend bool operator==(const ExactPoint &, const ExactPoint &) = default;
 };
-std::optional<ExactPoint> Intersection(const Line &f, const Line &g);
+std::optional<ExactPoint> Intersection(const lines::Line &f, const lines::Line &g);
 
 // A coordinate of S in the graph mode: a whole number (or one closer to 0
 // than 1/10000) as a plain integer; anything else is first rounded to
@@ -101,8 +95,8 @@ public:
     // not 0. The equation mode draws both again while their slopes agree.
     void newTask(Draws &draws, Mode mode);
 
-    Line f() const { return LineThrough(fStart_, fEnd_); }
-    Line g() const { return LineThrough(gStart_, gEnd_); }
+    lines::Line f() const { return lines::Through(fStart_, fEnd_); }
+    lines::Line g() const { return lines::Through(gStart_, gEnd_); }
 
     // S exactly; nullopt when f and g have the same slope.
     std::optional<ExactPoint> exactPoint() const { return Intersection(f(), g()); }

@@ -3,6 +3,8 @@
 #include "core/fraction.h"
 #include "core/random.h"
 
+#include <cstdint>
+
 namespace quadrivo::lines {
 
 Point DrawGridPoint(Draws &draws)
@@ -23,42 +25,37 @@ Point DrawGridPointBeside(Draws &draws, Point other)
     return q;
 }
 
-LinePoints DrawLinePoints(Draws &draws)
+Task Draw(Draws &draws)
 {
-    LinePoints l;
-    l.first = DrawGridPoint(draws);
-    l.second = DrawGridPointBeside(draws, l.first);
-    return l;
+    Task t;
+    t.first = DrawGridPoint(draws);
+    t.second = DrawGridPointBeside(draws, t.first);
+    return t;
 }
 
-std::string SlopeAndIntercept(Point first, Point second, std::string &unreducedSlope,
-                              std::string &intercept)
+Line Through(Point first, Point second)
 {
-    const std::int64_t dy = std::int64_t{second.Y} - first.Y;
-    const std::int64_t dx = std::int64_t{second.X} - first.X;
-    const Fraction m(dy, dx); // a FloatError when dx is 0
-    unreducedSlope = QuotientText(dy, dx);
-    intercept = FractionText(first.Y - first.X * m);
-    return FractionText(m);
+    const Fraction m(std::int64_t{second.Y} - first.Y, std::int64_t{second.X} - first.X); // a FloatError when dx is 0
+    return {m, first.Y - first.X * m};
 }
 
-LineJudgement Judge(Point first, Point second, const std::string &slope, const std::string &intercept)
+Expected ExpectedTexts(const Task &task)
 {
-    std::string unreducedSlope, expectedIntercept;
-    const std::string m = SlopeAndIntercept(first, second, unreducedSlope, expectedIntercept);
-    return {slope == m || slope == unreducedSlope, intercept == expectedIntercept};
+    const Line line = Through(task.first, task.second);
+    return {FractionText(line.m),
+            QuotientText(std::int64_t{task.second.Y} - task.first.Y, std::int64_t{task.second.X} - task.first.X),
+            FractionText(line.c)};
 }
 
-std::string VerdictText(const LineJudgement &judgement)
+Judgement Check(const Task &task, const Answers &answers)
 {
-    std::string line = judgement.m ? "m ist richtig" : "m ist falsch";
-    line += judgement.c ? " c ist richtig" : " c ist falsch";
-    return line;
-}
-
-std::string Check(Point first, Point second, const std::string &slope, const std::string &intercept)
-{
-    return VerdictText(Judge(first, second, slope, intercept));
+    const Expected e = ExpectedTexts(task);
+    Judgement j;
+    j.m = answers.slope == e.slope || answers.slope == e.unreducedSlope;
+    j.c = answers.intercept == e.intercept;
+    j.message = j.m ? "m ist richtig" : "m ist falsch";
+    j.message += j.c ? " c ist richtig" : " c ist falsch";
+    return j;
 }
 
 } // namespace quadrivo::lines

@@ -1,9 +1,12 @@
 #pragma once
 // Straight-line tasks of the function-graph window: the line through two
 // grid points; the learner gives slope m and intercept c as reduced
-// fractions or whole numbers.
+// fractions or whole numbers. Both lines of «Schnittpunkt aus Graphen» are
+// such lines too.
 
+#include "core/fraction.h"
 #include "core/geometry.h"
+#include "core/outcome.h"
 #include "core/random.h"
 
 #include <string>
@@ -13,12 +16,14 @@ namespace quadrivo::lines {
 inline constexpr const char *Hint = "m und c sind als gekürzte ungemischte Brüche anzugeben.";
 
 // The two grid points of a line task, each coordinate in -5 .. 4, in
-// different columns; drawn in the order first.X, first.Y, second.X (again
-// while it equals first.X), second.Y.
-struct LinePoints {
+// different columns (both the origin before the first task).
+struct Task {
     Point first, second;
 };
-LinePoints DrawLinePoints(Draws &draws);
+
+// Draws first.X, first.Y, second.X (again while it equals first.X),
+// second.Y.
+Task Draw(Draws &draws);
 
 // The draws of one grid point: X, then Y, each in -5 .. 4.
 Point DrawGridPoint(Draws &draws);
@@ -26,29 +31,38 @@ Point DrawGridPoint(Draws &draws);
 // equals other.X, then Y.
 Point DrawGridPointBeside(Draws &draws, Point other);
 
-// Returns the reduced slope text ("1/2", "-3", "0") of the line through
-// first and second; unreducedSlope receives the unreduced difference
-// quotient ("2/4", "-4/6", "0/3") and intercept the reduced intercept ("2",
-// "-8/3"). Throws FloatError when both points share a column (0 divided by
-// 0 before the first task).
-std::string SlopeAndIntercept(Point first, Point second, std::string &unreducedSlope,
-                              std::string &intercept);
+// The line y = m x + c through two points in different columns, exactly.
+// Throws FloatError when both points share a column (0 divided by 0 before
+// the first task).
+struct Line {
+    Fraction m, c;
+};
+Line Through(Point first, Point second);
 
-// Which of the two boxes are right: m whole, reduced or as the unreduced
-// quotient, c as its reduced text. Throws FloatError like
-// SlopeAndIntercept.
-struct LineJudgement {
+// The texts of the line the boxes expect: the reduced slope ("1/2", "-3",
+// "0"), the unreduced difference quotient ("2/4", "-4/6", "0/3") and the
+// reduced intercept ("2", "-8/3"). Throws FloatError like Through.
+struct Expected {
+    std::string slope, unreducedSlope, intercept;
+};
+Expected ExpectedTexts(const Task &task);
+
+// What the learner typed into the boxes m and c.
+struct Answers {
+    std::string slope, intercept;
+};
+
+// Which of the two boxes are right (m whole, reduced or as the unreduced
+// quotient, c as its reduced text) and the message line "m ist richtig"/"m
+// ist falsch" followed by " c ist richtig"/" c ist falsch". Throws
+// FloatError like Through.
+struct Judgement {
     bool m = false;
     bool c = false;
+    std::string message;
     bool right() const { return m && c; }
+    Outcome outcome() const { return right() ? Outcome::Right : Outcome::Wrong; }
 };
-LineJudgement Judge(Point first, Point second, const std::string &slope, const std::string &intercept);
-
-// The message line of a judgement: "m ist richtig"/"m ist falsch" followed
-// by " c ist richtig"/" c ist falsch".
-std::string VerdictText(const LineJudgement &judgement);
-
-// The message line after "&Prüfen": VerdictText of Judge.
-std::string Check(Point first, Point second, const std::string &slope, const std::string &intercept);
+Judgement Check(const Task &task, const Answers &answers);
 
 } // namespace quadrivo::lines

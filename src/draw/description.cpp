@@ -364,7 +364,7 @@ std::string DescribeStraightLine(Point first, Point second)
 
 std::string DescribeLineIntersection(const lineintersection::Task &task)
 {
-    const lineintersection::Line f = task.f(), g = task.g();
+    const lines::Line f = task.f(), g = task.g();
     return "Zwei Geraden: die blaue Gerade f " + Through(TwoPointsOfLine(CentredSmallPlot, f.m, f.c))
            + ", die grüne Gerade g " + Through(TwoPointsOfLine(CentredSmallPlot, g.m, g.c)) + ".";
 }

@@ -14,6 +14,7 @@
 
 #include "core/functiongraphtask.h"
 #include "core/geometry.h"
+#include "core/linetask.h"
 #include "core/quadraticequationtask.h"
 #include "core/righttriangletask.h"
 #include "core/valuetabletask.h"
@@ -69,6 +70,10 @@ LineHints LineHintsOf(Point first, Point second);
 // window takes an unreduced slope as right).
 CheckHints LineCheck(const LineHints &hints, const std::string &slope, const std::string &intercept, bool slopeRight,
                      bool interceptRight);
+// «Geraden»: the boxes m and c of the line task, read when it is posed.
+LineHints Read(const lines::Task &task);
+CheckHints Hints(const LineHints &hints, const lines::Task &task, const lines::Answers &typed,
+                 const lines::Judgement &judgement);
 
 // The two lines f (blue) and g (green), each through two grid points,
 // typed the other way round: f's m and c into g's boxes and g's into f's.

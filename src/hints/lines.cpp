@@ -30,7 +30,7 @@ std::vector<Mistake> SlopeMistakes(Point first, Point second)
     const std::int64_t dy = std::int64_t{second.Y} - first.Y, dx = std::int64_t{second.X} - first.X;
     if (dx == 0)
         return {};
-    const Fraction m(dy, dx);
+    const Fraction m = lines::Through(first, second).m;
     std::vector<Mistake> mistakes;
     // Δx/Δy for Δy/Δx.
     if (dy != 0) {
@@ -52,11 +52,9 @@ std::vector<Mistake> SlopeMistakes(Point first, Point second)
 
 std::vector<Mistake> InterceptMistakes(Point first, Point second)
 {
-    const std::int64_t dy = std::int64_t{second.Y} - first.Y, dx = std::int64_t{second.X} - first.X;
-    if (dx == 0)
+    if (first.X == second.X)
         return {};
-    const Fraction m(dy, dx);
-    const Fraction c = first.Y - first.X * m;
+    const auto [m, c] = lines::Through(first, second);
     std::vector<Mistake> mistakes;
     // The crossing of the x axis, −c/m, for the one of the y axis.
     if (m.sign() != 0)
@@ -83,15 +81,12 @@ std::vector<Mistake> InterceptMistakes(Point first, Point second)
 
 LineHints LineHintsOf(Point first, Point second)
 {
-    std::string slope, intercept, unreduced;
-    try {
-        slope = lines::SlopeAndIntercept(first, second, unreduced, intercept);
-    } catch (const FloatError &) {
+    if (first.X == second.X)
         return {}; // two points in one column: no line
-    }
+    const lines::Expected expected = lines::ExpectedTexts({first, second});
     LineHints hints;
-    hints.slope.emplace(slope, SlopeMistakes(first, second), Compare::Number);
-    hints.intercept.emplace(intercept, InterceptMistakes(first, second), Compare::Number);
+    hints.slope.emplace(expected.slope, SlopeMistakes(first, second), Compare::Number);
+    hints.intercept.emplace(expected.intercept, InterceptMistakes(first, second), Compare::Number);
     return hints;
 }
 
@@ -99,10 +94,11 @@ std::optional<Hint> SwappedLinesHint(Point fFirst, Point fSecond, Point gFirst, 
                                      const std::array<std::string, 4> &boxes)
 {
     try {
-        const bool asTyped = lines::Judge(fFirst, fSecond, boxes[0], boxes[1]).right()
-                             && lines::Judge(gFirst, gSecond, boxes[2], boxes[3]).right();
-        const bool swapped = lines::Judge(gFirst, gSecond, boxes[0], boxes[1]).right()
-                             && lines::Judge(fFirst, fSecond, boxes[2], boxes[3]).right();
+        const lines::Task f{fFirst, fSecond}, g{gFirst, gSecond};
+        const bool asTyped =
+            lines::Check(f, {boxes[0], boxes[1]}).right() && lines::Check(g, {boxes[2], boxes[3]}).right();
+        const bool swapped =
+            lines::Check(g, {boxes[0], boxes[1]}).right() && lines::Check(f, {boxes[2], boxes[3]}).right();
         if (swapped && !asTyped)
             return Hint{"intersection.lines-swapped",
                         "Tipp: Die Werte von f und g sind vertauscht: f ist die blaue, g die grüne Gerade."};
@@ -116,6 +112,17 @@ CheckHints LineCheck(const LineHints &hints, const std::string &slope, const std
                      bool interceptRight)
 {
     return HintsOf({{slopeRight ? nullptr : &hints.slope, slope}, {interceptRight ? nullptr : &hints.intercept, intercept}});
+}
+
+LineHints Read(const lines::Task &task)
+{
+    return LineHintsOf(task.first, task.second);
+}
+
+CheckHints Hints(const LineHints &hints, const lines::Task &, const lines::Answers &typed,
+                 const lines::Judgement &judgement)
+{
+    return LineCheck(hints, typed.slope, typed.intercept, judgement.m, judgement.c);
 }
 
 } // namespace quadrivo::hints

@@ -336,33 +336,29 @@ void FunctionGraphWindow::newLineTask()
     emptyEdit(middleEdit_);
     messageLabel_->hide();
     task_.centreAxes();
-    const lines::LinePoints points = lines::DrawLinePoints(draws_);
-    firstPoint_ = points.first;
-    secondPoint_ = points.second;
+    line_ = hints::Pose(lines::Draw(draws_));
     hint_->clear();
-    lineHints_ = hints::LineHintsOf(firstPoint_, secondPoint_);
     posed();
-    picture::Draw(plot_->canvas(), picture::StraightLine(firstPoint_, secondPoint_));
-    plot_->setAccessibleDescription(qtext(picture::DescribeStraightLine(firstPoint_, secondPoint_)));
+    const auto [first, second] = line_.task;
+    picture::Draw(plot_->canvas(), picture::StraightLine(first, second));
+    plot_->setAccessibleDescription(qtext(picture::DescribeStraightLine(first, second)));
 }
 
 void FunctionGraphWindow::checkLine()
 {
-    lines::LineJudgement judgement;
+    hints::Verdict<lines::Judgement> verdict;
     try {
-        judgement = lines::Judge(firstPoint_, secondPoint_, textOf(factorEdit_), textOf(middleEdit_));
+        verdict = hints::Check(line_, lines::Answers{textOf(factorEdit_), textOf(middleEdit_)});
     } catch (const FloatError &error) {
         ReportError(this, qtext(error.what()));
         return;
     }
-    setLabelText(messageLabel_, qtext(lines::VerdictText(judgement)));
+    setLabelText(messageLabel_, qtext(verdict.message));
     messageLabel_->show();
     // A hint for each box the verdict calls wrong (it takes an unreduced
     // slope as right); none clears the line.
-    const hints::CheckHints hints =
-        hints::LineCheck(lineHints_, textOf(factorEdit_), textOf(middleEdit_), judgement.m, judgement.c);
-    showHints(hints);
-    answered(judgement.right() ? Outcome::Right : Outcome::Wrong, hints.mistake());
+    showHints(verdict.hints);
+    answered(verdict.outcome(), verdict.hints.mistake());
 }
 
 void FunctionGraphWindow::stopAndHide()

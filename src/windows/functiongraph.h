@@ -120,9 +120,8 @@ private:
     functiongraph::Mode mode_ = functiongraph::Mode::NormalParabola;
     Draws &draws_;
     functiongraph::Task task_;
-    Point firstPoint_, secondPoint_; // the two grid points of the line task
-    // The typical mistakes of the task on display, read when it was posed.
-    hints::LineHints lineHints_;
+    hints::Posed<lines::Task> line_; // the line task, through two grid points
+    // The typical mistakes of the curve task on display, read when it was posed.
     hints::CurveHints curveHints_;
 };
 

@@ -234,8 +234,8 @@ hints::CheckHints LineIntersectionWindow::HintsFor(const std::array<std::string,
         return hints::Gathered({{swapped, {}}});
     // A hint for each box the verdict calls wrong (it takes an unreduced
     // slope as right), each line's under its name.
-    const lines::LineJudgement f = lines::Judge(task_.fStart(), task_.fEnd(), boxes[0], boxes[1]);
-    const lines::LineJudgement g = lines::Judge(task_.gStart(), task_.gEnd(), boxes[2], boxes[3]);
+    const lines::Judgement f = lines::Check({task_.fStart(), task_.fEnd()}, {boxes[0], boxes[1]});
+    const lines::Judgement g = lines::Check({task_.gStart(), task_.gEnd()}, {boxes[2], boxes[3]});
     return hints::Joined(hints::Named("Gerade f", hints::LineCheck(fHints_, boxes[0], boxes[1], f.m, f.c)),
                          hints::Named("Gerade g", hints::LineCheck(gHints_, boxes[2], boxes[3], g.m, g.c)));
 }

@@ -149,17 +149,16 @@ PaperTask LinesPaper(Draws &draws)
     PaperTask t;
     // The black line along the black x-axis could not be seen: such a draw
     // is replaced.
-    lines::LinePoints points;
+    lines::Task points;
     do
-        points = lines::DrawLinePoints(draws);
+        points = lines::Draw(draws);
     while (points.first.Y == 0 && points.second.Y == 0);
     t.picture = picture::StraightLine(points.first, points.second);
     t.pictureWidth = SmallPlotWidth;
     t.given << qtext(lines::Hint);
-    std::string unreduced, c;
-    const std::string m = lines::SlopeAndIntercept(points.first, points.second, unreduced, c);
-    t.rows.push_back({Text(QStringLiteral("f(x) =")), Answer(qtext(m)), Text(QStringLiteral("x +")),
-                      Answer(qtext(c))});
+    const lines::Expected e = lines::ExpectedTexts(points);
+    t.rows.push_back({Text(QStringLiteral("f(x) =")), Answer(qtext(e.slope)), Text(QStringLiteral("x +")),
+                      Answer(qtext(e.intercept))});
     return t;
 }
 
@@ -194,13 +193,12 @@ PaperTask LineIntersectionFromGraphsPaper(Draws &draws)
     } while (!task.exactPoint() || !AllNamed(*t.picture));
     t.heading = qtext(lineintersection::Info(lineintersection::Mode::FromGraphs).caption);
     t.pictureWidth = SmallPlotWidth;
-    std::string unreduced, fc, gc;
-    const std::string fm = lines::SlopeAndIntercept(task.fStart(), task.fEnd(), unreduced, fc);
-    const std::string gm = lines::SlopeAndIntercept(task.gStart(), task.gEnd(), unreduced, gc);
-    t.rows.push_back({Text(QStringLiteral("f(x) =")), Answer(qtext(fm)), Text(QStringLiteral("x  +")),
-                      Answer(qtext(fc))});
-    t.rows.push_back({Text(QStringLiteral("g(x) =")), Answer(qtext(gm)), Text(QStringLiteral("x  +")),
-                      Answer(qtext(gc))});
+    const lines::Expected f = lines::ExpectedTexts({task.fStart(), task.fEnd()});
+    const lines::Expected g = lines::ExpectedTexts({task.gStart(), task.gEnd()});
+    t.rows.push_back({Text(QStringLiteral("f(x) =")), Answer(qtext(f.slope)), Text(QStringLiteral("x  +")),
+                      Answer(qtext(f.intercept))});
+    t.rows.push_back({Text(QStringLiteral("g(x) =")), Answer(qtext(g.slope)), Text(QStringLiteral("x  +")),
+                      Answer(qtext(g.intercept))});
     // S in the window's notation, without the blanks that align its numbers
     // there; both coordinates rounded from the exact S, as a pupil who
     // works it out from f and g rounds them.
@@ -237,9 +235,9 @@ PaperTask LineIntersectionFromEquationsPaper(Draws &draws)
 // every line carries its name.
 bool ShadesATriangle(const inequalities::Task &task, const picture::Picture &p)
 {
-    std::array<lineintersection::Line, inequalities::Lines> lines;
+    std::array<lines::Line, inequalities::Lines> lines;
     for (int i = 0; i < inequalities::Lines; ++i)
-        lines[std::size_t(i)] = lineintersection::LineThrough(task.first(i), task.second(i));
+        lines[std::size_t(i)] = lines::Through(task.first(i), task.second(i));
     for (std::size_t i = 0; i < lines.size(); ++i)
         for (std::size_t j = i + 1; j < lines.size(); ++j)
             if (lines[i].m == lines[j].m)

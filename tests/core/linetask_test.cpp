@@ -22,13 +22,17 @@ class LineTexts : public ::testing::TestWithParam<LineCase> {};
 TEST_P(LineTexts, SlopeReducedAndUnreducedInterceptReduced)
 {
     const LineCase &c = GetParam();
-    std::string unreduced, intercept;
-    EXPECT_EQ(SlopeAndIntercept(c.first, c.second, unreduced, intercept), c.reduced);
-    EXPECT_EQ(unreduced, c.unreduced);
-    EXPECT_EQ(intercept, c.intercept);
+    const Expected e = ExpectedTexts({c.first, c.second});
+    EXPECT_EQ(e.slope, c.reduced);
+    EXPECT_EQ(e.unreducedSlope, c.unreduced);
+    EXPECT_EQ(e.intercept, c.intercept);
+    // The line itself, exactly: c.first lies on it.
+    const Line line = Through(c.first, c.second);
+    EXPECT_EQ(line.m * c.first.X + line.c, Fraction(c.first.Y));
     // Both slope forms are accepted, the intercept only reduced.
-    EXPECT_EQ(Check(c.first, c.second, c.reduced, c.intercept), "m ist richtig c ist richtig");
-    EXPECT_EQ(Check(c.first, c.second, c.unreduced, c.intercept), "m ist richtig c ist richtig");
+    EXPECT_EQ(Check({c.first, c.second}, {c.reduced, c.intercept}).message, "m ist richtig c ist richtig");
+    EXPECT_EQ(Check({c.first, c.second}, {c.unreduced, c.intercept}).message, "m ist richtig c ist richtig");
+    EXPECT_TRUE(Check({c.first, c.second}, {c.unreduced, c.intercept}).right());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -45,19 +49,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LineCheck, EachVerdictOnItsOwn)
 {
-    const Point first{1, -2}, second{4, 0};
-    EXPECT_EQ(Check(first, second, "2/3", "-16/6"), "m ist richtig c ist falsch");
-    EXPECT_EQ(Check(first, second, "", "-8/3"), "m ist falsch c ist richtig");
-    EXPECT_EQ(Check(first, second, "0,666666666666667", "-2_2/3"), "m ist falsch c ist falsch");
-    EXPECT_EQ(Check({0, 1}, {2, 1}, "-0", "+1"), "m ist falsch c ist falsch");
+    const Task line{{1, -2}, {4, 0}};
+    EXPECT_EQ(Check(line, {"2/3", "-16/6"}).message, "m ist richtig c ist falsch");
+    EXPECT_EQ(Check(line, {"", "-8/3"}).message, "m ist falsch c ist richtig");
+    EXPECT_EQ(Check(line, {"0,666666666666667", "-2_2/3"}).message, "m ist falsch c ist falsch");
+    EXPECT_EQ(Check(line, {"2/3", "-16/6"}).outcome(), Outcome::Wrong);
+    EXPECT_EQ(Check({{0, 1}, {2, 1}}, {"-0", "+1"}).message, "m ist falsch c ist falsch");
 }
 
 TEST(LineCheck, TwoPointsInOneColumnAreAFloatError)
 {
-    std::string unreduced = "keep", intercept = "keep";
-    EXPECT_THROW(SlopeAndIntercept({0, 0}, {0, 0}, unreduced, intercept), FloatError);
-    EXPECT_EQ(unreduced, "keep");
-    EXPECT_THROW(Check({0, 0}, {0, 0}, "", ""), FloatError);
+    EXPECT_THROW(ExpectedTexts({{0, 0}, {0, 0}}), FloatError);
+    EXPECT_THROW(Through({0, 0}, {0, 0}), FloatError);
+    EXPECT_THROW(Check({{0, 0}, {0, 0}}, {"", ""}), FloatError);
 }
 
 } // namespace

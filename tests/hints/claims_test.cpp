@@ -340,7 +340,7 @@ TEST(HintClaims, LinesThroughTwoGridPoints)
 {
     for (int seed = 1; seed <= Tasks; ++seed) {
         SeededDraws draws(seed);
-        const lines::LinePoints p = lines::DrawLinePoints(draws);
+        const lines::Task p = lines::Draw(draws);
         ExpectLineClaims("Geraden", seed, p.first, p.second, {"f", "x", "y", "m", "c"});
     }
 }
@@ -355,7 +355,7 @@ TEST(HintClaims, TwoLinesFromTheirGraphs)
         const std::vector<std::string> letters{"f", "g", "x", "y", "m", "c", "S"};
         ExpectLineClaims("Schnittpunkt f", seed, t.fStart(), t.fEnd(), letters);
         ExpectLineClaims("Schnittpunkt g", seed, t.gStart(), t.gEnd(), letters);
-        const lineintersection::Line f = t.f(), g = t.g();
+        const lines::Line f = t.f(), g = t.g();
         const std::array<std::string, 4> swapped{FractionText(g.m), FractionText(g.c), FractionText(f.m), FractionText(f.c)};
         const bool same = f.m == g.m && f.c == g.c;
         const std::optional<Hint> hint = SwappedLinesHint(t.fStart(), t.fEnd(), t.gStart(), t.gEnd(), swapped);

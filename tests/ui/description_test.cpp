@@ -243,7 +243,7 @@ TEST(PictureDescription, IntersectionPointsLieOnTheirLinesInView)
             const std::vector<NamedPoint> points = NamedPoints(text);
             ASSERT_EQ(points.size(), 4u);
             for (std::size_t i = 0; i < points.size(); ++i) {
-                const lineintersection::Line line = i < 2 ? task.f() : task.g();
+                const lines::Line line = i < 2 ? task.f() : task.g();
                 EXPECT_EQ(line.m * points[i].x + line.c, points[i].y);
                 EXPECT_TRUE(points[i].x.isWhole() && points[i].y.isWhole());
                 EXPECT_TRUE(!(points[i].x < -5) && !(Fraction(5) < points[i].x));

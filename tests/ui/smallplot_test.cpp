@@ -132,7 +132,7 @@ TEST(SmallPlot, LineIsDrawnThroughTwoRandomGridPoints)
     // first = (-2, 1); second.X at first equals first.X and is drawn again;
     // second = (2, 3).
     ScriptedDraws draws{3, 6, 3, 7, 8};
-    const auto [first, second] = lines::DrawLinePoints(draws);
+    const auto [first, second] = lines::Draw(draws);
     EXPECT_EQ(first, (Point{-2, 1}));
     EXPECT_EQ(second, (Point{2, 3}));
     EXPECT_EQ(draws.remaining(), 0u);
