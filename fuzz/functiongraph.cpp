@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             script.push_back(std::array{0, 1, 2, 6, 7, 8}[Pick(n[5], 6)]);
         script.push_back(Pick(n[6], 3));
         ScriptedDraws draws(script);
-        task.newTask(draws, mode);
+        task = Draw(draws, mode);
         FUZZ_CHECK(!draws.faulted() && draws.remaining() == 0);
     }
     const std::array<std::string, 4> boxes{lines[1], lines[2], lines[3], lines[4]};
@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         FUZZ_CHECK(WholeOrFraction(e.middle) && WholeOrFraction(e.constant));
 
     Score score;
-    const CheckOutcome out = task.check(mode, boxes);
+    const Judgement out = Check(task, {mode, boxes});
     if (out.scored)
         score.count(*out.right ? Outcome::Right : Outcome::Wrong);
     const bool demo = mode == Mode::DemoNormalParabola || mode == Mode::DemoGeneralParabola;
@@ -94,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     // The expected texts themselves are right in every judged mode.
     if (timed || power) {
-        const auto again = task.check(mode, {e.factor, e.middle, e.constant, e.exponent});
+        const auto again = Check(task, {mode, {e.factor, e.middle, e.constant, e.exponent}});
         FUZZ_CHECK(again.message == std::string("Das Ergebnis ist richtig"));
     }
     return 0;

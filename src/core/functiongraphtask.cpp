@@ -55,23 +55,44 @@ std::string FactorText(const Fraction &stretch)
 
 Task::Task(const Values &values)
     : yAxisColumn_(values.yAxisColumn), xAxisRow_(values.xAxisRow), mirrored_(values.mirrored),
-      exponent_(values.exponent), stretch_(values.stretch)
+      exponent_(values.exponent), stretch_(values.stretch), mode_(values.mode)
 {
 }
 
-void Task::newTask(Draws &draws, Mode mode)
+Task Draw(Draws &draws, Mode mode)
 {
-    mirrored_ = draws.draw(2) == 1;
-    yAxisColumn_ = draws.draw(9);
-    xAxisRow_ = draws.draw(9);
+    Task t;
+    t.mode_ = mode;
+    t.mirrored_ = draws.draw(2) == 1;
+    t.yAxisColumn_ = draws.draw(9);
+    t.xAxisRow_ = draws.draw(9);
     if (IsGeneralParabola(mode)) {
         std::int64_t factor;
         do {
             factor = draws.draw(9) - 4;
         } while (factor == 0 || factor == 1 || factor == -1);
-        stretch_ = factor < 0 ? Fraction(1, -factor) : Fraction(factor);
+        t.stretch_ = factor < 0 ? Fraction(1, -factor) : Fraction(factor);
     }
-    exponent_ = draws.draw(3) + 2;
+    t.exponent_ = draws.draw(3) + 2;
+    return t;
+}
+
+ExactPoint Task::vertex() const
+{
+    return {Fraction(5 - yAxisColumn_), Fraction(xAxisRow_ - 5)};
+}
+
+Fraction Task::factor(Mode mode) const
+{
+    const Fraction sign(mirrored_ ? -1 : 1);
+    return IsGeneralParabola(mode) ? sign * stretch_ : sign;
+}
+
+Coefficients Task::coefficients(Mode mode) const
+{
+    const Fraction a = factor(mode);
+    const auto [s, e] = vertex();
+    return {a, -2 * a * s, a * s * s + e};
 }
 
 void Task::centreAxes()
@@ -97,34 +118,24 @@ double Task::curveAt(double x, Mode mode) const
     return y;
 }
 
-void Task::generalCoefficients(const Fraction &stretch, std::string &xCoefficient,
-                                            std::string &constant) const
-{
-    const Fraction shift = 5 - yAxisColumn_;
-    const Fraction sign = mirrored_ ? -1 : 1;
-    xCoefficient = CoefficientText(-2 * sign * shift * stretch);
-    constant = CoefficientText(sign * shift * shift * stretch + (xAxisRow_ - 5));
-}
-
 Expected Task::expectedTexts(Mode mode) const
 {
     Expected e;
-    const std::int32_t shift = 5 - yAxisColumn_;
     if (mirrored_)
         e.factor += '-';
+    const Coefficients c = coefficients(mode);
     if (IsGeneralParabola(mode)) {
         e.factor += FactorText(stretch_);
-        generalCoefficients(stretch_, e.middle, e.constant);
+        e.middle = CoefficientText(c.b);
+        e.constant = CoefficientText(c.c);
     } else if (Info(mode).layout == Layout::Power) {
-        e.middle = IntText(yAxisColumn_ - 5);
-        e.constant = IntText(xAxisRow_ - 5);
+        // ±(x + d)^n + k with d = −s and k = e.
+        e.middle = IntText(-vertex().x.num());
+        e.constant = IntText(vertex().y.num());
         e.exponent = IntText(exponent_);
-    } else if (mirrored_) {
-        e.middle = IntText(2 * shift);
-        e.constant = IntText(-shift * shift + (xAxisRow_ - 5));
     } else {
-        e.middle = IntText(-2 * shift);
-        e.constant = IntText(shift * shift + (xAxisRow_ - 5));
+        e.middle = IntText(c.b.num());
+        e.constant = IntText(c.c.num());
     }
     return e;
 }
@@ -136,12 +147,14 @@ std::optional<Expected> Task::demoSolution(Mode mode) const
     return expectedTexts(mode);
 }
 
-CheckOutcome Task::check(Mode mode, const std::array<std::string, 4> &boxes) const
+Judgement Check(const Task &task, const Answers &answers)
 {
-    const Expected e = expectedTexts(mode);
+    const Mode mode = answers.mode;
+    const std::array<std::string, 4> &boxes = answers.boxes;
+    const Expected e = task.expectedTexts(mode);
     const bool firstThree = boxes[0] == e.factor && boxes[1] == e.middle && boxes[2] == e.constant;
     const std::string wrong = messages::ErgebnisFalsch;
-    CheckOutcome out;
+    Judgement out;
     switch (mode) {
     case Mode::DemoNormalParabola:
     case Mode::DemoGeneralParabola:
@@ -169,7 +182,7 @@ CheckOutcome Task::check(Mode mode, const std::array<std::string, 4> &boxes) con
         if (*out.right)
             out.message = messages::ErgebnisRichtig;
         else
-            out.message = wrong + ": y=" + e.factor + "(x+" + e.middle + ")" + Superscript(exponent_) + "+"
+            out.message = wrong + ": y=" + e.factor + "(x+" + e.middle + ")" + Superscript(task.exponent()) + "+"
                           + e.constant;
         break;
     case Mode::Line:

@@ -1,13 +1,14 @@
 #pragma once
 // The task of the function-graph window: parabolas and power functions read
-// off a graph. "&Neu" draws the task, the curve is traced about the plot
-// centre, and "&Prüfen" / "&Berechnung" builds the expected texts of the
-// formula row and judges the row or fills it in.
+// off a graph. "&Neu" draws the task (Draw), the curve is traced about the
+// plot centre, and "&Prüfen" / "&Berechnung" builds the expected texts of
+// the formula row and judges the row or fills it in (Check).
 //
 // The window runs in one of eight modes; each mode has its caption, its
 // layout of the formula row and its demo flag (isDemo).
 
 #include "core/fraction.h"
+#include "core/outcome.h"
 #include "core/random.h"
 
 #include <array>
@@ -54,7 +55,7 @@ struct Expected {
 
 // What a press of "&Prüfen" / "&Berechnung" does besides showing the
 // message line.
-struct CheckOutcome {
+struct Judgement {
     // New text of the message line; nullopt leaves it as it is.
     std::optional<std::string> message;
     // Demo modes: the texts that go into the factor, middle and constant
@@ -64,6 +65,13 @@ struct CheckOutcome {
     std::optional<bool> right;
     // The timed parabola modes: the verdict moves the session score.
     bool scored = false;
+    // The outcome of a mode that judges; none for a demonstration.
+    std::optional<Outcome> outcome() const
+    {
+        if (!right)
+            return std::nullopt;
+        return *right ? Outcome::Right : Outcome::Wrong;
+    }
 };
 
 // A coefficient as the formula row writes it: a whole number, a fraction or
@@ -73,7 +81,24 @@ std::string CoefficientText(const Fraction &value);
 // "2", "3", "4" for a whole stretch, otherwise "1/2", "1/3", "1/4".
 std::string FactorText(const Fraction &stretch);
 
+// A point of the plot, exactly.
+struct ExactPoint {
+    Fraction x, y;
+    friend bool operator==(const ExactPoint &, const ExactPoint &) = default;
+};
+
+// f(x) = a x² + b x + c.
+struct Coefficients {
+    Fraction a, b, c;
+    friend bool operator==(const Coefficients &, const Coefficients &) = default;
+};
+
 // The task on display, one set for the whole run.
+//
+// Its values are read in a mode: the mode a menu entry put the window in
+// may differ from the one the task was drawn in (a power function's
+// «Prüfen» after a normal parabola's «Neu» judges the same draws as a
+// power function), so each reading names its mode.
 class Task {
 public:
     // The values of a task, as "&Neu" may draw them.
@@ -83,6 +108,7 @@ public:
         bool mirrored = false;        // mirrored, leading sign minus
         std::int32_t exponent = 0;    // exponent of a power task, 2 .. 4
         Fraction stretch{1};          // stretch of a general parabola
+        Mode mode = Mode::NormalParabola; // the mode the task was drawn in
     };
 
     Task() = default;
@@ -93,10 +119,18 @@ public:
     bool mirrored() const { return mirrored_; }
     std::int32_t exponent() const { return exponent_; }
     const Fraction &stretch() const { return stretch_; }
+    // The mode the task was drawn in.
+    Mode mode() const { return mode_; }
 
-    // The draws of "&Neu", in order: mirrored, y-axis column, x-axis row,
-    // stretch (general parabolas only), exponent.
-    void newTask(Draws &draws, Mode mode);
+    // The curve is traced about the plot's centre: the vertex (for an odd
+    // power the point the graph is symmetric about) lies 5 − yAxisColumn
+    // right of the y-axis and xAxisRow − 5 above the x-axis.
+    ExactPoint vertex() const;
+    // The factor in front: ±1, or ±stretch in the general-parabola modes.
+    Fraction factor(Mode mode) const;
+    // The parabola a(x − s)² + e with its vertex (s|e) as a x² + b x + c:
+    // b = −2as, c = as² + e.
+    Coefficients coefficients(Mode mode) const;
 
     // The line tasks draw their axes through the plot centre.
     void centreAxes();
@@ -109,23 +143,32 @@ public:
     // The exponent box receives its text only in the power layout.
     std::optional<Expected> demoSolution(Mode mode) const;
 
-    // The x coefficient and the constant of a general parabola with the
-    // given stretch, as fractions or mixed numbers.
-    void generalCoefficients(const Fraction &stretch, std::string &xCoefficient,
-                             std::string &constant) const;
-
     Expected expectedTexts(Mode mode) const;
 
-    // Judges the four boxes of the formula row against the task; the
-    // verdicts of the timed parabola modes are scored.
-    CheckOutcome check(Mode mode, const std::array<std::string, 4> &boxes) const;
-
 private:
+    friend Task Draw(Draws &draws, Mode mode);
+
     std::int32_t yAxisColumn_ = 0;
     std::int32_t xAxisRow_ = 0;
     bool mirrored_ = false;
     std::int32_t exponent_ = 0;
     Fraction stretch_{1};
+    Mode mode_ = Mode::NormalParabola;
 };
+
+// The draws of "&Neu", in order: mirrored, y-axis column, x-axis row,
+// stretch (general parabolas only), exponent.
+Task Draw(Draws &draws, Mode mode);
+
+// A press of "&Prüfen" / "&Berechnung": the mode the window is in and the
+// four boxes of the formula row (factor, middle, constant, exponent).
+struct Answers {
+    Mode mode;
+    std::array<std::string, 4> boxes;
+};
+
+// Judges the boxes against the task in the answers' mode; the verdicts of
+// the timed parabola modes are scored.
+Judgement Check(const Task &task, const Answers &answers);
 
 } // namespace quadrivo::functiongraph

@@ -345,13 +345,10 @@ std::string PointText(const Fraction &x, const Fraction &y)
 
 std::string DescribeFunctionGraph(const functiongraph::Task &task, functiongraph::Mode mode)
 {
-    // The curve is traced about the plot's centre, grid column and row 5.
-    const int centreX = 5 - task.yAxisColumn(), centreY = task.xAxisRow() - 5;
+    const int centreX = int(task.vertex().x.num()), centreY = int(task.vertex().y.num());
     if (functiongraph::Info(mode).layout != functiongraph::Layout::Quadratic)
         return PowerSentence(task, centreX, centreY);
-    const Fraction stretch = functiongraph::IsGeneralParabola(mode) ? task.stretch() : Fraction(1);
-    return ParabolaSentence(task.mirrored() ? -stretch : stretch, centreX, centreY, SmallPlotWindow(task), "Parabel",
-                            {}, NoOtherPoint);
+    return ParabolaSentence(task.factor(mode), centreX, centreY, SmallPlotWindow(task), "Parabel", {}, NoOtherPoint);
 }
 
 std::string DescribeStraightLine(Point first, Point second)

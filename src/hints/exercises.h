@@ -105,6 +105,10 @@ CurveHints CurveHintsOf(const functiongraph::Task &task, functiongraph::Mode mod
 // they follow from the wrong factor the hint says so.
 CheckHints CurveCheck(const CurveHints &hints, std::string_view factor, std::string_view middle,
                       std::string_view constant);
+// The curve task as the window poses it: read in the mode it was drawn in.
+CurveHints Read(const functiongraph::Task &task);
+CheckHints Hints(const CurveHints &hints, const functiongraph::Task &task, const functiongraph::Answers &typed,
+                 const functiongraph::Judgement &judgement);
 
 // The value tables: the y cell of one column, where the factor may have
 // been applied as its reciprocal (x : q for x · q), the product's sign

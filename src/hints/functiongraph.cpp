@@ -53,8 +53,8 @@ CurveHints CurveHintsOf(const functiongraph::Task &task, Mode mode)
     if (info.isDemo || info.layout == Layout::Line)
         return {};
     const functiongraph::Expected expected = task.expectedTexts(mode);
-    const Fraction s = 5 - task.yAxisColumn(), e = task.xAxisRow() - 5;
-    const Fraction sign = task.mirrored() ? -1 : 1;
+    const auto [s, e] = task.vertex();
+    const Fraction a = task.factor(mode);
     CurveHints hints;
     CurveHints::Factor &factor = hints.factor.emplace();
     factor.expected = expected.factor;
@@ -63,8 +63,8 @@ CurveHints CurveHintsOf(const functiongraph::Task &task, Mode mode)
     factor.power = info.layout == Layout::Power;
     factor.exponent = task.exponent();
     factor.general = functiongraph::IsGeneralParabola(mode);
+    factor.value = a;
     if (factor.power) {
-        factor.value = sign;
         const std::string point = task.exponent() % 2 == 0 ? "Der Scheitelpunkt" : "Der Symmetriepunkt des Graphen";
         // ±(x + d)^n + k: d = −s, k = e.
         std::vector<Mistake> middle, constant;
@@ -80,8 +80,6 @@ CurveHints CurveHintsOf(const functiongraph::Task &task, Mode mode)
         hints.constant.emplace(expected.constant, std::move(constant), Compare::Number);
         return hints;
     }
-    const Fraction a = sign * (factor.general ? task.stretch() : Fraction(1));
-    factor.value = a;
     const std::string bracket = Bracket(-s, Shown) + "\xC2\xB2"; // «(x − 3)²»
     const Fraction size = s.sign() < 0 ? -s : s;
     std::vector<Mistake> middle;
@@ -178,6 +176,20 @@ CheckHints CurveCheck(const CurveHints &hints, std::string_view factorBox, std::
             all.push_back({hints.constant->recognise(constantBox), {}});
     }
     return Gathered(all);
+}
+
+CurveHints Read(const functiongraph::Task &task)
+{
+    return CurveHintsOf(task, task.mode());
+}
+
+CheckHints Hints(const CurveHints &hints, const functiongraph::Task &, const functiongraph::Answers &typed,
+                 const functiongraph::Judgement &judgement)
+{
+    // A check that finds no mistake, and a demonstration's, clear the line.
+    if (judgement.outcome() != Outcome::Wrong)
+        return {};
+    return CurveCheck(hints, typed.boxes[0], typed.boxes[1], typed.boxes[2]);
 }
 
 } // namespace quadrivo::hints

@@ -284,12 +284,11 @@ void FunctionGraphWindow::newTask()
         exponentEdit_->show();
     }
     hint_->clear();
-    task_.newTask(draws_, mode_);
-    curveHints_ = hints::CurveHintsOf(task_, mode_);
+    curve_ = hints::Pose(functiongraph::Draw(draws_, mode_));
     posed();
-    picture::Draw(plot_->canvas(), picture::FunctionGraph(task_, mode_));
-    plot_->setAccessibleDescription(qtext(picture::DescribeFunctionGraph(task_, mode_)));
-    if (const auto solution = task_.demoSolution(mode_)) {
+    picture::Draw(plot_->canvas(), picture::FunctionGraph(task(), mode_));
+    plot_->setAccessibleDescription(qtext(picture::DescribeFunctionGraph(task(), mode_)));
+    if (const auto solution = task().demoSolution(mode_)) {
         if (!isQuadraticLayout())
             exponentEdit_->setText(qtext(solution->exponent));
         middleEdit_->setText(qtext(solution->middle));
@@ -301,27 +300,25 @@ void FunctionGraphWindow::newTask()
 void FunctionGraphWindow::check()
 {
     messageLabel_->show();
-    const auto outcome = task_.check(
-        mode_, {textOf(factorEdit_), textOf(middleEdit_), textOf(constantEdit_), textOf(exponentEdit_)});
-    if (outcome.fill) {
-        factorEdit_->setText(qtext(outcome.fill->factor));
-        middleEdit_->setText(qtext(outcome.fill->middle));
-        constantEdit_->setText(qtext(outcome.fill->constant));
+    // Judged in the mode the window is in, which a menu entry may have
+    // changed since the task was posed.
+    const auto verdict = hints::Check(
+        curve_, functiongraph::Answers{mode_, {textOf(factorEdit_), textOf(middleEdit_), textOf(constantEdit_),
+                                               textOf(exponentEdit_)}});
+    if (verdict.fill) {
+        factorEdit_->setText(qtext(verdict.fill->factor));
+        middleEdit_->setText(qtext(verdict.fill->middle));
+        constantEdit_->setText(qtext(verdict.fill->constant));
     }
-    if (outcome.message)
-        setLabelText(messageLabel_, qtext(*outcome.message));
+    if (verdict.message)
+        setLabelText(messageLabel_, qtext(*verdict.message));
     checkButton_->hide();
-    if (outcome.right) {
+    if (const std::optional<Outcome> judged = verdict.outcome()) {
         // A check that finds no mistake clears the line.
-        const hints::CheckHints hints =
-            *outcome.right ? hints::CheckHints{}
-                           : hints::CurveCheck(curveHints_, textOf(factorEdit_), textOf(middleEdit_),
-                                               textOf(constantEdit_));
-        showHints(hints);
-        const Outcome judged = *outcome.right ? Outcome::Right : Outcome::Wrong;
-        if (outcome.scored)
-            emit scored(judged);
-        answered(judged, hints.mistake());
+        showHints(verdict.hints);
+        if (verdict.scored)
+            emit scored(*judged);
+        answered(*judged, verdict.hints.mistake());
     }
 }
 
@@ -335,7 +332,8 @@ void FunctionGraphWindow::newLineTask()
     emptyEdit(factorEdit_);
     emptyEdit(middleEdit_);
     messageLabel_->hide();
-    task_.centreAxes();
+    // The plot's axes go through its centre, for the curve task too.
+    curve_.task.centreAxes();
     line_ = hints::Pose(lines::Draw(draws_));
     hint_->clear();
     posed();

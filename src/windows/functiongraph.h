@@ -50,7 +50,7 @@ public:
     void enter(Mode mode);
     Mode mode() const { return mode_; }
     // The task on display.
-    const functiongraph::Task &task() const { return task_; }
+    const functiongraph::Task &task() const { return curve_.task; }
 
 signals:
     // A judged answer of a timed parabola mode, for the session score.
@@ -119,10 +119,10 @@ private:
 
     functiongraph::Mode mode_ = functiongraph::Mode::NormalParabola;
     Draws &draws_;
-    functiongraph::Task task_;
-    hints::Posed<lines::Task> line_; // the line task, through two grid points
-    // The typical mistakes of the curve task on display, read when it was posed.
-    hints::CurveHints curveHints_;
+    // The curve task on display with its typical mistakes, read when it was
+    // posed, and the line task, through two grid points.
+    hints::Posed<functiongraph::Task> curve_;
+    hints::Posed<lines::Task> line_;
 };
 
 } // namespace quadrivo

@@ -82,26 +82,23 @@ QString Superscript(int exponent)
 QString TeacherEquation(const functiongraph::Task &task, functiongraph::Mode mode)
 {
     using functiongraph::Layout;
-    // The curve is traced about the plot's centre: the vertex lies shift
-    // units right of the y-axis, lift units above the x-axis.
-    const Fraction shift(5 - task.yAxisColumn()), lift(task.xAxisRow() - 5);
-    const Fraction sign(task.mirrored() ? -1 : 1);
     QString side;
     if (functiongraph::Info(mode).layout == Layout::Power) {
+        // ±(x − s)^n + e about the vertex (s|e).
+        const auto [shift, lift] = task.vertex();
         QString power = QStringLiteral("x");
         if (shift.sign() != 0)
             power = QStringLiteral("(x %1 %2)").arg(shift.sign() < 0 ? QChar(u'+') : QChar(Minus)).arg(Magnitude(shift));
-        AddTerm(side, sign, power + Superscript(task.exponent()));
-    } else {
-        const Fraction a = functiongraph::IsGeneralParabola(mode) ? sign * task.stretch() : sign;
-        AddTerm(side, a, QStringLiteral("x²"));
-        AddTerm(side, -2 * a * shift, QStringLiteral("x"));
-        AddTerm(side, a * shift * shift + lift, QString());
-        if (side.isEmpty())
-            side = QStringLiteral("0");
+        AddTerm(side, task.factor(mode), power + Superscript(task.exponent()));
+        AddTerm(side, lift, QString());
         return QStringLiteral("f(x) = ") + side;
     }
-    AddTerm(side, lift, QString());
+    const functiongraph::Coefficients c = task.coefficients(mode);
+    AddTerm(side, c.a, QStringLiteral("x²"));
+    AddTerm(side, c.b, QStringLiteral("x"));
+    AddTerm(side, c.c, QString());
+    if (side.isEmpty())
+        side = QStringLiteral("0");
     return QStringLiteral("f(x) = ") + side;
 }
 
@@ -121,8 +118,7 @@ PaperTask FunctionGraphPaper(Draws &draws, functiongraph::Mode mode)
 {
     using functiongraph::Layout;
     PaperTask t;
-    functiongraph::Task task;
-    task.newTask(draws, mode);
+    const functiongraph::Task task = functiongraph::Draw(draws, mode);
     t.picture = picture::FunctionGraph(task, mode);
     t.pictureWidth = SmallPlotWidth;
     const functiongraph::Expected e = task.expectedTexts(mode);

@@ -25,9 +25,8 @@ class ExpectedTexts : public ::testing::TestWithParam<TaskCase> {};
 TEST_P(ExpectedTexts, FollowFromTheDrawsOfNeu)
 {
     const TaskCase &c = GetParam();
-    Task task;
     ScriptedDraws script(c.draws);
-    task.newTask(script, c.mode);
+    const Task task = Draw(script, c.mode);
     EXPECT_EQ(script.remaining(), 0u);
     EXPECT_FALSE(script.faulted());
     EXPECT_EQ(task.expectedTexts(c.mode), c.expected);
@@ -88,24 +87,24 @@ TEST(FactorText, WholeFactorsPlainSmallOnesAsUnitFractions)
     EXPECT_EQ(FactorText({1, 4}), "1/4");
 }
 
-class Check : public ::testing::Test {
+class Checks : public ::testing::Test {
 protected:
     Task::Values values{.yAxisColumn = 2, .xAxisRow = 4, .exponent = 3, .stretch = {1, 2}};
     Task task{values}; // not mirrored
     Score score;
 
     // Judges the boxes and counts a scored verdict, as the session does.
-    CheckOutcome check(const Task &judged, Mode mode, const std::array<std::string, 4> &boxes)
+    Judgement check(const Task &judged, Mode mode, const std::array<std::string, 4> &boxes)
     {
-        const CheckOutcome out = judged.check(mode, boxes);
+        const Judgement out = Check(judged, {mode, boxes});
         if (out.scored)
             score.count(*out.right ? Outcome::Right : Outcome::Wrong);
         return out;
     }
-    CheckOutcome check(Mode mode, const std::array<std::string, 4> &boxes) { return check(task, mode, boxes); }
+    Judgement check(Mode mode, const std::array<std::string, 4> &boxes) { return check(task, mode, boxes); }
 };
 
-TEST_F(Check, NormalParabolaRightAndWrongMoveTheScore)
+TEST_F(Checks, NormalParabolaRightAndWrongMoveTheScore)
 {
     auto out = check(Mode::NormalParabola, {"", "-6", "8", ""});
     EXPECT_EQ(out.message, "Das Ergebnis ist richtig");
@@ -121,7 +120,22 @@ TEST_F(Check, NormalParabolaRightAndWrongMoveTheScore)
     EXPECT_EQ(score.wrong, -3);
 }
 
-TEST_F(Check, GeneralParabolaWrongShowsTheSolution)
+// The values the texts are written from: the vertex (3|-1), the factor and
+// the coefficients of the mode the task is read in.
+TEST_F(Checks, TheExactValuesFollowTheMode)
+{
+    EXPECT_EQ(task.vertex(), (ExactPoint{3, -1}));
+    EXPECT_EQ(task.factor(Mode::NormalParabola), Fraction(1));
+    EXPECT_EQ(task.factor(Mode::GeneralParabola), Fraction(1, 2));
+    EXPECT_EQ(task.coefficients(Mode::NormalParabola), (Coefficients{1, -6, 8}));
+    EXPECT_EQ(task.coefficients(Mode::GeneralParabola), (Coefficients{Fraction(1, 2), -3, Fraction(7, 2)}));
+    const Task mirrored({.yAxisColumn = 2, .xAxisRow = 4, .mirrored = true, .stretch = {1, 2}});
+    EXPECT_EQ(mirrored.coefficients(Mode::DemoGeneralParabola), (Coefficients{Fraction(-1, 2), 3, Fraction(-11, 2)}));
+    EXPECT_EQ(check(Mode::DemoNormalParabola, {}).outcome(), std::nullopt);
+    EXPECT_EQ(check(Mode::PowerFunction, {"", "-3", "-1", "3"}).outcome(), Outcome::Right);
+}
+
+TEST_F(Checks, GeneralParabolaWrongShowsTheSolution)
 {
     auto out = check(Mode::GeneralParabola, {"", "-3", "3_1/2", ""});
     EXPECT_EQ(out.message, "Das Ergebnis ist falsch: y=1/2x²+-3x+3_1/2");
@@ -133,7 +147,7 @@ TEST_F(Check, GeneralParabolaWrongShowsTheSolution)
     EXPECT_EQ(score.wrong, -2);
 }
 
-TEST_F(Check, DemoModesFillInAndMoveNoCounter)
+TEST_F(Checks, DemoModesFillInAndMoveNoCounter)
 {
     auto out = check(Mode::DemoGeneralParabola, {});
     EXPECT_FALSE(out.message);
@@ -144,7 +158,7 @@ TEST_F(Check, DemoModesFillInAndMoveNoCounter)
     EXPECT_EQ(score.wrong, 0);
 }
 
-TEST_F(Check, PowerTasksAreJudgedOnAllFourBoxesWithoutScore)
+TEST_F(Checks, PowerTasksAreJudgedOnAllFourBoxesWithoutScore)
 {
     for (Mode mode : {Mode::PowerFunction, Mode::DemoPowerFunction, Mode::DemoExponentialFunction}) {
         EXPECT_EQ(check(mode, {"", "-3", "-1", "3"}).message, "Das Ergebnis ist richtig");
@@ -166,7 +180,7 @@ TEST_F(Check, PowerTasksAreJudgedOnAllFourBoxesWithoutScore)
     EXPECT_FALSE(check(Mode::Line, {}).message);
 }
 
-TEST_F(Check, DemoSolutionOnlyInDemoModesOutsideGeneralParabolas)
+TEST_F(Checks, DemoSolutionOnlyInDemoModesOutsideGeneralParabolas)
 {
     EXPECT_FALSE(task.demoSolution(Mode::NormalParabola));
     EXPECT_EQ(task.demoSolution(Mode::DemoNormalParabola), (Expected{"", "-6", "8", ""}));

@@ -382,8 +382,7 @@ TEST(HintClaims, ParabolasReadOffTheGraph)
     for (const Mode mode : {Mode::NormalParabola, Mode::GeneralParabola})
         for (int seed = 1; seed <= Tasks; ++seed) {
             SeededDraws draws(seed);
-            functiongraph::Task t;
-            t.newTask(draws, mode);
+            const functiongraph::Task t = functiongraph::Draw(draws, mode);
             const bool general = mode == Mode::GeneralParabola;
             const Fraction s = 5 - t.yAxisColumn(), e = t.xAxisRow() - 5;
             const Fraction a = (t.mirrored() ? -1 : 1) * (general ? t.stretch() : Fraction(1));
@@ -516,8 +515,7 @@ TEST(HintClaims, PowerFunctionsReadOffTheGraph)
     using functiongraph::Mode;
     for (int seed = 1; seed <= Tasks; ++seed) {
         SeededDraws draws(seed);
-        functiongraph::Task t;
-        t.newTask(draws, Mode::PowerFunction);
+        const functiongraph::Task t = functiongraph::Draw(draws, Mode::PowerFunction);
         const Fraction s = 5 - t.yAxisColumn(), e = t.xAxisRow() - 5, sign = t.mirrored() ? -1 : 1;
         const bool even = t.exponent() % 2 == 0;
         const functiongraph::Expected expected = t.expectedTexts(Mode::PowerFunction);

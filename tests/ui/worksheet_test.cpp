@@ -302,8 +302,7 @@ TEST(Worksheet, KeyGivesWhatTheTaskModelsExpectForTheSameSeed)
         expected << Heading(1, "klasse9.quadratische-gleichung")
                  << QStringLiteral("x₁=") + S(quadratic.smallerSolution()) + QStringLiteral("x₂=")
                         + S(quadratic.largerSolution());
-        functiongraph::Task parabola;
-        parabola.newTask(draws, functiongraph::Mode::NormalParabola);
+        const functiongraph::Task parabola = functiongraph::Draw(draws, functiongraph::Mode::NormalParabola);
         const functiongraph::Expected e = parabola.expectedTexts(functiongraph::Mode::NormalParabola);
         // On paper the factor box the window leaves empty for 1 shows "1".
         expected << Heading(2, "klasse9.normalparabel")
