@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const auto skip = [](int draw, int zero) { return draw < zero ? draw : draw + 1; };
         ScriptedDraws draws{skip(Pick(n[0], 9), 5), skip(Pick(n[1], 17), 9),
                             skip(Pick(n[2], 19), 10)};
-        task = DrawTask(draws);
+        task = Draw(draws, Mode::VertexForm);
         FUZZ_CHECK(!draws.faulted() && draws.remaining() == 0);
     }
     // The vertex computed from the general form is exactly (-d | e).

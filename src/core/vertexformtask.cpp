@@ -53,7 +53,7 @@ Task MakeTask(const Fraction &stretchFactor, int bracketNumber, int vertexY)
     return t;
 }
 
-Task DrawTask(Draws &draws)
+Task Draw(Draws &draws, Mode)
 {
     // The stretch factor in halves from -2.5 to 2.
     const Fraction stretchFactor(NonZeroDraw(draws, 10, 5), 2);
@@ -101,11 +101,17 @@ std::string ParabolaVerdict(const Task &task, int stretchHalves, int vertexX, in
                                                                 : "Die Parabel ist falsch.";
 }
 
-bool AllRight(const Task &task, const std::string &vertexForm, const std::string &vertex, int stretchHalves,
-              int vertexX, int vertexY)
+Judgement Check(const Task &task, const Answers &answers)
 {
-    return VertexFormRight(task, vertexForm) && VertexRight(task, vertex)
-           && ParabolaRight(task, stretchHalves, vertexX, vertexY);
+    Judgement j;
+    j.vertexFormRight = VertexFormRight(task, answers.vertexForm);
+    j.vertexRight = VertexRight(task, answers.vertex);
+    j.parabolaRight = ParabolaRight(task, answers.stretchHalves, answers.vertexX, answers.vertexY);
+    j.vertexFormVerdict = VertexFormVerdict(task, answers.vertexForm);
+    j.vertexVerdict = VertexVerdict(task, answers.vertex);
+    j.parabolaVerdict = ParabolaVerdict(task, answers.stretchHalves, answers.vertexX, answers.vertexY);
+    j.outcome = j.vertexFormRight && j.vertexRight && j.parabolaRight ? Outcome::Right : Outcome::Wrong;
+    return j;
 }
 
 } // namespace quadrivo::vertexform

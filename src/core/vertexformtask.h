@@ -4,6 +4,7 @@
 // the vertex, and a parabola set with three track bars.
 
 #include "core/fraction.h"
+#include "core/outcome.h"
 #include "core/random.h"
 
 #include <string>
@@ -60,7 +61,7 @@ std::string FactorPaddingFor(const Fraction &stretchFactor);
 Task MakeTask(const Fraction &stretchFactor, int bracketNumber, int vertexY);
 
 // Draws a, then d, then e (each redrawn while 0) and builds the task.
-Task DrawTask(Draws &draws);
+Task Draw(Draws &draws, Mode mode);
 
 // The text shown beside the stretch-factor track bar: position / 2.
 std::string HalfText(int position);
@@ -77,8 +78,19 @@ std::string VertexVerdict(const Task &task, const std::string &typed);
 // The learner's parabola: stretchHalves counts the stretch factor in
 // halves, vertexX is the x of the vertex (that is -d), vertexY its y.
 std::string ParabolaVerdict(const Task &task, int stretchHalves, int vertexX, int vertexY);
-// Whether all three are right.
-bool AllRight(const Task &task, const std::string &vertexForm, const std::string &vertex, int stretchHalves,
-              int vertexX, int vertexY);
+// A press of "Prüfen": the two boxes and the track bars.
+struct Answers {
+    std::string vertexForm, vertex;
+    int stretchHalves = 0, vertexX = 0, vertexY = 0;
+};
+
+// The three verdicts, each on its own, and the outcome of the task: right
+// only when all three are.
+struct Judgement {
+    Outcome outcome = Outcome::Wrong;
+    bool vertexFormRight = false, vertexRight = false, parabolaRight = false;
+    std::string vertexFormVerdict, vertexVerdict, parabolaVerdict;
+};
+Judgement Check(const Task &task, const Answers &answers);
 
 } // namespace quadrivo::vertexform

@@ -44,6 +44,9 @@ VertexFormHints VertexFormHintsOf(const vertexform::Task &task);
 // form and the vertex are right.
 std::optional<Hint> SlidersHint(bool formRight, bool vertexRight, bool parabolaRight, int stretchHalves,
                                 int vertexX, int vertexY);
+VertexFormHints Read(const vertexform::Task &task);
+CheckHints Hints(const VertexFormHints &hints, const vertexform::Task &task, const vertexform::Answers &typed,
+                 const vertexform::Judgement &judged);
 
 // Nothing is read when the task is posed: a hint follows the typed values.
 struct NothingRead {};

@@ -131,4 +131,21 @@ std::optional<Hint> SlidersHint(bool formRight, bool vertexRight, bool parabolaR
     return std::nullopt;
 }
 
+VertexFormHints Read(const vertexform::Task &task)
+{
+    return VertexFormHintsOf(task);
+}
+
+CheckHints Hints(const VertexFormHints &hints, const vertexform::Task &, const vertexform::Answers &typed,
+                 const vertexform::Judgement &judged)
+{
+    // The boxes' hints (none for a box judged right), then the sliders'.
+    return Gathered(
+        {{judged.vertexFormRight || !hints.form ? std::nullopt : hints.form->recognise(typed.vertexForm), {}},
+         {judged.vertexRight || !hints.vertex ? std::nullopt : hints.vertex->recognise(typed.vertex), {}},
+         {SlidersHint(judged.vertexFormRight, judged.vertexRight, judged.parabolaRight, typed.stretchHalves,
+                      typed.vertexX, typed.vertexY),
+          {}}});
+}
+
 } // namespace quadrivo::hints

@@ -206,20 +206,21 @@ void VertexFormWindow::chainTabOrder()
     setTabChain(order);
 }
 
-void VertexFormWindow::enter(Mode)
+void VertexFormWindow::enter(Mode mode)
 {
     // The one mode has no steps of its own.
+    mode_ = mode;
 }
 
 // "Neu": a new task; answers, verdicts, track bars and worksheet start over.
 void VertexFormWindow::newTask()
 {
     draw(picture::LargePlot(), picture::DescribeLargePlot());
-    task_ = vertexform::DrawTask(draws_);
+    posed_ = hints::Pose(vertexform::Draw(draws_, mode_));
     posed();
-    solutionLabel_->setText(qtext(task_.vertexForm()));
-    taskLabel_->setText(qtext(task_.taskText()));
-    solutionVertexLabel_->setText(qtext(task_.vertex()));
+    solutionLabel_->setText(qtext(task().vertexForm()));
+    taskLabel_->setText(qtext(task().taskText()));
+    solutionVertexLabel_->setText(qtext(task().vertex()));
     solutionLabel_->hide();
     solutionVertexLabel_->hide();
     emptyEdit(vertexFormEdit_);
@@ -228,7 +229,6 @@ void VertexFormWindow::newTask()
     vertexVerdict_->clear();
     parabolaVerdict_->clear();
     hint_->clear();
-    hints_ = hints::VertexFormHintsOf(task_);
     // Each reset that moves a track bar redraws with the positions so far.
     stretchBar_->setValue(0);
     stretchValueLabel_->setText(QStringLiteral("0"));
@@ -267,25 +267,17 @@ void VertexFormWindow::yShiftMoved()
 // "Prüfen": reveals the solution and judges the three answers separately.
 void VertexFormWindow::check()
 {
-    const std::string form = textOf(vertexFormEdit_);
-    const std::string vertex = textOf(vertexEdit_);
-    const int stretchHalves = stretchBar_->value(), vertexX = xShiftBar_->value(), vertexY = yShiftBar_->value();
+    const auto verdict =
+        hints::Check(posed_, vertexform::Answers{textOf(vertexFormEdit_), textOf(vertexEdit_), stretchBar_->value(),
+                                                 xShiftBar_->value(), yShiftBar_->value()});
     solutionLabel_->show();
     solutionVertexLabel_->show();
-    setStaticText(vertexFormVerdict_, qtext(vertexform::VertexFormVerdict(task_, form)));
-    setStaticText(vertexVerdict_, qtext(vertexform::VertexVerdict(task_, vertex)));
-    setStaticText(parabolaVerdict_, qtext(vertexform::ParabolaVerdict(task_, stretchHalves, vertexX, vertexY)));
-    const bool formRight = vertexform::VertexFormRight(task_, form), vertexRight = vertexform::VertexRight(task_, vertex);
-    const bool parabolaRight = vertexform::ParabolaRight(task_, stretchHalves, vertexX, vertexY);
-    // The boxes' hints (none for a box judged right), then the sliders'.
-    const hints::CheckHints hints = hints::Gathered(
-        {{formRight || !hints_.form ? std::nullopt : hints_.form->recognise(form), {}},
-         {vertexRight || !hints_.vertex ? std::nullopt : hints_.vertex->recognise(vertex), {}},
-         {hints::SlidersHint(formRight, vertexRight, parabolaRight, stretchHalves, vertexX, vertexY), {}}});
-    setStaticText(hint_, qtext(hints.text()));
+    setStaticText(vertexFormVerdict_, qtext(verdict.vertexFormVerdict));
+    setStaticText(vertexVerdict_, qtext(verdict.vertexVerdict));
+    setStaticText(parabolaVerdict_, qtext(verdict.parabolaVerdict));
+    setStaticText(hint_, qtext(verdict.hints.text()));
     scrollIntoView({hint_, taskLabel_, vertexFormEdit_, vertexEdit_}, 8);
-    answered(vertexform::AllRight(task_, form, vertex, stretchHalves, vertexX, vertexY) ? Outcome::Right : Outcome::Wrong,
-             hints.mistake());
+    answered(verdict.outcome, verdict.hints.mistake());
 }
 
 void VertexFormWindow::openHelp()
@@ -293,7 +285,7 @@ void VertexFormWindow::openHelp()
     helpPanel_->show();
     helpPanel_->raise();
     helpTaskLabel_->setText(taskLabel_->text());
-    step1Line_->setText(qtext(vertexformhelp::Step1Line(task_.constantTermSign(), task_.constantTerm().toDouble())));
+    step1Line_->setText(qtext(vertexformhelp::Step1Line(task().constantTermSign(), task().constantTerm().toDouble())));
 }
 
 void VertexFormWindow::closeHelp()
@@ -304,27 +296,27 @@ void VertexFormWindow::closeHelp()
 void VertexFormWindow::showStep2Line()
 {
     step2Line_->setText(
-        qtext(vertexformhelp::Step2Line(task_.factorPadding(), textOf(factorEdit_), textOf(coefficientEdit_),
-                                    task_.constantTermSign(), task_.constantTerm().toDouble())));
+        qtext(vertexformhelp::Step2Line(task().factorPadding(), textOf(factorEdit_), textOf(coefficientEdit_),
+                                    task().constantTermSign(), task().constantTerm().toDouble())));
 }
 
 void VertexFormWindow::showStep3Line()
 {
-    step3Line_->setText(qtext(vertexformhelp::Step3Line(task_.factorPadding(), textOf(factorEdit_),
-                                                    task_.constantTermSign(), task_.constantTerm().toDouble())));
+    step3Line_->setText(qtext(vertexformhelp::Step3Line(task().factorPadding(), textOf(factorEdit_),
+                                                    task().constantTermSign(), task().constantTerm().toDouble())));
 }
 
 void VertexFormWindow::showStep4Line()
 {
     step4Line_->setText(
-        qtext(vertexformhelp::Step4Line(task_.factorPadding(), textOf(factorEdit_), textOf(bracketNumberEdit_),
-                                    task_.constantTermSign(), task_.constantTerm().toDouble())));
+        qtext(vertexformhelp::Step4Line(task().factorPadding(), textOf(factorEdit_), textOf(bracketNumberEdit_),
+                                    task().constantTermSign(), task().constantTerm().toDouble())));
 }
 
 void VertexFormWindow::showStep5Line()
 {
     step5Line_->setText(
-        qtext(vertexformhelp::Step5Line(task_.factorPadding(), textOf(factorEdit_), textOf(bracketNumberEdit_))));
+        qtext(vertexformhelp::Step5Line(task().factorPadding(), textOf(factorEdit_), textOf(bracketNumberEdit_))));
 }
 
 void VertexFormWindow::copyResult()

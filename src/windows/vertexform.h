@@ -49,7 +49,7 @@ public:
     void enter(Mode mode);
 
     // The task on display (all zero and empty before the first "Neu").
-    const vertexform::Task &task() const { return task_; }
+    const vertexform::Task &task() const { return posed_.task; }
 
 private:
     void newTask();
@@ -103,9 +103,9 @@ private:
     QPushButton *copyButton_, *closeHelpButton_;
 
     Draws &draws_;
-    vertexform::Task task_;
-    // The typical mistakes of the task on display, read when it was posed.
-    hints::VertexFormHints hints_;
+    Mode mode_ = Mode::VertexForm;
+    // The task on display with its typical mistakes, read when it was posed.
+    hints::Posed<vertexform::Task> posed_;
 };
 
 } // namespace quadrivo

@@ -367,10 +367,10 @@ PaperTask ValueTablePaper(Draws &draws, const valuetable::Kind &kind)
 
 // «Scheitelpunktform». Well-posed: the printed function (every draw is).
 // The key: vertex form and vertex.
-PaperTask VertexFormPaper(Draws &draws)
+PaperTask VertexFormPaper(Draws &draws, vertexform::Mode mode)
 {
     PaperTask t;
-    const vertexform::Task task = vertexform::DrawTask(draws);
+    const vertexform::Task task = vertexform::Draw(draws, mode);
     t.picture = picture::LargePlot();
     t.pictureWidth = SketchGridWidth;
     t.given << qtext(task.taskText());
@@ -552,9 +552,9 @@ PaperTask Paper(Draws &draws, quadraticequation::Mode mode)
     return {};
 }
 
-PaperTask Paper(Draws &draws, vertexform::Mode)
+PaperTask Paper(Draws &draws, vertexform::Mode mode)
 {
-    return VertexFormPaper(draws);
+    return VertexFormPaper(draws, mode);
 }
 
 PaperTask Paper(Draws &draws, parabolaline::Mode)

@@ -26,7 +26,7 @@ TEST_P(VertexFormDraws, ReachTaskAndExpectedTexts)
 {
     const DrawCase &c = GetParam();
     ScriptedDraws script(c.draws);
-    const Task t = DrawTask(script);
+    const Task t = Draw(script, Mode::VertexForm);
     EXPECT_EQ(script.remaining(), 0u);
     EXPECT_FALSE(script.faulted());
     EXPECT_EQ(t.stretchFactor(), c.stretchFactor);
@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(VertexFormTask, DrawRangesAreTenEighteenTwenty)
 {
     ScriptedDraws script{5, 5, 4, 9, 3, 10, 11};
-    const Task t = DrawTask(script);
+    const Task t = Draw(script, Mode::VertexForm);
     EXPECT_EQ(script.ranges(), (std::vector<int>{10, 10, 10, 18, 18, 20, 20}));
     EXPECT_EQ(t.stretchFactor(), Fraction(-1, 2));
     EXPECT_EQ(t.bracketNumber(), -6);
@@ -101,6 +101,20 @@ TEST(VertexFormTask, ParabolaIsJudgedByThePositionsAlone)
     EXPECT_EQ(ParabolaVerdict(t, -5, 8, -10), "Die Parabel ist falsch.");
     EXPECT_EQ(ParabolaVerdict(t, -5, -8, -9), "Die Parabel ist falsch.");
     EXPECT_EQ(ParabolaVerdict(MakeTask(Fraction(1, 2), -3, 2), 1, 3, 2), "Die Parabel ist richtig.");
+}
+
+// "Prüfen" judges the three on their own; the task is right only when all are.
+TEST(VertexFormTask, TheTaskIsRightWhenAllThreeAre)
+{
+    const Task t = MakeTask(Fraction(-5, 2), 8, -10);
+    const Judgement right = Check(t, {t.vertexForm(), t.vertex(), -5, -8, -10});
+    EXPECT_EQ(right.outcome, Outcome::Right);
+    EXPECT_EQ(right.parabolaVerdict, "Die Parabel ist richtig.");
+    const Judgement wrong = Check(t, {t.vertexForm(), t.vertex(), -5, 8, -10});
+    EXPECT_EQ(wrong.outcome, Outcome::Wrong);
+    EXPECT_TRUE(wrong.vertexFormRight && wrong.vertexRight && !wrong.parabolaRight);
+    EXPECT_EQ(wrong.vertexFormVerdict, "Die Scheitelpunktform ist richtig.");
+    EXPECT_EQ(wrong.parabolaVerdict, "Die Parabel ist falsch.");
 }
 
 struct PositionCase {

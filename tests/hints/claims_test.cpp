@@ -103,7 +103,7 @@ TEST(HintClaims, VertexForm)
 {
     for (int seed = 1; seed <= Tasks; ++seed) {
         SeededDraws draws(seed);
-        const vertexform::Task t = vertexform::DrawTask(draws);
+        const vertexform::Task t = vertexform::Draw(draws, vertexform::Mode::VertexForm);
         const Fraction a = t.stretchFactor(), d = t.bracketNumber(), e = t.vertexY();
         const Fraction b = 2 * a * d, c = a * d * d + e;
         // a(x + d)² + e as a pupil types it: «-1,5(x+6)²-94».
