@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         for (int i = 0; i < valuetable::Task::Columns; ++i)
             script.push_back(Pick(n[4 + i], kind.x[i].range));
         ScriptedDraws draws(script);
-        table.newTask(draws);
+        table = Draw(draws, mode == 0 ? valuetable::Mode::ProportionalFunctions : valuetable::Mode::LinearFunctions);
         FUZZ_CHECK(!draws.faulted() && draws.remaining() == 0);
     }
     const std::string &slope = lines[1];
@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FUZZ_CHECK(table.slopeExit("  " + table.slopeText()) == kind.slopeRight);
     FUZZ_CHECK(table.interceptExit(table.interceptText()) == kind.interceptRight);
 
-    const valuetable::Verdict verdict = table.check(slope, intercept, y);
+    const valuetable::Judgement verdict = Check(table, {slope, intercept, y});
     FUZZ_CHECK(verdict.judged == (table.hasTask() || kind.judgesBeforeFirstTask));
     if (!verdict.judged) {
         FUZZ_CHECK(verdict.message == messages::ZuerstNeu && verdict.wrongColumns.empty());
@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::array<std::string, 5> right;
     for (int i = 1; i <= valuetable::Task::Columns; ++i)
         right[i - 1] = table.yText(i);
-    FUZZ_CHECK(table.check(table.slopeText(), table.interceptText(), right).message
+    FUZZ_CHECK(Check(table, {table.slopeText(), table.interceptText(), right}).message
                == "Die ganze Aufgabe ist richtig");
     return 0;
 }

@@ -44,16 +44,30 @@ Task::Task(const Kind &kind)
 {
 }
 
-void Task::newTask(Draws &draws)
+const Kind &KindOf(Mode mode)
 {
-    slope_ = drawn(draws, kind_->slope);
-    intercept_ = kind_->intercept ? drawn(draws, *kind_->intercept) : 0;
-    chosenColumn_ = draws.draw(kind_->givenColumns) + 1;
-    for (int i = 0; i < Columns; ++i)
-        x_[i] = drawn(draws, kind_->x[i]);
-    hasTask_ = true;
-    for (int column : givenColumns())
-        lastGivenValue_ = value(column);
+    switch (mode) {
+    case Mode::ProportionalFunctions:
+        return Proportional;
+    case Mode::LinearFunctions:
+        break;
+    }
+    return Linear;
+}
+
+Task Draw(Draws &draws, Mode mode)
+{
+    Task t(KindOf(mode));
+    const Kind &kind = t.kind();
+    t.slope_ = drawn(draws, kind.slope);
+    t.intercept_ = kind.intercept ? drawn(draws, *kind.intercept) : 0;
+    t.chosenColumn_ = draws.draw(kind.givenColumns) + 1;
+    for (int i = 0; i < Task::Columns; ++i)
+        t.x_[i] = drawn(draws, kind.x[i]);
+    t.hasTask_ = true;
+    for (int column : t.givenColumns())
+        t.lastGivenValue_ = t.value(column);
+    return t;
 }
 
 std::int32_t Task::value(int column) const
@@ -100,21 +114,21 @@ std::string Task::interceptExit(std::string_view text) const
     return LenientInt(text) == intercept_ ? kind_->interceptRight : kind_->interceptWrong;
 }
 
-Verdict Task::check(std::string_view slope, std::string_view intercept,
-                                    const std::array<std::string, Columns> &y) const
+Judgement Check(const Task &task, const Answers &answers)
 {
-    Verdict verdict;
-    if (!hasTask_ && !kind_->judgesBeforeFirstTask) {
+    Judgement verdict;
+    if (!task.hasTask() && !task.kind().judgesBeforeFirstTask) {
         verdict.message = messages::ZuerstNeu;
         return verdict;
     }
     verdict.judged = true;
-    verdict.ruleRight = slope == slopeText() && (!kind_->intercept || intercept == interceptText());
+    verdict.ruleRight =
+        answers.slope == task.slopeText() && (!task.kind().intercept || answers.intercept == task.interceptText());
     const std::string rule = verdict.ruleRight ? "Die Funktionsvorschrift ist richtig."
                                                : "Die Funktionsvorschrift ist falsch.";
     std::string wrongList = " Fehler in Spalte";
-    for (int i = 1; i <= Columns; ++i)
-        if (y[i - 1] != yText(i)) {
+    for (int i = 1; i <= Task::Columns; ++i)
+        if (answers.y[i - 1] != task.yText(i)) {
             verdict.wrongColumns.push_back(i);
             wrongList += ' ';
             wrongList += std::to_string(i);

@@ -4,6 +4,7 @@
 // f(x) = m·x (+ c). One model serves the proportional and the linear table;
 // a Kind holds what differs between them.
 
+#include "core/outcome.h"
 #include "core/random.h"
 
 #include <array>
@@ -46,25 +47,17 @@ extern const Kind Proportional;
 // f(x) = m·x + c, m and c in -19..1, column 5 and one more column given.
 extern const Kind Linear;
 
-struct Verdict {
-    bool judged = false;           // false: no task to judge yet
-    bool ruleRight = false;
-    std::vector<int> wrongColumns; // 1 .. 5, increasing
-    std::string message;
-    // The whole task right: the rule line and every y cell.
-    bool right() const { return judged && ruleRight && wrongColumns.empty(); }
-};
+// The table of a mode.
+const Kind &KindOf(Mode mode);
 
 class Task {
 public:
     static constexpr int Columns = 5;
 
-    explicit Task(const Kind &kind);
+    // The table of the kind before its first task.
+    explicit Task(const Kind &kind = Proportional);
 
     const Kind &kind() const { return *kind_; }
-
-    // Draws a new task.
-    void newTask(Draws &draws);
     bool hasTask() const { return hasTask_; }
 
     // The task; every value is 0 before the first task.
@@ -92,12 +85,9 @@ public:
     std::string slopeExit(std::string_view text) const;
     std::string interceptExit(std::string_view text) const;
 
-    // "Prüfen": the rule boxes and the five y cells, compared as exact texts.
-    // The intercept text is ignored by a table without intercept.
-    Verdict check(std::string_view slope, std::string_view intercept,
-                            const std::array<std::string, Columns> &y) const;
-
 private:
+    friend Task Draw(Draws &draws, Mode mode);
+
     const Kind *kind_;
     bool hasTask_ = false;
     std::array<std::int32_t, Columns> x_{};
@@ -106,5 +96,31 @@ private:
     std::int32_t chosenColumn_ = 0;
     std::int32_t lastGivenValue_ = 0;
 };
+
+// Draws a new task of the mode's table.
+Task Draw(Draws &draws, Mode mode);
+
+// What "Prüfen" reads: the rule boxes and the five y cells.
+struct Answers {
+    std::string slope, intercept; // the intercept is ignored by a table without one
+    std::array<std::string, Task::Columns> y;
+};
+
+// "Prüfen": the rule boxes and the five y cells, compared as exact texts.
+struct Judgement {
+    bool judged = false;           // false: no task to judge yet
+    bool ruleRight = false;
+    std::vector<int> wrongColumns; // 1 .. 5, increasing
+    std::string message;
+    // The whole task right: the rule line and every y cell.
+    bool right() const { return judged && ruleRight && wrongColumns.empty(); }
+    std::optional<Outcome> outcome() const
+    {
+        if (!judged)
+            return std::nullopt;
+        return right() ? Outcome::Right : Outcome::Wrong;
+    }
+};
+Judgement Check(const Task &task, const Answers &answers);
 
 } // namespace quadrivo::valuetable

@@ -120,6 +120,17 @@ CheckHints Hints(const CurveHints &hints, const functiongraph::Task &task, const
 // other way round (x : y for y : x) or, in the linear table, as y : x.
 std::vector<Mistake> ValueCellMistakes(const valuetable::Task &table, int column);
 std::vector<Mistake> ValueSlopeMistakes(const valuetable::Task &table);
+// The factor or slope box and each y cell to fill in, read when the task
+// is posed (nothing before the first task); after "Prüfen" the rule's hint
+// first, then each wrong column's, one line for the columns that share a
+// mistake («Tipp: Spalte 1 und 4: …»).
+struct ValueTableHints {
+    std::optional<Recogniser> slope;
+    std::array<std::optional<Recogniser>, valuetable::Task::Columns> cells;
+};
+ValueTableHints Read(const valuetable::Task &table);
+CheckHints Hints(const ValueTableHints &hints, const valuetable::Task &table, const valuetable::Answers &typed,
+                 const valuetable::Judgement &judged);
 
 // The right triangle, once "Prüfen" has shown the values: the first of the
 // three boxes (in the order of the rows) whose value is what a typical

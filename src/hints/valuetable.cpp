@@ -76,4 +76,35 @@ std::vector<Mistake> ValueSlopeMistakes(const valuetable::Task &table)
     return mistakes;
 }
 
+ValueTableHints Read(const valuetable::Task &table)
+{
+    ValueTableHints hints;
+    if (!table.hasTask())
+        return hints;
+    hints.slope.emplace(table.slopeText(), ValueSlopeMistakes(table), Compare::Number);
+    const std::vector<int> given = table.givenColumns();
+    for (int column = 1; column <= valuetable::Task::Columns; ++column)
+        if (std::find(given.begin(), given.end(), column) == given.end())
+            hints.cells[column - 1].emplace(table.yText(column), ValueCellMistakes(table, column), Compare::Number);
+    return hints;
+}
+
+CheckHints Hints(const ValueTableHints &hints, const valuetable::Task &, const valuetable::Answers &typed,
+                 const valuetable::Judgement &judged)
+{
+    if (!judged.judged)
+        return {};
+    std::vector<std::string> names;
+    for (int column : judged.wrongColumns)
+        names.push_back("Spalte " + std::to_string(column));
+    std::vector<Box> boxes;
+    if (!judged.ruleRight)
+        boxes.push_back({&hints.slope, typed.slope});
+    for (std::size_t i = 0; i < judged.wrongColumns.size(); ++i) {
+        const int column = judged.wrongColumns[i];
+        boxes.push_back({&hints.cells[column - 1], typed.y[column - 1], names[i]});
+    }
+    return HintsOf(boxes);
+}
+
 } // namespace quadrivo::hints

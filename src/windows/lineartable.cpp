@@ -8,7 +8,7 @@ namespace quadrivo {
 
 LinearTableWindow::LinearTableWindow(ProgramDraws &draws)
     : ValueTableWindow(draws, QString::fromLatin1(Name),
-                     QStringLiteral("Lineare Funktionen Wertetabellen berechnen"), valuetable::Linear,
+                     QStringLiteral("Lineare Funktionen Wertetabellen berechnen"), valuetable::Mode::LinearFunctions,
                      {QStringLiteral("f (x) =           x +"), QPoint(127, 130),
                       QRect(208, 128, 35, 28), "Steigung m", QRect(288, 128, 45, 28),
                       "y-Achsenabschnitt c"})
@@ -19,11 +19,6 @@ LinearTableWindow::LinearTableWindow(ProgramDraws &draws)
 void LinearTableWindow::interceptLeft()
 {
     showMessage(task().interceptExit(textOf(interceptEdit_)));
-}
-
-void LinearTableWindow::enter(Mode)
-{
-    // The one mode has no steps of its own.
 }
 
 } // namespace quadrivo

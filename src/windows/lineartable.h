@@ -11,12 +11,8 @@ class LinearTableWindow : public ValueTableWindow {
 public:
     // Its objectName, by which the topics name it (core/topics.h).
     static constexpr const char *Name = "BtnBottomDlg3";
-    // The window's one exercise.
-    using Mode = valuetable::Mode;
 
     explicit LinearTableWindow(ProgramDraws &draws);
-
-    void enter(Mode mode);
 
 private:
     // Leaving the intercept box judges it.

@@ -10,12 +10,8 @@ class ProportionalTableWindow : public ValueTableWindow {
 public:
     // Its objectName, by which the topics name it (core/topics.h).
     static constexpr const char *Name = "BtnBottomDlg2";
-    // The window's one exercise.
-    using Mode = valuetable::Mode;
 
     explicit ProportionalTableWindow(ProgramDraws &draws);
-
-    void enter(Mode mode);
 };
 
 } // namespace quadrivo

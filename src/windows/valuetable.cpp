@@ -32,8 +32,8 @@ int cellWidth(int index)
 } // namespace
 
 ValueTableWindow::ValueTableWindow(ProgramDraws &draws, const QString &name, const QString &caption,
-                                   const valuetable::Kind &kind, const RuleLine &rule)
-    : draws_(draws), task_(kind)
+                                   valuetable::Mode mode, const RuleLine &rule)
+    : draws_(draws), mode_(mode), posed_(hints::Pose(valuetable::Task(valuetable::KindOf(mode))))
 {
     setObjectName(name);
     setWindowTitle(caption);
@@ -150,30 +150,21 @@ void ValueTableWindow::newTask()
     showMessage("Bitte alle Werte eingeben");
     // Every task starts from a new seed.
     draws_.reseed();
-    task_.newTask(draws_);
+    posed_ = hints::Pose(valuetable::Draw(draws_, mode_));
     hint_->clear();
     placeHints();
-    slopeHints_.emplace(task_.slopeText(), hints::ValueSlopeMistakes(task_), hints::Compare::Number);
-    const std::vector<int> given = task_.givenColumns();
-    for (int column = 1; column <= valuetable::Task::Columns; ++column) {
-        std::optional<hints::Recogniser> &cell = cellHints_[column - 1];
-        if (std::find(given.begin(), given.end(), column) == given.end())
-            cell.emplace(task_.yText(column), hints::ValueCellMistakes(task_, column), hints::Compare::Number);
-        else
-            cell.reset();
-    }
     posed();
     for (int i = 1; i <= valuetable::Task::Columns; ++i)
-        xCells_[i - 1]->setText(qtext(task_.xText(i)));
-    for (int column : task_.givenColumns())
-        fillY(column, task_.value(column));
+        xCells_[i - 1]->setText(qtext(task().xText(i)));
+    for (int column : task().givenColumns())
+        fillY(column, task().value(column));
     if (interceptEdit_)
-        interceptEdit_->setText(qtext(task_.interceptText()));
+        interceptEdit_->setText(qtext(task().interceptText()));
 }
 
 void ValueTableWindow::slopeLeft()
 {
-    showMessage(task_.slopeExit(textOf(slopeEdit_)));
+    showMessage(task().slopeExit(textOf(slopeEdit_)));
 }
 
 void ValueTableWindow::placeHints()
@@ -197,34 +188,25 @@ void ValueTableWindow::placeHints()
 
 void ValueTableWindow::check()
 {
-    std::array<std::string, valuetable::Task::Columns> y;
+    valuetable::Answers typed{textOf(slopeEdit_), interceptEdit_ ? textOf(interceptEdit_) : std::string(), {}};
     for (int i = 0; i < valuetable::Task::Columns; ++i)
-        y[i] = textOf(yCells_[i]);
-    const std::string intercept = interceptEdit_ ? textOf(interceptEdit_) : std::string();
-    const valuetable::Verdict verdict = task_.check(textOf(slopeEdit_), intercept, y);
+        typed.y[i] = textOf(yCells_[i]);
+    const auto verdict = hints::Check(posed_, typed);
     showMessage(verdict.message);
     if (!verdict.judged) {
         hint_->clear();
         placeHints();
         return;
     }
-    // The rule's hint first, then each wrong column's, one line for the
-    // columns that share a mistake («Tipp: Spalte 1 und 4: …»).
-    std::vector<hints::Box> boxes;
-    const std::string slope = textOf(slopeEdit_);
-    std::vector<std::string> names;
-    for (int column : verdict.wrongColumns)
-        names.push_back("Spalte " + std::to_string(column));
-    if (!verdict.ruleRight)
-        boxes.push_back({&slopeHints_, slope});
-    for (std::size_t i = 0; i < verdict.wrongColumns.size(); ++i) {
-        const int column = verdict.wrongColumns[i];
-        boxes.push_back({&cellHints_[column - 1], y[column - 1], names[i]});
-    }
-    const hints::CheckHints hints = hints::HintsOf(boxes);
-    setStaticText(hint_, qtext(hints.text()));
+    setStaticText(hint_, qtext(verdict.hints.text()));
     placeHints();
-    answered(verdict.right() ? Outcome::Right : Outcome::Wrong, hints.mistake());
+    answered(*verdict.outcome(), verdict.hints.mistake());
+}
+
+void ValueTableWindow::enter(Mode mode)
+{
+    // The one mode of each table has no steps of its own.
+    mode_ = mode;
 }
 
 } // namespace quadrivo

@@ -12,7 +12,7 @@
 // (newButton_), HelpBtn (helpButton_), CancelBtn (cancelButton_).
 
 #include "core/valuetabletask.h"
-#include "hints/mistake.h"
+#include "hints/exercises.h"
 #include "widgets/exercise.h"
 
 #include <QDialog>
@@ -45,11 +45,16 @@ public:
         const char *interceptName = nullptr;
     };
 
+    using Mode = valuetable::Mode;
+    // The menu entry's step: the table's one mode has no steps of its own.
+    void enter(Mode mode);
+    // The task on display.
+    const valuetable::Task &task() const { return posed_.task; }
+
 protected:
     ValueTableWindow(ProgramDraws &draws, const QString &name, const QString &caption,
-                     const valuetable::Kind &kind, const RuleLine &rule);
+                     valuetable::Mode mode, const RuleLine &rule);
 
-    valuetable::Task &task() { return task_; }
     // Calls handler whenever the focus leaves box for another control of the
     // window, whether or not its text changed.
     void onExit(QLineEdit *box, std::function<void()> handler);
@@ -88,12 +93,13 @@ private:
     QPushButton *cancelButton_;
 
     ProgramDraws &draws_; // re-seeded for every task
-    valuetable::Task task_;
+    valuetable::Mode mode_;
+    // The task on display with its typical mistakes, read when it was posed.
+    hints::Posed<valuetable::Task> posed_;
     QHash<QObject *, std::function<void()>> exits_;
     // The typical mistakes of the task on display, read when it was posed:
     // the factor or slope box, and each y cell to fill in.
-    std::optional<hints::Recogniser> slopeHints_;
-    std::array<std::optional<hints::Recogniser>, valuetable::Task::Columns> cellHints_;
+
 };
 
 } // namespace quadrivo

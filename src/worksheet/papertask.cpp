@@ -343,11 +343,10 @@ PaperTask PointCoordinatesPaper(Draws &draws)
 // «Proportionale Funktionen», «Lineare Funktionen». Well-posed: the given
 // cells of the table fix the rule (every draw's do). The key: the empty
 // cells and the rule.
-PaperTask ValueTablePaper(Draws &draws, const valuetable::Kind &kind)
+PaperTask ValueTablePaper(Draws &draws, valuetable::Mode mode)
 {
     PaperTask t;
-    valuetable::Task table(kind);
-    table.newTask(draws);
+    const valuetable::Task table = valuetable::Draw(draws, mode);
     Row x{Text(QStringLiteral("x"))}, y{Text(QStringLiteral("y"))};
     const std::vector<int> given = table.givenColumns();
     for (int column = 1; column <= valuetable::Task::Columns; ++column) {
@@ -357,7 +356,7 @@ PaperTask ValueTablePaper(Draws &draws, const valuetable::Kind &kind)
     }
     t.table = {x, y};
     Row rule{Text(QStringLiteral("f (x) =")), Answer(qtext(table.slopeText())), Text(QStringLiteral("x"))};
-    if (kind.intercept) {
+    if (table.kind().intercept) {
         rule.back().text = QStringLiteral("x +");
         rule.push_back(Answer(qtext(table.interceptText())));
     }
@@ -498,13 +497,7 @@ PaperTask Paper(Draws &draws, pointcoordinates::Mode)
 
 PaperTask Paper(Draws &draws, valuetable::Mode mode)
 {
-    switch (mode) {
-    case valuetable::Mode::ProportionalFunctions:
-        return ValueTablePaper(draws, valuetable::Proportional);
-    case valuetable::Mode::LinearFunctions:
-        break;
-    }
-    return ValueTablePaper(draws, valuetable::Linear);
+    return ValueTablePaper(draws, mode);
 }
 
 PaperTask Paper(Draws &draws, functiongraph::Mode mode)

@@ -17,9 +17,10 @@ namespace {
 // A table with its task drawn from the given script, which must be used up.
 valuetable::Task drawnTable(const valuetable::Kind &kind, std::vector<int> script)
 {
-    valuetable::Task table(kind);
     ScriptedDraws draws(std::move(script));
-    table.newTask(draws);
+    const valuetable::Task table = valuetable::Draw(
+        draws, &kind == &valuetable::Linear ? valuetable::Mode::LinearFunctions : valuetable::Mode::ProportionalFunctions);
+    EXPECT_EQ(&table.kind(), &kind);
     EXPECT_EQ(draws.remaining(), 0u);
     EXPECT_FALSE(draws.faulted());
     return table;
@@ -29,9 +30,8 @@ valuetable::Task drawnTable(const valuetable::Kind &kind, std::vector<int> scrip
 
 TEST(ValueTableTask, ProportionalDrawsInOrderAndGivesOneColumn)
 {
-    valuetable::Task table(valuetable::Proportional);
     ScriptedDraws draws(Prop3);
-    table.newTask(draws);
+    const valuetable::Task table = valuetable::Draw(draws, valuetable::Mode::ProportionalFunctions);
     EXPECT_EQ(draws.ranges(), (std::vector<int>{41, 5, 20, 10, 10, 10, 10}));
     EXPECT_EQ(table.slope(), 3);
     EXPECT_EQ(table.chosenColumn(), 2);
@@ -45,9 +45,8 @@ TEST(ValueTableTask, ProportionalDrawsInOrderAndGivesOneColumn)
 
 TEST(ValueTableTask, LinearDrawsInOrderAndGivesColumnFiveFirst)
 {
-    valuetable::Task table(valuetable::Linear);
     ScriptedDraws draws(LinM2C4);
-    table.newTask(draws);
+    const valuetable::Task table = valuetable::Draw(draws, valuetable::Mode::LinearFunctions);
     EXPECT_EQ(draws.ranges(), (std::vector<int>{21, 21, 4, 20, 11, 10, 10, 10}));
     EXPECT_EQ(table.slope(), -2);
     EXPECT_EQ(table.intercept(), -4);
@@ -188,7 +187,7 @@ TEST_P(ValueTableCheck, JudgesRuleAndColumnsByExactText)
     valuetable::Task table(*c.kind);
     if (!c.script.empty())
         table = drawnTable(*c.kind, c.script);
-    const valuetable::Verdict verdict = table.check(c.slope, c.intercept, c.y);
+    const valuetable::Judgement verdict = Check(table, {c.slope, c.intercept, c.y});
     EXPECT_EQ(verdict.message, c.message);
     // The listed columns are exactly the ones the message names (none when
     // it names none).

@@ -570,12 +570,11 @@ TEST(HintClaims, PowerFunctionsReadOffTheGraph)
 // given in the linear table.
 TEST(HintClaims, ValueTables)
 {
-    for (const valuetable::Kind *kind : {&valuetable::Proportional, &valuetable::Linear})
+    for (const valuetable::Mode mode : {valuetable::Mode::ProportionalFunctions, valuetable::Mode::LinearFunctions})
         for (int seed = 1; seed <= Tasks; ++seed) {
             SeededDraws draws(seed);
-            valuetable::Task table(*kind);
-            table.newTask(draws);
-            const bool proportional = kind == &valuetable::Proportional;
+            const valuetable::Task table = valuetable::Draw(draws, mode);
+            const bool proportional = mode == valuetable::Mode::ProportionalFunctions;
             const Fraction m = table.slope(), c = table.intercept();
             const std::vector<int> given = table.givenColumns();
             const char *topic = proportional ? "Proportionale Funktionen" : "Lineare Funktionen";

@@ -275,8 +275,7 @@ TEST(Hints, ValueTables)
 {
     // q = 3, column 2 given: (5|15).
     ScriptedDraws propDraws(quadrivo::testing::Prop3);
-    valuetable::Task prop(valuetable::Proportional);
-    prop.newTask(propDraws);
+    const valuetable::Task prop = valuetable::Draw(propDraws, valuetable::Mode::ProportionalFunctions);
     ExpectHints("3", ValueSlopeMistakes(prop), Compare::Number,
                 {{"1/3", "valuetable.reciprocal"}, {"3,0", "notation"}, {"0,333", nullptr}, {"5", nullptr}});
     // Column 1: x = -3, y = -9.
@@ -285,8 +284,7 @@ TEST(Hints, ValueTables)
     ExpectHints(prop.yText(3), ValueCellMistakes(prop, 3), Compare::Number, {{"23/3", "valuetable.reciprocal"}, {"7,67", nullptr}});
     // m = -2, c = -4, columns 5 (50|-104) and 3 (21|-46) given.
     ScriptedDraws linDraws(quadrivo::testing::LinM2C4);
-    valuetable::Task lin(valuetable::Linear);
-    lin.newTask(linDraws);
+    const valuetable::Task lin = valuetable::Draw(linDraws, valuetable::Mode::LinearFunctions);
     ExpectHints("-2", ValueSlopeMistakes(lin), Compare::Number,
                 {{"-0,5", "valuetable.reciprocal"}, {"-104/50", "valuetable.slope-without-intercept"}, {"2", nullptr}});
     // Column 1: x = -11, y = 18.

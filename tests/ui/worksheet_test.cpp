@@ -313,8 +313,7 @@ TEST(Worksheet, KeyGivesWhatTheTaskModelsExpectForTheSameSeed)
         const lineintersection::ExactPoint crossing = *lines.exactPoint();
         expected << QStringLiteral("3.Schnittpunktberechnung")
                  << QStringLiteral("S(") + S(FractionText(crossing.x)) + u'|' + S(FractionText(crossing.y)) + u')';
-        valuetable::Task table(valuetable::Proportional);
-        table.newTask(draws);
+        const valuetable::Task table = valuetable::Draw(draws, valuetable::Mode::ProportionalFunctions);
         QString xs = QStringLiteral("x"), ys = QStringLiteral("y");
         for (int column = 1; column <= valuetable::Task::Columns; ++column) {
             xs += S(table.xText(column));
