@@ -26,11 +26,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (drawn) {
         auto slope = [](std::int64_t v) { return Pick(v, 10) == 5 ? 6 : Pick(v, 10); };
         ScriptedDraws draws{Pick(n[0], 10), slope(n[1]), Pick(n[2], 10), slope(n[3])};
-        task.newTask(draws, Mode::FromGraphs);
+        task = Draw(draws, Mode::FromGraphs);
         FUZZ_CHECK(!draws.faulted() && draws.remaining() == 0);
     }
     const std::array<std::string, 4> boxes{lines[1], lines[2], lines[3], lines[4]};
-    const GraphCheck check = task.check(boxes);
+    const GraphCheck check = Check(task, boxes);
     FUZZ_CHECK(check.g.has_value() == drawn && check.point.has_value() == drawn);
     if (drawn) {
         FUZZ_CHECK(check.f == lines::Check({task.fStart(), task.fEnd()}, {boxes[0], boxes[1]}).message);

@@ -51,30 +51,32 @@ void Task::drawLine(Draws &draws, Point &start, Point &end)
     end = {5, 5 * m + lastIntercept_};
 }
 
-void Task::newTask(Draws &draws, Mode mode)
+Task Draw(Draws &draws, Mode mode)
 {
+    Task t;
     do {
-        drawLine(draws, fStart_, fEnd_);
-        drawLine(draws, gStart_, gEnd_);
-    } while (!Info(mode).fromGraph && f().m == g().m);
+        t.drawLine(draws, t.fStart_, t.fEnd_);
+        t.drawLine(draws, t.gStart_, t.gEnd_);
+    } while (!Info(mode).fromGraph && t.f().m == t.g().m);
+    return t;
 }
 
-GraphCheck Task::check(const std::array<std::string, 4> &boxes) const
+GraphCheck Check(const Task &task, const Answers &boxes)
 {
     GraphCheck out;
-    if (!drawn()) {
+    if (!task.drawn()) {
         out.f = messages::ZuerstNeu;
         return out;
     }
     // The lines are those of the straight-line tasks, so their check serves:
     // the slope whole or as the unreduced quotient ("-20/10"), the intercept
     // whole.
-    const lines::Judgement fJudgement = lines::Check({fStart_, fEnd_}, {boxes[0], boxes[1]});
-    const lines::Judgement gJudgement = lines::Check({gStart_, gEnd_}, {boxes[2], boxes[3]});
+    const lines::Judgement fJudgement = lines::Check({task.fStart(), task.fEnd()}, {boxes[0], boxes[1]});
+    const lines::Judgement gJudgement = lines::Check({task.gStart(), task.gEnd()}, {boxes[2], boxes[3]});
     out.f = fJudgement.message;
     out.g = gJudgement.message;
     out.right = fJudgement.right() && gJudgement.right();
-    const auto crossing = graphPoint();
+    const auto crossing = task.graphPoint();
     out.point = crossing ? "S(" + crossing->x + "|" + crossing->y + ")" : EmptyPoint;
     return out;
 }

@@ -12,6 +12,7 @@
 #include "core/fraction.h"
 #include "core/geometry.h"
 #include "core/linetask.h"
+#include "core/outcome.h"
 #include "core/random.h"
 
 #include <array>
@@ -60,6 +61,13 @@ struct GraphCheck {
     std::optional<std::string> g;     // message line of g; none without a task
     std::optional<std::string> point; // S behind "S anzeigen"; none without a task
     bool right = false;               // both lines right
+    // Nothing is judged before the first task.
+    std::optional<Outcome> outcome() const
+    {
+        if (!g)
+            return std::nullopt;
+        return right ? Outcome::Right : Outcome::Wrong;
+    }
 };
 
 // The texts of the equation mode after "&Neu".
@@ -91,10 +99,6 @@ public:
     // True once "&Neu" has drawn the lines.
     bool drawn() const { return fStart_.X != fEnd_.X; }
 
-    // Draws f, then g: for each its intercept, then its slope until that is
-    // not 0. The equation mode draws both again while their slopes agree.
-    void newTask(Draws &draws, Mode mode);
-
     lines::Line f() const { return lines::Through(fStart_, fEnd_); }
     lines::Line g() const { return lines::Through(gStart_, gEnd_); }
 
@@ -104,16 +108,13 @@ public:
     // slope.
     std::optional<GraphPoint> graphPoint() const;
 
-    // Judges the slope and intercept boxes of f (boxes 0, 1) and g (boxes
-    // 2, 3). Before the first task the learner is asked to start one.
-    GraphCheck check(const std::array<std::string, 4> &boxes) const;
-
     // The given equations and the exact S of the equation mode. Lines with
     // equal slopes give the empty frame; before the first task there are no
     // lines (FloatError).
     Equations equations() const;
 
 private:
+    friend Task Draw(Draws &draws, Mode mode);
     // Chooses one line: its intercept, then a slope that is not 0.
     void drawLine(Draws &draws, Point &start, Point &end);
 
@@ -121,6 +122,17 @@ private:
     Point gStart_, gEnd_;
     std::int32_t lastIntercept_ = 0;
 };
+
+// Draws f, then g: for each its intercept, then its slope until that is
+// not 0. The equation mode draws both again while their slopes agree.
+Task Draw(Draws &draws, Mode mode);
+
+// The graph mode's boxes: slope and intercept of f (0, 1) and of g (2, 3).
+using Answers = std::array<std::string, 4>;
+
+// Judges the boxes of the graph mode. Before the first task the learner is
+// asked to start one.
+GraphCheck Check(const Task &task, const Answers &boxes);
 
 // The equation mode opens its plot and S once both coordinates of S are
 // entered; what they say is not judged.

@@ -14,6 +14,7 @@
 
 #include "core/functiongraphtask.h"
 #include "core/geometry.h"
+#include "core/lineintersectiontask.h"
 #include "core/linetask.h"
 #include "core/quadraticequationtask.h"
 #include "core/righttriangletask.h"
@@ -83,6 +84,15 @@ CheckHints Hints(const LineHints &hints, const lines::Task &task, const lines::A
 // boxes: m and c of f, m and c of g.
 std::optional<Hint> SwappedLinesHint(Point fFirst, Point fSecond, Point gFirst, Point gSecond,
                                      const std::array<std::string, 4> &boxes);
+// «Schnittpunkt aus Graphen»: the boxes of both lines, read when the task is
+// posed; a wrong check's hints are f and g typed the other way round, or
+// each line's under its name («Tipp: Gerade f: …»).
+struct LineIntersectionHints {
+    LineHints f, g;
+};
+LineIntersectionHints Read(const lineintersection::Task &task);
+CheckHints Hints(const LineIntersectionHints &hints, const lineintersection::Task &task,
+                 const lineintersection::Answers &typed, const lineintersection::GraphCheck &judged);
 
 // The parabola read off the graph, f(x) = a x² + b x + c with the vertex
 // (s|e): b = −2as and c = as² + e; and the power function

@@ -125,4 +125,25 @@ CheckHints Hints(const LineHints &hints, const lines::Task &, const lines::Answe
     return LineCheck(hints, typed.slope, typed.intercept, judgement.m, judgement.c);
 }
 
+LineIntersectionHints Read(const lineintersection::Task &task)
+{
+    return {LineHintsOf(task.fStart(), task.fEnd()), LineHintsOf(task.gStart(), task.gEnd())};
+}
+
+CheckHints Hints(const LineIntersectionHints &hints, const lineintersection::Task &task,
+                 const lineintersection::Answers &boxes, const lineintersection::GraphCheck &judged)
+{
+    // A check that finds no mistake clears the line.
+    if (judged.outcome() != Outcome::Wrong)
+        return {};
+    if (auto swapped = SwappedLinesHint(task.fStart(), task.fEnd(), task.gStart(), task.gEnd(), boxes))
+        return Gathered({{swapped, {}}});
+    // A hint for each box the verdict calls wrong (it takes an unreduced
+    // slope as right), each line's under its name.
+    const lines::Judgement f = lines::Check({task.fStart(), task.fEnd()}, {boxes[0], boxes[1]});
+    const lines::Judgement g = lines::Check({task.gStart(), task.gEnd()}, {boxes[2], boxes[3]});
+    return Joined(Named("Gerade f", LineCheck(hints.f, boxes[0], boxes[1], f.m, f.c)),
+                  Named("Gerade g", LineCheck(hints.g, boxes[2], boxes[3], g.m, g.c)));
+}
+
 } // namespace quadrivo::hints

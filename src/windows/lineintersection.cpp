@@ -173,15 +173,13 @@ void LineIntersectionWindow::showNewTask()
         w->hide();
     showPointButton_->hide();
     hint_->clear();
-    fHints_ = hints::LineHintsOf(task_.fStart(), task_.fEnd());
-    gHints_ = hints::LineHintsOf(task_.gStart(), task_.gEnd());
     drawLines();
 }
 
 void LineIntersectionWindow::drawLines()
 {
-    picture::Draw(plot_->canvas(), picture::LineIntersection(task_));
-    plot_->setAccessibleDescription(qtext(picture::DescribeLineIntersection(task_)));
+    picture::Draw(plot_->canvas(), picture::LineIntersection(task()));
+    plot_->setAccessibleDescription(qtext(picture::DescribeLineIntersection(task())));
 }
 
 void LineIntersectionWindow::newTask(Mode mode)
@@ -191,7 +189,7 @@ void LineIntersectionWindow::newTask(Mode mode)
         emptyEdit(pointXEdit_);
         emptyEdit(pointYEdit_);
     }
-    task_.newTask(draws_, mode);
+    posed_ = hints::Pose(lineintersection::Draw(draws_, mode));
     posed();
     showNewTask();
     if (fromGraph)
@@ -199,7 +197,7 @@ void LineIntersectionWindow::newTask(Mode mode)
     setLabelText(fMessageLabel_, qtext(lineintersection::EquationHint));
     fMessageLabel_->show();
     plot_->hide();
-    const lineintersection::Equations equations = task_.equations();
+    const lineintersection::Equations equations = task().equations();
     QLineEdit *const rows[] = {fSlopeEdit_, fInterceptEdit_, gSlopeEdit_, gInterceptEdit_};
     for (int i = 0; i < 4; ++i)
         rows[i]->setText(qtext(equations.coefficients[i]));
@@ -208,9 +206,8 @@ void LineIntersectionWindow::newTask(Mode mode)
 
 void LineIntersectionWindow::check()
 {
-    const std::array<std::string, 4> boxes{textOf(fSlopeEdit_), textOf(fInterceptEdit_), textOf(gSlopeEdit_),
-                                           textOf(gInterceptEdit_)};
-    const lineintersection::GraphCheck check = task_.check(boxes);
+    const auto check = hints::Check(posed_, lineintersection::Answers{textOf(fSlopeEdit_), textOf(fInterceptEdit_),
+                                                                      textOf(gSlopeEdit_), textOf(gInterceptEdit_)});
     setLabelText(fMessageLabel_, qtext(check.f));
     fMessageLabel_->show();
     if (check.g) {
@@ -220,24 +217,10 @@ void LineIntersectionWindow::check()
     }
     if (check.point)
         setLabelText(pointLabel_, qtext(*check.point));
-    if (!task_.drawn())
-        return;
-    // A check that finds no mistake clears the line.
-    const hints::CheckHints hints = check.right ? hints::CheckHints{} : HintsFor(boxes);
-    showHints(hints);
-    answered(check.right ? Outcome::Right : Outcome::Wrong, hints.mistake());
-}
-
-hints::CheckHints LineIntersectionWindow::HintsFor(const std::array<std::string, 4> &boxes) const
-{
-    if (auto swapped = hints::SwappedLinesHint(task_.fStart(), task_.fEnd(), task_.gStart(), task_.gEnd(), boxes))
-        return hints::Gathered({{swapped, {}}});
-    // A hint for each box the verdict calls wrong (it takes an unreduced
-    // slope as right), each line's under its name.
-    const lines::Judgement f = lines::Check({task_.fStart(), task_.fEnd()}, {boxes[0], boxes[1]});
-    const lines::Judgement g = lines::Check({task_.gStart(), task_.gEnd()}, {boxes[2], boxes[3]});
-    return hints::Joined(hints::Named("Gerade f", hints::LineCheck(fHints_, boxes[0], boxes[1], f.m, f.c)),
-                         hints::Named("Gerade g", hints::LineCheck(gHints_, boxes[2], boxes[3], g.m, g.c)));
+    if (const std::optional<Outcome> judged = check.outcome()) {
+        showHints(check.hints);
+        answered(*judged, check.hints.mistake());
+    }
 }
 
 void LineIntersectionWindow::showHints(const hints::CheckHints &hints)

@@ -49,7 +49,7 @@ public:
     void enter(Mode mode);
     Mode mode() const { return mode_; }
     // The task on display.
-    const lineintersection::Task &task() const { return task_; }
+    const lineintersection::Task &task() const { return posed_.task; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -62,9 +62,6 @@ private:
     void newTask(Mode mode);
     // "&Prüfen" from graphs: judges both lines as one answer.
     void check();
-    // The hints of a wrong answer from graphs (f and g typed the other way
-    // round, or each line's boxes under its name).
-    hints::CheckHints HintsFor(const std::array<std::string, 4> &boxes) const;
     // Shows the hints of a check, none clearing the line.
     void showHints(const hints::CheckHints &hints);
     // Shows S, and in the equation mode the plot.
@@ -110,9 +107,9 @@ private:
 
     lineintersection::Mode mode_ = lineintersection::Mode::FromGraphs;
     Draws &draws_;
-    lineintersection::Task task_;
-    // The typical mistakes of the lines on display, read when they were drawn.
-    hints::LineHints fHints_, gHints_;
+    // The task on display with the typical mistakes of its lines, read when
+    // they were drawn.
+    hints::Posed<lineintersection::Task> posed_;
 };
 
 } // namespace quadrivo

@@ -184,7 +184,7 @@ PaperTask LineIntersectionFromGraphsPaper(Draws &draws)
     lineintersection::Task task;
     // On paper the lines cross, so that S is there to work out.
     do {
-        task.newTask(draws, lineintersection::Mode::FromGraphs);
+        task = lineintersection::Draw(draws, lineintersection::Mode::FromGraphs);
         t.picture = picture::LineIntersection(task);
     } while (!task.exactPoint() || !AllNamed(*t.picture));
     t.heading = qtext(lineintersection::Info(lineintersection::Mode::FromGraphs).caption);
@@ -210,8 +210,7 @@ PaperTask LineIntersectionFromGraphsPaper(Draws &draws)
 PaperTask LineIntersectionFromEquationsPaper(Draws &draws)
 {
     PaperTask t;
-    lineintersection::Task task;
-    task.newTask(draws, lineintersection::Mode::FromEquations);
+    const lineintersection::Task task = lineintersection::Draw(draws, lineintersection::Mode::FromEquations);
     t.heading = qtext(lineintersection::Info(lineintersection::Mode::FromEquations).caption);
     const lineintersection::Equations eq = task.equations();
     t.rows.push_back({Text(QStringLiteral("f(x) =")), Given(qtext(eq.coefficients[0])),

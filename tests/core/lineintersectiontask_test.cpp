@@ -15,7 +15,7 @@ Task drawn(Mode mode, const std::vector<int> &draws)
 {
     Task task;
     ScriptedDraws script(draws);
-    task.newTask(script, mode);
+    task = Draw(script, mode);
     EXPECT_EQ(script.remaining(), 0u);
     EXPECT_FALSE(script.faulted());
     return task;
@@ -36,7 +36,7 @@ TEST_P(IntersectionTexts, FollowFromTheDrawnLines)
 {
     const TaskCase &c = GetParam();
     const Task graph = drawn(Mode::FromGraphs, c.draws);
-    EXPECT_EQ(graph.check({}).point, c.graphS);
+    EXPECT_EQ(Check(graph, {}).point, c.graphS);
     const Task equations = drawn(Mode::FromEquations, c.draws);
     EXPECT_EQ(equations.equations().point, c.equationS);
 }
@@ -84,7 +84,7 @@ TEST(GraphTask, DrawsInterceptThenSlopeOfEachLineAndSkipsSlopeZero)
 {
     Task task;
     ScriptedDraws script{9, 5, 5, 0, 0, 5, 5, 9};
-    task.newTask(script, Mode::FromGraphs);
+    task = Draw(script, Mode::FromGraphs);
     EXPECT_EQ(script.remaining(), 0u);
     EXPECT_FALSE(script.faulted());
     EXPECT_EQ(script.ranges(), std::vector<int>(8, 10));
@@ -100,7 +100,7 @@ TEST(GraphTask, ParallelAndEqualLinesAreKeptAndJudgedWithoutAPoint)
 {
     for (const auto &draws : {line(2, 1) + line(2, -3), line(-1, 0) + line(-1, 0)}) {
         const Task task = drawn(Mode::FromGraphs, draws);
-        const GraphCheck check = task.check({"2", "1", "-10/10", "0"});
+        const GraphCheck check = Check(task, {"2", "1", "-10/10", "0"});
         EXPECT_TRUE(check.g.has_value());
         EXPECT_EQ(check.point, EmptyPoint);
     }
@@ -119,7 +119,7 @@ TEST_P(SlopeTexts, WholeOrTheQuotientOverTenAndNothingElse)
 {
     const SlopeCase &c = GetParam();
     const Task task = drawn(Mode::FromGraphs, line(c.m, -2) + line(c.m == 1 ? 2 : 1, 0));
-    const GraphCheck check = task.check({c.text, "-2", c.text, "0"});
+    const GraphCheck check = Check(task, {c.text, "-2", c.text, "0"});
     EXPECT_EQ(check.f, c.right ? "m ist richtig c ist richtig" : "m ist falsch c ist richtig");
 }
 
@@ -134,18 +134,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, SlopeTexts,
 TEST(GraphTask, EachLineHasItsOwnMessageLine)
 {
     const Task task = drawn(Mode::FromGraphs, line(1, 2) + line(-1, 4));
-    const GraphCheck check = task.check({"1", "3", "x", "4"});
+    const GraphCheck check = Check(task, {"1", "3", "x", "4"});
     EXPECT_EQ(check.f, "m ist richtig c ist falsch");
     EXPECT_EQ(check.g, "m ist falsch c ist richtig");
     // The intercept is whole only: "½" and "4/1" are wrong.
-    EXPECT_EQ(task.check({"", "2/1", "", "½"}).f, "m ist falsch c ist falsch");
+    EXPECT_EQ(Check(task, {"", "2/1", "", "½"}).f, "m ist falsch c ist falsch");
 }
 
 TEST(GraphTask, CheckBeforeTheFirstTaskAsksForOne)
 {
     const Task task;
     EXPECT_FALSE(task.drawn());
-    const GraphCheck check = task.check({"0", "0", "0", "0"});
+    const GraphCheck check = Check(task, {"0", "0", "0", "0"});
     EXPECT_EQ(check.f, "Bitte zuerst mit „Neu“ eine Aufgabe stellen.");
     EXPECT_FALSE(check.g.has_value());
     EXPECT_FALSE(check.point.has_value());

@@ -350,8 +350,7 @@ TEST(HintClaims, TwoLinesFromTheirGraphs)
 {
     for (int seed = 1; seed <= Tasks; ++seed) {
         SeededDraws draws(seed);
-        lineintersection::Task t;
-        t.newTask(draws, lineintersection::Mode::FromGraphs);
+        const lineintersection::Task t = lineintersection::Draw(draws, lineintersection::Mode::FromGraphs);
         const std::vector<std::string> letters{"f", "g", "x", "y", "m", "c", "S"};
         ExpectLineClaims("Schnittpunkt f", seed, t.fStart(), t.fEnd(), letters);
         ExpectLineClaims("Schnittpunkt g", seed, t.gStart(), t.gEnd(), letters);

@@ -37,8 +37,7 @@ struct DescribedCase {
 lineintersection::Task ScriptedIntersection(std::initializer_list<int> draws)
 {
     ScriptedDraws script(draws);
-    lineintersection::Task task;
-    task.newTask(script, lineintersection::Mode::FromGraphs);
+    const lineintersection::Task task = lineintersection::Draw(script, lineintersection::Mode::FromGraphs);
     return task;
 }
 

@@ -175,7 +175,7 @@ TEST(Worksheet, OnPaperALineCarriesItsNameBesideIt)
     // slope, both plus 5.
     lineintersection::Task task;
     ScriptedDraws script{6, 6, 2, 3};
-    task.newTask(script, lineintersection::Mode::FromGraphs);
+    task = lineintersection::Draw(script, lineintersection::Mode::FromGraphs);
     const picture::Picture named = picture::LineIntersection(task);
     ASSERT_EQ(named.lines.size(), 2u);
     for (std::size_t i = 0; i < named.lines.size(); ++i) {
@@ -308,8 +308,7 @@ TEST(Worksheet, KeyGivesWhatTheTaskModelsExpectForTheSameSeed)
         expected << Heading(2, "klasse9.normalparabel")
                  << QStringLiteral("f(x)=") + (e.factor.empty() ? QStringLiteral("1") : S(e.factor))
                         + QStringLiteral("x²+") + S(e.middle) + QStringLiteral("x+") + S(e.constant);
-        lineintersection::Task lines;
-        lines.newTask(draws, lineintersection::Mode::FromEquations);
+        const lineintersection::Task lines = lineintersection::Draw(draws, lineintersection::Mode::FromEquations);
         const lineintersection::ExactPoint crossing = *lines.exactPoint();
         expected << QStringLiteral("3.Schnittpunktberechnung")
                  << QStringLiteral("S(") + S(FractionText(crossing.x)) + u'|' + S(FractionText(crossing.y)) + u')';
