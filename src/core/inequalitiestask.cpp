@@ -34,12 +34,13 @@ Task::Task(Point corner12, Point otherPoint1, Point corner23, Point otherPoint3)
 {
 }
 
-void Task::newTask(Draws &draws)
+Task Draw(Draws &draws, Mode)
 {
-    corner12_ = lines::DrawGridPoint(draws);
-    otherPoint1_ = lines::DrawGridPointBeside(draws, corner12_);
-    corner23_ = lines::DrawGridPointBeside(draws, corner12_);
-    otherPoint3_ = lines::DrawGridPointBeside(draws, corner23_);
+    const Point corner12 = lines::DrawGridPoint(draws);
+    const Point otherPoint1 = lines::DrawGridPointBeside(draws, corner12);
+    const Point corner23 = lines::DrawGridPointBeside(draws, corner12);
+    const Point otherPoint3 = lines::DrawGridPointBeside(draws, corner23);
+    return Task(corner12, otherPoint1, corner23, otherPoint3);
 }
 
 Point Task::first(int line) const

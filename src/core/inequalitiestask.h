@@ -39,11 +39,6 @@ public:
     // A task through the given points.
     Task(Point corner12, Point otherPoint1, Point corner23, Point otherPoint3);
 
-    // Draws the points of the three lines, in the order corner12.X,
-    // corner12.Y, otherPoint1 (X again while it equals corner12.X, then Y),
-    // corner23 (beside corner12), otherPoint3 (beside corner23).
-    void newTask(Draws &draws);
-
     // Where lines 1 and 2 meet.
     Point corner12() const { return corner12_; }
     // The second point of line 1.
@@ -65,5 +60,10 @@ public:
 private:
     Point corner12_, otherPoint1_, corner23_, otherPoint3_;
 };
+
+// Draws the points of the three lines, in the order corner12.X,
+// corner12.Y, otherPoint1 (X again while it equals corner12.X, then Y),
+// corner23 (beside corner12), otherPoint3 (beside corner23).
+Task Draw(Draws &draws, Mode mode);
 
 } // namespace quadrivo::inequalities

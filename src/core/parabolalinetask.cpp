@@ -83,7 +83,7 @@ Task MakeTask(const Fraction &stretchFactor, int vertexX, int vertexY)
     return t;
 }
 
-Task DrawTask(Draws &draws)
+Task Draw(Draws &draws, Mode)
 {
     const Fraction stretchFactor(NonZeroDraw(draws, 6, 3), 2);
     const int vertexX = NonZeroDraw(draws, 14, 7);

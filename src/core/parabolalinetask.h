@@ -61,7 +61,7 @@ Task MakeTask(const Fraction &stretchFactor, int vertexX, int vertexY);
 
 // Draws twice a, then B, then C (each drawn again while 0) and builds the
 // task.
-Task DrawTask(Draws &draws);
+Task Draw(Draws &draws, Mode mode);
 
 // The texts "Prüfen" writes.
 struct Solution {

@@ -132,7 +132,7 @@ void InequalitiesWindow::newTask()
 {
     equationTable_->hide();
     startTable();
-    task_.newTask(draws_);
+    task_ = inequalities::Draw(draws_, inequalities::Mode::Inequalities);
     posed();
     for (int line = 0; line < inequalities::Lines; ++line)
         listLine(task_.first(line), task_.second(line));

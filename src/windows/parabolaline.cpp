@@ -192,7 +192,7 @@ void ParabolaLineWindow::newTask()
     for (QLineEdit *e : {equatedEdit_, step1OperationEdit_, zeroFormEdit_, pEdit_, qEdit_, beforeRootEdit_,
                          radicandEdit_, x1Edit_, x2Edit_})
         emptyEdit(e);
-    task_ = parabolaline::DrawTask(draws_);
+    task_ = parabolaline::Draw(draws_, parabolaline::Mode::ParabolaLineIntersections);
     posed();
     draw(picture::ParabolaLine(task_), picture::DescribeParabolaLine(task_));
 }

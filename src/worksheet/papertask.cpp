@@ -276,12 +276,12 @@ bool ShadesATriangle(const inequalities::Task &task, const picture::Picture &p)
 // one square unit; the shaded region is that triangle and nothing else (the
 // seed a fifth of a unit inside every side); each line carries its name.
 // The key: the equation of each line.
-PaperTask InequalitiesPaper(Draws &draws)
+PaperTask InequalitiesPaper(Draws &draws, inequalities::Mode mode)
 {
     PaperTask t;
     inequalities::Task task;
     do {
-        task.newTask(draws);
+        task = inequalities::Draw(draws, mode);
         t.picture = picture::Inequalities(task);
     } while (!ShadesATriangle(task, *t.picture));
     t.pictureWidth = SmallPlotWidth;
@@ -380,12 +380,12 @@ PaperTask VertexFormPaper(Draws &draws, vertexform::Mode mode)
 
 // «Schnittpunkte Parabel-Gerade». Well-posed: the vertex in the grid; f and
 // g carry their names. The key: the window's revealed lines (exact).
-PaperTask ParabolaLinePaper(Draws &draws)
+PaperTask ParabolaLinePaper(Draws &draws, parabolaline::Mode mode)
 {
     PaperTask t;
     parabolaline::Task task;
     do {
-        task = parabolaline::DrawTask(draws);
+        task = parabolaline::Draw(draws, mode);
         t.picture = picture::ParabolaLine(task);
     } while (!AllNamed(*t.picture));
     t.pictureWidth = LargePlotWidth;
@@ -528,9 +528,9 @@ PaperTask Paper(Draws &draws, lineintersection::Mode mode)
     return LineIntersectionFromEquationsPaper(draws);
 }
 
-PaperTask Paper(Draws &draws, inequalities::Mode)
+PaperTask Paper(Draws &draws, inequalities::Mode mode)
 {
-    return InequalitiesPaper(draws);
+    return InequalitiesPaper(draws, mode);
 }
 
 PaperTask Paper(Draws &draws, quadraticequation::Mode mode)
@@ -549,9 +549,9 @@ PaperTask Paper(Draws &draws, vertexform::Mode mode)
     return VertexFormPaper(draws, mode);
 }
 
-PaperTask Paper(Draws &draws, parabolaline::Mode)
+PaperTask Paper(Draws &draws, parabolaline::Mode mode)
 {
-    return ParabolaLinePaper(draws);
+    return ParabolaLinePaper(draws, mode);
 }
 
 PaperTask Paper(Draws &draws, righttriangle::Mode mode)

@@ -65,7 +65,7 @@ TEST_P(Draws, ComeInLineOrderAndRetryTheColumnOfTheLinesOwnFirstPoint)
     const DrawCase &c = GetParam();
     Task task;
     ScriptedDraws script(c.draws);
-    task.newTask(script);
+    task = Draw(script, Mode::Inequalities);
     EXPECT_EQ(script.remaining(), 0u);
     EXPECT_FALSE(script.faulted());
     EXPECT_EQ(script.ranges(), std::vector<int>(c.draws.size(), 10));
@@ -101,7 +101,7 @@ TEST(Draws, Corner23OnLineOneIsNotRejected)
     // corner12 (1, 0), otherPoint1 (4, 1), corner23 (-2, -1): lines 1 and 2
     // coincide, and their texts differ with the points they are built from.
     ScriptedDraws script({6, 5, 9, 6, 3, 4, 5, 5});
-    task.newTask(script);
+    task = Draw(script, Mode::Inequalities);
     EXPECT_EQ(script.remaining(), 0u);
     EXPECT_EQ(EquationText(task.first(0), task.second(0)), "y(x)=1/3*x+-1/3");
     EXPECT_EQ(EquationText(task.first(1), task.second(1)), "y(x)=1/3*x-1/3");

@@ -25,7 +25,7 @@ TEST_P(ParabolaLineDraws, ReachTaskPointsAndTexts)
 {
     const DrawCase &c = GetParam();
     ScriptedDraws script(c.draws);
-    const Task t = DrawTask(script);
+    const Task t = Draw(script, Mode::ParabolaLineIntersections);
     EXPECT_EQ(script.remaining(), 0u);
     EXPECT_FALSE(script.faulted());
     EXPECT_EQ(t.stretchFactor(), c.stretchFactor);
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ParabolaLineTask, DrawRangesAreSixFourteenFourteen)
 {
     ScriptedDraws script{3, 4, 7, 0, 7, 13};
-    DrawTask(script);
+    Draw(script, Mode::ParabolaLineIntersections);
     EXPECT_EQ(script.ranges(), (std::vector<int>{6, 6, 14, 14, 14, 14}));
 }
 

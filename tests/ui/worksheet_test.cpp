@@ -206,8 +206,7 @@ TEST(Worksheet, OnPaperTheFillCoversWhatTheScreenFills)
     int compared = 0;
     for (std::uint64_t seed = 1; seed <= 200; ++seed) {
         SeededDraws draws(seed);
-        inequalities::Task task;
-        task.newTask(draws);
+        const inequalities::Task task = inequalities::Draw(draws, inequalities::Mode::Inequalities);
         picture::Picture p = picture::Inequalities(task);
         Canvas screen(p.size.width(), p.size.height());
         picture::Draw(screen, p);
@@ -331,8 +330,7 @@ TEST(Worksheet, KeyGivesWhatTheTaskModelsExpectForTheSameSeed)
         const QString region = key.mid(key.indexOf(Heading(6, "klasse8.ungleichungen")));
         bool found = false;
         for (int draw = 0; draw < 100 && !found; ++draw) {
-            inequalities::Task task;
-            task.newTask(draws);
+            const inequalities::Task task = inequalities::Draw(draws, inequalities::Mode::Inequalities);
             QString lines3 = Heading(6, "klasse8.ungleichungen");
             for (int line = 0; line < inequalities::Lines; ++line)
                 lines3 += S(inequalities::ColourNames[line]) + S(inequalities::EquationText(task.first(line), task.second(line)));
