@@ -226,7 +226,7 @@ TEST_F(SecurityTest, NoRoleButTheOwnerReadsATable)
     cases.push_back({"the statistics show a pupil nothing", "anna", stats, QStringLiteral("0"), nullptr});
     cases.push_back({"nor a teacher", "lehrer_a", stats, QStringLiteral("0"), nullptr});
     cases.push_back({"everybody reads the schema's version", "dora",
-                     QStringLiteral("SELECT version FROM quadrivo.schema_version"), QStringLiteral("4"), nullptr});
+                     QStringLiteral("SELECT version FROM quadrivo.schema_version"), QStringLiteral("5"), nullptr});
     // What bounds a pupil's session from the start: the database's
     // defaults, and IT's limit of temporary files, which no pupil can lift.
     cases.push_back({"a pupil's session starts pinned and bounded", "anna",

@@ -286,7 +286,7 @@ TEST_F(SetupTest, ASchemaItCannotTakeOverIsLeftAsItIs)
          TestCluster::DatabaseOwner, "REVOKE CREATE ON DATABASE creators FROM carl"},
         {"a look-alike of this version without row-level security", "look_alike", false,
          "CREATE SCHEMA quadrivo; CREATE TABLE quadrivo.schema_version (version integer);"
-         "INSERT INTO quadrivo.schema_version VALUES (4); CREATE TABLE quadrivo.answers (note text)",
+         "INSERT INTO quadrivo.schema_version VALUES (5); CREATE TABLE quadrivo.answers (note text)",
          TestCluster::DatabaseOwner, "not made by this program"},
         {"a database whose roles IT has not made", "no_roles", false, nullptr, TestCluster::DatabaseOwner,
          "CREATE ROLE \"no_roles_definer\" NOLOGIN"},
