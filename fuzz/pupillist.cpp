@@ -52,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         FUZZ_CHECK(p.login.front() != ' ' && p.login.back() != ' ');
         FUZZ_CHECK(logins.insert(p.login).second);
         FUZZ_CHECK(fuzz::ValidUtf8(p.name) && !HasControl(p.name));
-        FUZZ_CHECK(p.name.find("  ") == std::string::npos);
+        // A name's blanks are single, but for a login in its brackets.
+        FUZZ_CHECK(p.name.find("  ") == std::string::npos || p.login.find("  ") != std::string::npos);
         FUZZ_CHECK(p.name.empty() || (p.name.front() != ' ' && p.name.back() != ' '));
         FUZZ_CHECK(list->named || p.name.empty());
         names.insert(p.name);

@@ -52,6 +52,8 @@ TEST(PupilList, ReadsTheFormsOfAnExport)
         {"two of one name are told apart", "Login;Name\nanna1;Anna\nanna2;Anna\nben;Ben\n",
          "named: anna1=Anna (anna1) anna2=Anna (anna2) ben=Ben"},
         {"logins differ by case", "Login\nAnna\nanna\n", "logins: Anna anna"},
+        {"a login with blanks beside a name shared", "Login;Name\n\"a  b\";Kim\nc;Kim\n",
+         "named: a  b=Kim (a  b) c=Kim (c)"},
         {"a login of 63 bytes", "Login\n" + std::string(63, 'x') + "\n", "logins: " + std::string(63, 'x')},
     };
     for (const Case &c : cases) {
