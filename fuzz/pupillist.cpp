@@ -25,13 +25,6 @@ bool HasControl(std::string_view text)
     return false;
 }
 
-std::string SingleBlanks(std::string text)
-{
-    for (std::size_t at; (at = text.find("  ")) != std::string::npos;)
-        text.erase(at, 1);
-    return text;
-}
-
 std::string Quoted(const std::string &field)
 {
     std::string text = "\"";
@@ -71,11 +64,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         csv += Quoted(p.login) + (list->named ? ";" + Quoted(p.name) : std::string()) + "\r\n";
     const auto again = ReadPupilList(csv, &error);
     FUZZ_CHECK(again && again->named == list->named && again->pupils.size() == list->pupils.size());
-    // Names that two pupils shared come back told apart again (a login's
-    // blanks in brackets single then).
-    if (names.size() == list->pupils.size() || !list->named)
-        for (std::size_t i = 0; i < list->pupils.size(); ++i)
-            FUZZ_CHECK(again->pupils[i].login == list->pupils[i].login
-                       && SingleBlanks(again->pupils[i].name) == SingleBlanks(list->pupils[i].name));
+    // The logins come back, and the names (those two pupils shared told
+    // apart again) but where a login with a run of blanks stands in a
+    // name's brackets, whose blanks the reading makes single.
+    bool blankRuns = false;
+    for (const ListedPupil &p : list->pupils)
+        blankRuns = blankRuns || p.login.find("  ") != std::string::npos;
+    for (std::size_t i = 0; i < list->pupils.size(); ++i) {
+        FUZZ_CHECK(again->pupils[i].login == list->pupils[i].login);
+        if ((names.size() == list->pupils.size() && !blankRuns) || !list->named)
+            FUZZ_CHECK(again->pupils[i].name == list->pupils[i].name);
+    }
     return 0;
 }

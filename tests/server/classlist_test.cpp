@@ -93,11 +93,7 @@ TEST_F(ClassList30, FromTheListToTheTeachersWindowByName)
     QTemporaryDir folder;
     // Uğur's «ğ» and Yıldız's «ı» are not in Windows-1252: this list is UTF-8.
     const QString listPath = folder.filePath(QStringLiteral("9c.csv"));
-    {
-        QFile file(listPath);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(ListFile());
-    }
+    ASSERT_TRUE(WriteFile(listPath, ListFile()));
     QStringList logins;
     for (const Listed &p : ClassList)
         logins << QString::fromUtf8(p.login);
@@ -198,11 +194,7 @@ TEST_F(ClassList30, FromTheListToTheTeachersWindowByName)
 
     // The list again without names, or as bare roles, keeps the names.
     const QString bare = folder.filePath(QStringLiteral("logins.csv"));
-    {
-        QFile logins30(bare);
-        ASSERT_TRUE(logins30.open(QIODevice::WriteOnly));
-        logins30.write(("Login\n" + logins.join(u'\n') + u'\n').toUtf8());
-    }
+    ASSERT_TRUE(WriteFile(bare, ("Login\n" + logins.join(u'\n') + u'\n').toUtf8()));
     const QString namesKept = QStringLiteral("SELECT count(display_name) FROM quadrivo.members WHERE class = '9c'");
     ASSERT_EQ(ClassRun(bare).exitCode, 0);
     EXPECT_EQ(OwnerSays(namesKept), QStringLiteral("30"));
@@ -210,16 +202,12 @@ TEST_F(ClassList30, FromTheListToTheTeachersWindowByName)
     QStringList latin;
     QString text1252 = QStringLiteral("Nachname;Vorname;Anmeldename\r\n");
     for (const Listed &p : ClassList)
-        if (QString::fromUtf8(p.login) + ShownName(p) == QString::fromLatin1((QString::fromUtf8(p.login) + ShownName(p)).toLatin1())) {
+        if (const QString both = QString::fromUtf8(p.login) + ShownName(p); both == QString::fromLatin1(both.toLatin1())) {
             text1252 += QStringLiteral("%1;%2;%3\r\n").arg(QString::fromUtf8(p.surname), QString::fromUtf8(p.firstName),
                                                            QString::fromUtf8(p.login));
             latin << ShownName(p);
         }
-    {
-        QFile windows(listPath);
-        ASSERT_TRUE(windows.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        windows.write(text1252.toLatin1());
-    }
+    ASSERT_TRUE(WriteFile(listPath, text1252.toLatin1()));
     const ProgramRun fewer = ClassRun(listPath);
     ASSERT_EQ(fewer.exitCode, 0) << fewer.err.toStdString();
     latin.sort();

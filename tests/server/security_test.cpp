@@ -187,10 +187,7 @@ protected:
         // The class lists give 9a's pupils their names; 9b's keeps its role.
         QTemporaryDir lists;
         const QString list = lists.filePath(QStringLiteral("9a.csv"));
-        QFile file(list);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("Nachname;Vorname;Benutzername\nBerg;Anna;anna\nCohen;Ben;ben\n");
-        file.close();
+        ASSERT_TRUE(WriteFile(list, "Nachname;Vorname;Benutzername\nBerg;Anna;anna\nCohen;Ben;ben\n"));
         ASSERT_TRUE(Program({QStringLiteral("--server-class"), QStringLiteral("9a"), QStringLiteral("--teacher"),
                              QStringLiteral("lehrer_a"), QStringLiteral("--pupils-file"), list}));
         for (const auto &[role, count] : Senders)
