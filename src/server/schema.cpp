@@ -1147,11 +1147,19 @@ QString RolesSql(const QString &database, const QString &className, const QStrin
     const QString missing = QStringLiteral(" WHERE NOT EXISTS (SELECT 1 FROM pg_catalog.pg_roles r WHERE r.rolname "
                                            "OPERATOR(pg_catalog.=) v.n)");
     QString sql;
+    // A name in a comment stays in its line: a line break there would be
+    // a statement or a psql command of the superuser's.
+    const auto inComment = [](QString text) {
+        for (QChar &c : text)
+            if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+                c = QLatin1Char('?');
+        return text;
+    };
     sql += QStringLiteral("-- The login roles of the class %1 in the database %2, for psql as a superuser:\n"
                           "--   psql -X -d %2 -f THIS-FILE\n"
                           "-- A role that exists is left as it is, but joins the pupils' group; run again, it "
                           "changes nothing.\n")
-               .arg(className, database);
+               .arg(inComment(className), inComment(database));
     sql += QStringLiteral("\\set ON_ERROR_STOP on\n\\encoding UTF8\nSET standard_conforming_strings = on;\nBEGIN;\n");
     if (!pupils.isEmpty()) {
         sql += QStringLiteral("SELECT pg_catalog.format('CREATE ROLE %I LOGIN CONNECTION LIMIT 5 IN ROLE %I', v.n, %1)"

@@ -146,6 +146,13 @@ check 1 '' "^quadrivo: --server-list-classes needs --server CONNINFO\.\$" --serv
 # The roles' SQL needs no connection: every name quoted by the server's format(%I).
 check 0 "^SELECT pg_catalog\.format\('CREATE ROLE %I LOGIN CONNECTION LIMIT 5 IN ROLE %I', v\.n, 'schule_pupils'\) FROM \(VALUES \('lena-marie'\), \('O''Neil'\)\)" '' \
     --server 'host=/nirgends dbname=schule' --server-class 9b --teacher frau_meier --pupils "lena-marie,O'Neil" --roles-sql
+# A class's name with a line break stays in the script's comment.
+out=$("$program" --server 'host=/nirgends dbname=schule' --server-class "$(printf '9b\n\\! touch x')" \
+    --teacher frau_meier --roles-sql 2>&1)
+if printf '%s\n' "$out" | grep -q '^\\!'; then
+    printf 'FAIL: a line break in the class name left its comment:\n%s\n' "$out"
+    failures=$((failures + 1))
+fi
 
 # A read-only folder and a full one, on a small file system of their own
 # (only root may mount): the reason, and an earlier sheet of that name as it
