@@ -2,6 +2,8 @@
 // What every exercise window has in common with the rest of the program: it
 // derives from Exercise, beside its Qt window class, and has
 //
+// - its objectName as Name, by which the topics' descriptors name it
+//   (core/topics.h);
 // - its exercise's Mode (an enum of the exercise's model in core/), one mode
 //   per menu entry that opens it, and one enter(Mode) that applies the
 //   mode's steps (see core/modetable.h for the tables that hold them);
@@ -58,6 +60,7 @@ private:
 
 template <class Window>
 concept ExerciseWindow = std::derived_from<Window, Exercise> && requires(Window &window, typename Window::Mode mode) {
+    { Window::Name } -> std::convertible_to<const char *>;
     window.enter(mode);
 };
 

@@ -39,7 +39,6 @@ class ImageView;
 class FunctionGraphWindow : public QWidget, public Exercise {
     Q_OBJECT
 public:
-    // Its objectName, by which the topics name it (core/topics.h).
     static constexpr const char *Name = "Parabel";
     using Mode = functiongraph::Mode;
 

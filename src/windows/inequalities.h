@@ -32,9 +32,7 @@ class ImageView;
 class InequalitiesWindow : public QDialog, public Exercise {
     Q_OBJECT
 public:
-    // Its objectName, by which the topics name it (core/topics.h).
     static constexpr const char *Name = "BtnBottomDlg1";
-    // The window's one exercise.
     using Mode = inequalities::Mode;
 
     explicit InequalitiesWindow(Draws &draws);

@@ -9,7 +9,6 @@ namespace quadrivo {
 class LinearTableWindow : public ValueTableWindow {
     Q_OBJECT
 public:
-    // Its objectName, by which the topics name it (core/topics.h).
     static constexpr const char *Name = "BtnBottomDlg3";
 
     explicit LinearTableWindow(ProgramDraws &draws);

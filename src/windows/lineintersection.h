@@ -38,7 +38,6 @@ class ImageView;
 class LineIntersectionWindow : public QWidget, public Exercise {
     Q_OBJECT
 public:
-    // Its objectName, by which the topics name it (core/topics.h).
     static constexpr const char *Name = "gleichung";
     using Mode = lineintersection::Mode;
 

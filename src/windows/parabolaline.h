@@ -36,12 +36,10 @@ namespace quadrivo {
 class ParabolaLineWindow : public LargePlotWindow, public Exercise {
     Q_OBJECT
 public:
-    // Its objectName, by which the topics name it (core/topics.h).
     static constexpr const char *Name = "KoSchnParGer";
-    // Re-seeds the random generator.
-    // The window's one exercise.
     using Mode = parabolaline::Mode;
 
+    // Re-seeds the random generator.
     explicit ParabolaLineWindow(ProgramDraws &draws, QWidget *parent = nullptr);
     void enter(Mode mode);
 

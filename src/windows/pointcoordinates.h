@@ -38,9 +38,7 @@ class ImageView;
 class PointCoordinatesWindow : public QDialog, public Exercise {
     Q_OBJECT
 public:
-    // Its objectName, by which the topics name it (core/topics.h).
     static constexpr const char *Name = "Funktion";
-    // The window's one exercise.
     using Mode = pointcoordinates::Mode;
 
     explicit PointCoordinatesWindow(ProgramDraws &draws, QWidget *parent = nullptr);

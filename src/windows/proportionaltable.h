@@ -8,7 +8,6 @@ namespace quadrivo {
 class ProportionalTableWindow : public ValueTableWindow {
     Q_OBJECT
 public:
-    // Its objectName, by which the topics name it (core/topics.h).
     static constexpr const char *Name = "BtnBottomDlg2";
 
     explicit ProportionalTableWindow(ProgramDraws &draws);

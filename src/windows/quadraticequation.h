@@ -27,7 +27,6 @@ namespace quadrivo {
 class QuadraticEquationWindow : public QDialog, public Exercise {
     Q_OBJECT
 public:
-    // Its objectName, by which the topics name it (core/topics.h).
     static constexpr const char *Name = "qgleichung";
     using Mode = quadraticequation::Mode;
 

@@ -31,9 +31,7 @@ class ImageView;
 class RightTriangleWindow : public QDialog, public Exercise {
     Q_OBJECT
 public:
-    // Its objectName, by which the topics name it (core/topics.h).
     static constexpr const char *Name = "TrigForm";
-    // The window's one exercise.
     using Mode = righttriangle::Mode;
 
     // Re-seeds the random generator.

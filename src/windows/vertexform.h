@@ -40,9 +40,7 @@ namespace quadrivo {
 class VertexFormWindow : public LargePlotWindow, public Exercise {
     Q_OBJECT
 public:
-    // Its objectName, by which the topics name it (core/topics.h).
     static constexpr const char *Name = "Unitscheitel";
-    // The window's one exercise.
     using Mode = vertexform::Mode;
 
     explicit VertexFormWindow(Draws &draws, QWidget *parent = nullptr);
