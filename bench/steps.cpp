@@ -44,6 +44,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -344,13 +345,21 @@ void Steps(const TopicEntry &e, parabolaline::Mode)
          [e] { program->clear(e.window, {"StaticText5", "StaticText6", "StaticText7", "StaticText8"}); });
 }
 
-// Every topic's steps, in the order of the window table.
+// Every topic's steps, in the order of the window table and of each
+// window's modes.
 void registerExercises()
 {
-    for (const WindowRow &row : WindowTable())
+    for (const WindowRow &row : WindowTable()) {
+        std::vector<const Topic *> topics;
         for (const MenuEntry &entry : row.entries)
             if (entry.topic)
-                std::visit([topic = entry.topic](auto mode) { Steps(TopicEntry(*topic), mode); }, entry.topic->mode);
+                topics.push_back(entry.topic);
+        const auto modeIndex = [](const Topic *t) { return std::visit([](auto mode) { return int(mode); }, t->mode); };
+        std::stable_sort(topics.begin(), topics.end(),
+                         [&](const Topic *a, const Topic *b) { return modeIndex(a) < modeIndex(b); });
+        for (const Topic *topic : topics)
+            std::visit([topic](auto mode) { Steps(TopicEntry(*topic), mode); }, topic->mode);
+    }
 }
 
 // The small plot's grid and axes: our canvas against QPainter without
