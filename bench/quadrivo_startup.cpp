@@ -1,7 +1,7 @@
 // The real program, with the startup probe on its main window; once it has
 // settled the probe chooses every topic's menu entry and the evaluation.
 #include "core/topics.h"
-#include "shell/shell.h"
+#include "shell/start.h"
 #include "startupprobe.h"
 
 int main(int argc, char **argv)
@@ -10,5 +10,5 @@ int main(int argc, char **argv)
     for (const quadrivo::Topic &topic : quadrivo::Topics())
         items.emplace_back(topic.item);
     items.emplace_back("Anzeigen1");
-    return quadrivo::RunApplication(argc, argv, [&items](QWidget *main) { new StartupProbe(main, items); });
+    return quadrivo::Start(argc, argv, [&items](QWidget *main) { new StartupProbe(main, items); });
 }

@@ -10,7 +10,8 @@
 # has been opened once. Medians of RUNS rounds; each round runs the three
 # programs, each round in another order, so that none always finds the
 # caches as another left them. Each figure stands beside its goal.
-# Runs under Xvfb when it is installed, else on the offscreen platform.
+# Runs under Xvfb and the window manager openbox when they are installed,
+# else on the offscreen platform.
 # With valgrind installed it also counts the instructions each program runs
 # up to its first paint, a figure that does not depend on the machine's load.
 #   bench/startup.sh [RUNS]
@@ -23,6 +24,7 @@ cmake --build build-bench --parallel "$(nproc)" --target quadrivo_startup bare_w
 work=$(mktemp -d)
 cleanup() {
     rm -rf "$work"
+    if [ -n "${wm:-}" ]; then kill "$wm" 2>/dev/null || true; fi
     if [ -n "${xvfb:-}" ]; then kill "$xvfb" 2>/dev/null || true; fi
 }
 trap cleanup EXIT
@@ -32,6 +34,13 @@ if command -v Xvfb >/dev/null; then
     xvfb=$!
     sleep 1
     export DISPLAY=$display QT_QPA_PLATFORM=xcb
+    # A window manager maximizes both main windows, as on a desktop; without
+    # one each keeps the size it asks for.
+    if command -v openbox >/dev/null; then
+        openbox >/dev/null 2>&1 &
+        wm=$!
+        sleep 0.5
+    fi
 else
     export QT_QPA_PLATFORM=offscreen
 fi
@@ -74,7 +83,7 @@ for name in bare quadrivo server; do
         "$program" >/dev/null 2>&1
 done
 
-python3 - "$QT_QPA_PLATFORM" "$results" "$work" <<'PY'
+python3 - "$QT_QPA_PLATFORM" "$results" "$work" "$([ -n "${wm:-}" ] && echo yes || echo no)" <<'PY'
 import os, statistics, sys
 runs = {'bare': [], 'quadrivo': [], 'server': []}
 for line in open(sys.argv[2]):
@@ -82,7 +91,7 @@ for line in open(sys.argv[2]):
     runs[name].append({k: float(v) for k, v in (f.split('=') for f in fields)})
 def med(name, key):
     return statistics.median(r[key] for r in runs[name] if key in r)
-print(f"platform {sys.argv[1]}, {len(runs['quadrivo'])} rounds (medians); 'server': a school server configured")
+print(f"platform {sys.argv[1]}{' with a window manager' if sys.argv[4] == 'yes' else ''}, {len(runs['quadrivo'])} rounds (medians); 'server': a school server configured")
 print(f"{'':34} {'bare':>8} {'quadrivo':>9} {'ratio':>6} {'server':>8} {'ratio':>6}  goal")
 def verdict(ok):
     return 'ok' if ok else 'MISSED'

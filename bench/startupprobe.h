@@ -28,7 +28,8 @@
 // display connection. BENCH_UNTIL=paint stops at the first paint (for the
 // instruction count under valgrind), BENCH_UNTIL=settled before the windows
 // are opened. BENCH_MAPS=FILE writes the libraries mapped at the first paint
-// and at the settled point into FILE.
+// and at the settled point into FILE, BENCH_SMAPS=FILE the process's memory
+// map at the settled point (/proc/self/smaps), to see where memory goes.
 
 #include <QAction>
 #include <QApplication>
@@ -196,6 +197,11 @@ private:
             const std::set<std::string> settled = mappedLibraries();
             settledLibs_ = settled.size();
             writeMaps(settled);
+            if (!qEnvironmentVariableIsEmpty("BENCH_SMAPS")) {
+                QFile in(QStringLiteral("/proc/self/smaps")), out(qEnvironmentVariable("BENCH_SMAPS"));
+                if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly))
+                    out.write(in.readAll());
+            }
             // Leave the notifier's handler before the windows are opened.
             QMetaObject::invokeMethod(this, [this] { afterSettled(); }, Qt::QueuedConnection);
         }
