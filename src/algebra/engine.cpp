@@ -80,9 +80,12 @@ std::string EngineFault()
     return EngineSettled() ? loader().result.get().fault : std::string();
 }
 
-void UseEngineModule(std::string file)
+bool UseEngineModule(std::string file)
 {
+    if (loader().started)
+        return false;
     loader().file = std::move(file);
+    return true;
 }
 
 } // namespace quadrivo::algebra

@@ -47,7 +47,7 @@ bool EngineSettled();
 std::string EngineFault();
 
 // The module's file, instead of the program's own (tests name a missing
-// one); before the first load only.
-void UseEngineModule(std::string file);
+// one); false, changing nothing, once a load has begun.
+bool UseEngineModule(std::string file);
 
 } // namespace quadrivo::algebra

@@ -136,8 +136,9 @@ void InequalitiesWindow::newTask()
     emit taskPosed();
     for (int line = 0; line < inequality::Lines; ++line)
         listLine(task_.first(line), task_.second(line));
-    picture::Draw(plot_->canvas(), picture::Inequality(task_));
-    plot_->setAccessibleDescription(qtext(picture::DescribeInequality(task_)));
+    // The description from the cells the drawing's own fill covers.
+    const picture::FillCover cover = picture::DrawCovered(plot_->canvas(), picture::Inequality(task_));
+    plot_->setAccessibleDescription(qtext(picture::DescribeInequality(task_, cover)));
 }
 
 void InequalitiesWindow::reveal()
