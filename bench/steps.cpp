@@ -489,7 +489,8 @@ void registerClassView()
                 return c;
             }();
             auto *window = static_cast<ClassViewWindow *>(program->window("Klassenuebersicht"));
-            window->showClass(figures, QStringLiteral("Schuljahr (01.08.2026 bis 04.01.2027)"), QDate(2027, 1, 4));
+            window->showClass(figures, Period::SchoolYear, QStringLiteral("Schuljahr (01.08.2026 bis 04.01.2027)"),
+                              QDateTime(QDate(2027, 1, 4), QTime(14, 5)));
         });
 }
 
@@ -502,10 +503,32 @@ void registerHints()
     goals.push_back({name, 0.05});
     benchmark::RegisterBenchmark(name.c_str(), [](benchmark::State &state) {
         const vertexform::Task task = vertexform::MakeTask(Fraction(-1, 2), 7, -4);
-        const hints::Recogniser recogniser(task.vertexForm(), hints::VertexFormMistakes(task),
-                                           hints::Compare::Expression);
+        const hints::VertexFormHints hints = hints::VertexFormHintsOf(task);
         for (auto _ : state)
-            benchmark::DoNotOptimize(recogniser.recognise("-0,5(x+6)²-4"));
+            benchmark::DoNotOptimize(hints.form->recognise("-0,5(x+6)²-4"));
+    })->Unit(benchmark::kMicrosecond)->MinTime(0.2);
+}
+
+// The whole row of a parabola looked at after "Prüfen" (the factor, then
+// the boxes that follow from it), and the hints of a vertex-form task read
+// when "Neu" poses it: the right answer and what each mistake makes of it.
+void registerMoreHints()
+{
+    const std::string row = "Tipp/Fehler erkennen (Allgemeine Parabel, ganze Zeile)";
+    goals.push_back({row, 0.05});
+    benchmark::RegisterBenchmark(row.c_str(), [](benchmark::State &state) {
+        const functiongraph::FunctionGraphTask task({.yAxisColumn = 3, .xAxisRow = 7, .mirrored = true,
+                                                     .stretch = Fraction(1, 3)});
+        const hints::CurveHints h = hints::CurveHintsOf(task, functiongraph::Mode::GeneralParabola);
+        for (auto _ : state)
+            benchmark::DoNotOptimize(hints::CurveCheck(h, "-1/3", "-1_1/3", "1_2/3"));
+    })->Unit(benchmark::kMicrosecond)->MinTime(0.2);
+    const std::string posed = "Tipp/Aufgabe lesen (Scheitelpunktform, bei «Neu»)";
+    goals.push_back({posed, 1});
+    benchmark::RegisterBenchmark(posed.c_str(), [](benchmark::State &state) {
+        const vertexform::Task task = vertexform::MakeTask(Fraction(-5, 2), 7, -4);
+        for (auto _ : state)
+            benchmark::DoNotOptimize(hints::VertexFormHintsOf(task));
     })->Unit(benchmark::kMicrosecond)->MinTime(0.2);
 }
 
@@ -635,6 +658,7 @@ int main(int argc, char **argv)
     registerWorksheet();
     registerClassView();
     registerHints();
+    registerMoreHints();
     registerSuggestions(recordFolder.path());
 
     benchmark::Initialize(&argc, argv);

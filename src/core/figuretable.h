@@ -44,6 +44,7 @@ struct FigureColumn {
     std::string head;             // may hold "\n"
     bool number = true;           // right-aligned, sorted by value
     std::vector<std::string> csv; // the column's heads in the CSV; empty: not exported
+    std::string key = {};         // the topic's id of a column per topic
 };
 
 struct FigureRow {
@@ -55,11 +56,17 @@ struct FigureRow {
     Kind kind = Kind::Figures;
     std::string key; // the topic's id or the pupil's role name
     std::vector<FigureCell> cells;
+    // Its texts may break into lines where they are wider than the column
+    // the other rows need (the names of mistakes).
+    bool wraps = false;
 };
 
 struct FigureTable {
     std::vector<FigureColumn> columns;
     std::vector<FigureRow> rows;
+    // The first columns, which name the rows: they stay in view while the
+    // others scroll, and every printed page repeats them.
+    std::size_t fixedColumns = 1;
 };
 
 // Sorts the rows of figures by a column, each run between two headings on

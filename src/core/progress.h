@@ -32,12 +32,14 @@ struct TopicTally {
     std::string mistake = {};
 };
 
-// The tasks of one day (the chart), defined with the figures in
-// src/record/record.cpp: right the solved ones, wrong the judged ones never
-// solved.
+// The tasks of one day (the chart), by the day of their first attempt, in
+// the four kinds the figures count (record/figures.h): every task in one.
 struct DayTally {
-    int right = 0;
-    int wrong = 0;
+    int firstTry = 0;
+    int later = 0;
+    int notSolved = 0;
+    int revealed = 0;
+    int tasks() const { return firstTry + later + notSolved + revealed; }
 };
 
 // The days the chart shows: today and the 27 before it.

@@ -67,7 +67,15 @@ std::string HalfText(int position)
     return FloatText(position / 2.0);
 }
 
-namespace {
+bool VertexFormRight(const Task &task, const std::string &typed)
+{
+    return typed == task.vertexForm();
+}
+
+bool VertexRight(const Task &task, const std::string &typed)
+{
+    return typed == task.vertex();
+}
 
 bool ParabolaRight(const Task &task, int stretchHalves, int vertexX, int vertexY)
 {
@@ -76,17 +84,15 @@ bool ParabolaRight(const Task &task, int stretchHalves, int vertexX, int vertexY
            && vertexY == task.vertexY();
 }
 
-} // namespace
-
 std::string VertexFormVerdict(const Task &task, const std::string &typed)
 {
-    return typed == task.vertexForm() ? "Die Scheitelpunktform ist richtig."
+    return VertexFormRight(task, typed) ? "Die Scheitelpunktform ist richtig."
                                       : "Die Scheitelpunktform ist falsch.";
 }
 
 std::string VertexVerdict(const Task &task, const std::string &typed)
 {
-    return typed == task.vertex() ? "Der Scheitelpunkt ist richtig." : "Der Scheitelpunkt ist falsch.";
+    return VertexRight(task, typed) ? "Der Scheitelpunkt ist richtig." : "Der Scheitelpunkt ist falsch.";
 }
 
 std::string ParabolaVerdict(const Task &task, int stretchHalves, int vertexX, int vertexY)
@@ -98,7 +104,7 @@ std::string ParabolaVerdict(const Task &task, int stretchHalves, int vertexX, in
 bool AllRight(const Task &task, const std::string &vertexForm, const std::string &vertex, int stretchHalves,
               int vertexX, int vertexY)
 {
-    return vertexForm == task.vertexForm() && vertex == task.vertex()
+    return VertexFormRight(task, vertexForm) && VertexRight(task, vertex)
            && ParabolaRight(task, stretchHalves, vertexX, vertexY);
 }
 

@@ -62,6 +62,12 @@ Task DrawTask(Draws &draws);
 // The text shown beside the stretch-factor track bar: position / 2.
 std::string HalfText(int position);
 
+// Each answer on its own: the texts exactly as expected, the track bars at
+// the task's parabola.
+bool VertexFormRight(const Task &task, const std::string &typed);
+bool VertexRight(const Task &task, const std::string &typed);
+bool ParabolaRight(const Task &task, int stretchHalves, int vertexX, int vertexY);
+
 // The three verdicts; each compares on its own.
 std::string VertexFormVerdict(const Task &task, const std::string &typed);
 std::string VertexVerdict(const Task &task, const std::string &typed);

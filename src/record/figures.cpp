@@ -64,15 +64,20 @@ ChartSpan::ChartSpan(const QDate &today)
 {
 }
 
-void ChartSpan::count(std::vector<DayTally> &days, qint64 firstUtc, bool solved) const
+void ChartSpan::count(std::vector<DayTally> &days, const QSqlQuery &q, int column) const
 {
+    const qint64 firstUtc = q.value(column + TaskFirstUtc).toLongLong();
     const qint64 index = first.daysTo(QDateTime::fromSecsSinceEpoch(firstUtc).date());
     if (index < 0 || index >= qint64(days.size()))
         return;
-    if (solved)
-        ++days[std::size_t(index)].right;
+    DayTally &day = days[std::size_t(index)];
+    const QVariant solvedAt = q.value(column + TaskSolvedAt);
+    if (!solvedAt.isNull())
+        ++(solvedAt.toInt() == 1 ? day.firstTry : day.later);
+    else if (q.value(column + TaskRevealed).toInt() != 0)
+        ++day.revealed;
     else
-        ++days[std::size_t(index)].wrong;
+        ++day.notSolved;
 }
 
 } // namespace quadrivo

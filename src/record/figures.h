@@ -24,9 +24,8 @@
 //              the time actually spent.
 //   last       the time of the latest attempt.
 //   day        a task's day is the local day of its first attempt; the
-//              chart counts per day the solved tasks (firstTry + later) as
-//              right and the judged tasks never solved as wrong; a task only
-//              revealed counts neither way.
+//              chart counts each task of a day in its kind (firstTry, later,
+//              notSolved, revealed), so that a day's bar holds its tasks.
 
 #include "core/progress.h"
 
@@ -73,8 +72,8 @@ struct ChartSpan {
     explicit ChartSpan(const QDate &today);
     QDate first;
     qint64 fromUtc, toUtc;
-    // Counts a judged task whose first attempt was at firstUtc.
-    void count(std::vector<DayTally> &days, qint64 firstUtc, bool solved) const;
+    // Counts the task of a task row (TaskRowsSql) in its day.
+    void count(std::vector<DayTally> &days, const QSqlQuery &taskRow, int first = 0) const;
 };
 
 } // namespace quadrivo

@@ -310,9 +310,11 @@ std::vector<TopicTally> Record::tallies() const
         ReadTally(q, 1, rows[std::size_t(topic - Topics().data())]);
     }
     // The mistake named most often in the days of the chart, per topic;
-    // on a tie the first id in order.
-    q.prepare(QStringLiteral("SELECT topic, mistake, COUNT(*) AS n FROM answers WHERE mistake <> '' AND at_utc >= ? "
-                             "GROUP BY topic, mistake ORDER BY topic, n DESC, mistake"));
+    // the right answer in another notation is no mistake; on a tie the one
+    // named last.
+    q.prepare(QStringLiteral("SELECT topic, mistake, COUNT(*) AS n, MAX(at_utc) AS latest FROM answers "
+                             "WHERE mistake <> '' AND mistake <> 'notation' AND at_utc >= ? "
+                             "GROUP BY topic, mistake ORDER BY topic, n DESC, latest DESC, mistake"));
     q.addBindValue(QDate::currentDate().addDays(1 - ChartDays).startOfDay().toSecsSinceEpoch());
     if (q.exec())
         while (q.next()) {
@@ -333,7 +335,7 @@ std::vector<DayTally> Record::days(const QDate &today, std::string_view topicId)
     q.setForwardOnly(true);
     FigureSql sql;
     sql.where = topicId.empty() ? QString() : QStringLiteral("topic = ?");
-    sql.having = QStringLiteral("first_utc >= ? AND first_utc < ? AND judged = 1");
+    sql.having = QStringLiteral("first_utc >= ? AND first_utc < ?");
     q.prepare(TaskRowsSql(sql));
     if (!topicId.empty())
         q.addBindValue(QString::fromUtf8(topicId.data(), qsizetype(topicId.size())));
@@ -343,7 +345,7 @@ std::vector<DayTally> Record::days(const QDate &today, std::string_view topicId)
     if (!q.exec())
         return days;
     while (q.next())
-        span.count(days, q.value(TaskFirstUtc).toLongLong(), !q.value(TaskSolvedAt).isNull());
+        span.count(days, q);
     return days;
 }
 
@@ -354,8 +356,10 @@ std::vector<practice::Card> Record::cards() const
         return cards;
     QSqlQuery q(QSqlDatabase::database(connection_, false));
     q.setForwardOnly(true);
+    // Judged tasks, and the tasks of windows that only reveal: practised
+    // too, though not solved alone.
     FigureSql sql;
-    sql.having = QStringLiteral("judged = 1");
+    sql.having = QStringLiteral("judged = 1 OR revealed = 1");
     if (!q.exec(TaskRowsSql(sql) + QStringLiteral(" ORDER BY first_utc")))
         return cards;
     const QDate epoch(1970, 1, 1);
@@ -377,7 +381,10 @@ std::vector<practice::Card> Record::cards() const
             dayFrom = date.startOfDay().toSecsSinceEpoch();
             dayTo = date.addDays(1).startOfDay().toSecsSinceEpoch();
         }
-        card->judge(day, q.value(TaskSolvedAt).toInt() == 1, at);
+        if (q.value(TaskJudged).toInt() == 1)
+            card->judge(day, q.value(TaskSolvedAt).toInt() == 1, at);
+        else
+            card->reveal(day, at);
     }
     return cards;
 }

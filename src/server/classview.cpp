@@ -145,7 +145,6 @@ std::optional<std::vector<DayTally>> LoadDays(QSqlDatabase &db, const QString &p
     const ChartSpan span(today);
     FigureSql sql = ServerSql();
     sql.where = QStringLiteral("pupil = ? AND topic = ? AND at_utc >= to_timestamp(?) AND at_utc < to_timestamp(?)");
-    sql.having = QStringLiteral("MAX(CASE WHEN outcome IN ('right', 'wrong') THEN 1 ELSE 0 END) = 1");
     QSqlQuery q(db);
     q.setForwardOnly(true);
     q.prepare(TaskRowsSql(sql));
@@ -157,7 +156,7 @@ std::optional<std::vector<DayTally>> LoadDays(QSqlDatabase &db, const QString &p
         return std::nullopt;
     std::vector<DayTally> days(ChartDays);
     while (q.next())
-        span.count(days, q.value(TaskFirstUtc).toLongLong(), !q.value(TaskSolvedAt).isNull());
+        span.count(days, q);
     return days;
 }
 

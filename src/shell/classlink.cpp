@@ -6,7 +6,7 @@
 #include "widgets/showing.h"
 #include "windows/classview.h"
 
-#include <QTime>
+#include <QDateTime>
 
 namespace quadrivo {
 
@@ -68,10 +68,12 @@ void ClassLink::loadClasses()
                 [this](int request, const ClassFigures &figures) {
                     if (request != classRequest_)
                         return;
-                    const QDate today = QDate::currentDate();
-                    window_->showClass(figures, server::PeriodText(window_->chosenPeriod(), today), today);
+                    // The figures are as of now, when they came.
+                    const QDateTime readAt = QDateTime::currentDateTime();
+                    window_->showClass(figures, classPeriod_, server::PeriodText(classPeriod_, readAt.date()),
+                                       readAt);
                     window_->setNote(QStringLiteral("Stand: %1 Uhr, vom Schulserver.")
-                                         .arg(QTime::currentTime().toString(QStringLiteral("HH:mm"))));
+                                         .arg(readAt.toString(QStringLiteral("HH:mm"))));
                 });
         connect(source_.get(), &server::ClassSource::daysLoaded, this,
                 [this](int request, const std::vector<DayTally> &days) {
@@ -83,6 +85,9 @@ void ClassLink::loadClasses()
                 return; // overtaken by a newer request of its kind
             if (request == classesRequest_ && !hasClasses_)
                 window_->showUnavailable(sentence);
+            else if (const QDateTime shown = window_->readAt(); shown.isValid() && request == classRequest_)
+                window_->setNote(QStringLiteral("%1 Die Tabelle zeigt den Stand von %2 Uhr.")
+                                     .arg(sentence, shown.toString(QStringLiteral("dd.MM.yyyy HH:mm"))));
             else
                 window_->setNote(sentence);
         });
@@ -99,8 +104,8 @@ void ClassLink::loadClass()
     const QDate today = QDate::currentDate();
     window_->setNote(QStringLiteral("Die Klasse %1 wird vom Schulserver gelesen …").arg(window_->chosenClass()));
     classRequest_ = ++requests_;
-    source_->loadClass(classRequest_, window_->chosenClass(), server::PeriodStart(window_->chosenPeriod(), today),
-                       today);
+    classPeriod_ = window_->chosenPeriod();
+    source_->loadClass(classRequest_, window_->chosenClass(), server::PeriodStart(classPeriod_, today), today);
 }
 
 void ClassLink::loadDays(const QString &pupil, const QString &topic)

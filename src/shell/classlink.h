@@ -6,6 +6,7 @@
 // class, the window says so in one sentence. "Arbeitsblatt dazu…" opens the
 // dialog «Arbeitsblatt» with the weak topics chosen.
 
+#include "core/classfigures.h"
 #include "core/topics.h"
 
 #include <QObject>
@@ -47,6 +48,7 @@ private:
     QString sourceUser_; // the login the source was made with
     int requests_ = 0;   // the number of the latest request
     int classesRequest_ = 0, classRequest_ = 0, daysRequest_ = 0;
+    Period classPeriod_ = Period::FourWeeks; // the period of the latest class request
     bool hasClasses_ = false;
 };
 

@@ -1,14 +1,19 @@
 #include "shell/commandline.h"
 
+#include "core/classfigures.h"
 #include "core/topics.h"
+#include "server/classview.h"
 #include "server/connection.h"
 #include "server/schema.h"
 #include "shell/appinfo.h"
 #include "shell/start.h"
+#include "widgets/texts.h"
+#include "worksheet/report.h"
 #include "worksheet/sheet.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QSqlDatabase>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -56,6 +61,25 @@ int FailWithLine(const QString &program, const QString &message)
     return 1;
 }
 
+// Why a job could not connect to the server, in one line.
+QString ConnectFailureLine(server::ConnectFailure failure, const QString &message, const server::Conninfo &info)
+{
+    switch (failure) {
+    case server::ConnectFailure::Unreachable:
+        return QStringLiteral("the server does not answer: %1").arg(message);
+    case server::ConnectFailure::Busy:
+        return QStringLiteral("the server is busy: %1").arg(message);
+    case server::ConnectFailure::NeedsPassword:
+        return QStringLiteral("the server wants a password for '%1': put it in ~/.pgpass (mode 0600).")
+            .arg(info.user());
+    case server::ConnectFailure::Refused:
+        return QStringLiteral("the server refused the login: %1").arg(message);
+    case server::ConnectFailure::NoDriver:
+        break;
+    }
+    return message;
+}
+
 // The arguments of an application object made for one job of the command
 // line. Qt's own notes (such as a missing runtime folder) are not the
 // program's answer, the one line of the job is: they are silenced.
@@ -86,7 +110,9 @@ struct WorksheetOptions {
     QCommandLineOption title{QStringLiteral("title"), QStringLiteral("The worksheet's title."),
                              QStringLiteral("text")};
     QCommandLineOption noKey{QStringLiteral("no-key"), QStringLiteral("Leave out the answer key.")};
-    QCommandLineOption output{QStringLiteral("output"), QStringLiteral("The worksheet's PDF file."),
+    QCommandLineOption output{QStringLiteral("output"),
+                              QStringLiteral("The file to write: the worksheet's PDF, or the class report's PDF "
+                                             "or CSV."),
                               QStringLiteral("file")};
 };
 
@@ -185,21 +211,8 @@ int ManageServer(const QCommandLineParser &parser, const ServerOptions &o, const
     const QString connection = QStringLiteral("server-setup");
     server::ConnectFailure failure;
     QString message;
-    if (!server::Open(connection, *info, {}, {}, &failure, &message)) {
-        switch (failure) {
-        case server::ConnectFailure::Unreachable:
-            return fail(QStringLiteral("the server does not answer: %1").arg(message));
-        case server::ConnectFailure::Busy:
-            return fail(QStringLiteral("the server is busy: %1").arg(message));
-        case server::ConnectFailure::NeedsPassword:
-            return fail(QStringLiteral("the server wants a password for '%1': put it in ~/.pgpass (mode 0600).")
-                            .arg(info->user()));
-        case server::ConnectFailure::Refused:
-            return fail(QStringLiteral("the server refused the login: %1").arg(message));
-        case server::ConnectFailure::NoDriver:
-            return fail(message);
-        }
-    }
+    if (!server::Open(connection, *info, {}, {}, &failure, &message))
+        return fail(ConnectFailureLine(failure, message, *info));
     QString report;
     bool ok;
     {
@@ -214,6 +227,94 @@ int ManageServer(const QCommandLineParser &parser, const ServerOptions &o, const
     if (!ok)
         return fail(error);
     print(stdout, report + QLatin1Char('\n'));
+    return 0;
+}
+
+// The options of a class report made from the command line.
+struct ClassReportOptions {
+    QCommandLineOption report{QStringLiteral("class-report"),
+                              QStringLiteral("Write the report of the class <name> that the --server's role "
+                                             "teaches to --output (.pdf or .csv), without a window, and exit."),
+                              QStringLiteral("name")};
+    QCommandLineOption period{QStringLiteral("period"),
+                              QStringLiteral("The class report's period: 7 or 28 days, or year for the school "
+                                             "year from 1 August (default 28)."),
+                              QStringLiteral("days")};
+};
+
+// Reads the class from the server as the teacher's role and writes its
+// report as the window «Klassenübersicht» exports it; returns the exit
+// status. What was written is one line on standard output, an error one on
+// standard error, and then no file is left.
+int WriteClassReport(const QCommandLineParser &parser, const ClassReportOptions &o, const QString &output,
+                     const std::optional<QString> &serverValue, const QString &program)
+{
+    const auto fail = [&](const QString &message) { return FailWithLine(program, message); };
+    const QString name = parser.value(o.report).trimmed();
+    if (name.isEmpty())
+        return fail(QStringLiteral("--class-report needs the class's name."));
+    Period period = Period::FourWeeks;
+    if (parser.isSet(o.period)) {
+        const QString value = parser.value(o.period);
+        if (value == QLatin1String("7"))
+            period = Period::Week;
+        else if (value == QLatin1String("year"))
+            period = Period::SchoolYear;
+        else if (value != QLatin1String("28"))
+            return fail(QStringLiteral("--period takes 7, 28 or year, not '%1'.").arg(worksheet::Quoted(value)));
+    }
+    if (output.isEmpty())
+        return fail(QStringLiteral("--class-report needs --output FILE.pdf or FILE.csv."));
+    const bool csv = output.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive);
+    if (!csv && !output.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        return fail(QStringLiteral("--class-report needs --output FILE.pdf or FILE.csv."));
+    const server::ServerSetting setting = server::FindServerSetting(serverValue);
+    if (setting.conninfo.isEmpty())
+        return fail(QStringLiteral("--class-report needs --server CONNINFO."));
+    QString error;
+    const auto info = server::Conninfo::Parse(setting.conninfo, &error);
+    if (!info)
+        return fail(QStringLiteral("%1: %2").arg(setting.origin, error));
+
+    // No window is shown: the offscreen platform serves without a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    JobArguments job;
+    QGuiApplication application(job.argc, job.argv);
+    const QString connection = QStringLiteral("class-report");
+    server::ConnectFailure failure;
+    QString message;
+    if (!server::Open(connection, *info, {}, {}, &failure, &message))
+        return fail(ConnectFailureLine(failure, message, *info));
+    std::optional<ClassFigures> figures;
+    QDateTime readAt;
+    {
+        QSqlDatabase db = QSqlDatabase::database(connection, false);
+        const QDate today = QDate::currentDate();
+        const auto classes = server::TeacherClasses(db, &error);
+        if (classes && !classes->contains(name))
+            error = QStringLiteral("the role '%1' teaches no class '%2' on the server.")
+                        .arg(info->user(), worksheet::Quoted(name));
+        else if (classes)
+            figures = server::LoadClass(db, name, server::PeriodStart(period, today), today, &error);
+        readAt = QDateTime::currentDateTime();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    if (!figures)
+        return fail(error.isEmpty() ? QStringLiteral("the server did not answer the query.") : error);
+    const QString periodText = server::PeriodText(period, readAt.date());
+    const ClassReport report =
+        MakeClassReport(*figures, periodText.toStdString(), readAt.toSecsSinceEpoch(),
+                        readAt.toString(QStringLiteral("dd.MM.yyyy HH:mm")).toStdString(), LocalDayText);
+    const bool written = csv ? worksheet::WriteClassReportCsv(report, output, &error)
+                             : worksheet::WriteClassReportPdf(report, output, &error);
+    if (!written)
+        return fail(csv ? QStringLiteral("Cannot write '%1': %2.").arg(worksheet::Quoted(output, 400), error)
+                        : error);
+    print(stdout, QStringLiteral("Class '%1', %2, %3 pupils: written to '%4'.\n")
+                      .arg(name, periodText)
+                      .arg(figures->pupils.size())
+                      .arg(output));
     return 0;
 }
 
@@ -251,9 +352,11 @@ std::optional<int> StartFromCommandLine(int argc, char **argv, StartOptions *opt
         QStringLiteral("Keep no record of the answers in this run (for exams and shared machines)."));
     const WorksheetOptions sheet;
     const ServerOptions server;
+    const ClassReportOptions classReport;
     parser.addOptions({help, version, scale, listTopics, noRecord, sheet.worksheet, sheet.count,
                        sheet.seed, sheet.title, sheet.noKey, sheet.output, server.server, server.setup,
-                       server.serverClass, server.teacher, server.pupils});
+                       server.serverClass, server.teacher, server.pupils, classReport.report,
+                       classReport.period});
     addQtOptions(parser);
 
     const auto fail = [&](const QString &message) {
@@ -284,8 +387,21 @@ std::optional<int> StartFromCommandLine(int argc, char **argv, StartOptions *opt
         std::fflush(stdout);
         return 0;
     }
+    if (parser.isSet(sheet.worksheet) && parser.isSet(classReport.report))
+        return FailWithLine(program, QStringLiteral("--worksheet and --class-report are two runs."));
     if (parser.isSet(sheet.worksheet))
         return MakeWorksheet(parser, sheet, program);
+    if (parser.isSet(classReport.report)) {
+        for (const QCommandLineOption *option : {&sheet.count, &sheet.seed, &sheet.title, &sheet.noKey})
+            if (parser.isSet(*option))
+                return fail(QStringLiteral("--%1 belongs to --worksheet.").arg(option->names().first()));
+        return WriteClassReport(parser, classReport, parser.value(sheet.output),
+                                parser.isSet(server.server) ? std::optional(parser.value(server.server))
+                                                            : std::nullopt,
+                                program);
+    }
+    if (parser.isSet(classReport.period))
+        return fail(QStringLiteral("--period belongs to --class-report."));
     if (parser.isSet(server.setup) || parser.isSet(server.serverClass))
         return ManageServer(parser, server, program);
     for (const QCommandLineOption *option : {&server.teacher, &server.pupils})

@@ -12,7 +12,10 @@
 //   --server CONNINFO --server-class NAME --teacher ROLE [--pupils R,R...]
 //                              adds or updates a class;
 //   --worksheet IDS --output FILE [--count N] [--seed S] [--title TEXT]
-//   [--no-key]                 writes a worksheet as a PDF without a window.
+//   [--no-key]                 writes a worksheet as a PDF without a window;
+//   [--server CONNINFO] --class-report CLASS [--period 7|28|year]
+//   --output FILE.pdf|FILE.csv writes a class's report as the teacher's
+//                              role, without a window.
 // Qt's own options (-platform, -style, ...) pass through to Qt; anything
 // else is an error on standard error with exit status 1.
 

@@ -61,10 +61,15 @@ QLabel *makeHintLine(QWidget *parent, const QRect &geometry, const QFont *font)
     return hint;
 }
 
-QRect HintRightOfPlot(int windowWidth)
+void PlaceHintUnderPlot(QLabel *hint, QSize area, QSize view, int panelHeight)
 {
-    constexpr int Left = 376, Margin = 8;
-    return {Left, Margin, std::max(728, windowWidth) - Left - Margin, 120};
+    constexpr int Left = 8, Top = 326, Gap = 4;
+    const int whole = std::max(area.width(), 728) - 2 * Left;
+    const QRect room(Left, Top, std::max(200, std::min(whole, view.width() - 2 * Left)),
+                     std::max(40, area.height() - panelHeight - Gap - Top));
+    hint->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    hint->setGeometry(hint->heightForWidth(room.width()) <= room.height() ? room
+                                                                          : QRect(room.topLeft(), QSize(whole, room.height())));
 }
 
 QLabel *makeStaticText(QWidget *parent, const QString &name, const QRect &geometry,

@@ -31,9 +31,13 @@ QLabel *makeStaticText(QWidget *parent, const QString &name, const QRect &geomet
 // texts announced to a screen reader like the verdicts.
 QLabel *makeHintLine(QWidget *parent, const QRect &geometry, const QFont *font = nullptr);
 // Where that line stands in a window with the small plot at its top left
-// (8, 0, 353 wide) and a panel along its bottom: on the white right of the
-// plot, as wide as the window leaves (at least what 728 pixels leave).
-QRect HintRightOfPlot(int windowWidth);
+// (8, 0, 353 × 321) and a panel of boxes along its bottom: under the plot,
+// over the panel, as wide as the window, its text at its foot, next to the
+// boxes it speaks of. `area` is the surface's size, `view` what is seen of
+// it at once (smaller on a scrolling surface): the line is no wider than
+// the view unless its text needs the whole width to be seen whole. The
+// window places it anew when it is resized and when its text changes.
+void PlaceHintUnderPlot(QLabel *hint, QSize area, QSize view, int panelHeight);
 // An edit box. It holds at most MaxBoxLength characters (a longer paste is
 // cut there), forgets its undo history when the learner leaves it, and
 // keeps the undo steps of at most its last 50 key presses.

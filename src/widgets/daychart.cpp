@@ -5,15 +5,13 @@
 #include <QFontMetrics>
 
 #include <algorithm>
-#include <tuple>
+#include <array>
 #include <utility>
 
 namespace quadrivo {
 
 namespace {
 
-constexpr QRgb RightColour = qRgb(0, 150, 0);
-constexpr QRgb WrongColour = qRgb(200, 0, 0);
 constexpr QRgb GridColour = qRgb(220, 220, 220);
 constexpr QRgb Black = qRgb(0, 0, 0);
 constexpr QRgb White = qRgb(255, 255, 255);
@@ -26,6 +24,13 @@ int gridStep(int highest)
         for (long long f : {1, 2, 5})
             if (highest <= step * f * 5)
                 return int(step * f);
+}
+
+// A day's kinds from the bottom of its bar up, with their colours.
+std::array<std::pair<int, QRgb>, 4> Kinds(const DayTally &d)
+{
+    return {{{d.firstTry, FirstTryColour}, {d.later, LaterColour}, {d.notSolved, NotSolvedColour},
+             {d.revealed, RevealedColour}}};
 }
 
 } // namespace
@@ -44,24 +49,31 @@ void DrawDayChart(Canvas &c, const std::vector<DayTally> &given, const QDate &to
     c.setFont(font);
     c.setPenColor(Black);
     c.textOut(8, 4, title);
-    // The legend, at the top right.
-    int x = w - 8 - metrics.horizontalAdvance(QStringLiteral("gelöst")) - 24
-            - metrics.horizontalAdvance(QStringLiteral("nicht gelöst")) - 20;
-    for (const auto &[colour, label] : {std::pair{RightColour, QStringLiteral("gelöst")},
-                                        std::pair{WrongColour, QStringLiteral("nicht gelöst")}}) {
+    // The legend: at the top right, or under a title that leaves no room.
+    const std::pair<QRgb, QString> legend[] = {{FirstTryColour, QStringLiteral("beim 1. Versuch")},
+                                               {LaterColour, QStringLiteral("später gelöst")},
+                                               {NotSolvedColour, QStringLiteral("nicht gelöst")},
+                                               {RevealedColour, QStringLiteral("aufgedeckt")}};
+    int legendWidth = 0;
+    for (const auto &entry : legend)
+        legendWidth += 14 + metrics.horizontalAdvance(entry.second) + 10;
+    const bool beside = 8 + metrics.horizontalAdvance(title) + 16 + legendWidth <= w;
+    int x = beside ? w - legendWidth : 8;
+    const int legendTop = beside ? 4 : 4 + metrics.height() + 2;
+    for (const auto &[colour, label] : legend) {
         c.setPenColor(colour);
         c.setBrushColor(colour);
-        c.rectangle(x, 8, x + 10, 18);
+        c.rectangle(x, legendTop + 4, x + 10, legendTop + 14);
         c.setPenColor(Black);
         c.setBrushColor(White);
-        c.textOut(x + 14, 4, label);
+        c.textOut(x + 14, legendTop, label);
         x += 14 + metrics.horizontalAdvance(label) + 10;
     }
 
-    const int left = 44, right = w - 8, top = 30, bottom = h - 22;
+    const int left = 44, right = w - 8, top = legendTop + 26, bottom = h - 22;
     int highest = 0;
     for (const DayTally &d : days)
-        highest = std::max({highest, d.right, d.wrong});
+        highest = std::max(highest, d.tasks());
     const int step = gridStep(std::max(highest, 1));
     const int scaleTop = std::max(1, (highest + step - 1) / step) * step;
     const auto yOf = [&](long long value) {
@@ -79,17 +91,17 @@ void DrawDayChart(Canvas &c, const std::vector<DayTally> &given, const QDate &to
     c.line(left, top, left, bottom + 1);
 
     const double slot = double(right - left) / ChartDays;
-    const int bar = std::max(2, int(slot / 2) - 3);
+    const int bar = std::max(3, int(slot) - 6);
     for (int i = 0; i < ChartDays; ++i) {
-        const int x0 = left + int(i * slot) + int(slot) / 2 - bar;
-        const DayTally &d = days[std::size_t(i)];
-        for (const auto &[value, colour, at] : {std::tuple{d.right, RightColour, x0},
-                                                std::tuple{d.wrong, WrongColour, x0 + bar}}) {
+        const int x0 = left + int(i * slot) + (int(slot) - bar) / 2 + 1;
+        int below = 0; // the tasks already drawn under this kind
+        for (const auto &[value, colour] : Kinds(days[std::size_t(i)])) {
             if (value <= 0)
                 continue;
             c.setPenColor(colour);
             c.setBrushColor(colour);
-            c.rectangle(at, yOf(value), at + bar, bottom);
+            c.rectangle(x0, yOf(below + value), x0 + bar, yOf(below));
+            below += value;
         }
         const int back = ChartDays - 1 - i;
         if (back % 7 == 0) {
@@ -97,7 +109,7 @@ void DrawDayChart(Canvas &c, const std::vector<DayTally> &given, const QDate &to
             c.setBrushColor(White);
             const QString label = back == 0 ? QStringLiteral("heute")
                                              : today.addDays(-back).toString(QStringLiteral("dd.MM."));
-            c.textOut(x0 + bar - metrics.horizontalAdvance(label) / 2, bottom + 3, label);
+            c.textOut(x0 + bar / 2 - metrics.horizontalAdvance(label) / 2, bottom + 3, label);
         }
     }
     if (highest == 0) {

@@ -26,8 +26,18 @@ void FigureModel::setTable(FigureTable table)
 {
     beginResetModel();
     table_ = std::move(table);
+    // The column sorted by may stand elsewhere in the new table.
+    sortColumn_ = columnOf(sortHead_);
     SortRows(table_, sortColumn_, sortOrder_ == Qt::DescendingOrder);
     endResetModel();
+}
+
+int FigureModel::columnOf(const std::string &head) const
+{
+    for (std::size_t c = 0; c < table_.columns.size(); ++c)
+        if (table_.columns[c].head == head)
+            return int(c);
+    return -1;
 }
 
 void FigureModel::setLook(const QBrush &dim, const QFont &font)
@@ -123,6 +133,7 @@ void FigureModel::sort(int column, Qt::SortOrder order)
     if (column < 0 || column >= int(table_.columns.size()))
         return;
     sortColumn_ = column;
+    sortHead_ = table_.columns[std::size_t(column)].head;
     sortOrder_ = order;
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     // Rows are found again by their keys (the total and headings by theirs,

@@ -27,8 +27,14 @@ public:
     // text, and apart in grey as well.
     static QColor BandColour(ShareBand band);
 
-    // Shows `table`, in the order last sorted by, if any.
+    // Shows `table`, in the order last sorted by, if any (the column of
+    // the same head).
     void setTable(FigureTable table);
+    // The column of a head; -1: none.
+    int columnOf(const std::string &head) const;
+    // The column sorted by; -1: none.
+    int sortColumn() const { return sortColumn_; }
+    Qt::SortOrder sortOrder() const { return sortOrder_; }
     const FigureTable &table() const { return table_; }
     // The brush of text never practised (the view's disabled text), and
     // the view's font, which headings and the total show in bold.
@@ -52,6 +58,7 @@ private:
     QBrush dim_;
     QFont bold_;
     int sortColumn_ = -1;
+    std::string sortHead_;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
 };
 

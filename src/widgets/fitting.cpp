@@ -107,7 +107,12 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == window_ && (event->type() == QEvent::Show || event->type() == QEvent::Resize)) {
+        // The surface's own new size (below) reaches the window as a resize
+        // of the same size: it moves nothing the learner sees, so it leaves
+        // the view where the window put it (a task and its boxes).
+        const bool resized = event->type() == QEvent::Resize
+                             && static_cast<QResizeEvent *>(event)->oldSize() != static_cast<QResizeEvent *>(event)->size();
+        if (watched == window_ && (event->type() == QEvent::Show || resized)) {
             // Once the surface has its size, the focus is in view.
             QTimer::singleShot(0, this, [this] {
                 if (QWidget *focused = window_->focusWidget(); focused && surface_->isAncestorOf(focused))
@@ -185,6 +190,51 @@ void scrollIntoView(QWidget *control, int margin)
         area->ensureVisible(r.right(), r.bottom(), margin, margin);
         area->ensureVisible(r.left(), r.top(), margin, margin);
     }
+}
+
+void scrollIntoView(const std::vector<QWidget *> &controls, int margin)
+{
+    if (controls.empty() || !controls.front())
+        return;
+    for (QWidget *w = controls.front()->parentWidget(); w && !w->isWindow(); w = w->parentWidget()) {
+        auto *area = qobject_cast<QScrollArea *>(w);
+        if (!area || !area->widget())
+            continue;
+        QRect united;
+        for (QWidget *c : controls)
+            if (c && area->widget()->isAncestorOf(c))
+                united |= QRect(c->mapTo(area->widget(), QPoint(0, 0)), c->size());
+        if (united.isEmpty())
+            continue;
+        const QRect first(controls.front()->mapTo(area->widget(), QPoint(0, 0)), controls.front()->size());
+        for (const QRect &r : {united, first}) {
+            area->ensureVisible(r.right(), r.bottom(), margin, margin);
+            area->ensureVisible(r.left(), r.top(), margin, margin);
+        }
+    }
+}
+
+void growTo(QWidget *window, QSize design)
+{
+    if (designSize(window) == design)
+        return;
+    window->setProperty(DesignSizeProperty, design);
+    if (auto *scroll = window->findChild<QScrollArea *>(ScrollAreaName, Qt::FindDirectChildrenOnly)) {
+        if (QWidget *surface = scroll->widget()) {
+            surface->setMinimumSize(design);
+            surface->resize(design);
+        }
+        return;
+    }
+    window->setFixedSize(design);
+    fitToScreen(window);
+}
+
+QSize viewSize(const QWidget *window)
+{
+    if (const auto *scroll = window->findChild<QScrollArea *>(ScrollAreaName, Qt::FindDirectChildrenOnly))
+        return scroll->viewport()->size();
+    return window->size();
 }
 
 QSize surfaceSize(const QWidget *window)

@@ -11,6 +11,8 @@
 
 #include <QSize>
 
+#include <vector>
+
 class QWidget;
 
 namespace quadrivo {
@@ -25,6 +27,20 @@ void fitToScreen(QWidget *window);
 // Scrolls every scroll area that holds the control so that the control,
 // with a margin around it, is in view: the innermost first.
 void scrollIntoView(QWidget *control, int margin);
+// The same for controls seen together (a hint and the boxes it speaks of):
+// the smallest rectangle that holds them all where the view holds it, and
+// the first control wholly in view in any case.
+void scrollIntoView(const std::vector<QWidget *> &controls, int margin);
+
+// A window whose design grows after it was fitted (a line of hints that
+// needs more room): the new design size, taken by the window itself, or by
+// its scrolling surface, and the window fitted again where it no longer
+// fits its screen.
+void growTo(QWidget *window, QSize design);
+
+// The part of that area seen at once: the window's size, or the view of
+// its scrolling surface.
+QSize viewSize(const QWidget *window);
 
 // The size of the area a window's controls lie on: the window's own size,
 // or the size of the scrolling surface of a window larger than its screen.

@@ -2,45 +2,52 @@
 
 #include "widgets/accessibility.h"
 #include "widgets/builders.h"
-#include "widgets/fitting.h"
 #include "widgets/daychart.h"
+#include "widgets/figuregrid.h"
 #include "widgets/figuremodel.h"
+#include "widgets/fitting.h"
 #include "widgets/fonts.h"
 #include "widgets/imageview.h"
 #include "widgets/texts.h"
 #include "widgets/windowsetup.h"
 #include "worksheet/report.h"
-#include "worksheet/textfile.h"
 
+#include <QBoxLayout>
+#include <QCheckBox>
 #include <QComboBox>
-#include <QDateTime>
 #include <QFileDialog>
 #include <QGuiApplication>
-#include <QScreen>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QStandardPaths>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableView>
-#include <QVBoxLayout>
 
 namespace quadrivo {
 
 namespace {
 
-// The legend of the colours, as coloured squares before their words.
+// The room beside the window's controls.
+constexpr int Margin = 8, Gap = 12;
+// The class chooser is never narrower.
+constexpr int MinClassWidth = 140;
+
+// What a cell says, then the colours of the bands as coloured squares
+// before their words.
 QString LegendText()
 {
-    QString text = QStringLiteral("Anteil richtig: ");
+    QString text = qtext(ClassCellLegend()).toHtmlEscaped() + QStringLiteral(".<br>Anteil richtig: ");
     for (ShareBand band : {ShareBand::High, ShareBand::Middle, ShareBand::Low, ShareBand::None})
         text += QStringLiteral("<span style=\"background-color:%1\">&nbsp;&nbsp;&nbsp;&nbsp;</span> %2&nbsp;&nbsp;&nbsp; ")
                     .arg(FigureModel::BandColour(band).name(), qtext(BandText(band)).toHtmlEscaped());
-    return text + QStringLiteral("– in Klammern die Zahl der Aufgaben");
+    return text;
 }
 
 QLabel *wrappedLabel(QWidget *parent, const char *name)
@@ -60,6 +67,24 @@ QPushButton *button(QWidget *parent, const char *name, const char *caption, cons
     return b;
 }
 
+// A class of 30 that practised every topic of the grade with the most
+// topics, by which the window's first size is measured.
+FigureTable NominalTable()
+{
+    ClassFigures c{"9a", {}, std::vector<std::string>(ClassTopics().size())};
+    for (int i = 1; i <= 30; ++i) {
+        PupilFigures p = NoFigures("schülerin-" + std::to_string(10 + i));
+        p.last = 1;
+        for (std::size_t t = 0; t < ClassTopics().size(); ++t)
+            if (ClassCaption(*ClassTopics()[t]) == ClassCaption(*ClassTopics()[0])) {
+                p.topics[t].tasks = p.topics[t].judged = p.topics[t].firstTry = 100;
+                c.mistakes[t] = "lines.slope-sign";
+            }
+        c.pupils.push_back(std::move(p));
+    }
+    return ClassTable(c, [](std::int64_t) { return std::string("04.01.2027"); });
+}
+
 } // namespace
 
 ClassViewWindow::ClassViewWindow(QWidget *parent) : QWidget(parent, Qt::Window)
@@ -70,16 +95,10 @@ ClassViewWindow::ClassViewWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     // The controls lie on one surface: the window, or the scrolling
     // surface of a screen too small for the smallest layout.
     content_ = new QWidget(this);
-    setMinimumSize(720, 560); // widened below to what the layout needs
-    // Large enough for the table of a class, and never larger than the
-    // screen with room for the window's frame.
-    QSize size(1240, 760);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        size = size.boundedTo(screen->availableGeometry().size() - QSize(16, 40));
 
     Klasse = new QComboBox(content_);
     Klasse->setObjectName(QStringLiteral("Klasse"));
-    Klasse->setMinimumWidth(140);
+    Klasse->setMinimumWidth(MinClassWidth);
     setAccessible(Klasse, "Klasse", "Die Klassen, die Sie auf dem Schulserver unterrichten");
     Zeitraum = new QComboBox(content_);
     Zeitraum->setObjectName(QStringLiteral("Zeitraum"));
@@ -88,41 +107,44 @@ ClassViewWindow::ClassViewWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     Zeitraum->setCurrentIndex(1);
     setAccessible(Zeitraum, "Zeitraum", "Die Aufgaben welcher Tage gezählt werden");
     Aktualisieren = button(content_, "Aktualisieren", "&Aktualisieren", "Liest die Klasse neu vom Schulserver");
+    AlleThemen = new QCheckBox(QStringLiteral("Alle &Themen zeigen"), content_);
+    AlleThemen->setObjectName(QStringLiteral("AlleThemen"));
+    setAccessible(AlleThemen, CaptionAsName, "Zeigt auch die Themen, die im Zeitraum niemand geübt hat");
     auto *classLabel = new QLabel(QStringLiteral("&Klasse:"), content_);
     classLabel->setBuddy(Klasse);
     auto *periodLabel = new QLabel(QStringLiteral("&Zeitraum:"), content_);
     periodLabel->setBuddy(Zeitraum);
 
-    Tabelle = new QTableView(content_);
-    Tabelle->setObjectName(QStringLiteral("Tabelle"));
+    Meldung = wrappedLabel(content_, "Meldung");
+    Meldung->setAlignment(Qt::AlignCenter);
+    Meldung->setFont(uiFont(QStringLiteral("MS Sans Serif"), 16, true));
+    Meldung->setMargin(24);
+    AnnounceTexts(Meldung);
+    Meldung->hide();
+
+    classArea_ = new QWidget(content_);
     Figures = new FigureModel(this);
-    Figures->setLook(palette().brush(QPalette::Disabled, QPalette::Text), Tabelle->font());
-    Figures->setTable(ClassTable({}, LocalDayText));
-    Tabelle->setModel(Figures);
-    Tabelle->verticalHeader()->hide();
-    Tabelle->verticalHeader()->setDefaultSectionSize(20);
-    Tabelle->setSelectionMode(QAbstractItemView::SingleSelection);
-    Tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Tabelle->setWordWrap(false);
-    Tabelle->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    Tabelle->setSortingEnabled(true);
-    // Tab leaves the table; the arrow keys move in it.
-    Tabelle->setTabKeyNavigation(false);
-    setAccessible(Tabelle, "Klassenübersicht je Schüler und Thema",
+    Figures->setLook(palette().brush(QPalette::Disabled, QPalette::Text), font());
+    Tabelle = new FigureGrid(Figures, classArea_);
+    Tabelle->setObjectName(QStringLiteral("Klassentabelle"));
+    setAccessible(Tabelle->body(), "Klassenübersicht je Schüler und Thema",
                   "Je Schüler und Thema der Anteil richtig beim ersten Versuch und in Klammern die Zahl der "
-                  "Aufgaben; die letzte Zeile die ganze Klasse. Eine Zelle wählen zeigt das Diagramm");
+                  "Aufgaben. Eine Zelle wählen zeigt das Diagramm");
+    setAccessible(Tabelle->names(), "Namen", "Je Schüler der Name und der Anteil richtig über alle Themen");
+    setAccessible(Tabelle->totals(), "Ganze Klasse", "Je Thema die ganze Klasse und ihr häufigster Fehler");
+    setAccessible(Tabelle->corner(), "Ganze Klasse gesamt", "Die ganze Klasse über alle Themen");
 
-    Legende = new QLabel(LegendText(), content_);
-    Legende->setObjectName(QStringLiteral("Legende"));
+    Legende = wrappedLabel(classArea_, "Legende");
     Legende->setTextFormat(Qt::RichText);
+    Legende->setText(LegendText());
 
-    Diagramm = new ImageView(content_, QStringLiteral("Diagramm"), QRect(0, 0, 600, 210));
+    Diagramm = new ImageView(classArea_, QStringLiteral("Diagramm"), QRect(0, 0, 600, 210));
     Diagramm->setFixedSize(600, 210);
-    setAccessible(Diagramm, "Gelöste und nicht gelöste Aufgaben der letzten 28 Tage",
-                  "Ein Säulenpaar je Tag: grün gelöst, rot nicht gelöst, für den Schüler und das Thema der "
-                  "gewählten Zelle");
-    SchwacheThemen = wrappedLabel(content_, "SchwacheThemen");
-    NichtGeuebt = wrappedLabel(content_, "NichtGeuebt");
+    setAccessible(Diagramm, "Aufgaben der letzten 28 Tage",
+                  QString::fromUtf8(DayChartDescription) + QStringLiteral(", für den Schüler und das Thema der "
+                                                                          "gewählten Zelle"));
+    SchwacheThemen = wrappedLabel(classArea_, "SchwacheThemen");
+    NichtGeuebt = wrappedLabel(classArea_, "NichtGeuebt");
     Hinweis = wrappedLabel(content_, "Hinweis");
 
     ArbeitsblattDazu = button(content_, "ArbeitsblattDazu", "Arbeitsblatt &dazu…",
@@ -140,41 +162,62 @@ ClassViewWindow::ClassViewWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     top->addWidget(Zeitraum);
     top->addSpacing(16);
     top->addWidget(Aktualisieren);
+    top->addSpacing(16);
+    top->addWidget(AlleThemen);
     top->addStretch();
+    auto *table = new QVBoxLayout;
+    table->addWidget(Tabelle, 1);
+    table->addWidget(Legende);
     auto *weak = new QVBoxLayout;
-    auto *weakHead = new QLabel(QStringLiteral("<b>Schwache Themen</b>"), content_);
-    weak->addWidget(weakHead);
+    weak->addWidget(new QLabel(QStringLiteral("<b>Schwache Themen</b>"), classArea_));
     weak->addWidget(SchwacheThemen);
     weak->addWidget(NichtGeuebt);
     weak->addStretch();
-    auto *middle = new QHBoxLayout;
-    middle->addWidget(Diagramm, 0, Qt::AlignTop);
-    middle->addSpacing(12);
-    middle->addLayout(weak, 1);
+    side_ = new QBoxLayout(QBoxLayout::LeftToRight);
+    side_->setSpacing(Gap);
+    side_->addWidget(Diagramm, 0, Qt::AlignTop | Qt::AlignLeft);
+    side_->addLayout(weak, 1);
+    arrangement_ = new QBoxLayout(QBoxLayout::TopToBottom, classArea_);
+    arrangement_->setContentsMargins(0, 0, 0, 0);
+    arrangement_->setSpacing(Gap / 2);
+    arrangement_->addLayout(table, 1);
+    arrangement_->addLayout(side_, 0);
     auto *buttons = new QHBoxLayout;
     for (QPushButton *b : {ArbeitsblattDazu, Exportieren, Drucken, AlsPdf})
         buttons->addWidget(b);
     buttons->addStretch();
     buttons->addWidget(Schliessen);
     auto *all = new QVBoxLayout(content_);
-    all->setContentsMargins(8, 8, 8, 8);
+    all->setContentsMargins(Margin, Margin, Margin, Margin);
     all->addLayout(top);
-    all->addWidget(Tabelle, 1);
-    all->addWidget(Legende);
-    all->addLayout(middle);
+    all->addWidget(Meldung, 1);
+    all->addWidget(classArea_, 1);
     all->addWidget(Hinweis);
     all->addLayout(buttons);
-    setMinimumSize(minimumSize().expandedTo(content_->minimumSizeHint()));
+
+    // Large enough for a class of 30 in the topics of a grade, and never
+    // larger than the screen; the smallest layout has the chart under the
+    // table.
+    Figures->setTable(NominalTable());
+    const QSize size = fittingSize();
+    Figures->setTable(ClassTable({}, LocalDayText));
+    setWide(false);
+    setMinimumSize(content_->minimumSizeHint());
     resize(size.expandedTo(minimumSize()));
     if (QGuiApplication::primaryScreen())
         move(CentredOnDesktop(this->size()).topLeft());
-    setTabChain({Klasse, Zeitraum, Aktualisieren, Tabelle, ArbeitsblattDazu, Exportieren, Drucken, AlsPdf, Schliessen});
+    setTabChain({Klasse, Zeitraum, Aktualisieren, AlleThemen, Tabelle->body(), Tabelle->totals(), ArbeitsblattDazu,
+                 Exportieren, Drucken, AlsPdf, Schliessen});
 
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::hide);
     connect(Klasse, &QComboBox::activated, this, &ClassViewWindow::classRequested);
     connect(Zeitraum, &QComboBox::activated, this, &ClassViewWindow::classRequested);
     connect(Aktualisieren, &QPushButton::clicked, this, &ClassViewWindow::classRequested);
-    connect(Tabelle->selectionModel(), &QItemSelectionModel::currentChanged, this,
+    connect(AlleThemen, &QCheckBox::toggled, this, [this] {
+        if (hasClass_)
+            fillClass();
+    });
+    connect(Tabelle->body()->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &ClassViewWindow::selectionChanged);
     connect(ArbeitsblattDazu, &QPushButton::clicked, this, [this] {
         std::vector<const Topic *> topics;
@@ -192,10 +235,48 @@ ClassViewWindow::ClassViewWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 
 ClassViewWindow::~ClassViewWindow() = default;
 
+void ClassViewWindow::setWide(bool wide)
+{
+    arrangement_->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    side_->setDirection(wide ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+}
+
+void ClassViewWindow::arrange()
+{
+    const int wideWidth = 2 * Margin + Tabelle->fullSize().width() + Gap / 2 + Diagramm->width();
+    setWide(surfaceSize(this).width() >= wideWidth);
+}
+
+QSize ClassViewWindow::fittingSize()
+{
+    QSize available(1920, 1040);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        available = screen->availableGeometry().size() - QSize(16, 40);
+    const int wideWidth = 2 * Margin + Tabelle->fullSize().width() + Gap / 2 + Diagramm->width();
+    // The heights as the wrapped texts need them at these widths.
+    QLayout *layout = content_->layout();
+    setWide(true);
+    const QSize wide(wideWidth, layout->totalHeightForWidth(wideWidth));
+    setWide(false);
+    const int stackedWidth = std::min(layout->totalSizeHint().width(), available.width());
+    const QSize fitting = available.width() >= wide.width() && available.height() >= wide.height()
+                              ? wide
+                              : QSize(stackedWidth, layout->totalHeightForWidth(stackedWidth)).boundedTo(available);
+    arrange();
+    return fitting;
+}
+
 void ClassViewWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    arrange();
     content_->setGeometry(QRect(QPoint(0, 0), surfaceSize(this)));
+}
+
+void ClassViewWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    fitPending_ = true;
 }
 
 void ClassViewWindow::showUnavailable(const QString &sentence)
@@ -204,13 +285,17 @@ void ClassViewWindow::showUnavailable(const QString &sentence)
     hasClass_ = false;
     shown_ = {};
     weak_.clear();
+    report_ = {};
     Figures->setTable(ClassTable({}, LocalDayText));
     SchwacheThemen->clear();
     NichtGeuebt->clear();
     days_.clear();
     chartTitle_.clear();
     drawChart();
-    setNote(sentence);
+    classArea_->hide();
+    Meldung->show();
+    setStaticText(Meldung, sentence);
+    setNote(QString());
     enableActions();
 }
 
@@ -221,6 +306,15 @@ void ClassViewWindow::showClasses(const QStringList &classes)
     Klasse->addItems(classes);
     if (const int at = Klasse->findText(chosen); at >= 0)
         Klasse->setCurrentIndex(at);
+    // As wide as the longest name, which is never cut.
+    int widest = 0;
+    for (const QString &name : classes)
+        widest = std::max(widest, Klasse->fontMetrics().horizontalAdvance(name));
+    QStyleOptionComboBox option;
+    option.initFrom(Klasse);
+    const QSize needed = Klasse->style()->sizeFromContents(QStyle::CT_ComboBox, &option,
+                                                           QSize(widest, Klasse->fontMetrics().height()), Klasse);
+    Klasse->setMinimumWidth(std::max(MinClassWidth, needed.width()));
     enableActions();
 }
 
@@ -235,74 +329,103 @@ Period ClassViewWindow::chosenPeriod() const
     return i >= 0 && i < int(std::size(Periods)) ? Periods[i] : Period::FourWeeks;
 }
 
-void ClassViewWindow::showClass(const ClassFigures &figures, const QString &periodText, const QDate &today)
+void ClassViewWindow::showClass(const ClassFigures &figures, Period period, const QString &periodText,
+                                const QDateTime &readAt)
 {
-    const QModelIndex current = Tabelle->currentIndex();
-    const QString pupil = Figures->key(current.row());
-    const int column = current.column();
     shown_ = figures;
     hasClass_ = true;
+    period_ = period;
     periodText_ = periodText;
-    today_ = today;
-    Figures->setTable(ClassTable(figures, LocalDayText));
-    Tabelle->resizeColumnsToContents();
-    Tabelle->horizontalHeader()->setStretchLastSection(false);
+    readAt_ = readAt;
+    Meldung->hide();
+    classArea_->show();
+    fillClass();
+    // The first class after the window opens: as large as the table needs,
+    // within the screen, unless the window scrolls on a small one.
+    if (fitPending_ && surfaceSize(this) == size()) {
+        const QSize want = fittingSize().expandedTo(size());
+        if (want != size()) {
+            resize(want);
+            move(OnDesktop(QRect(pos(), frameGeometry().size())).topLeft());
+        }
+    }
+    fitPending_ = false;
+}
 
-    weak_ = WeakTopics(figures);
-    QStringList weakTexts;
-    for (const WeakTopic &w : weak_)
-        weakTexts << qtext(WeakTopicText(w));
-    SchwacheThemen->setText(weakTexts.isEmpty()
-                                ? QStringLiteral("Noch kein Thema mit mindestens %1 Aufgaben im Zeitraum.")
-                                      .arg(WeakTopicTasks)
-                                : QStringLiteral("Am seltensten richtig: ") + weakTexts.join(QStringLiteral("; ")));
-    QStringList inactive;
-    for (const std::string &p : InactivePupils(figures, QDateTime::currentSecsSinceEpoch()))
-        inactive << qtext(p);
-    NichtGeuebt->setText(inactive.isEmpty()
-                             ? QStringLiteral("Alle haben in den letzten %1 Tagen geübt.").arg(InactiveDays)
-                             : QStringLiteral("Seit %1 Tagen nicht geübt: ").arg(InactiveDays)
-                                   + inactive.join(QStringLiteral(", ")));
+void ClassViewWindow::fillClass()
+{
+    const QModelIndex current = Tabelle->body()->currentIndex();
+    const QString pupil = Figures->key(current.row());
+    const std::string head = current.isValid() && current.column() < Figures->columnCount()
+                                 ? Figures->table().columns[std::size_t(current.column())].head
+                                 : std::string();
+    report_ = MakeClassReport(shown_, periodText_.toStdString(), readAt_.toSecsSinceEpoch(),
+                              readAt_.toString(QStringLiteral("dd.MM.yyyy HH:mm")).toStdString(), LocalDayText,
+                              AlleThemen->isChecked());
+    Figures->setTable(report_.table);
+    weak_ = WeakTopics(shown_);
+    SchwacheThemen->setText(qtext(report_.weakTopics));
+    QStringList lines;
+    for (const std::string &line : report_.notPractising)
+        lines << qtext(line);
+    NichtGeuebt->setText(lines.join(u'\n'));
     // The selection stays on its pupil and topic.
-    if (const int row = Figures->rowOf(pupil); row >= 0 && column > 0)
-        Tabelle->setCurrentIndex(Figures->index(row, column));
-    else {
+    const int row = Figures->rowOf(pupil), column = head.empty() ? -1 : Figures->columnOf(head);
+    if (row >= 0 && column >= 0 && !Figures->table().columns[std::size_t(column)].key.empty()) {
+        Tabelle->body()->setCurrentIndex(Figures->index(row, column));
+    } else {
         days_.clear();
         chartTitle_.clear();
         drawChart();
     }
     enableActions();
+    arrange();
 }
 
 void ClassViewWindow::selectionChanged()
 {
-    const QModelIndex current = Tabelle->currentIndex();
+    const QModelIndex current = Tabelle->body()->currentIndex();
     const FigureRow *row = Figures->row(current.row());
-    const int topic = current.column() - 1;
-    if (!row || row->kind != FigureRow::Kind::Figures || topic < 0 || topic >= int(ClassTopics().size())) {
-        days_.clear();
+    const FigureTable &table = Figures->table();
+    const Topic *topic = current.isValid() && current.column() < int(table.columns.size())
+                             ? TopicById(table.columns[std::size_t(current.column())].key)
+                             : nullptr;
+    days_.clear();
+    daysShown_ = false;
+    if (!row || row->kind != FigureRow::Kind::Figures || !topic || row->cells.empty()) {
         chartTitle_.clear();
         drawChart();
         return;
     }
-    const Topic &t = *ClassTopics()[std::size_t(topic)];
-    chartTitle_ = QStringLiteral("Letzte 28 Tage: %1, %2").arg(qtext(row->key), qtext(MenuPath(t)));
-    days_.clear();
+    // The topic's whole path where the chart has room for it, else its name.
+    const QString name = qtext(row->cells[0].text);
+    const QFontMetrics metrics(uiFont(QStringLiteral("Arial"), 12));
+    chartTitle_ = QStringLiteral("Letzte 28 Tage: %1, %2").arg(name, qtext(MenuPath(*topic)));
+    if (metrics.horizontalAdvance(chartTitle_ + QStringLiteral(" – 999 Aufgaben")) > Diagramm->width() - 16) {
+        const QString path = qtext(PathInClass(*topic));
+        chartTitle_ = QStringLiteral("Letzte 28 Tage: %1, %2").arg(name, path.mid(path.lastIndexOf(u'>') + 1).trimmed());
+    }
     drawChart();
-    emit daysRequested(qtext(row->key), qtext(std::string(t.id)));
+    emit daysRequested(qtext(row->key), qtext(std::string(topic->id)));
 }
 
-void ClassViewWindow::showDays(const std::vector<DayTally> &days, const QDate &today)
+void ClassViewWindow::showDays(const std::vector<DayTally> &days, const QDate &)
 {
     days_ = days;
-    today_ = today;
+    daysShown_ = true;
     drawChart();
 }
 
 void ClassViewWindow::drawChart()
 {
-    DrawDayChart(Diagramm->canvas(), days_, today_.isValid() ? today_ : QDate::currentDate(),
-                 chartTitle_.isEmpty() ? QStringLiteral("Letzte 28 Tage: eine Zelle wählen") : chartTitle_);
+    QString title = chartTitle_.isEmpty() ? QStringLiteral("Letzte 28 Tage: eine Zelle wählen") : chartTitle_;
+    if (daysShown_ && !chartTitle_.isEmpty()) {
+        int tasks = 0;
+        for (const DayTally &d : days_)
+            tasks += d.tasks();
+        title += tasks == 1 ? QStringLiteral(" – 1 Aufgabe") : QStringLiteral(" – %1 Aufgaben").arg(tasks);
+    }
+    DrawDayChart(Diagramm->canvas(), days_, QDate::currentDate(), title);
 }
 
 void ClassViewWindow::setNote(const QString &text)
@@ -316,18 +439,8 @@ void ClassViewWindow::enableActions()
     for (QPushButton *b : {Exportieren, Drucken, AlsPdf})
         b->setEnabled(any);
     ArbeitsblattDazu->setEnabled(!weak_.empty());
+    AlleThemen->setEnabled(hasClass_);
     Aktualisieren->setEnabled(true);
-}
-
-QString ClassViewWindow::reportTitle() const
-{
-    return QStringLiteral("Klassenübersicht %1").arg(qtext(shown_.name));
-}
-
-QStringList ClassViewWindow::reportLines() const
-{
-    return {QStringLiteral("Klasse: %1").arg(qtext(shown_.name)), QStringLiteral("Zeitraum: %1").arg(periodText_),
-            QStringLiteral("Stand: %1").arg(QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm")))};
 }
 
 void ClassViewWindow::chooseFile(const QString &caption, const QString &filter, const QString &suffix,
@@ -345,8 +458,9 @@ void ClassViewWindow::chooseFile(const QString &caption, const QString &filter, 
     for (QChar &c : name)
         if (!c.isLetterOrNumber() && c != u'-')
             c = u'_';
-    dialog->selectFile(QStringLiteral("klasse-%1-%2.%3")
-                           .arg(name, QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")), suffix));
+    dialog->selectFile(QStringLiteral("klasse-%1-%2-%3.%4")
+                           .arg(name, qtext(PeriodSlug(period_)),
+                                readAt_.date().toString(QStringLiteral("yyyy-MM-dd")), suffix));
     connect(dialog, &QFileDialog::fileSelected, this, save);
     dialog->open();
 }
@@ -355,13 +469,8 @@ void ClassViewWindow::ExportierenClick()
 {
     chooseFile(QStringLiteral("Klassenübersicht exportieren"), QStringLiteral("CSV-Dateien (*.csv)"),
                QStringLiteral("csv"), [this](const QString &path) {
-                   std::vector<std::vector<std::string>> preface;
-                   for (const QString &line : reportLines()) {
-                       const qsizetype colon = line.indexOf(QStringLiteral(": "));
-                       preface.push_back({line.left(colon).toStdString(), line.mid(colon + 2).toStdString()});
-                   }
                    QString error;
-                   if (worksheet::WriteWholeFile(path, CsvText(Figures->table(), preface), &error))
+                   if (worksheet::WriteClassReportCsv(report_, path, &error))
                        setNote(QStringLiteral("Gespeichert: %1").arg(path));
                    else
                        setNote(QStringLiteral("Die Datei konnte nicht gespeichert werden: %1").arg(error));
@@ -373,7 +482,7 @@ void ClassViewWindow::AlsPdfClick()
     chooseFile(QStringLiteral("Klassenbericht als PDF speichern"), QStringLiteral("PDF-Dateien (*.pdf)"),
                QStringLiteral("pdf"), [this](const QString &path) {
                    QString error;
-                   if (worksheet::WriteReportPdf({reportTitle(), reportLines()}, Figures->table(), path, &error))
+                   if (worksheet::WriteClassReportPdf(report_, path, &error))
                        setNote(QStringLiteral("Gespeichert: %1").arg(path));
                    else
                        setNote(QStringLiteral("Der Bericht konnte nicht gespeichert werden: %1").arg(error));
@@ -392,7 +501,7 @@ void ClassViewWindow::DruckenClick()
     dialog->setObjectName(QStringLiteral("PrintDialog"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this] {
-        if (!worksheet::PaintReport(*printer_, {reportTitle(), reportLines()}, Figures->table()))
+        if (!worksheet::PaintClassReport(*printer_, report_))
             setNote(QStringLiteral("Der Bericht konnte nicht gedruckt werden."));
     });
     dialog->open();

@@ -1,12 +1,15 @@
 #pragma once
 // The window «Klassenübersicht» of the menu "E&xtras": a teacher's view of
 // a class on the school server. A class chooser and a period; a table with
-// a row per pupil (the role name, per topic the share right and the number
-// of tasks, coloured by the share, the day of the latest answer) and the
-// class's row last, sortable by any column; the selected cell's pupil and
-// topic as a chart of 28 days; the class's weak topics and the pupils who
-// have not practised for two weeks; the table as CSV, printed or as a PDF
-// report; and a worksheet of the weak topics.
+// a row per pupil (the name, «Gesamt» over all topics, per topic the share
+// right and the number of tasks, coloured by the share, the day of the
+// latest answer) and the class's rows last, sortable by any column, its
+// names, heads and class rows in view while it scrolls; the topics nobody
+// practised in the period only with «Alle Themen zeigen»; the selected
+// cell's pupil and topic as a chart of 28 days; the class's weak topics and
+// the pupils who have not practised; the class report as CSV, printed or
+// as a PDF; and a worksheet of the weak topics. Without a class to show it
+// says why in one sentence in place of the table.
 //
 // The window knows no server: it shows what it is given and asks for the
 // rest with its signals. Nothing of the class is kept but files the
@@ -16,20 +19,24 @@
 #include "core/progress.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
+class QBoxLayout;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPrinter;
 class QPushButton;
-class QTableView;
 
 namespace quadrivo {
 
+class FigureGrid;
 class FigureModel;
 class ImageView;
 
@@ -44,9 +51,9 @@ public:
     // The role's classes; the first is chosen unless the chosen one is
     // among them.
     void showClasses(const QStringList &classes);
-    // The figures of the chosen class and period; periodText names the
-    // period with its days.
-    void showClass(const ClassFigures &figures, const QString &periodText, const QDate &today);
+    // The figures of a class in a period, read from the server at readAt;
+    // periodText names the period with its days.
+    void showClass(const ClassFigures &figures, Period period, const QString &periodText, const QDateTime &readAt);
     // The chart of the selected pupil and topic.
     void showDays(const std::vector<DayTally> &days, const QDate &today);
     // The line at the bottom: loading, a fault, the time of the figures.
@@ -54,11 +61,14 @@ public:
 
     QString chosenClass() const;
     Period chosenPeriod() const;
+    // When the figures shown were read; invalid: none shown.
+    QDateTime readAt() const { return hasClass_ ? readAt_ : QDateTime(); }
     // The weak topics of the class shown, lowest share first.
     const std::vector<WeakTopic> &weakTopics() const { return weak_; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 signals:
     // The chosen class or period changed, or "Aktualisieren".
@@ -69,24 +79,34 @@ signals:
     void worksheetRequested(const std::vector<const quadrivo::Topic *> &topics);
 
 private:
+    // The report, the table and the lists of the class shown, with the
+    // topics the check box asks for.
+    void fillClass();
     void selectionChanged();
     void ExportierenClick();
     void DruckenClick();
     void AlsPdfClick();
     void drawChart();
-    // The file dialog for a saved file: its caption, filter and name.
+    // The file dialog for a saved file: its caption, filter and suffix;
+    // the name offered carries the class, the period and the day.
     void chooseFile(const QString &caption, const QString &filter, const QString &suffix,
                     const std::function<void(const QString &)> &save);
-    // The title and the lines at the top of the CSV and the report.
-    QString reportTitle() const;
-    QStringList reportLines() const;
     void enableActions();
+    // The table beside the chart where the width holds both, else above.
+    void arrange();
+    void setWide(bool wide);
+    // The size that shows the whole table, within the screen.
+    QSize fittingSize();
 
     QWidget *content_; // every control; it fills the window or its scrolling surface
     QComboBox *Klasse;
     QComboBox *Zeitraum;
     QPushButton *Aktualisieren;
-    QTableView *Tabelle;
+    QCheckBox *AlleThemen;
+    QLabel *Meldung; // the sentence in place of the table when there is no class
+    QWidget *classArea_;
+    QBoxLayout *arrangement_, *side_;
+    FigureGrid *Tabelle;
     FigureModel *Figures;
     QLabel *Legende;
     ImageView *Diagramm;
@@ -101,10 +121,14 @@ private:
 
     ClassFigures shown_;
     bool hasClass_ = false;
+    bool fitPending_ = false; // the first class after the window opens fits it
+    Period period_ = Period::FourWeeks;
     QString periodText_;
-    QDate today_;
+    QDateTime readAt_;
+    ClassReport report_;
     std::vector<WeakTopic> weak_;
     std::vector<DayTally> days_;
+    bool daysShown_ = false;
     QString chartTitle_;
     std::unique_ptr<QPrinter> printer_;
 };

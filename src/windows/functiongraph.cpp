@@ -138,8 +138,9 @@ FunctionGraphWindow::FunctionGraphWindow(Draws &draws, QWidget *parent)
     messageLabel_ = makeLabel(bottomPanel_, QStringLiteral("Label2"), {24, 72},
                               QString::fromUtf8(lines::Hint), &message);
     AnnounceTexts(messageLabel_);
-    // On the white right of the plot, as wide as the window leaves.
-    hint_ = makeHintLine(this, HintRightOfPlot(728));
+    // Under the plot, its text over the formula row.
+    hint_ = makeHintLine(this, {});
+    PlaceHintUnderPlot(hint_, {728, 509}, {728, 509}, 109);
 
     curveButtons_ = makePanel(bottomPanel_, QStringLiteral("Panel2"), QRect(344, 16, 296, 49), false);
     checkButton_ = makeButton(curveButtons_, QStringLiteral("Button1"), QRect(32, 4, 105, 33),
@@ -311,10 +312,10 @@ void FunctionGraphWindow::check()
         setLabelText(messageLabel_, qtext(*outcome.message));
     checkButton_->hide();
     if (outcome.right) {
-        if (!*outcome.right) {
-            const std::string middle = textOf(middleEdit_), constant = textOf(constantEdit_);
-            showHints(hints::HintsOf({{&curveHints_.middle, middle}, {&curveHints_.constant, constant}}));
-        }
+        // A check that finds no mistake clears the line.
+        showHints(*outcome.right ? hints::CheckHints{}
+                                 : hints::CurveCheck(curveHints_, textOf(factorEdit_), textOf(middleEdit_),
+                                                     textOf(constantEdit_)));
         const Outcome judged = *outcome.right ? Outcome::Right : Outcome::Wrong;
         if (outcome.scored)
             emit scored(judged);
@@ -355,10 +356,8 @@ void FunctionGraphWindow::checkLine()
     setLabelText(messageLabel_, qtext(lines::VerdictText(judgement)));
     messageLabel_->show();
     // A hint for each box the verdict calls wrong (it takes an unreduced
-    // slope as right).
-    const std::string slope = textOf(factorEdit_), intercept = textOf(middleEdit_);
-    showHints(hints::HintsOf({{judgement.m ? nullptr : &lineHints_.slope, slope},
-                              {judgement.c ? nullptr : &lineHints_.intercept, intercept}}));
+    // slope as right); none clears the line.
+    showHints(hints::LineCheck(lineHints_, textOf(factorEdit_), textOf(middleEdit_), judgement.m, judgement.c));
     emit answered(judgement.right() ? Outcome::Right : Outcome::Wrong);
 }
 
@@ -386,12 +385,15 @@ void FunctionGraphWindow::resizeEvent(QResizeEvent *event)
     // The bottom panel is aligned to the bottom edge.
     const QSize area = surfaceSize(this);
     bottomPanel_->setGeometry(0, area.height() - 109, area.width(), 109);
-    hint_->setGeometry(HintRightOfPlot(area.width()));
+    PlaceHintUnderPlot(hint_, area, viewSize(this), 109);
 }
 
 void FunctionGraphWindow::showHints(const hints::CheckHints &hints)
 {
     setStaticText(hint_, qtext(hints.text));
+    PlaceHintUnderPlot(hint_, surfaceSize(this), viewSize(this), 109);
+    // The hint and the boxes it speaks of, as much as a small screen shows.
+    scrollIntoView({hint_, factorEdit_, middleEdit_, constantEdit_}, 8);
     if (!hints.mistake.empty())
         emit mistakeNamed(hints.mistake);
 }

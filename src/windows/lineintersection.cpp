@@ -116,8 +116,9 @@ LineIntersectionWindow::LineIntersectionWindow(Draws &draws, QWidget *parent)
     equationNewButton_ = makeButton(bottomPanel_, QStringLiteral("Button8"), QRect(408, 4, 57, 33),
                                     QStringLiteral("&Neu"));
 
-    // On the white right of the plot, as wide as the window leaves.
-    hint_ = makeHintLine(this, HintRightOfPlot(760));
+    // Under the plot, its text over the equation rows.
+    hint_ = makeHintLine(this, {});
+    PlaceHintUnderPlot(hint_, {760, 509}, {760, 509}, PanelHeight);
 
     setTabChain({fSlopeEdit_, fInterceptEdit_, gSlopeEdit_, gInterceptEdit_, pointXEdit_, pointYEdit_,
                  showPointButton_, graphCheckButton_, graphNewButton_, escButton_, equationCheckButton_,
@@ -221,33 +222,29 @@ void LineIntersectionWindow::check()
         setLabelText(pointLabel_, qtext(*check.point));
     if (!task_.drawn())
         return;
-    if (!check.right)
-        showHints(boxes);
+    // A check that finds no mistake clears the line.
+    showHints(check.right ? hints::CheckHints{} : HintsFor(boxes));
     emit answered(check.right ? Outcome::Right : Outcome::Wrong);
 }
 
-void LineIntersectionWindow::showHints(const std::array<std::string, 4> &boxes)
+hints::CheckHints LineIntersectionWindow::HintsFor(const std::array<std::string, 4> &boxes) const
 {
-    hints::CheckHints hints;
     if (auto swapped = hints::SwappedLinesHint(task_.fStart(), task_.fEnd(), task_.gStart(), task_.gEnd(), boxes))
-        hints = {swapped->text, swapped->id};
-    else {
-        // A hint for each box the verdict calls wrong (it takes an
-        // unreduced slope as right), each line's under its name.
-        const lines::LineJudgement f = lines::Judge(task_.fStart(), task_.fEnd(), boxes[0], boxes[1]);
-        const lines::LineJudgement g = lines::Judge(task_.gStart(), task_.gEnd(), boxes[2], boxes[3]);
-        hints = hints::Named("Gerade f",
-                             hints::HintsOf({{f.m ? nullptr : &fHints_.slope, boxes[0]},
-                                             {f.c ? nullptr : &fHints_.intercept, boxes[1]}}));
-        const hints::CheckHints ofG = hints::Named(
-            "Gerade g", hints::HintsOf({{g.m ? nullptr : &gHints_.slope, boxes[2]},
-                                        {g.c ? nullptr : &gHints_.intercept, boxes[3]}}));
-        if (!ofG.text.empty())
-            hints.text += hints.text.empty() ? ofG.text : "\n" + ofG.text;
-        if (hints.mistake.empty())
-            hints.mistake = ofG.mistake;
-    }
+        return hints::Gathered({{swapped, {}}});
+    // A hint for each box the verdict calls wrong (it takes an unreduced
+    // slope as right), each line's under its name.
+    const lines::LineJudgement f = lines::Judge(task_.fStart(), task_.fEnd(), boxes[0], boxes[1]);
+    const lines::LineJudgement g = lines::Judge(task_.gStart(), task_.gEnd(), boxes[2], boxes[3]);
+    return hints::Joined(hints::Named("Gerade f", hints::LineCheck(fHints_, boxes[0], boxes[1], f.m, f.c)),
+                         hints::Named("Gerade g", hints::LineCheck(gHints_, boxes[2], boxes[3], g.m, g.c)));
+}
+
+void LineIntersectionWindow::showHints(const hints::CheckHints &hints)
+{
     setStaticText(hint_, qtext(hints.text));
+    PlaceHintUnderPlot(hint_, surfaceSize(this), viewSize(this), PanelHeight);
+    // The hint and the boxes it speaks of, as much as a small screen shows.
+    scrollIntoView({hint_, fSlopeEdit_, gInterceptEdit_}, 8);
     if (!hints.mistake.empty())
         emit mistakeNamed(hints.mistake);
 }
@@ -277,7 +274,7 @@ void LineIntersectionWindow::resizeEvent(QResizeEvent *event)
     // The bottom panel is aligned to the bottom edge.
     const QSize area = surfaceSize(this);
     bottomPanel_->setGeometry(0, area.height() - PanelHeight, area.width(), PanelHeight);
-    hint_->setGeometry(HintRightOfPlot(area.width()));
+    PlaceHintUnderPlot(hint_, area, viewSize(this), PanelHeight);
 }
 
 } // namespace quadrivo

@@ -69,8 +69,12 @@ private:
     void newTask(Mode mode);
     // "&Prüfen" from graphs: judges both lines as one answer.
     void check();
-    // The hints of a wrong answer from graphs, and its mistake for the record.
-    void showHints(const std::array<std::string, 4> &boxes);
+    // The hints of a wrong answer from graphs (f and g typed the other way
+    // round, or each line's boxes under its name).
+    hints::CheckHints HintsFor(const std::array<std::string, 4> &boxes) const;
+    // Shows the hints of a check, none clearing the line, and names the
+    // mistake for the record.
+    void showHints(const hints::CheckHints &hints);
     // Shows S, and in the equation mode the plot.
     void reveal(Mode mode);
     // "&Prüfen" from equations: reveals once both coordinates of S are

@@ -121,7 +121,8 @@ void PracticeWindow::showSuggestions(const std::vector<practice::Suggestion> &su
         const bool shown = std::size_t(r) < shown_.size();
         const practice::Suggestion *s = shown ? &shown_[std::size_t(r)] : nullptr;
         const QString topic = s ? qtext(MenuPath(*s->topic)) : QString();
-        Themen[r]->setText(s ? QStringLiteral("%1 – %2").arg(topic, qtext(s->reason)) : QString());
+        // Without a record a suggestion has no reason.
+        Themen[r]->setText(!s ? QString() : s->reason.empty() ? topic : QStringLiteral("%1 – %2").arg(topic, qtext(s->reason)));
         Ueben[r]->setVisible(shown);
         setAccessible(Ueben[r], s ? QStringLiteral("%1 üben").arg(topic) : QStringLiteral("Üben"),
                       s ? qtext(s->reason) : QString());

@@ -66,7 +66,7 @@ ProgressWindow::ProgressWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     Table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Table->setTextElideMode(Qt::ElideNone);
     Table->setWordWrap(false);
-    Table->horizontalHeader()->setStretchLastSection(true);
+    // The last column is fitted by fitNames.
     // A click on a head sorts the topics of each class by it; until then
     // they stand in menu order.
     Table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
@@ -77,8 +77,7 @@ ProgressWindow::ProgressWindow(QWidget *parent) : QWidget(parent, Qt::Window)
                   "geordnet; das gewählte Thema zeigt das Diagramm");
 
     Chart = new ImageView(this, QStringLiteral("Chart"), QRect(8, 316, 864, 210));
-    setAccessible(Chart, "Gelöste und nicht gelöste Aufgaben der letzten 28 Tage",
-                  "Ein Säulenpaar je Tag: grün gelöst, rot nicht gelöst");
+    setAccessible(Chart, "Aufgaben der letzten 28 Tage", DayChartDescription);
 
     Hinweis = makeStaticText(this, QStringLiteral("Hinweis"), QRect(8, 532, 864, 28), QString());
     Hinweis->setWordWrap(true);
@@ -131,16 +130,26 @@ void ProgressWindow::fillTable()
         Table->selectRow(row);
 }
 
-// The topic column as wide as its longest name, so that no name is cut off;
-// a class heading spans the row and does not count.
+// The topic column as wide as its longest name and the last column («Häufigster
+// Fehler») as wide as its longest mistake, so that nothing is cut off (the
+// table scrolls sideways where it must); the last fills what is left. A
+// class heading spans the row and does not count.
 void ProgressWindow::fitNames()
 {
-    int widest = Table->horizontalHeader()->sectionSizeHint(0);
     const QFontMetrics metrics(Table->font());
-    for (const FigureRow &row : Figures->table().rows)
-        if (row.kind == FigureRow::Kind::Figures)
-            widest = std::max(widest, metrics.horizontalAdvance(qtext(row.cells[0].text)) + 12);
-    Table->setColumnWidth(0, std::max(widest, NameColumnWidth));
+    const auto widest = [&](int column) {
+        int w = Table->horizontalHeader()->sectionSizeHint(column);
+        for (const FigureRow &row : Figures->table().rows)
+            if (row.kind == FigureRow::Kind::Figures && std::size_t(column) < row.cells.size())
+                w = std::max(w, metrics.horizontalAdvance(qtext(row.cells[std::size_t(column)].text)) + 12);
+        return w;
+    };
+    Table->setColumnWidth(0, std::max(widest(0), NameColumnWidth));
+    const int last = Figures->columnCount() - 1;
+    int others = 0;
+    for (int c = 0; c < last; ++c)
+        others += Table->columnWidth(c);
+    Table->setColumnWidth(last, std::max(widest(last), Table->viewport()->width() - others));
 }
 
 void ProgressWindow::showDays(const std::vector<DayTally> &days, const QDate &today)

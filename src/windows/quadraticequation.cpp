@@ -4,6 +4,7 @@
 #include "hints/topics.h"
 #include "widgets/accessibility.h"
 #include "widgets/builders.h"
+#include "widgets/fitting.h"
 #include "widgets/fonts.h"
 #include "widgets/texts.h"
 
@@ -107,6 +108,8 @@ void QuadraticEquationWindow::check()
     const bool right = task_.isRight(x1, x2);
     const std::optional<hints::Hint> hint = right ? std::nullopt : hints::QuadraticHint(task_, x1, x2);
     setStaticText(hint_, hint ? qtext(hint->text) : QString());
+    // The hint beside the boxes on a screen too small for the window.
+    scrollIntoView({hint_, x1Edit_, x2Edit_}, 8);
     if (hint)
         emit mistakeNamed(hint->id);
     emit answered(right ? Outcome::Right : Outcome::Wrong);

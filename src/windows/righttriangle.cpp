@@ -170,6 +170,8 @@ void RightTriangleWindow::reveal()
         typed[i] = textOf(answerEdits_[i]);
     const std::optional<hints::Hint> hint = hints::TriangleHint(task_, typed);
     setStaticText(hint_, hint ? qtext(hint->text) : QString());
+    // The values shown, the boxes and the hint together on a small screen.
+    scrollIntoView({hint_, answerEdits_[0]}, 8);
     if (hint)
         emit mistakeNamed(hint->id);
     emit answered(Outcome::Revealed);

@@ -4,6 +4,7 @@
 #include "hints/topics.h"
 #include "widgets/accessibility.h"
 #include "widgets/builders.h"
+#include "widgets/fitting.h"
 #include "widgets/fonts.h"
 #include "widgets/texts.h"
 
@@ -19,6 +20,9 @@
 namespace quadrivo {
 
 namespace {
+constexpr QSize DesignSize(491, 296);
+// The hint line's room in the frame, under the rule line: four lines.
+constexpr QRect HintInFrame(86, 157, 330, 60);
 constexpr int CellLeft[ValueTable::Columns] = {136, 184, 232, 280, 328};
 
 int cellWidth(int index)
@@ -34,7 +38,7 @@ ValueTableWindow::ValueTableWindow(ProgramDraws &draws, const QString &name, con
     setObjectName(name);
     setWindowTitle(caption);
     setFont(uiFont(QStringLiteral("MS Sans Serif"), 11));
-    setFixedSize(491, 296);
+    setFixedSize(DesignSize);
 
     const QFont heading = uiFont(QStringLiteral("MS Sans Serif"), 13, true);
     const QFont cell = uiFont(QStringLiteral("MS Sans Serif"), 16, true);
@@ -77,8 +81,9 @@ ValueTableWindow::ValueTableWindow(ProgramDraws &draws, const QString &name, con
     setAccessible(cancelButton_, CaptionAsName, ClosesTheWindow);
     messageLabel_ = makeLabel(this, QStringLiteral("Label1"), {16, 264}, QString(), &heading);
     AnnounceTexts(messageLabel_);
-    // In the frame, under the rule line.
-    hint_ = makeHintLine(this, {86, 160, 330, 54});
+    // In the frame, under the rule line (the columns that share a mistake
+    // share its line); see placeHints.
+    hint_ = makeHintLine(this, HintInFrame);
 
     // Tab order: the rule line, the buttons, the x row, the y row, then the
     // intercept box.
@@ -147,6 +152,7 @@ void ValueTableWindow::newTask()
     draws_.reseed();
     task_.newTask(draws_);
     hint_->clear();
+    placeHints();
     slopeHints_.emplace(task_.slopeText(), hints::ValueSlopeMistakes(task_), hints::Compare::Number);
     const std::vector<int> given = task_.givenColumns();
     for (int column = 1; column <= ValueTable::Columns; ++column) {
@@ -170,6 +176,25 @@ void ValueTableWindow::slopeLeft()
     showMessage(task_.slopeExit(textOf(slopeEdit_)));
 }
 
+void ValueTableWindow::placeHints()
+{
+    // The frame holds four lines; more go under the message line, where
+    // the window grows by what they need (the least change that shows
+    // them whole), and it is its designed size again once they fit.
+    const int inFrame = hint_->heightForWidth(HintInFrame.width());
+    if (inFrame <= HintInFrame.height()) {
+        hint_->setGeometry(HintInFrame);
+        growTo(this, DesignSize);
+        scrollIntoView({hint_, slopeEdit_}, 8);
+        return;
+    }
+    const QRect below(16, DesignSize.height() - 6, DesignSize.width() - 32, 0);
+    const int height = hint_->heightForWidth(below.width());
+    growTo(this, {DesignSize.width(), below.top() + height + 8});
+    hint_->setGeometry(below.adjusted(0, 0, 0, height));
+    scrollIntoView({hint_, slopeEdit_}, 8);
+}
+
 void ValueTableWindow::check()
 {
     std::array<std::string, ValueTable::Columns> y;
@@ -178,16 +203,27 @@ void ValueTableWindow::check()
     const std::string intercept = interceptEdit_ ? textOf(interceptEdit_) : std::string();
     const ValueTableVerdict verdict = task_.check(textOf(slopeEdit_), intercept, y);
     showMessage(verdict.message);
-    if (!verdict.judged)
+    if (!verdict.judged) {
+        hint_->clear();
+        placeHints();
         return;
+    }
+    // The rule's hint first, then each wrong column's, one line for the
+    // columns that share a mistake («Tipp: Spalte 1 und 4: …»).
     std::vector<hints::Box> boxes;
     const std::string slope = textOf(slopeEdit_);
+    std::vector<std::string> names;
+    for (int column : verdict.wrongColumns)
+        names.push_back("Spalte " + std::to_string(column));
     if (!verdict.ruleRight)
         boxes.push_back({&slopeHints_, slope});
-    for (int column : verdict.wrongColumns)
-        boxes.push_back({&cellHints_[column - 1], y[column - 1]});
+    for (std::size_t i = 0; i < verdict.wrongColumns.size(); ++i) {
+        const int column = verdict.wrongColumns[i];
+        boxes.push_back({&cellHints_[column - 1], y[column - 1], names[i]});
+    }
     const hints::CheckHints hints = hints::HintsOf(boxes);
     setStaticText(hint_, qtext(hints.text));
+    placeHints();
     if (!hints.mistake.empty())
         emit mistakeNamed(hints.mistake);
     emit answered(verdict.right() ? Outcome::Right : Outcome::Wrong);

@@ -78,6 +78,9 @@ private:
 
     void newTask(); // "Neu"
     void check();   // "Prüfen"
+    // Puts the hint line where its text is seen whole: in the frame, or
+    // under the message line with the window grown.
+    void placeHints();
     // Leaving the factor or slope box judges it.
     void slopeLeft();
 

@@ -6,6 +6,7 @@
 #include "draw/description.h"
 #include "widgets/accessibility.h"
 #include "widgets/builders.h"
+#include "widgets/fitting.h"
 #include "widgets/fonts.h"
 #include "widgets/texts.h"
 
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QTimer>
 
 namespace quadrivo {
 
@@ -93,8 +95,10 @@ void VertexFormWindow::buildExercise()
     setAccessible(helpButton_, CaptionAsName, "Öffnet das Arbeitsblatt zur quadratischen Ergänzung");
     checkButton_ = makeButton(this, QStringLiteral("Button2"), {968, 560, 91, 25}, QStringLiteral("&Prüfen"));
     closeButton_ = makeKindButton(this, QStringLiteral("BitBtn1"), {968, 608, 115, 30}, ButtonKind::Close);
-    // The hints of a wrong answer, a paragraph each, under the buttons.
-    hint_ = makeHintLine(this, {728, 646, 558, 64});
+    // The hints of a wrong answer, a paragraph each, right of the answer
+    // boxes and above the track bars, where the worksheet does not cover
+    // them: seen together with the boxes on a small screen.
+    hint_ = makeHintLine(this, {1052, 60, 234, 230});
     setAccessible(closeButton_, CaptionAsName, ClosesTheWindow);
     // Empty until "Neu"; then the description says what the picture shows:
     // the parabola the track bars set.
@@ -224,14 +228,16 @@ void VertexFormWindow::newTask()
     vertexVerdict_->clear();
     parabolaVerdict_->clear();
     hint_->clear();
-    formHints_.emplace(task_.vertexForm(), hints::VertexFormMistakes(task_), hints::Compare::Expression);
-    vertexHints_.emplace(task_.vertex(), hints::VertexMistakes(task_), hints::Compare::Point);
+    hints_ = hints::VertexFormHintsOf(task_);
     // Each reset that moves a track bar redraws with the positions so far.
     stretchBar_->setValue(0);
     stretchValueLabel_->setText(QStringLiteral("0"));
     xShiftBar_->setValue(0);
     yShiftBar_->setValue(0);
     resetHelpPanel();
+    // On a small screen the task comes into view with the boxes to fill,
+    // once the press of "Neu" has brought the button into view.
+    QTimer::singleShot(0, this, [this] { scrollIntoView({taskLabel_, vertexFormEdit_, vertexEdit_}, 8); });
 }
 
 void VertexFormWindow::drawLearnersParabola()
@@ -269,8 +275,15 @@ void VertexFormWindow::check()
     setStaticText(vertexFormVerdict_, qtext(vertexform::VertexFormVerdict(task_, form)));
     setStaticText(vertexVerdict_, qtext(vertexform::VertexVerdict(task_, vertex)));
     setStaticText(parabolaVerdict_, qtext(vertexform::ParabolaVerdict(task_, stretchHalves, vertexX, vertexY)));
-    const hints::CheckHints hints = hints::HintsOf({{&formHints_, form}, {&vertexHints_, vertex}});
+    const bool formRight = vertexform::VertexFormRight(task_, form), vertexRight = vertexform::VertexRight(task_, vertex);
+    const bool parabolaRight = vertexform::ParabolaRight(task_, stretchHalves, vertexX, vertexY);
+    // The boxes' hints (none for a box judged right), then the sliders'.
+    const hints::CheckHints hints = hints::Gathered(
+        {{formRight || !hints_.form ? std::nullopt : hints_.form->recognise(form), {}},
+         {vertexRight || !hints_.vertex ? std::nullopt : hints_.vertex->recognise(vertex), {}},
+         {hints::SlidersHint(formRight, vertexRight, parabolaRight, stretchHalves, vertexX, vertexY), {}}});
     setStaticText(hint_, qtext(hints.text));
+    scrollIntoView({hint_, taskLabel_, vertexFormEdit_, vertexEdit_}, 8);
     if (!hints.mistake.empty())
         emit mistakeNamed(hints.mistake);
     emit answered(vertexform::AllRight(task_, form, vertex, stretchHalves, vertexX, vertexY) ? Outcome::Right : Outcome::Wrong);

@@ -24,7 +24,7 @@
 
 #include "core/answer.h"
 #include "core/vertexformtask.h"
-#include "hints/mistake.h"
+#include "hints/topics.h"
 #include "windows/largeplotwindow.h"
 
 #include <optional>
@@ -112,7 +112,7 @@ private:
     Draws &draws_;
     vertexform::Task task_;
     // The typical mistakes of the task on display, read when it was posed.
-    std::optional<hints::Recogniser> formHints_, vertexHints_;
+    hints::VertexFormHints hints_;
 };
 
 } // namespace quadrivo

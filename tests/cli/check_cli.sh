@@ -111,6 +111,23 @@ done
     echo "FAIL: files left behind: $(ls "$sheets" | tr '\n' ' ')"; failures=$((failures + 1)); }
 check 1 '' "^quadrivo: --count belongs to --worksheet\.\$" --count 3
 
+# A class report: what is missing or wrong in its line, and a server that
+# does not answer, each one line without a file.
+report=$sheets/bericht.pdf
+sheet_fails "^quadrivo: --class-report needs --output FILE\.pdf or FILE\.csv\.\$" "$report" --class-report 9a
+sheet_fails "^quadrivo: --class-report needs --output FILE\.pdf or FILE\.csv\.\$" "$sheets/bericht.txt" \
+    --class-report 9a --output "$sheets/bericht.txt"
+sheet_fails "^quadrivo: --class-report needs the class's name\.\$" "$report" --class-report ' ' --output "$report"
+sheet_fails "^quadrivo: --period takes 7, 28 or year, not '14'\.\$" "$report" \
+    --class-report 9a --period 14 --output "$report"
+XDG_CONFIG_DIRS=$sheets/none QUADRIVO_SERVER='' sheet_fails "^quadrivo: --class-report needs --server CONNINFO\.\$" \
+    "$report" --class-report 9a --output "$report"
+sheet_fails "^quadrivo: the server does not answer: " "$report" \
+    --server 'host=127.0.0.1 port=1 dbname=quadrivo connect_timeout=5' --class-report 9a --output "$report"
+sheet_fails "^quadrivo: --worksheet and --class-report are two runs\.\$" "$report" \
+    --worksheet klasse8.geraden --class-report 9a --output "$report"
+check 1 '' "^quadrivo: --period belongs to --class-report\.\$" --period 7
+
 # The school server: a connection string with a password is refused before
 # any window or connection, from the command line and from the environment.
 password="^quadrivo: (--server|QUADRIVO_SERVER): the connection string contains a password, which other users can read"

@@ -35,6 +35,16 @@ PupilFigures Pupil(const char *name, std::int64_t last, std::initializer_list<Fi
     return p;
 }
 
+// The column of a topic in a class table.
+std::size_t Column(const FigureTable &t, std::string_view id)
+{
+    for (std::size_t c = 0; c < t.columns.size(); ++c)
+        if (t.columns[c].key == id)
+            return c;
+    ADD_FAILURE() << "no column " << id;
+    return 0;
+}
+
 std::string Day(std::int64_t utc)
 {
     return "day " + std::to_string(utc);
@@ -93,34 +103,46 @@ TEST(ClassFigures, EqualSharesKeepTheMenuOrder)
     EXPECT_EQ(weak[0].topic->id, "klasse8.geraden");
 }
 
-TEST(ClassFigures, InactivePupilsHaveNoAnswerForFourteenDays)
+TEST(ClassFigures, InactivePupilsHaveNoAnswerForFourteenDaysAndTheOthersNeverPractised)
 {
-    EXPECT_EQ(InactivePupils(Class9a(), Now), (std::vector<std::string>{"ben", "carl"}));
+    EXPECT_EQ(InactivePupils(Class9a(), Now), (std::vector<std::string>{"ben"}));
+    EXPECT_EQ(NeverPractised(Class9a()), (std::vector<std::string>{"carl"}));
+    EXPECT_EQ(NotPractisingLines(Class9a(), Now),
+              (std::vector<std::string>{"Seit 14 Tagen nicht geübt: ben", "Noch nie geübt: carl"}));
+    EXPECT_EQ(NotPractisingLines(Class9a(), Now - 14 * DaySeconds), (std::vector<std::string>{"Noch nie geübt: carl"}));
+    const ClassFigures busy{"9b", {Pupil("eva", Now, {})}};
+    EXPECT_EQ(NotPractisingLines(busy, Now), (std::vector<std::string>{"Alle haben in den letzten 14 Tagen geübt."}));
 }
 
-TEST(ClassFigures, ClassTableHasAPupilPerRowAndTheClassLast)
+TEST(ClassFigures, ClassTableHasAPupilPerRowTheirTotalsAndTheClassLast)
 {
     const FigureTable t = ClassTable(Class9a(), Day);
-    ASSERT_EQ(t.columns.size(), ClassTopics().size() + 2);
-    EXPECT_EQ(t.columns[TopicIndex("klasse8.schnittpunkt-aus-graphen") + 1].head,
-              "Klasse 8\nSchnittpunkt von Geraden\nAus Graphen");
+    // Name, Gesamt, the four topics practised in menu order, Zuletzt aktiv.
+    ASSERT_EQ(t.columns.size(), 7u);
+    EXPECT_EQ(t.fixedColumns, 2u);
+    EXPECT_EQ(t.columns[1].head, "Gesamt");
+    EXPECT_EQ(t.columns[2].key, "klasse8.koordinatensystem");
+    EXPECT_EQ(t.columns[5].key, "klasse9.scheitelpunktform");
     ASSERT_EQ(t.rows.size(), 5u);
-    const std::size_t geraden = TopicIndex("klasse8.geraden") + 1;
+    const std::size_t geraden = Column(t, "klasse8.geraden"), last = t.columns.size() - 1;
     struct Cell {
         std::size_t row, column;
         const char *text;
         ShareBand band;
     } cells[] = {
         {0, 0, "anna", ShareBand::None},
+        {0, 1, "71 % (7)", ShareBand::Middle},
         {0, geraden, "33 % (3)", ShareBand::Low},
-        {0, TopicIndex("klasse9.normalparabel") + 1, "100 % (4)", ShareBand::High},
-        {1, TopicIndex("klasse9.normalparabel") + 1, "50 % (2)", ShareBand::Middle},
+        {0, Column(t, "klasse9.normalparabel"), "100 % (4)", ShareBand::High},
+        {1, Column(t, "klasse9.normalparabel"), "50 % (2)", ShareBand::Middle},
+        {2, 1, "–", ShareBand::None},
         {2, geraden, "–", ShareBand::None},
-        {2, t.columns.size() - 1, "–", ShareBand::None},
-        {0, t.columns.size() - 1, "day 1799913600", ShareBand::None},
+        {2, last, "nie", ShareBand::None},
+        {0, last, "day 1799913600", ShareBand::None},
         {4, 0, "ganze Klasse", ShareBand::None},
+        {4, 1, "48 % (21)", ShareBand::Low},
         {4, geraden, "33 % (6)", ShareBand::Low},
-        {4, t.columns.size() - 1, "day 1799913600", ShareBand::None},
+        {4, last, "day 1799913600", ShareBand::None},
     };
     for (const Cell &c : cells) {
         EXPECT_EQ(t.rows[c.row].cells[c.column].text, c.text) << c.row << "," << c.column;
@@ -129,10 +151,51 @@ TEST(ClassFigures, ClassTableHasAPupilPerRowAndTheClassLast)
     EXPECT_EQ(t.rows[4].kind, FigureRow::Kind::Total);
 }
 
+TEST(ClassFigures, AllTopicsShowTheUnpractisedOnesTooWithTheirHeadsInLines)
+{
+    const FigureTable all = ClassTable(Class9a(), Day, true);
+    ASSERT_EQ(all.columns.size(), ClassTopics().size() + 3);
+    EXPECT_EQ(all.columns[Column(all, "klasse8.schnittpunkt-aus-graphen")].head,
+              "Klasse 8\nSchnittpunkt von Geraden\nAus Graphen");
+    EXPECT_EQ(all.columns[Column(all, "klasse10.rechtwinklige-dreiecke")].head,
+              "Klasse 10\nTrigonometrie\nBerechnungen in\nrechtwinkligen Dreiecken");
+    EXPECT_EQ(all.rows[0].cells[Column(all, "klasse9.potenzfunktionen")].text, "–");
+    EXPECT_EQ(ClassTable(ClassFigures{"leer", {}}, Day).columns.size(), 3u);
+}
+
+TEST(ClassFigures, ATopicThatOnlyRevealsSaysSoWithItsTasks)
+{
+    ClassFigures c{"9c", {Pupil("ida", Now, {{"klasse8.geraden", 1, 2}})}};
+    TopicTally &shown = c.pupils[0].topics[TopicIndex("klasse9.schnittpunkte-parabel-gerade")];
+    shown.tasks = shown.revealed = 21;
+    const FigureTable t = ClassTable(c, Day);
+    const FigureCell &cell = t.rows[0].cells[Column(t, "klasse9.schnittpunkte-parabel-gerade")];
+    EXPECT_EQ(cell.text, "aufgedeckt (21)");
+    EXPECT_EQ(cell.band, ShareBand::None);
+    EXPECT_FALSE(cell.value);
+    EXPECT_EQ(cell.csv, (std::vector<std::string>{"", "21"}));
+    // «Gesamt» counts the 21 tasks, its share only the judged ones.
+    EXPECT_EQ(t.rows[0].cells[1].text, "50 % (23)");
+}
+
+TEST(ClassFigures, TheReportHoldsTheFactsTheListsAndTheTable)
+{
+    const ClassReport r = MakeClassReport(Class9a(), "letzte 28 Tage (x bis y)", Now, "15.01.2027 08:00", Day);
+    EXPECT_EQ(r.title, "Klassenübersicht 9a");
+    EXPECT_EQ(r.facts, (std::vector<std::pair<std::string, std::string>>{
+                           {"Klasse", "9a"}, {"Zeitraum", "letzte 28 Tage (x bis y)"}, {"Stand", "15.01.2027 08:00"}}));
+    EXPECT_EQ(r.weakTopics, "Am seltensten richtig: Klasse 8 > Geraden (33 %); Klasse 9 > Scheitelpunktform (40 %); "
+                            "Klasse 9 > Normalparabel (83 %)");
+    EXPECT_EQ(r.notPractising, NotPractisingLines(Class9a(), Now));
+    EXPECT_EQ(ClassReportCsv(r).rfind("\xEF\xBB\xBFKlasse;9a\r\nZeitraum;letzte 28 Tage (x bis y)\r\nStand;15.01.2027 08:00\r\n\r\nName;", 0),
+              0u);
+    EXPECT_EQ(WeakTopicsLine({}), "Noch kein Thema mit mindestens 5 Aufgaben im Zeitraum.");
+}
+
 TEST(FigureTable, SortingKeepsHeadingsAndTheTotalInPlace)
 {
     FigureTable t = ClassTable(Class9a(), Day);
-    const int normalparabel = int(TopicIndex("klasse9.normalparabel")) + 1;
+    const int normalparabel = int(Column(t, "klasse9.normalparabel"));
     const auto order = [&] {
         std::string keys;
         for (const FigureRow &r : t.rows)
@@ -146,6 +209,9 @@ TEST(FigureTable, SortingKeepsHeadingsAndTheTotalInPlace)
     EXPECT_EQ(order(), "anna ben carl dora = ");
     SortRows(t, 0, true);
     EXPECT_EQ(order(), "dora carl ben anna = ");
+    // «Gesamt»: ben 2/5, dora 3/9, anna 5/7; carl has none.
+    SortRows(t, 1, false);
+    EXPECT_EQ(order(), "dora ben anna carl = ");
     SortRows(t, int(t.columns.size()) - 1, false);
     EXPECT_EQ(order(), "ben dora anna carl = ");
     SortRows(t, 99, false); // no such column: unchanged
@@ -167,11 +233,12 @@ TEST(FigureTable, CsvHasThePrefaceTheHeadsAndEveryRowButHeadings)
     const ClassFigures c{"9a", {Pupil("anna;b", Now, {{"klasse8.geraden", 2, 3}})}};
     const std::string csv = CsvText(ClassTable(c, Day), {{"Klasse", "9a"}, {"Zeitraum", "letzte 7 Tage"}});
     ASSERT_EQ(csv.rfind(Utf8Bom, 0), 0u);
-    EXPECT_NE(csv.find("\xEF\xBB\xBFKlasse;9a\r\nZeitraum;letzte 7 Tage\r\n\r\nName;Klasse 8 > Koordinatensystem: "
-                       "Anteil richtig (%);Klasse 8 > Koordinatensystem: Aufgaben;"),
-              std::string::npos);
-    EXPECT_NE(csv.find(";Zuletzt aktiv\r\n\"anna;b\";;0;"), std::string::npos) << csv;
-    EXPECT_NE(csv.find(";66,7;3;"), std::string::npos);
-    EXPECT_NE(csv.find("\r\nganze Klasse;;0;"), std::string::npos);
+    EXPECT_NE(csv.find("\xEF\xBB\xBFKlasse;9a\r\nZeitraum;letzte 7 Tage\r\n\r\nName;Gesamt: Anteil richtig (%);"
+                       "Gesamt: Aufgaben;Klasse 8 > Geraden: Anteil richtig (%);Klasse 8 > Geraden: Aufgaben;Zuletzt "
+                       "aktiv\r\n"),
+              std::string::npos)
+        << csv;
+    EXPECT_NE(csv.find("\r\n\"anna;b\";66,7;3;66,7;3;"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("\r\nganze Klasse;66,7;3;66,7;3;"), std::string::npos);
     EXPECT_EQ(csv.substr(csv.size() - 17), ";day " + std::to_string(Now) + "\r\n");
 }

@@ -140,17 +140,18 @@ TEST_F(RecordTest, CountsSurviveARestart)
     const QDate today = QDate::currentDate();
     const auto all = again.days(today);
     ASSERT_EQ(all.size(), std::size_t(ChartDays));
-    EXPECT_EQ(all[0].right, 1);         // 27 days ago at one o'clock
-    EXPECT_EQ(all[ChartDays - 4].wrong, 1); // 3 days ago
-    EXPECT_EQ(all[ChartDays - 1].right, 1); // today; the revealed one counts neither way
-    EXPECT_EQ(all[ChartDays - 1].wrong, 0);
+    EXPECT_EQ(all[0].firstTry, 1);              // 27 days ago at one o'clock
+    EXPECT_EQ(all[ChartDays - 4].notSolved, 1); // 3 days ago
+    EXPECT_EQ(all[ChartDays - 1].firstTry, 1);  // today, and the revealed one
+    EXPECT_EQ(all[ChartDays - 1].revealed, 1);
     int shown = 0;
     for (const DayTally &d : all)
-        shown += d.right + d.wrong;
-    EXPECT_EQ(shown, 3); // 28 and 40 days ago lie outside
+        shown += d.tasks();
+    EXPECT_EQ(shown, 4); // 28 and 40 days ago lie outside
     const auto one = again.days(today, "klasse9.normalparabel");
-    EXPECT_EQ(one[ChartDays - 1].right, 0);
-    EXPECT_EQ(one[ChartDays - 4].wrong, 1);
+    EXPECT_EQ(one[ChartDays - 1].firstTry, 0);
+    EXPECT_EQ(one[ChartDays - 1].revealed, 1);
+    EXPECT_EQ(one[ChartDays - 4].notSolved, 1);
 }
 
 TEST_F(RecordTest, NewFileGetsTheSchemaInWalMode)
@@ -286,16 +287,16 @@ TEST_F(RecordTest, FiguresCountTasksNotAttempts)
     }
     EXPECT_EQ(tallyOf(tallies, "klasse8.geraden").last, daysAgo(0).toSecsSinceEpoch());
 
-    // Today: s1, s2 solved, g1 judged and not solved; yesterday: s3 not
-    // solved and l1, begun then, solved. The revealed tasks count neither way.
+    // Each task in its kind on the day it was begun. Today: s2 at the first
+    // try, s1 later, u1, u2 and g1 revealed; yesterday: s3 not solved and
+    // l1, begun then, solved later.
     const auto days = r.days(QDate::currentDate());
-    EXPECT_EQ(days[ChartDays - 1].right, 2);
-    EXPECT_EQ(days[ChartDays - 1].wrong, 1);
-    EXPECT_EQ(days[ChartDays - 2].right, 1);
-    EXPECT_EQ(days[ChartDays - 2].wrong, 1);
+    const auto kinds = [](const DayTally &d) { return std::vector<int>{d.firstTry, d.later, d.notSolved, d.revealed}; };
+    EXPECT_EQ(kinds(days[ChartDays - 1]), (std::vector<int>{1, 1, 0, 3}));
+    EXPECT_EQ(kinds(days[ChartDays - 2]), (std::vector<int>{0, 1, 1, 0}));
     const auto lines = r.days(QDate::currentDate(), "klasse8.geraden");
-    EXPECT_EQ(lines[ChartDays - 1].right + lines[ChartDays - 1].wrong, 0);
-    EXPECT_EQ(lines[ChartDays - 2].right, 1);
+    EXPECT_EQ(lines[ChartDays - 1].tasks(), 0);
+    EXPECT_EQ(kinds(lines[ChartDays - 2]), (std::vector<int>{0, 1, 0, 0}));
 
     // The export: one line per attempt, with its task and number.
     const QString file = dir.filePath(QStringLiteral("export.csv"));
@@ -417,6 +418,51 @@ TEST_F(RecordTest, WaitingAnswersAreMarkedOnceSent)
     EXPECT_TRUE(again.markSent({rest[0].row}, Record::Sent::Refused));
     EXPECT_EQ(again.waitingCount(), 0);
     EXPECT_EQ(again.tallies()[3].tasks, 1); // a refused attempt still counts here
+}
+
+// «Häufigster Fehler»: the right answer in another notation is no mistake,
+// and of two named as often the one named last.
+TEST_F(RecordTest, TheMostFrequentMistakeIsAMistakeAndTiesGoToTheLatest)
+{
+    Record r(path);
+    ASSERT_TRUE(r.open());
+    const auto named = [&](const char *topic, const char *mistake, int daysBack, int hour) {
+        r.add(JudgedAnswer{TopicById(topic), Outcome::Wrong, 10, {}, 1, mistake}, daysAgo(daysBack, hour));
+    };
+    for (int i = 0; i < 3; ++i)
+        named("klasse8.geraden", "notation", 1, 10 + i);
+    named("klasse8.geraden", "lines.slope-sign", 2, 10);
+    // A tie: the sign named after the forgotten constant.
+    named("klasse9.normalparabel", "parabola.constant-forgotten", 3, 10);
+    named("klasse9.normalparabel", "parabola.shift-sign", 1, 10);
+    named("klasse9.potenzfunktionen", "notation", 1, 10);
+    const auto tallies = r.tallies();
+    EXPECT_EQ(tallyOf(tallies, "klasse8.geraden").mistake, "lines.slope-sign");
+    EXPECT_EQ(tallyOf(tallies, "klasse9.normalparabel").mistake, "parabola.shift-sign");
+    EXPECT_EQ(tallyOf(tallies, "klasse9.potenzfunktionen").mistake, "");
+}
+
+// The cards of «Was üben?»: a task only revealed is practice too.
+TEST_F(RecordTest, CardsCountRevealedTasksAsPractised)
+{
+    Record r(path);
+    ASSERT_TRUE(r.open());
+    r.add(attempt("klasse8.ungleichungen", "t1", 1, Outcome::Revealed, 30), daysAgo(2));
+    r.add(attempt("klasse8.geraden", "t2", 1, Outcome::Wrong, 30), daysAgo(2));
+    r.add(attempt("klasse8.geraden", "t2", 2, Outcome::Revealed, 30), daysAgo(2, 13));
+    for (const practice::Card &c : r.cards()) {
+        if (c.topic->id == "klasse8.ungleichungen") {
+            EXPECT_EQ(c.box, 1);
+            ASSERT_EQ(c.recent.size(), 1u);
+            EXPECT_FALSE(c.recent.front().judged);
+        } else if (c.topic->id == "klasse8.geraden") {
+            ASSERT_EQ(c.recent.size(), 1u) << "a judged task, revealed at last: judged";
+            EXPECT_TRUE(c.recent.front().judged);
+            EXPECT_FALSE(c.recent.front().firstTry);
+        } else {
+            EXPECT_EQ(c.box, 0) << c.topic->id;
+        }
+    }
 }
 
 TEST_F(RecordTest, ResetDeletesEveryAnswer)

@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QLabel>
 #include <QSlider>
 #include <gtest/gtest.h>
 
@@ -176,6 +177,96 @@ TEST(EveryScreen, TheClassViewAndWhatToPractiseFit)
         ASSERT_NE(w, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
         expectFits(w);
+        w->close();
+    }
+}
+
+// The longest hint of each table of hints, after "Prüfen" of a scripted
+// task: wholly in view (or as much as the view holds), not cut inside its
+// line, and seen together with the boxes it speaks of wherever the view is
+// large enough for both; after "Neu" the task is in view with the boxes.
+TEST(EveryScreen, TheLongestHintOfEachTableIsSeenWithItsBoxes)
+{
+    struct Row {
+        const char *item, *newButton;
+        std::vector<int> draws;
+        std::vector<std::pair<const char *, const char *>> boxes; // the first is seen with the hint
+        std::vector<std::pair<const char *, int>> bars;            // track bars set before "Prüfen"
+        const char *check;
+        const char *hint; // how it begins
+        const char *task; // seen with the first box after "Neu"; nullptr: none
+    } rows[] = {
+        // -2,5(x + 7)² + 3 with the number before x not halved, and the vertex
+        // with both signs wrong: the longest hints of the two boxes.
+        {"MenuItem7", "Button1", {0, 16, 13}, {{"Edit1", "-2,5(x+14)²+3"}, {"Edit2", "S(7|-3)"}},
+         {{"TrackBar1", -5}, {"TrackBar2", -7}, {"TrackBar3", 3}}, "Button2", "Tipp: In die Klammer kommt die Hälfte",
+         "StaticText1"},
+        // -(x + 1)² + 3 with the minus forgotten.
+        {"Normalparabel", "Button3", {1, 6, 8, 0}, {{"Edit1", ""}, {"Edit2", "2"}, {"Edit3", "4"}}, {}, "Button1",
+         "Tipp: Die Parabel ist nach unten geöffnet", nullptr},
+        // -2(x + 1)² + 3 with the reciprocal factor.
+        {"AllgemeineParabeln", "Button3", {1, 6, 8, 6, 0}, {{"Edit1", "-1/2"}, {"Edit2", "-1"}, {"Edit3", "5/2"}}, {},
+         "Button1", "Tipp: Prüfe den Faktor", nullptr},
+        // (x - 5)³ + 3 with the sign in the bracket.
+        {"Potenzfunktionen1", "Button3", {0, 0, 8, 1}, {{"Edit2", "5"}, {"Edit3", "3"}, {"Edit4", "3"}}, {}, "Button1",
+         "Tipp: Achte auf das Vorzeichen in der Klammer", nullptr},
+        // Through (-2|3) and (2|1): m = -1/2 typed as -2.
+        {"Geraden1", "Button2", {3, 8, 7, 6}, {{"Edit1", "-2"}, {"Edit2", "2"}}, {}, "Button5",
+         "Tipp: Die Steigung ist „Höhe durch Breite“", nullptr},
+        // f(x) = 2x + 1 with Δx/Δy, g(x) = -x + 4 with the sign of c.
+        {"MenuSPausGr", "Button2", {6, 7, 9, 4}, {{"Edit1", "1/2"}, {"Edit2", "1"}, {"Edit3", "-1"}, {"Edit4", "-4"}},
+         {}, "Button5", "Tipp: Gerade f: Die Steigung", nullptr},
+        // x² - 18x + 81 = 144 with one solution.
+        {"QuadratischeGleichung2", "Button2", {8, 11, 1}, {{"Edit1", "21"}, {"Edit2", ""}}, {}, "Button1",
+         "Tipp: Eine Lösung stimmt", "Label1"},
+        // q = 3: the factor, and three columns with two mistakes.
+        {"ProportiohnaleFunktionen1", "Button2", {23, 1, 18, 4, 2, 5, 9},
+         {{"Edit11", "1/3"}, {"Edit6", "9"}, {"Edit8", "23/3"}, {"Edit9", "12"}, {"Edit10", "50/3"}}, {}, "Button1",
+         "Tipp: Der Faktor ist y : x", "Edit1"},
+        // m = -2, c = -4: the slope as y : x and three columns with three mistakes.
+        {"Funktionen1", "Button2", {17, 15, 2, 10, 0, 0, 9, 9},
+         {{"Edit11", "-104/50"}, {"Edit6", "-26"}, {"Edit7", "4"}, {"Edit9", "-24"}}, {}, "Button1",
+         "Tipp: Die Zahl vor x ist Δy : Δx", "Edit1"},
+        // a and b given: c² = b² − a² for c.
+        {"MenuItem5", "Button2", {0, 3, 1, 0, 1}, {{"Edit3", "7"}}, {}, "Button1", "Tipp: Prüfe, was Du nach Pythagoras",
+         nullptr},
+    };
+    Driver d;
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.item);
+        QWidget *w = d.open(r.item);
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        d.clickWithDraws(r.newButton, r.draws);
+        QApplication::processEvents();
+        QWidget *first = d.control(r.boxes.front().first);
+        const auto together = [&](QWidget *a, QWidget *b, const char *how) {
+            const QRect both = QRect(a->mapTo(w, QPoint(0, 0)), a->size()) | QRect(b->mapTo(w, QPoint(0, 0)), b->size());
+            const QSize fits = room(a, w);
+            if (both.width() <= fits.width() && both.height() <= fits.height()) {
+                expectInView(a, w, how);
+                expectInView(b, w, how);
+            }
+        };
+        if (r.task)
+            together(d.control(r.task), first, "after Neu");
+        for (const auto &[bar, value] : r.bars)
+            d.control<QSlider>(bar)->setValue(value);
+        for (const auto &[box, text] : r.boxes)
+            d.type(box, text);
+        d.click(r.check);
+        QApplication::processEvents();
+        auto *hint = d.control<QLabel>("Tipp");
+        ASSERT_NE(hint, nullptr);
+        EXPECT_TRUE(hint->text().startsWith(QString::fromUtf8(r.hint))) << hint->text().toStdString();
+        EXPECT_LE(hint->heightForWidth(hint->width()), hint->height()) << "cut inside its line: " << hint->text().toStdString();
+        expectInView(hint, w, "the hint");
+        together(hint, first, "with the hint");
+        if (const QByteArray shots = qgetenv("QUADRIVO_SHOTS"); !shots.isEmpty())
+            w->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/tipp-%1-%2-s%3.png")
+                                                               .arg(QString::fromLatin1(r.item),
+                                                                    QString::fromLatin1(qgetenv("QUADRIVO_TEST_SCREEN")))
+                                                               .arg(Scale));
         w->close();
     }
 }

@@ -31,6 +31,7 @@ struct DatedAnswer {
     int attempt;
     std::string outcome;
     double seconds;
+    std::string mistake = {};
 };
 
 inline const QStringList SchoolRoles{"lehrer", "lehrerin", "eve", "anna", "ben", "carl", "dora"};
@@ -74,20 +75,82 @@ inline std::vector<DatedAnswer> SchoolAnswers(const QDate &today, int tasksPerPu
 inline bool StoreAnswers(const TestCluster &cluster, const std::vector<DatedAnswer> &answers)
 {
     QString sql = QStringLiteral("INSERT INTO quadrivo.answers (id, pupil, at_utc, topic, outcome, seconds, task, "
-                                 "attempt) VALUES ");
+                                 "attempt, mistake) VALUES ");
     for (std::size_t i = 0; i < answers.size(); ++i) {
         const DatedAnswer &a = answers[i];
-        sql += QStringLiteral("%1(gen_random_uuid(), '%2', to_timestamp(%3), '%4', '%5', %6, '%7', %8)")
+        sql += QStringLiteral("%1(gen_random_uuid(), '%2', to_timestamp(%3), '%4', '%5', %6, '%7', %8, '%9')")
                    .arg(i ? QStringLiteral(",") : QString(), QString::fromStdString(a.pupil))
                    .arg(a.atUtc)
                    .arg(QString::fromStdString(a.topic), QString::fromStdString(a.outcome))
                    .arg(a.seconds)
                    .arg(QString::fromStdString(a.task))
-                   .arg(a.attempt);
+                   .arg(a.attempt)
+                   .arg(QString::fromStdString(a.mistake));
     }
     const auto r = cluster.psql(QLatin1String(TestCluster::DatabaseOwner), sql);
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     return r.exitCode == 0;
+}
+
+// A class of 30 with a long name, taught by "frau_klein": its pupils by
+// role name, the long and the dotted among them. The last two never
+// practised; "wilhelm" last did 20 days ago.
+inline const QString LargeClass = QStringLiteral("Mathematik-Förderkurs 9c (Schuljahr 2026/27)");
+inline const QString LargeClassTeacher = QStringLiteral("frau_klein");
+inline const QStringList LargeClassPupils{
+    "lena-marie", "jan.weber", "maximilian-alexander", "özge", "anna-lena", "benedikt", "carla", "david",
+    "emilia", "finn", "greta", "hannes", "ida", "jonas", "klara", "leon", "mia", "noah", "olivia", "paul",
+    "quentin", "rosa", "samuel", "tilda", "ugur", "valentina", "wilhelm", "xaver", "yasmin", "zoe"};
+
+// The class's answers over the last 60 days, in the topics of class 9 and
+// the right triangle, none in class 8; the topics that only reveal
+// («Schnittpunkte Parabel-Gerade», the right triangle) with revealed tasks
+// only; the typical mistakes of some wrong answers.
+inline std::vector<DatedAnswer> LargeClassAnswers(const QDate &today)
+{
+    struct Practised {
+        const char *topic;
+        bool reveals;
+        const char *mistake;
+    } topics[] = {{"klasse9.quadratische-gleichung", false, "quadratic.right-side"},
+                  {"klasse9.normalparabel", false, "parabola.shift-sign"},
+                  {"klasse9.allgemeine-parabel", false, "parabola.constant-forgotten"},
+                  {"klasse9.scheitelpunktform", false, "vertexform.constant-forgotten"},
+                  {"klasse9.schnittpunkte-parabel-gerade", true, ""},
+                  {"klasse9.potenzfunktionen", false, "power.constant-sign"},
+                  {"klasse10.rechtwinklige-dreiecke", true, ""}};
+    std::uint32_t state = 815;
+    const auto next = [&state](std::uint32_t n) {
+        state = state * 1664525u + 1013904223u;
+        return (state >> 8) % n;
+    };
+    std::vector<DatedAnswer> answers;
+    for (qsizetype p = 0; p + 2 < LargeClassPupils.size(); ++p) {
+        const std::string pupil = LargeClassPupils[p].toStdString();
+        const int skill = 30 + int(next(65));
+        for (int k = 0; k < 40; ++k) {
+            const int daysAgo = pupil == "wilhelm" ? 20 + int(next(40)) : int(next(60));
+            const QDateTime start = today.addDays(-daysAgo).startOfDay().addSecs(8 * 3600 + qint64(next(36000)));
+            const Practised &t = topics[next(std::size(topics))];
+            const std::string task = pupil + "-" + std::to_string(k);
+            qint64 at = start.toSecsSinceEpoch();
+            if (t.reveals) {
+                answers.push_back({pupil, at, t.topic, task, 1, "revealed", double(5 + next(60))});
+                continue;
+            }
+            for (int attempt = 1; attempt <= 3; ++attempt) {
+                const bool right = int(next(100)) < skill;
+                const bool reveal = !right && attempt == 3 && next(2) == 0;
+                const bool named = !right && !reveal && next(3) == 0;
+                answers.push_back({pupil, at, t.topic, task, attempt, right ? "right" : reveal ? "revealed" : "wrong",
+                                   double(5 + next(60)), named ? t.mistake : ""});
+                at += 30;
+                if (right || reveal)
+                    break;
+            }
+        }
+    }
+    return answers;
 }
 
 // The classes as the program's own set-up makes them.

@@ -134,38 +134,44 @@ TEST_F(ClassView, APupilsChartCountsTheTasksOfEachDay)
     const auto days = server::LoadDays(db, QStringLiteral("anna"), "klasse8.geraden", today, &error);
     ASSERT_TRUE(days) << error.toStdString();
     ASSERT_EQ(days->size(), std::size_t(ChartDays));
-    // Per day of a task's first attempt: solved, or judged and never solved.
+    // Per day of a task's first attempt, each task in its kind.
     std::vector<DayTally> want(ChartDays);
-    std::map<std::string, std::pair<qint64, int>> tasks; // first attempt, 1 solved / 0 judged / -1 only shown
+    struct Task {
+        qint64 first = 0;
+        int solvedAt = 0; // 0: never
+        bool revealed = false;
+    };
+    std::map<std::string, Task> tasks;
     for (const DatedAnswer &a : answers) {
         if (a.pupil != "anna" || a.topic != "klasse8.geraden")
             continue;
-        auto [it, added] = tasks.insert({a.task, {a.atUtc, -1}});
-        it->second.first = std::min(it->second.first, a.atUtc);
-        if (a.outcome == "right")
-            it->second.second = 1;
-        else if (a.outcome == "wrong")
-            it->second.second = std::max(it->second.second, 0);
+        Task &t = tasks[a.task];
+        t.first = t.first == 0 ? a.atUtc : std::min(t.first, a.atUtc);
+        if (a.outcome == "right" && (t.solvedAt == 0 || a.attempt < t.solvedAt))
+            t.solvedAt = a.attempt;
+        t.revealed = t.revealed || a.outcome == "revealed";
     }
     for (const auto &[task, t] : tasks) {
         const qint64 back = QDateTime::fromSecsSinceEpoch(t.first).date().daysTo(today);
-        if (back < 0 || back >= ChartDays || t.second < 0)
+        if (back < 0 || back >= ChartDays)
             continue;
         DayTally &d = want[std::size_t(ChartDays - 1 - back)];
-        (t.second == 1 ? d.right : d.wrong)++;
+        ++(t.solvedAt == 1 ? d.firstTry : t.solvedAt > 1 ? d.later : t.revealed ? d.revealed : d.notSolved);
     }
     int total = 0;
     for (int i = 0; i < ChartDays; ++i) {
-        EXPECT_EQ((*days)[std::size_t(i)].right, want[std::size_t(i)].right) << i;
-        EXPECT_EQ((*days)[std::size_t(i)].wrong, want[std::size_t(i)].wrong) << i;
-        total += want[std::size_t(i)].right + want[std::size_t(i)].wrong;
+        const DayTally &got = (*days)[std::size_t(i)], &w = want[std::size_t(i)];
+        EXPECT_EQ(std::vector<int>({got.firstTry, got.later, got.notSolved, got.revealed}),
+                  std::vector<int>({w.firstTry, w.later, w.notSolved, w.revealed}))
+            << i;
+        total += w.tasks();
     }
     EXPECT_GT(total, 0);
     // A pupil of another class has no chart for this teacher.
     const auto dora = server::LoadDays(db, QStringLiteral("dora"), "klasse8.geraden", today, &error);
     ASSERT_TRUE(dora);
     for (const DayTally &d : *dora)
-        EXPECT_EQ(d.right + d.wrong, 0);
+        EXPECT_EQ(d.tasks(), 0);
 }
 
 TEST_F(ClassView, TheClassesMostFrequentMistakePerTopic)
@@ -193,5 +199,8 @@ TEST_F(ClassView, TheClassesMostFrequentMistakePerTopic)
     // The class table names it in a row of its own after the class's.
     const FigureTable table = ClassTable(*figures, [](std::int64_t) { return std::string(); });
     ASSERT_EQ(table.rows.back().cells[0].text, "häufigster Fehler");
-    EXPECT_EQ(table.rows.back().cells[4].text, "Vorzeichen der Steigung");
+    const auto geraden = std::find_if(table.columns.begin(), table.columns.end(),
+                                      [](const FigureColumn &c) { return c.key == "klasse8.geraden"; });
+    ASSERT_NE(geraden, table.columns.end());
+    EXPECT_EQ(table.rows.back().cells[std::size_t(geraden - table.columns.begin())].text, "Vorzeichen der Steigung");
 }

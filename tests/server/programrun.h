@@ -4,20 +4,13 @@
 // school server of the caller's, messages in English; killed after a
 // minute.
 
+#include "../ui/qstringprint.h"
 #include "cluster.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
-
-#include <ostream>
-
-// Failures show texts as text.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace quadrivo::testing {
 

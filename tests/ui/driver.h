@@ -5,6 +5,7 @@
 // the window the last menu entry showed.
 
 #include "core/random.h"
+#include "qstringprint.h"
 #include "shell/mainwindow.h"
 #include "shell/shell.h"
 #include "shell/windowtable.h"
@@ -31,11 +32,6 @@
 #include <span>
 #include <vector>
 
-// Failure messages show texts as text.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace quadrivo::testing {
 

@@ -433,7 +433,7 @@ TEST(LineHints, AWrongSlopeOrInterceptOfATypicalMistake)
     } cases[] = {
         {"1/2", "2", "m ist richtig c ist richtig", ""},
         {"2", "2", "m ist falsch c ist richtig", "Tipp: Die Steigung ist „Höhe durch Breite“"},
-        {"1/2", "-4", "m ist richtig c ist falsch", "Tipp: c ist der Schnittpunkt mit der y-Achse"},
+        {"1/2", "-4", "m ist richtig c ist falsch", "Tipp: c liest Du an der y-Achse ab, bei x = 0"},
         {"0,5", "2", "m ist falsch c ist richtig", "Tipp: Richtig gerechnet – das Programm erwartet die Schreibweise 1/2."},
         {"3", "5", "m ist falsch c ist falsch", ""},
     };

@@ -32,6 +32,23 @@ protected:
                   QDateTime(QDate::currentDate().addDays(-daysAgo), QTime(15, k++)).toUTC());
     }
 
+    // Tasks of a topic whose windows only reveal, each its own task.
+    void revealed(const char *topic, int daysAgo, int tasks)
+    {
+        Record r(path);
+        ASSERT_TRUE(r.open());
+        for (int k = 0; k < tasks; ++k)
+            r.add(JudgedAnswer{TopicById(topic), Outcome::Revealed, 20, {}, 1},
+                  QDateTime(QDate::currentDate().addDays(-daysAgo), QTime(14, k)).toUTC());
+    }
+
+    void chooseClass(Driver &d, int level)
+    {
+        auto *klasse = d.control<QComboBox>("Klasse");
+        klasse->setCurrentIndex(klasse->findData(level));
+        emit klasse->activated(klasse->currentIndex());
+    }
+
     static QStringList rows(Driver &d)
     {
         QStringList texts;
@@ -107,4 +124,61 @@ TEST_F(WhatToPractise, UebenOpensTheExerciseAsTheMenuDoes)
     QWidget *window = d.shell().window(QStringLiteral("Parabel"));
     ASSERT_TRUE(window && window->isVisible());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Geraden"));
+}
+
+// After a session of «Ungleichungen» revealed, «Normalparabel» mostly wrong
+// and «Koordinatensystem» solved 3 of 3 today: the revealed topic counts as
+// practised, the weak ones come first, nothing solved today is «noch nicht
+// sicher», and the note names the order the window uses.
+TEST_F(WhatToPractise, RevealedIsPractisedAndTheReasonsAreTheRecords)
+{
+    revealed("klasse8.ungleichungen", 0, 4);
+    practised("klasse9.normalparabel", 0, {false, false, true, false, false, false, false, false});
+    practised("klasse9.allgemeine-parabel", 0, {false, false, false});
+    practised("klasse8.koordinatensystem", 0, {true, true, true});
+    Driver d;
+    d.shell().keepRecord(path);
+    d.open("ExtrasWasUeben");
+    chooseClass(d, 9);
+    const QStringList shown = rows(d);
+    ASSERT_EQ(shown.size(), 5);
+    EXPECT_EQ(shown[0], QStringLiteral("Klasse 9 > Quadratische Gleichung – noch nie geübt"));
+    for (const QString &row : shown) {
+        EXPECT_FALSE(row.contains(QStringLiteral("Ungleichungen – noch nie geübt"))) << row.toStdString();
+        EXPECT_FALSE(row.contains(QStringLiteral("noch nicht sicher"))) << row.toStdString();
+    }
+    EXPECT_TRUE(d.text("Hinweis").contains(QStringLiteral("spätestens nach einer Woche")));
+    EXPECT_TRUE(d.text("Hinweis").contains(QStringLiteral("noch nie geübt")));
+}
+
+TEST_F(WhatToPractise, TomorrowTheWeakTopicsOfTheSessionComeFirst)
+{
+    revealed("klasse8.ungleichungen", 1, 4);
+    practised("klasse9.normalparabel", 1, {false, false, true, false, false, false, false, false});
+    practised("klasse9.allgemeine-parabel", 1, {false, false, false});
+    Driver d;
+    d.shell().keepRecord(path);
+    d.open("ExtrasWasUeben");
+    chooseClass(d, 9);
+    const QStringList shown = rows(d);
+    ASSERT_GE(shown.size(), 2);
+    EXPECT_EQ(shown[0], QStringLiteral("Klasse 9 > Normalparabel – oft falsch: 1 von 8 richtig"));
+    EXPECT_EQ(shown[1], QStringLiteral("Klasse 9 > Allgemeine Parabel – oft falsch: 0 von 3 richtig"));
+    // The revealed topic below the class is practised: due again, not new.
+    chooseClass(d, 8);
+    EXPECT_TRUE(rows(d).contains(QStringLiteral("Klasse 8 > Ungleichungen – nur aufgedeckt, noch nicht selbst gelöst")))
+        << rows(d).join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(WhatToPractise, WithNoRecordItSaysItHasNothingToGoBy)
+{
+    Driver d;
+    d.shell().keepRecord(QString());
+    d.open("ExtrasWasUeben");
+    chooseClass(d, 10);
+    ASSERT_FALSE(rows(d).isEmpty());
+    EXPECT_EQ(rows(d).front(), QStringLiteral("Klasse 10 > Trigonometrie > Berechnungen in rechtwinkligen Dreiecken"));
+    for (const QString &row : rows(d))
+        EXPECT_FALSE(row.contains(QStringLiteral("noch nie geübt"))) << row.toStdString();
+    EXPECT_TRUE(d.text("Hinweis").startsWith(QStringLiteral("Ohne Lernstand"))) << d.text("Hinweis").toStdString();
 }

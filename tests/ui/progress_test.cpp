@@ -438,11 +438,17 @@ TEST_F(LernstandWindow, TheMostFrequentMistakeOfFourWeeks)
         for (int i = 0; i < 5; ++i)
             add("klasse9.scheitelpunktform", "vertexform.constant-sign", 40); // too long ago
         add("klasse8.geraden", "", 1);
+        add("klasse9.normalparabel", "parabola.square-not-multiplied", 1);
     }
     Driver d;
     d.shell().keepRecord(path);
     openLernstand(d);
-    const int last = d.control<QTableView>("Table")->model()->columnCount() - 1;
+    auto *table = d.control<QTableView>("Table");
+    const int last = table->model()->columnCount() - 1;
     EXPECT_EQ(d.cell("Table", rowOf(d, "Scheitelpunktform"), last), QStringLiteral("Koordinaten vertauscht"));
     EXPECT_EQ(d.cell("Table", rowOf(d, "Geraden"), last), QString());
+    // The longest name is not cut off.
+    const QString longest = d.cell("Table", rowOf(d, "Normalparabel"), last);
+    EXPECT_EQ(longest, QStringLiteral("Quadrat nicht mit dem Faktor malgenommen"));
+    EXPECT_GE(table->columnWidth(last), table->fontMetrics().horizontalAdvance(longest));
 }

@@ -1,11 +1,14 @@
 // The printed class report: the real PDF read back with pdftotext and
 // pdfinfo (the header, every pupil and the class, the heads on every page,
-// the page numbers) and a file that cannot be written.
+// the page numbers), a class too wide for a page, and a file that cannot be
+// written.
 
 #include "core/classfigures.h"
+#include "reporttext.h"
 #include "worksheet/report.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -19,7 +22,10 @@ namespace {
 const worksheet::ReportOptions ReportHeader{
     QStringLiteral("Klassenübersicht 9a"),
     {QStringLiteral("Klasse: 9a"), QStringLiteral("Zeitraum: letzte 28 Tage (08.12.2026 bis 04.01.2027)"),
-     QStringLiteral("Stand: 04.01.2027")}};
+     QStringLiteral("Stand: 04.01.2027")},
+    {},
+    {},
+    {}};
 
 // A class of the pupils with a share of each band in the first topics.
 FigureTable ReportTable(const std::vector<std::string> &pupils)
@@ -43,13 +49,7 @@ FigureTable ReportTable(const std::vector<std::string> &pupils)
 // The PDF's pages as pdftotext lays them out.
 QStringList ReportPages(const QString &path)
 {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    EXPECT_TRUE(p.waitForFinished(30000));
-    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(u'\f');
-    if (!pages.isEmpty() && pages.back().trimmed().isEmpty())
-        pages.removeLast();
-    return pages;
+    return quadrivo::testing::PdfText(path, {QStringLiteral("-layout")});
 }
 
 QString ReportInfo(const QString &path, const QString &field)
@@ -141,4 +141,47 @@ TEST(ClassReport, APathInAMissingFolderFailsWithAMessageAndLeavesNoFile)
     EXPECT_FALSE(error.contains(u'\n'));
     EXPECT_FALSE(QFileInfo::exists(path));
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+TEST(ClassReport, AClassTooWideForAPageGoesOnWithItsNamesAndPrintsEveryTextWhole)
+{
+    // 30 pupils, some with long names, a share in every topic, and the
+    // class's longest mistake in each.
+    ClassFigures figures{"10c", {}, std::vector<std::string>(ClassTopics().size(), "lines.intercept-x-axis")};
+    for (int i = 0; i < 30; ++i) {
+        PupilFigures p = NoFigures(i % 5 == 0 ? "maximilian-alexander-" + std::to_string(i) : "kind-" + std::to_string(i));
+        p.last = 1'800'000'000;
+        for (std::size_t t = 0; t < p.topics.size(); ++t) {
+            TopicTally &x = p.topics[t];
+            x.tasks = x.judged = 100 + i;
+            x.firstTry = (i * 7 + int(t) * 13) % x.tasks;
+        }
+        figures.pupils.push_back(std::move(p));
+    }
+    const ClassReport report = MakeClassReport(figures, "Schuljahr (01.08.2026 bis 04.01.2027)", 1'800'000'000,
+                                               "04.01.2027 10:15", [](std::int64_t) { return std::string("04.01.2027"); },
+                                               true);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("breit.pdf"));
+    QString error;
+    ASSERT_TRUE(worksheet::WriteClassReportPdf(report, path, &error)) << error.toStdString();
+    if (const QByteArray shots = qgetenv("QUADRIVO_SHOTS"); !shots.isEmpty())
+        QFile::copy(path, QString::fromLocal8Bit(shots) + QStringLiteral("/klassenbericht-breit.pdf"));
+    quadrivo::testing::ExpectTheReportHoldsTheTableWhole(path, report.table);
+
+    // The last topic's pages are not the first topic's, and hold every name.
+    const QStringList pages = ReportPages(path);
+    ASSERT_GT(pages.size(), 2);
+    QStringList namesBeside;
+    for (const QString &page : pages) {
+        EXPECT_NE(page.contains(QStringLiteral("Koordinatensystem")), page.contains(QStringLiteral("Dreiecken")))
+            << page.toStdString();
+        if (page.contains(QStringLiteral("Dreiecken")))
+            for (const PupilFigures &p : figures.pupils)
+                if (page.contains(QString::fromStdString(p.pupil) + u' '))
+                    namesBeside << QString::fromStdString(p.pupil);
+    }
+    EXPECT_EQ(namesBeside.size(), 30) << namesBeside.join(u',').toStdString();
+    for (qsizetype i = 0; i < pages.size(); ++i)
+        EXPECT_TRUE(pages[i].contains(QStringLiteral("Seite %1 von %2").arg(i + 1).arg(pages.size()))) << i;
 }

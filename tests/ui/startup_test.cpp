@@ -63,10 +63,14 @@ TEST(StartUp, AFirstPrufenRightAfterTheStartIsJudgedAndNamesTheMistake)
     QWidget *vertexForm = program.shell().window(QStringLiteral("Unitscheitel"));
     ASSERT_TRUE(vertexForm && vertexForm->isVisible());
 
+    std::vector<JudgedAnswer> answers;
+    QObject::connect(&program.shell(), &Shell::answered, [&](const JudgedAnswer &a) { answers.push_back(a); });
     CheckTurnedSign(vertexForm, program.shell().draws());
     EXPECT_EQ(LabelText(vertexForm, "StaticText4"), QStringLiteral("Die Scheitelpunktform ist falsch."));
-    EXPECT_TRUE(LabelText(vertexForm, "Tipp").startsWith(QStringLiteral("Tipp: Achte auf das Vorzeichen in der Klammer")))
+    EXPECT_TRUE(LabelText(vertexForm, "Tipp").startsWith(QStringLiteral("Tipp: ")))
         << LabelText(vertexForm, "Tipp").toStdString();
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers.front().mistake, "vertexform.shift-sign");
     EXPECT_TRUE(algebra::EngineSettled());
     vertexForm->close();
 }

@@ -229,18 +229,25 @@ TEST_F(VertexFormWindowTest, AWrongAnswerOfATypicalMistakeGetsItsHint)
 {
     newTask({7, 12, 15}); // (x+3)²+5, S(-3|5)
     struct Case {
-        const char *form, *vertex, *hint;
+        const char *form, *vertex;
+        bool sliders; // set to the task's parabola
+        const char *hint;
     } cases[] = {
-        {"(x+3)²+5", "S(-3|5)", ""},
-        {"(x-3)²+5", "S(-3|5)", "Tipp: Achte auf das Vorzeichen in der Klammer"},
-        {"(x+3)²", "S(-3|5)", "Tipp: Beim quadratischen Ergänzen"},
-        {"(x+3)²+5", "S(5|-3)", "Tipp: Erst die x-Koordinate"},
-        {"(x + 3)^2 + 5", "S(-3|5)", "Tipp: Richtig gerechnet – das Programm erwartet die Schreibweise (x+3)²+5."},
-        {"(x+4)²+5", "S(1|1)", ""},
+        {"(x+3)²+5", "S(-3|5)", true, ""},
+        {"(x-3)²+5", "S(-3|5)", true, "Tipp: Prüfe das Vorzeichen in der Klammer: (x − 3)² = x² − 6x + 9, in der "
+                                      "Aufgabe steht aber 6x."},
+        {"(x+3)²", "S(-3|5)", true, "Tipp: Vergiss die Zahl hinter der Klammer nicht"},
+        {"(x+3)²+5", "S(5|-3)", true, "Tipp: Erst die x-Koordinate"},
+        {"(x + 3)^2 + 5", "S(-3|5)", true, "Tipp: Richtig gerechnet – das Programm erwartet die Schreibweise (x+3)²+5."},
+        // The task's general form is the same function, but not the vertex form.
+        {"x²+6x+14", "S(-3|5)", true, "Tipp: Das ist dieselbe Funktion, aber noch nicht die Scheitelpunktform"},
+        {"(x+3)²+5", "S(-3|5)", false, "Tipp: Stelle die Parabel noch mit den Schiebereglern ein"},
+        {"(x+4)²+5", "S(1|1)", true, ""},
     };
     for (const Case &k : cases) {
         c<QLineEdit>("Edit1")->setText(QString::fromUtf8(k.form));
         c<QLineEdit>("Edit2")->setText(QString::fromUtf8(k.vertex));
+        setBars(k.sliders ? 2 : 0, k.sliders ? -3 : 0, k.sliders ? 5 : 0);
         click("Button2");
         if (*k.hint) {
             EXPECT_TRUE(text("Tipp").startsWith(QString::fromUtf8(k.hint)))
