@@ -24,9 +24,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE ${QUADRIVO_DEB_REVISION})
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries come from dpkg-shlibdeps, which reads the program and its
-# modules (in /usr/lib/<multiarch>/quadrivo: the program after its first paint,
-# GiNaC's algebra of the hints); the platform plugins, the SQLite driver of the
+# The libraries come from dpkg-shlibdeps, which reads the program, its
+# start-up's library and its modules (in /usr/lib/<multiarch>/quadrivo: the
+# program after its first paint, GiNaC's algebra of the hints); the platform plugins, the SQLite driver of the
 # learner's record, the PostgreSQL driver and client library (libpq, which
 # the program loads itself when a school server is configured) and Qt's
 # German translation (Qt's own dialogs in German) are loaded at run time,

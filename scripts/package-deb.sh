@@ -57,6 +57,7 @@ dpkg-deb -c "$deb" | awk '{ print $1, $2, $6 }'
 contents=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
 expected=(
     ./usr/bin/quadrivo
+    ./usr/lib/$multiarch/quadrivo/libquadrivo-start.so
     ./usr/lib/$multiarch/quadrivo/quadrivo-program.so
     ./usr/lib/$multiarch/quadrivo/quadrivo-algebra.so
     ./usr/share/applications/$app_id.desktop
@@ -84,8 +85,10 @@ echo "== $root/usr/bin/quadrivo --version"
 answer=$("$root/usr/bin/quadrivo" --version)
 echo "$answer"
 [ "$answer" = "Quadrivo $version" ] || fail "--version"
+# (The modules find the start-up's library because the program has loaded it.)
 for module in "$root"/usr/lib/"$multiarch"/quadrivo/*.so; do
-    ! ldd "$module" | grep 'not found' || fail "$module lacks a library"
+    ! LD_LIBRARY_PATH="$root/usr/lib/$multiarch/quadrivo" ldd "$module" | grep 'not found' ||
+        fail "$module lacks a library"
 done
 # The stripped algebra module keeps its one function.
 nm -D --defined-only "$root/usr/lib/$multiarch/quadrivo/quadrivo-algebra.so" | grep -qw quadrivo_algebra_engine ||
