@@ -69,11 +69,13 @@ using bench::row;
 struct Options {
     bool allInClass = false;
     int answers = 1000000;
+    int onePupil = 0; // answers more of one pupil of the class
     int runs = 50;
     int seed = 1;
 };
 
-constexpr const char *Usage = "usage: class_query [--all-in-class] [--answers N] [--runs N] [--seed N]\n";
+constexpr const char *Usage =
+    "usage: class_query [--all-in-class] [--answers N] [--one-pupil N] [--runs N] [--seed N]\n";
 
 constexpr int ClassSize = 30;
 constexpr int Classes = 30;
@@ -96,11 +98,13 @@ std::optional<Options> parseOptions(const QStringList &arguments)
             return std::nullopt;
         bool ok = false;
         const int value = arguments[++i].toInt(&ok);
-        int *into = name == QLatin1String("--answers") ? &o.answers
-                    : name == QLatin1String("--runs")  ? &o.runs
+        int *into = name == QLatin1String("--answers")     ? &o.answers
+                    : name == QLatin1String("--one-pupil") ? &o.onePupil
+                    : name == QLatin1String("--runs")      ? &o.runs
                     : name == QLatin1String("--seed")  ? &o.seed
                                                        : nullptr;
-        if (!into || !ok || value < (into == &o.seed ? 0 : 1) || (into == &o.answers && value > 20000000))
+        if (!into || !ok || value < (into == &o.seed || into == &o.onePupil ? 0 : 1)
+            || ((into == &o.answers || into == &o.onePupil) && value > 20000000))
             return std::nullopt;
         *into = value;
     }
@@ -153,35 +157,47 @@ QString answersSql(const Options &o, const QDate &first, const QDate &today)
             topics << QLatin1Char('\'') + QString::fromLatin1(t.id.data(), qsizetype(t.id.size())) + QLatin1Char('\'');
     // 1.55 attempts per task on average; a few more tasks than needed,
     // the last ones cut off.
-    const qint64 tasks = qint64(double(o.answers) / 1.55 * 1.05) + 10;
-    return QStringLiteral(
-               "SELECT setseed(%1);\n"
-               "INSERT INTO quadrivo.answers (id, pupil, at_utc, topic, outcome, seconds, task, attempt)\n"
-               "SELECT gen_random_uuid(), t.pupil, t.begun + (a.k - 1) * interval '45 seconds', t.topic,\n"
-               "       CASE WHEN a.k < t.n THEN 'wrong' WHEN t.last < 0.75 THEN 'right'\n"
-               "            WHEN t.last < 0.9 THEN 'revealed' ELSE 'wrong' END,\n"
-               "       round(CAST(5 + random() * 55 AS numeric), 1), t.task, a.k\n"
-               "FROM (SELECT CAST('schueler' || lpad(CAST(1 + g % %2 AS text), 3, '0') AS name) AS pupil,\n"
-               "             (ARRAY[%3])[1 + floor(random() * %4)::int] AS topic,\n"
-               "             CAST(gen_random_uuid() AS text) AS task,\n"
-               "             to_timestamp(%5) + floor(random() * %6) * interval '1 day'\n"
-               "                 + interval '6 hours' + random() * interval '12 hours' AS begun,\n"
-               "             CASE WHEN d < 0.6 THEN 1 WHEN d < 0.85 THEN 2 ELSE 3 END AS n,\n"
-               "             random() AS last\n"
-               "      FROM (SELECT g, random() AS d FROM generate_series(1, %7) AS g OFFSET 0) s OFFSET 0) t\n"
-               "CROSS JOIN LATERAL generate_series(1, t.n) AS a(k)\n"
-               "LIMIT %8;\n"
-               "VACUUM ANALYZE quadrivo.answers;\n"
-               "VACUUM ANALYZE quadrivo.members;\n"
-               "VACUUM ANALYZE quadrivo.classes;\n")
-        .arg(0.001 * (o.seed % 1000))
-        .arg(o.allInClass ? ClassSize : ClassSize * Classes)
-        .arg(topics.join(QStringLiteral(", ")))
-        .arg(topics.size())
-        .arg(first.startOfDay().toSecsSinceEpoch())
-        .arg(std::max<qint64>(1, first.daysTo(today)))
-        .arg(tasks)
-        .arg(o.answers);
+    // The answers go in as the owner's, with the server's figures counted
+    // once after (as after a restore) rather than answer by answer.
+    const auto fill = [&](qint64 answers, const QString &pupil) {
+        const qint64 tasks = qint64(double(answers) / 1.55 * 1.05) + 10;
+        return QStringLiteral(
+                   "INSERT INTO quadrivo.answers (id, pupil, at_utc, topic, outcome, seconds, task, attempt)\n"
+                   "SELECT gen_random_uuid(), t.pupil, t.begun + (a.k - 1) * interval '45 seconds', t.topic,\n"
+                   "       CASE WHEN a.k < t.n THEN 'wrong' WHEN t.last < 0.75 THEN 'right'\n"
+                   "            WHEN t.last < 0.9 THEN 'revealed' ELSE 'wrong' END,\n"
+                   "       round(CAST(5 + random() * 55 AS numeric), 1), t.task, a.k\n"
+                   "FROM (SELECT (SELECT p.id FROM quadrivo.people p WHERE p.left_utc IS NULL AND p.role_name = %1)\n"
+                   "                 AS pupil,\n"
+                   "             (ARRAY[%2])[1 + floor(random() * %3)::int] AS topic,\n"
+                   "             CAST(gen_random_uuid() AS text) AS task,\n"
+                   "             to_timestamp(%4) + floor(random() * %5) * interval '1 day'\n"
+                   "                 + interval '6 hours' + random() * interval '12 hours' AS begun,\n"
+                   "             CASE WHEN d < 0.6 THEN 1 WHEN d < 0.85 THEN 2 ELSE 3 END AS n,\n"
+                   "             random() AS last\n"
+                   "      FROM (SELECT g, random() AS d FROM generate_series(1, %6) AS g OFFSET 0) s OFFSET 0) t\n"
+                   "CROSS JOIN LATERAL generate_series(1, t.n) AS a(k)\n"
+                   "LIMIT %7;\n")
+            .arg(pupil, topics.join(QStringLiteral(", ")))
+            .arg(topics.size())
+            .arg(first.startOfDay().toSecsSinceEpoch())
+            .arg(std::max<qint64>(1, first.daysTo(today)))
+            .arg(tasks)
+            .arg(answers);
+    };
+    QString sql = QStringLiteral("SET statement_timeout = 0;\nSELECT setseed(%1);\n"
+                                 "ALTER TABLE quadrivo.answers DISABLE TRIGGER answer_arriving;\n"
+                                 "ALTER TABLE quadrivo.answers DISABLE TRIGGER answer_arrived;\n")
+                      .arg(0.001 * (o.seed % 1000));
+    sql += fill(o.answers, QStringLiteral("CAST('schueler' || lpad(CAST(1 + g % %1 AS text), 3, '0') AS name)")
+                               .arg(o.allInClass ? ClassSize : ClassSize * Classes));
+    if (o.onePupil > 0)
+        sql += fill(o.onePupil, QStringLiteral("'schueler001'"));
+    return sql + QStringLiteral("ALTER TABLE quadrivo.answers ENABLE TRIGGER answer_arriving;\n"
+                                "ALTER TABLE quadrivo.answers ENABLE TRIGGER answer_arrived;\n"
+                                "SELECT quadrivo.count_everything();\n"
+                                "VACUUM ANALYZE quadrivo.answers, quadrivo.tasks, quadrivo.tallies, "
+                                "quadrivo.mistake_tallies, quadrivo.people, quadrivo.members, quadrivo.classes;\n");
 }
 
 // The plan of the class query in the server's log after `offset`: the
@@ -268,6 +284,8 @@ int main(int argc, char **argv)
                 qPrintable(ClassName), ClassSize, ClassSize * Classes, o.answers,
                 qPrintable(first.toString(Qt::ISODate)), qPrintable(today.addDays(-1).toString(Qt::ISODate)),
                 o.allInClass ? "all of them the class's" : "the class's pupils with their share");
+    if (o.onePupil > 0)
+        std::printf("and %d more of one of the class's pupils\n", o.onePupil);
     std::fflush(stdout);
     const auto made = std::chrono::steady_clock::now();
     const auto filled = cluster.psqlAt(cluster.conninfo(QLatin1String(TestCluster::DatabaseOwner)),
@@ -281,7 +299,8 @@ int main(int argc, char **argv)
     // What the owner counts of the class, and the server's figures.
     const auto counted = cluster.psql(
         QLatin1String(TestCluster::DatabaseOwner),
-        QStringLiteral("SELECT count(*), count(DISTINCT (a.pupil, a.task)) FROM quadrivo.answers a "
+        QStringLiteral("SET statement_timeout = 0;\n"
+                       "SELECT count(*), count(DISTINCT (a.pupil, a.task)) FROM quadrivo.answers a "
                        "JOIN quadrivo.members m ON m.pupil = a.pupil WHERE m.class = '%1';\n"
                        "SELECT count(*), pg_size_pretty(pg_relation_size('quadrivo.answers')), "
                        "pg_size_pretty(pg_indexes_size('quadrivo.answers')) FROM quadrivo.answers;\n"

@@ -435,7 +435,8 @@ int main(int argc, char **argv)
     const std::int64_t onServer = counts.value(0).toLongLong(), distinct = counts.value(1).toLongLong();
     QHash<QString, std::int64_t> perPupil;
     for (const QVariantList &r :
-         rowsOf(db, QStringLiteral("SELECT pupil::text, count(*) FROM quadrivo.answers GROUP BY 1"), &error))
+         rowsOf(db, QStringLiteral("SELECT p.role_name::text, count(*) FROM quadrivo.answers a "
+                                   "JOIN quadrivo.people p ON p.id = a.pupil GROUP BY 1"), &error))
         perPupil.insert(r.value(0).toString(), r.value(1).toLongLong());
     QHash<QString, std::int64_t> receivedAt;
     receivedAt.reserve(qsizetype(total));

@@ -33,14 +33,15 @@ else
     # binding to read it.
     if [ "$mode" = test ] || [ "$mode" = sanitize ]; then
         packages+=(xvfb x11-utils xdotool dbus-daemon dbus-bin at-spi2-core python3-pyatspi)
-        # The school server's tests start a private PostgreSQL 15 cluster.
-        packages+=(postgresql-15 postgresql-client-15)
+        # The school server's tests start a private PostgreSQL 15 cluster
+        # with TLS (openssl makes its certificates) and PgBouncer before it.
+        packages+=(postgresql-15 postgresql-client-15 openssl pgbouncer)
     fi
     # The bench sends many pupils' answers at once to a private PostgreSQL
     # 15 cluster (build-bench/server_load) and reads a class there
     # (build-bench/class_query).
     if [ "$mode" = bench ]; then
-        packages+=(postgresql-15 postgresql-client-15 libqt6sql6-psql libpq-dev)
+        packages+=(postgresql-15 postgresql-client-15 libqt6sql6-psql libpq-dev openssl)
     fi
     # The start-up is measured on a display of its own with a window
     # manager; valgrind counts the instructions to the first paint.

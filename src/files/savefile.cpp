@@ -23,7 +23,10 @@ bool CommitWhole(QSaveFile &file, QString *error)
     // and a flush that fails inside commit() is not reported: on a full disk
     // the file was replaced by an empty one, and commit() said it had
     // succeeded. So the flush comes first, and is looked at.
-    if (!file.flush() || file.error() != QFileDevice::NoError) {
+    // Only the user reads what they saved (a class's figures, a pupil's
+    // record), whatever the umask or the mode of the file it replaces.
+    if (!file.flush() || file.error() != QFileDevice::NoError
+        || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
         *error = file.errorString();
         file.cancelWriting();
         return false;

@@ -15,7 +15,7 @@ namespace quadrivo {
 // stays as it was.
 bool WriteAll(QSaveFile &file, std::string_view bytes, QString *error);
 
-// Flushes what the file still holds, then commits it. Returns false with
+// Flushes what the file still holds, gives it mode 0600, then commits it. Returns false with
 // the system's reason in *error when anything could not be written; the
 // file of that name is then left as it was.
 bool CommitWhole(QSaveFile &file, QString *error);

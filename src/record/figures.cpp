@@ -64,13 +64,18 @@ ChartSpan::ChartSpan(const QDate &today)
 {
 }
 
+DayTally *ChartSpan::dayOf(std::vector<DayTally> &days, qint64 firstUtc) const
+{
+    const qint64 index = first.daysTo(QDateTime::fromSecsSinceEpoch(firstUtc).date());
+    return index < 0 || index >= qint64(days.size()) ? nullptr : &days[std::size_t(index)];
+}
+
 void ChartSpan::count(std::vector<DayTally> &days, const QSqlQuery &q, int column) const
 {
-    const qint64 firstUtc = q.value(column + TaskFirstUtc).toLongLong();
-    const qint64 index = first.daysTo(QDateTime::fromSecsSinceEpoch(firstUtc).date());
-    if (index < 0 || index >= qint64(days.size()))
+    DayTally *found = dayOf(days, q.value(column + TaskFirstUtc).toLongLong());
+    if (!found)
         return;
-    DayTally &day = days[std::size_t(index)];
+    DayTally &day = *found;
     const QVariant solvedAt = q.value(column + TaskSolvedAt);
     if (!solvedAt.isNull())
         ++(solvedAt.toInt() == 1 ? day.firstTry : day.later);

@@ -74,6 +74,9 @@ struct ChartSpan {
     qint64 fromUtc, toUtc;
     // Counts the task of a task row (TaskRowsSql) in its day.
     void count(std::vector<DayTally> &days, const QSqlQuery &taskRow, int first = 0) const;
+    // The day of the chart that a task first attempted at `firstUtc`
+    // falls on; nullptr when none.
+    DayTally *dayOf(std::vector<DayTally> &days, qint64 firstUtc) const;
 };
 
 } // namespace quadrivo

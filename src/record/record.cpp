@@ -16,6 +16,10 @@
 #include <QTimeZone>
 #include <QUuid>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -101,6 +105,23 @@ void Record::close()
     open_ = recording_ = false;
 }
 
+void Record::makePrivate() const
+{
+    // The folder is the owner's alone, and so are the record and SQLite's
+    // files beside it, whatever the umask: the record is made empty with
+    // mode 0600 before SQLite opens it, and SQLite gives its -wal and -shm
+    // files the record's mode. Files of an older version are closed too.
+    const QByteArray folder = QFile::encodeName(QFileInfo(path_).absolutePath());
+    ::chmod(folder.constData(), 0700);
+    // A file that cannot be made or changed here is told by SQLite's own
+    // fault when it is opened.
+    const QByteArray file = QFile::encodeName(path_);
+    if (const int fd = ::open(file.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600); fd >= 0)
+        ::close(fd);
+    for (const char *part : {"", "-wal", "-shm", "-journal"})
+        ::chmod((file + part).constData(), 0600);
+}
+
 void Record::addConnection()
 {
     // The first connection loads the driver plug-in and SQLite itself.
@@ -127,6 +148,7 @@ bool Record::openStep()
                          .arg(quoted(path_));
             return false;
         }
+        makePrivate();
         addConnection();
         phase_ = Phase::File;
         return true;
@@ -192,6 +214,7 @@ bool Record::openFile()
             QFile::rename(path_ + QLatin1String(part), aside + QLatin1String(part));
         renamed_ = aside;
         fresh_ = true;
+        makePrivate();
         addConnection();
         db = QSqlDatabase::database(connection_, false);
         if (!db.open()) {

@@ -109,6 +109,7 @@ public:
 private:
     enum class Phase { Driver, File, Schema, Done };
 
+    void makePrivate() const;
     void addConnection();
     bool openFile();
     bool migrate();

@@ -17,9 +17,13 @@ namespace quadrivo::server {
 
 namespace {
 
-QString FailureSentence(ConnectFailure failure)
+QString FailureSentence(ConnectFailure failure, const QString &message = {})
 {
     switch (failure) {
+    case ConnectFailure::NoRootCertificate:
+    case ConnectFailure::NoTls:
+    case ConnectFailure::NotVerified:
+        return DistrustClause(failure, message) + QLatin1Char('.');
     case ConnectFailure::Unreachable:
         return QStringLiteral("Der Schulserver ist nicht erreichbar; „Aktualisieren“ versucht es wieder.");
     case ConnectFailure::NeedsPassword:
@@ -104,7 +108,7 @@ private:
         ConnectFailure failure;
         QString message;
         if (!Open(Name, *info_, user_, password_, &failure, &message)) {
-            emit source_->failed(request, FailureSentence(failure));
+            emit source_->failed(request, FailureSentence(failure, message));
             return false;
         }
         open_ = true;

@@ -1,6 +1,10 @@
 #include "server/classview.h"
 
 #include "record/figures.h"
+#include "server/connection.h"
+#include "server/schema.h"
+
+#include <QSqlDriver>
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -10,26 +14,62 @@ namespace quadrivo::server {
 
 namespace {
 
-// The server's tables, with an attempt's time as whole seconds since 1970.
-FigureSql ServerSql()
-{
-    FigureSql sql;
-    sql.answers = QStringLiteral("quadrivo.answers");
-    sql.epoch = QStringLiteral("CAST(EXTRACT(EPOCH FROM %1) AS bigint)");
-    return sql;
-}
-
-bool Run(QSqlQuery &q, QString *error)
-{
-    if (q.exec())
-        return true;
-    *error = q.lastError().text();
-    return false;
-}
-
 QString Text(const std::string &s)
 {
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+// Runs one of the schema's functions with `values` bound, in a transaction
+// of its own pinned to the catalog's search path (a pooler in transaction
+// mode keeps nothing of a session between transactions), and hands each
+// row to `row`; the statement is freed before the commit. False with
+// *error (the server's message).
+template <class Row>
+bool Read(QSqlDatabase &db, const QString &sql, const QVariantList &values, QString *error, Row row,
+          QString *state = nullptr)
+{
+    if (!db.transaction()) {
+        *error = db.lastError().text();
+        return false;
+    }
+    bool ok;
+    {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        // The values as literals: no prepared statement, which a pooler in
+        // transaction mode would not keep.
+        QString statement;
+        qsizetype next = 0;
+        for (const QChar c : sql)
+            if (c == QLatin1Char('?') && next < values.size())
+                statement += Literal(db, values[next++].toString());
+            else
+                statement += c;
+        // Nothing is called in a look-alike schema that someone else made.
+        ok = q.exec(QStringLiteral("SET LOCAL search_path = pg_catalog, pg_temp"))
+             && q.exec(QString::fromLatin1(SchemaIsOurs));
+        if (ok && q.next() && !q.value(0).toBool()) {
+            *error = QStringLiteral("Das Schema „quadrivo“ auf dem Schulserver stammt nicht von Quadrivo.");
+            q = QSqlQuery();
+            db.rollback();
+            return false;
+        }
+        ok = ok && q.exec(statement);
+        if (!ok) {
+            *error = q.lastError().text();
+            if (state)
+                *state = q.lastError().nativeErrorCode();
+        }
+        while (ok && q.next())
+            row(q);
+    }
+    if (ok && !db.commit()) {
+        *error = db.lastError().text();
+        ok = false;
+    }
+    if (!ok)
+        db.rollback();
+    return ok;
 }
 
 } // namespace
@@ -57,85 +97,58 @@ QString PeriodText(Period period, const QDate &today)
 
 std::optional<QStringList> TeacherClasses(QSqlDatabase &db, QString *error)
 {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT name FROM quadrivo.classes WHERE teacher = session_user ORDER BY name"));
-    if (!Run(q, error))
-        return std::nullopt;
     QStringList names;
-    while (q.next())
-        names << q.value(0).toString();
+    QString state;
+    if (!Read(db, QStringLiteral("SELECT name FROM quadrivo.teacher_classes()"), {}, error,
+              [&](const QSqlQuery &q) { names << q.value(0).toString(); }, &state))
+        // A role outside the teachers' group teaches no class.
+        return state == QLatin1String("42501") ? std::optional(QStringList()) : std::nullopt;
     return names;
 }
 
 std::optional<ClassFigures> LoadClass(QSqlDatabase &db, const QString &name, const QDate &first,
                                       const QDate &today, QString *error)
 {
-    // Every member (a pupil without answers too) with their latest answer
-    // of any time and their figures per topic, each pupil's grouped on its
-    // own: the index on (pupil, topic, task, at_utc) gives a pupil's
-    // attempts in the order they are grouped in, and the one on (pupil,
-    // at_utc) the latest at once.
-    FigureSql sql = ServerSql();
-    sql.where = QStringLiteral("pupil = m.pupil AND at_utc >= to_timestamp(?) AND at_utc < to_timestamp(?)");
-    sql.having = QStringLiteral("MIN(at_utc) >= to_timestamp(?)");
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    // The planner prices the row-level security of every row so high that
-    // it would compile the query first (JIT), which takes longer than
-    // running it.
-    if (!q.exec(QStringLiteral("SET jit = off"))) {
-        *error = q.lastError().text();
-        return std::nullopt;
-    }
-    q.prepare(QStringLiteral("SELECT m.pupil, CAST(EXTRACT(EPOCH FROM l.last) AS bigint), f.* "
-                             "FROM quadrivo.members m "
-                             "CROSS JOIN LATERAL (SELECT MAX(at_utc) AS last FROM quadrivo.answers a "
-                             "WHERE a.pupil = m.pupil) l "
-                             "LEFT JOIN LATERAL (%1) f ON true "
-                             "WHERE m.class = ? ORDER BY m.pupil, f.topic")
-                  .arg(TallySql(sql)));
+    // The server keeps each pupil's figures per topic and hour of the
+    // tasks' first attempts: the class's cost does not grow with how much
+    // one pupil sends.
     const qint64 from = first.startOfDay().toSecsSinceEpoch();
-    q.addBindValue(from - 24 * 3600);
-    q.addBindValue(today.addDays(1).startOfDay().toSecsSinceEpoch());
-    q.addBindValue(from);
-    q.addBindValue(name);
-    if (!Run(q, error))
-        return std::nullopt;
+    const qint64 to = today.addDays(1).startOfDay().toSecsSinceEpoch();
     ClassFigures figures{name.toStdString(), {}, std::vector<std::string>(ClassTopics().size())};
-    while (q.next()) {
-        const std::string pupil = q.value(0).toString().toStdString();
-        if (figures.pupils.empty() || figures.pupils.back().pupil != pupil) {
-            figures.pupils.push_back(NoFigures(pupil));
-            figures.pupils.back().last = q.value(1).toLongLong();
-        }
-        if (q.value(2).isNull())
-            continue; // no task in the period
-        const std::string topic = q.value(2).toString().toStdString();
+    const auto topicIndex = [](const std::string &topic) -> std::optional<std::size_t> {
         const auto topics = ClassTopics();
         for (std::size_t i = 0; i < topics.size(); ++i)
             if (topics[i]->id == topic)
-                ReadTally(q, 3, figures.pupils.back().topics[i]);
-    }
-    // The typical mistake named most often per topic in the period, by
-    // the class (what the row-level security lets the role read of it).
-    QSqlQuery m(db);
-    m.setForwardOnly(true);
-    m.prepare(QStringLiteral("SELECT topic, mistake, COUNT(*) AS n FROM quadrivo.answers "
-                             "WHERE pupil IN (SELECT pupil FROM quadrivo.members WHERE class = ?) AND mistake <> '' "
-                             "AND at_utc >= to_timestamp(?) AND at_utc < to_timestamp(?) "
-                             "GROUP BY topic, mistake ORDER BY topic, n DESC, mistake"));
-    m.addBindValue(name);
-    m.addBindValue(from);
-    m.addBindValue(today.addDays(1).startOfDay().toSecsSinceEpoch());
-    if (!Run(m, error))
+                return i;
         return std::nullopt;
-    while (m.next()) {
-        const std::string topic = m.value(0).toString().toStdString();
-        for (std::size_t i = 0; i < ClassTopics().size(); ++i)
-            if (ClassTopics()[i]->id == topic && figures.mistakes[i].empty())
-                figures.mistakes[i] = m.value(1).toString().toStdString();
-    }
+    };
+    const bool read = Read(
+        db,
+        QStringLiteral("SELECT * FROM quadrivo.class_figures(CAST(? AS pg_catalog.text), CAST(? AS bigint), "
+                       "CAST(? AS bigint))"),
+        {name, from, to}, error, [&](const QSqlQuery &q) {
+            const std::string pupil = q.value(0).toString().toStdString();
+            if (figures.pupils.empty() || figures.pupils.back().pupil != pupil) {
+                figures.pupils.push_back(NoFigures(pupil));
+                figures.pupils.back().last = q.value(1).toLongLong();
+            }
+            if (q.value(2).isNull())
+                return; // no task in the period
+            if (const auto i = topicIndex(q.value(2).toString().toStdString()))
+                ReadTally(q, 3, figures.pupils.back().topics[*i]);
+        });
+    if (!read)
+        return std::nullopt;
+    // The typical mistake named most often per topic in the period.
+    if (!Read(db,
+              QStringLiteral("SELECT topic, mistake FROM quadrivo.class_mistakes(CAST(? AS pg_catalog.text), "
+                             "CAST(? AS bigint), CAST(? AS bigint))"),
+              {name, from, to}, error, [&](const QSqlQuery &q) {
+                  const auto i = topicIndex(q.value(0).toString().toStdString());
+                  if (i && figures.mistakes[*i].empty())
+                      figures.mistakes[*i] = q.value(1).toString().toStdString();
+              }))
+        return std::nullopt;
     return figures;
 }
 
@@ -143,20 +156,21 @@ std::optional<std::vector<DayTally>> LoadDays(QSqlDatabase &db, const QString &p
                                               const QDate &today, QString *error)
 {
     const ChartSpan span(today);
-    FigureSql sql = ServerSql();
-    sql.where = QStringLiteral("pupil = ? AND topic = ? AND at_utc >= to_timestamp(?) AND at_utc < to_timestamp(?)");
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    q.prepare(TaskRowsSql(sql));
-    q.addBindValue(pupil);
-    q.addBindValue(Text(topic));
-    q.addBindValue(span.fromUtc);
-    q.addBindValue(span.toUtc);
-    if (!Run(q, error))
-        return std::nullopt;
     std::vector<DayTally> days(ChartDays);
-    while (q.next())
-        span.count(days, q);
+    const bool read = Read(
+        db,
+        QStringLiteral("SELECT hour_utc, first_try, later, not_solved, revealed FROM quadrivo.pupil_days("
+                       "CAST(? AS pg_catalog.text), CAST(? AS pg_catalog.text), CAST(? AS bigint), CAST(? AS bigint))"),
+        {pupil, Text(topic), span.fromUtc, span.toUtc}, error, [&](const QSqlQuery &q) {
+            if (DayTally *day = span.dayOf(days, q.value(0).toLongLong())) {
+                day->firstTry += q.value(1).toInt();
+                day->later += q.value(2).toInt();
+                day->notSolved += q.value(3).toInt();
+                day->revealed += q.value(4).toInt();
+            }
+        });
+    if (!read)
+        return std::nullopt;
     return days;
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 // What a teacher reads of the school server: the classes the role teaches,
 // a class's figures in a period and one pupil's chart of a topic. Each is
-// one grouped query that runs on the server, counted by the definitions of
-// the learner's record (record/figures.h); row-level security decides what
-// a role sees, so a role that teaches no class gets no class, and a class
-// that is not the role's has no pupils.
+// a call of one of the schema's functions (server/schema.h), which read the
+// figures the server keeps as answers arrive, counted by the definitions of
+// the learner's record (record/figures.h), and return only what the caller
+// may know: a role that teaches no class gets no class, and a class that is
+// not the role's has no pupils. A period's days are whole hours since 1970,
+// so local days of a time zone a whole number of hours from UTC are exact.
+// The window and a command-line report both read through these.
 
 #include "core/classfigures.h"
 #include "core/progress.h"

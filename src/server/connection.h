@@ -11,9 +11,17 @@
 // readable by other users. Passwords come from libpq's own ways (~/.pgpass,
 // Kerberos, peer) or from the login dialog, and are kept in memory only.
 //
-// A connection goes through Qt SQL's PostgreSQL driver; libpq itself only
-// reads the string and, when a connection fails, tells why (no answer, a
-// password wanted, the login refused).
+// Over TCP a string must have the server prove who it is before any
+// password goes to it: sslmode=verify-full or verify-ca (the root
+// certificate from sslrootcert, PGSSLROOTCERT or ~/.postgresql/root.crt),
+// or gssencmode=require (Kerberos); a Unix socket needs neither. A service
+// name (service=, PGSERVICE) is refused: its file is not checked here.
+//
+// A connection goes through Qt SQL's PostgreSQL driver, which gets the
+// user name and the password whole, and is pinned to the search path
+// pg_catalog, pg_temp; libpq itself only reads the string and, when a
+// connection fails, tells why (no answer, no TLS, a certificate that cannot
+// be verified, a password wanted, the login refused).
 
 #include <QSqlDatabase>
 #include <QString>
@@ -37,10 +45,19 @@ public:
     QString value(const char *keyword) const;
     // The role to log in as: the string's user, else the login name.
     QString user() const;
+    // Whether it reaches the server over TCP (not a Unix socket).
+    bool overTcp() const;
+    // The root certificate file libpq checks the server's certificate
+    // against; empty when the string does not verify one.
+    QString rootCertificate() const;
     // The string for libpq again, with a connect timeout and the program's
     // name added where the string gives none, and `user` and `password`
     // (when not empty) in place of the string's own.
     QString text(const QString &user = {}, const QString &password = {}) const;
+    // The same for Qt's driver, which gets the user and the password apart
+    // (its options cannot carry every character): without the user when
+    // one is given.
+    QString driverOptions(bool withoutUser) const;
 
 private:
     std::vector<std::pair<QString, QString>> options_;
@@ -65,13 +82,27 @@ enum class ConnectFailure {
     Refused,       // the server refused the login: a wrong password, an unknown role ...
     Busy,          // the server has no connection left, or is starting or stopping
     NoDriver,      // Qt SQL's PostgreSQL driver (libqt6sql6-psql) is not installed
+    NoRootCertificate, // the root certificate file is missing or unreadable (*message: its path)
+    NoTls,         // the server offers no TLS
+    NotVerified,   // the server's certificate does not verify against the root certificate
 };
 
-// Opens the Qt SQL connection `name` (PostgreSQL) in the calling thread.
-// On failure the connection is removed again and *failure says why; when
+// Why the server was not trusted (NoRootCertificate, NoTls, NotVerified),
+// in German, for the start of a sentence: «Die Datei „…“ mit dem
+// Stammzertifikat …», `detail` being the file's path; empty for any other
+// failure.
+QString DistrustClause(ConnectFailure failure, const QString &detail);
+
+// Opens the Qt SQL connection `name` (PostgreSQL) in the calling thread,
+// pinned to the search path pg_catalog, pg_temp. On failure the connection is removed again and *failure says why; when
 // `cancelled` says so by then, it does not wait to find out why.
 bool Open(const QString &name, const Conninfo &info, const QString &user, const QString &password,
           ConnectFailure *failure, QString *message, const std::function<bool()> &cancelled = {});
+
+// A text as an SQL literal for the connection behind `db` (libpq's own
+// escaping), so that a statement needs no server-side prepared statement,
+// which a pooler in transaction mode would lose between transactions.
+QString Literal(const QSqlDatabase &db, const QString &text);
 
 // The socket of an open connection, for a watchdog that cuts it; -1 if none.
 int SocketOf(const QSqlDatabase &db);

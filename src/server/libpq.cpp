@@ -43,7 +43,8 @@ Loaded load()
                  & bind(library, "PQerrorMessage", f.PQerrorMessage, &l.why)
                  & bind(library, "PQconnectionNeedsPassword", f.PQconnectionNeedsPassword, &l.why)
                  & bind(library, "PQping", f.PQping, &l.why)
-                 & bind(library, "PQfinish", f.PQfinish, &l.why);
+                 & bind(library, "PQfinish", f.PQfinish, &l.why)
+                 & bind(library, "PQescapeLiteral", f.PQescapeLiteral, &l.why);
     return l;
 }
 

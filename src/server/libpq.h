@@ -26,6 +26,7 @@ struct Libpq {
     decltype(&::PQconnectionNeedsPassword) PQconnectionNeedsPassword;
     decltype(&::PQping) PQping;
     decltype(&::PQfinish) PQfinish;
+    decltype(&::PQescapeLiteral) PQescapeLiteral;
 };
 
 // libpq, loaded at the first call and kept; nullptr, with *why saying why

@@ -3,18 +3,33 @@
 // up itself (quadrivo --server CONNINFO --server-setup, run by the
 // database's owner) and brings up to date step by step, and the classes.
 //
-//   quadrivo.schema_version (version)       one row: the schema's version
-//   quadrivo.answers (id uuid, pupil, at_utc, topic, outcome, seconds,
-//                     task, attempt, received_utc)
-//                                            every pupil's attempts; pupil is
-//                                            the role that sent it (session_user)
-//   quadrivo.classes (name, teacher)         a class and the role teaching it
-//   quadrivo.members (class, pupil)          the pupils of each class
+//   quadrivo.schema_version (version)   one row: the schema's version
+//   quadrivo.settings (answers_per_hour) one row: a pupil's quota
+//   quadrivo.topics (id)                the topics an answer may name, filled
+//                                       from the program's list by every set-up
+//   quadrivo.people (id, role_name, role_oid, cluster, left_utc, last_utc, ...)
+//                                       the stable identity of each login role
+//                                       that sent an answer, teaches or learns;
+//                                       a role dropped and made anew under the
+//                                       same name is a new person
+//   quadrivo.answers (pupil, id, at_utc, topic, outcome, seconds, task,
+//                     attempt, mistake, received_utc)
+//                                       every pupil's attempts, keyed by
+//                                       (pupil, id); pupil is the sender's person
+//   quadrivo.tasks, quadrivo.tallies, quadrivo.mistake_tallies
+//                                       what a teacher's view reads: each task's
+//                                       state, and per pupil, topic and hour of
+//                                       the tasks' first attempts their figures,
+//                                       kept up to date by a trigger as answers
+//                                       arrive
+//   quadrivo.classes (name, teacher), quadrivo.members (class, pupil)
 //
-// Row-level security decides who reads what: a pupil inserts only rows of
-// their own and reads only those; a teacher reads the answers of the
-// pupils of their own classes, those classes and their members; nobody but
-// the owner updates or deletes. There is no SECURITY DEFINER function.
+// Nobody but the owner reads a table: pupils insert answers and read the
+// version; every other read goes through a SECURITY DEFINER function owned
+// by the NOLOGIN role <database>_definer, with a fixed search path, executable
+// only by the roles that need it, returning only what the caller may know.
+// The group roles <database>_pupils and <database>_teachers hold the
+// database's CONNECT and those rights (docs/DESIGN.md has the table).
 
 #include <QSqlDatabase>
 #include <QString>
@@ -23,24 +38,47 @@
 namespace quadrivo::server {
 
 // The schema this program writes to.
-constexpr int ServerSchemaVersion = 3;
+constexpr int ServerSchemaVersion = 4;
+
+// The path every session the program opens is pinned to: nothing a user
+// can create is looked up first.
+extern const char *const PinnedSearchPath;
+
+// The topic ids an answer may name: every topic of this program that is not
+// a demonstration (demonstrations record nothing).
+QStringList ProgramTopics();
 
 // Creates the schema or brings it to ServerSchemaVersion, in one
-// transaction; running it again changes nothing. *report says what was
-// done (one English line); false with *error when it failed or the schema
-// is newer than this program.
+// transaction, and enters `topics` (the program's, unless given) into
+// quadrivo.topics; running it again changes nothing. Refuses (false with
+// *error, one English line that says what to do) a superuser, a role that
+// does not own the database, a database where others may create objects in
+// a schema, missing group roles, a schema "quadrivo" not made by the
+// program, or one newer than this program. *report says what was done.
 bool SetUpSchema(QSqlDatabase &db, QString *report, QString *error);
+bool SetUpSchema(QSqlDatabase &db, const QStringList &topics, QString *report, QString *error);
 
 // Adds the class `name` with its teacher, or gives it a new teacher; when
 // `pupils` is given (setPupils), its members become exactly these. Every
-// role must exist. One transaction.
+// role must exist. The teacher joins <database>_teachers. One transaction.
 bool SetClass(QSqlDatabase &db, const QString &name, const QString &teacher, bool setPupils,
               const QStringList &pupils, QString *report, QString *error);
 
-// The SQL a pupil's program sends with every answer (bound: id, the time
-// in seconds since 1970, topic, outcome, seconds, task, attempt, mistake).
-extern const char *const InsertAnswer;
+// Whether the schema "quadrivo" of this database is the program's: owned by
+// the database's owner, every table too and under row-level security, every
+// function the owner's or <database>_definer's. One row, one boolean;
+// false, or no row, when not.
+extern const char *const SchemaIsOurs;
+
+// The SQL a pupil's program sends with a batch of answers: %1 stands for
+// the rows, each AnswerValues with %1 to %8 the literals of id, the time in
+// seconds since 1970, topic, outcome, seconds, task, attempt and mistake.
+extern const char *const InsertAnswers;
+extern const char *const AnswerValues;
 // The query that reads the version of the schema.
 extern const char *const ReadVersion;
+// The SQLSTATE of an answer over the pupil's quota of the hour: it is kept
+// and sent later.
+extern const char *const QuotaState;
 
 } // namespace quadrivo::server

@@ -64,6 +64,22 @@ QString SenderState::fault() const
     case Kind::RecordGone:
         return QStringLiteral("Der Lernstand lässt sich nicht lesen, darum überträgt Quadrivo vorerst nichts an "
                               "den Schulserver.");
+    case Kind::NoRootCertificate:
+        return DistrustClause(ConnectFailure::NoRootCertificate, detail)
+               + QStringLiteral("; die Antworten bleiben gespeichert und werden übertragen, sobald sie da ist.");
+    case Kind::NoTls:
+        return DistrustClause(ConnectFailure::NoTls, detail)
+               + QStringLiteral(" und keine Antwort; die Antworten bleiben gespeichert.");
+    case Kind::NotVerified:
+        return DistrustClause(ConnectFailure::NotVerified, detail)
+               + QStringLiteral(" und keine Antwort; die Antworten bleiben gespeichert.");
+    case Kind::ForeignSchema:
+        return QStringLiteral("Das Schema „quadrivo“ auf dem Schulserver stammt nicht von Quadrivo, darum "
+                              "bekommt es keine Antworten; sie bleiben gespeichert.");
+    case Kind::Quota:
+        return QStringLiteral("Der Schulserver nimmt in dieser Stunde keine weiteren Antworten von %1 an; sie "
+                              "bleiben gespeichert und werden später übertragen.")
+            .arg(name);
     }
     return {};
 }
@@ -114,6 +130,21 @@ QString SenderState::line() const
         break;
     case Kind::RecordGone:
         reason = QStringLiteral("Lernstand nicht lesbar.");
+        break;
+    case Kind::NoRootCertificate:
+        reason = QStringLiteral("Stammzertifikat des Schulservers fehlt.");
+        break;
+    case Kind::NoTls:
+        reason = QStringLiteral("Schulserver ohne Verschlüsselung.");
+        break;
+    case Kind::NotVerified:
+        reason = QStringLiteral("Schulserver nicht als echt bestätigt.");
+        break;
+    case Kind::ForeignSchema:
+        reason = QStringLiteral("Schema auf dem Schulserver nicht von Quadrivo.");
+        break;
+    case Kind::Quota:
+        reason = QStringLiteral("Schulserver nimmt in dieser Stunde nichts mehr an.");
         break;
     }
     QStringList parts;
@@ -338,11 +369,17 @@ private:
         const QString state = error.nativeErrorCode();
         return !Broken(server()) && !dog.fired() && (startsWith(state, "22") || startsWith(state, "23"));
     }
+    bool overQuota(const QSqlError &error) const
+    {
+        return !Broken(server()) && !dog.fired() && error.nativeErrorCode() == QLatin1String(QuotaState);
+    }
     Kind kindOfError(const QSqlError &error) const
     {
         const QString state = error.nativeErrorCode();
         if (dog.fired() || state == QLatin1String("57014"))
             return Kind::Silent;
+        if (state == QLatin1String(QuotaState))
+            return Kind::Quota;
         if (state == QLatin1String("42501"))
             return Kind::NotAllowed;
         return Kind::Unreachable;
@@ -351,18 +388,41 @@ private:
     // sender stops.
     bool send(const std::vector<StoredAnswer> &rows);
     bool sendOneByOne(const std::vector<StoredAnswer> &rows);
-    bool insert(QSqlQuery &q, const StoredAnswer &row)
+    // Begins a transaction pinned to the catalog's search path and the
+    // statement timeout, which a pooler in transaction mode would not keep
+    // from one transaction to the next.
+    bool begin(QSqlError *error)
     {
-        q.bindValue(0, row.uuid);
-        q.bindValue(1, double(row.atUtc));
-        q.bindValue(2, row.topic);
-        q.bindValue(3, row.outcome);
-        q.bindValue(4, row.seconds);
-        q.bindValue(5, row.task);
-        q.bindValue(6, row.attempt);
-        q.bindValue(7, row.mistake);
-        Watched w(dog, server(), timing_.watchdogMs);
-        return q.exec();
+        QSqlDatabase db = server();
+        Watched w(dog, db, timing_.watchdogMs);
+        if (!db.transaction()) {
+            *error = db.lastError();
+            return false;
+        }
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("SET LOCAL search_path = %1").arg(QLatin1String(PinnedSearchPath)))
+            || !q.exec(QStringLiteral("SET LOCAL statement_timeout = %1").arg(timing_.statementTimeoutMs))) {
+            *error = q.lastError();
+            return false;
+        }
+        return true;
+    }
+    // Sends rows in one statement, their values as literals: no prepared
+    // statement, which a pooler in transaction mode would not keep.
+    bool insert(QSqlQuery &q, const StoredAnswer *rows, std::size_t count)
+    {
+        const QSqlDatabase db = server();
+        QStringList values;
+        for (std::size_t i = 0; i < count; ++i) {
+            const StoredAnswer &row = rows[i];
+            values << QString::fromLatin1(AnswerValues)
+                          .arg(Literal(db, row.uuid), Literal(db, QString::number(row.atUtc)), Literal(db, row.topic),
+                               Literal(db, row.outcome), Literal(db, QString::number(row.seconds, 'g', 17)),
+                               Literal(db, row.task), Literal(db, QString::number(row.attempt)),
+                               Literal(db, row.mistake));
+        }
+        Watched w(dog, db, timing_.watchdogMs);
+        return q.exec(QString::fromLatin1(InsertAnswers).arg(values.join(QStringLiteral(", "))));
     }
 
     Sender *owner_;
@@ -459,16 +519,36 @@ bool SenderWorker::connectServer()
             final_ = Kind::NoDriver;
             report(*final_);
             break;
+        case ConnectFailure::NoRootCertificate:
+            state_.detail = message;
+            retryLater(Kind::NoRootCertificate);
+            break;
+        case ConnectFailure::NoTls:
+            retryLater(Kind::NoTls);
+            break;
+        case ConnectFailure::NotVerified:
+            retryLater(Kind::NotVerified);
+            break;
         }
         return false;
     }
     connected_ = true;
     QSqlQuery q(server());
     bool ok = false;
+    bool ours = true;
     {
         Watched w(dog, server(), timing_.watchdogMs);
         ok = q.exec(QStringLiteral("SET statement_timeout = %1").arg(timing_.statementTimeoutMs));
-        ok = ok && q.exec(QString::fromLatin1(ReadVersion));
+        // A look-alike schema someone else made gets no answer.
+        ok = ok && q.exec(QString::fromLatin1(SchemaIsOurs));
+        ours = ok && (!q.next() || q.value(0).toBool());
+        ok = ok && ours && q.exec(QString::fromLatin1(ReadVersion));
+    }
+    if (!ours) {
+        q = QSqlQuery();
+        disconnectServer();
+        retryLater(Kind::ForeignSchema);
+        return false;
     }
     if (!ok) {
         const QSqlError error = q.lastError();
@@ -504,27 +584,14 @@ bool SenderWorker::send(const std::vector<StoredAnswer> &rows)
     bool refusedRow = false;
     {
         QSqlDatabase db = server();
-        {
-            Watched w(dog, db, timing_.watchdogMs);
-            if (!db.transaction())
-                error = db.lastError();
-        }
-        if (!error.isValid()) {
+        if (begin(&error)) {
             QSqlQuery q(db);
-            bool ok;
-            {
-                Watched w(dog, db, timing_.watchdogMs);
-                ok = q.prepare(QString::fromLatin1(InsertAnswer));
-            }
-            for (std::size_t i = 0; ok && i < rows.size(); ++i)
-                ok = insert(q, rows[i]);
-            if (!ok) {
+            if (!insert(q, rows.data(), rows.size())) {
                 error = q.lastError();
-                refusedRow = refusedByRules(error);
+                refusedRow = refusedByRules(error) || overQuota(error);
             }
+            q = QSqlQuery();
             if (refusedRow) {
-                // Before the statement is freed, which an aborted
-                // transaction would refuse.
                 Watched w(dog, db, timing_.watchdogMs);
                 db.rollback();
             }
@@ -550,35 +617,70 @@ bool SenderWorker::send(const std::vector<StoredAnswer> &rows)
     return !stopping();
 }
 
-// A batch the server refused because of a row: each row on its own, so
-// that the refused ones are found and kept locally, and the others sent.
+// A batch the server refused because of a row: each row on its own, in one
+// transaction with a savepoint before each, so that the refused ones are
+// found and kept locally and the others sent; the rows over the pupil's
+// quota of the hour wait for a later try.
 bool SenderWorker::sendOneByOne(const std::vector<StoredAnswer> &rows)
 {
     std::vector<qint64> confirmed, refused;
     QSqlError lostWith;
-    {
-        QSqlQuery q(server());
-        {
-            Watched w(dog, server(), timing_.watchdogMs);
-            q.prepare(QString::fromLatin1(InsertAnswer));
-        }
-        for (const StoredAnswer &row : rows) {
-            if (insert(q, row))
-                confirmed.push_back(row.row);
-            else if (refusedByRules(q.lastError()))
-                refused.push_back(row.row);
-            else {
-                lostWith = q.lastError();
+    bool quota = false;
+    QSqlDatabase db = server();
+    if (begin(&lostWith)) {
+        QSqlQuery q(db), mark(db);
+        bool ok = true;
+        for (std::size_t i = 0; ok && i < rows.size(); ++i) {
+            const StoredAnswer &row = rows[i];
+            {
+                Watched w(dog, db, timing_.watchdogMs);
+                ok = mark.exec(QStringLiteral("SAVEPOINT answer"));
+            }
+            if (!ok) {
+                lostWith = mark.lastError();
                 break;
             }
+            if (insert(q, &row, 1)) {
+                confirmed.push_back(row.row);
+                continue;
+            }
+            const QSqlError error = q.lastError();
+            quota = overQuota(error);
+            if (!quota && !refusedByRules(error)) {
+                lostWith = error;
+                break;
+            }
+            {
+                Watched w(dog, db, timing_.watchdogMs);
+                ok = mark.exec(QStringLiteral("ROLLBACK TO SAVEPOINT answer"));
+            }
+            if (!ok) {
+                lostWith = mark.lastError();
+                break;
+            }
+            if (quota)
+                break;
+            refused.push_back(row.row);
         }
+        q = QSqlQuery();
+        mark = QSqlQuery();
+        if (!lostWith.isValid()) {
+            Watched w(dog, db, timing_.watchdogMs);
+            if (!db.commit())
+                lostWith = db.lastError();
+        }
+    }
+    if (lostWith.isValid()) {
+        lost(kindOfError(lostWith));
+        return false;
     }
     // What the server answered for is marked, whatever came after.
     local_->markSent(confirmed);
     local_->markSent(refused, Record::Sent::Refused);
     state_.refused += int(refused.size());
-    if (lostWith.isValid()) {
-        lost(kindOfError(lostWith));
+    if (quota) {
+        state_.waiting = local_->waitingCount();
+        retryLater(Kind::Quota);
         return false;
     }
     return !stopping();

@@ -6,7 +6,8 @@
 // connections to the local file and to the server, so that the windows
 // never wait for the network. It reads the answers the server does not
 // have yet, oldest first, and sends them in batches: each batch is one
-// transaction of INSERT ... ON CONFLICT (id) DO NOTHING, and only after
+// transaction of INSERT ... ON CONFLICT DO NOTHING (the server's key is the
+// pupil and the answer's id), pinned to the catalog's search path, and only after
 // the server's commit has returned are its rows marked as confirmed in the
 // local file. A batch that was committed but not marked (the program or
 // the connection died in between) is sent again and the server keeps its
@@ -55,11 +56,17 @@ struct SenderState {
         NotAllowed,  // the server does not take this role's answers; tried again later
         RecordGone,  // the local record cannot be read
         NoDriver,    // Qt SQL's PostgreSQL driver is missing; not tried again in this run
+        NoRootCertificate, // the school's root certificate file is missing; tried again later
+        NoTls,       // the server offers no TLS; tried again later
+        NotVerified, // the server does not prove it is the school's; tried again later
+        ForeignSchema, // a schema "quadrivo" that is not the program's; tried again later
+        Quota,       // the pupil's quota of the hour is used up; tried again later
     };
     Kind kind = Kind::Starting;
     int waiting = -1;  // answers the server does not have yet; -1 not known
     int refused = 0;   // answers the server refused in this run (kept locally)
     QString user;      // the role it logs in as
+    QString detail;    // NoRootCertificate: the file's path
 
     // Why it cannot send, in one German sentence; empty when nothing stops it.
     QString fault() const;

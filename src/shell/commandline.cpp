@@ -73,7 +73,18 @@ QString ConnectFailureLine(server::ConnectFailure failure, const QString &messag
         return QStringLiteral("the server wants a password for '%1': put it in ~/.pgpass (mode 0600).")
             .arg(info.user());
     case server::ConnectFailure::Refused:
-        return QStringLiteral("the server refused the login: %1").arg(message);
+        return QStringLiteral("the server refused the login as '%1' (wrong password or unknown name): %2")
+            .arg(info.user(), message);
+    case server::ConnectFailure::NoRootCertificate:
+        return QStringLiteral("the root certificate file '%1' that the server's certificate is checked "
+                              "against is missing or cannot be read.")
+            .arg(message);
+    case server::ConnectFailure::NoTls:
+        return QStringLiteral("the server at that address offers no TLS (ssl = on in its postgresql.conf); no "
+                              "password was sent.");
+    case server::ConnectFailure::NotVerified:
+        return QStringLiteral("the server at that address shows a certificate that does not verify against the "
+                              "root certificate; no password was sent.");
     case server::ConnectFailure::NoDriver:
         break;
     }
@@ -164,9 +175,11 @@ int MakeWorksheet(const QCommandLineParser &parser, const WorksheetOptions &o, c
 struct ServerOptions {
     QCommandLineOption server{QStringLiteral("server"),
                               QStringLiteral("Send the record to the school server of the libpq connection "
-                                             "string <conninfo> (default: $QUADRIVO_SERVER, else "
+                                             "string <conninfo>, e.g. \"host=schule.example dbname=quadrivo "
+                                             "sslmode=verify-full\" (default: $QUADRIVO_SERVER, else "
                                              "Schulserver/Verbindung in /etc/xdg/Quadrivo/Quadrivo.conf). "
-                                             "It must hold no password."),
+                                             "It must hold no password; over TCP it needs sslmode=verify-full "
+                                             "(or verify-ca, or gssencmode=require)."),
                               QStringLiteral("conninfo")};
     QCommandLineOption setup{QStringLiteral("server-setup"),
                              QStringLiteral("Set up or upgrade the schema 'quadrivo' on the --server, as the "

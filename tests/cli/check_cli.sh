@@ -122,8 +122,11 @@ sheet_fails "^quadrivo: --period takes 7, 28 or year, not '14'\.\$" "$report" \
     --class-report 9a --period 14 --output "$report"
 XDG_CONFIG_DIRS=$sheets/none QUADRIVO_SERVER='' sheet_fails "^quadrivo: --class-report needs --server CONNINFO\.\$" \
     "$report" --class-report 9a --output "$report"
+# (The root certificate is only looked for: nothing answers there.)
+printf 'x\n' > "$sheets/schule-ca.pem"
 sheet_fails "^quadrivo: the server does not answer: " "$report" \
-    --server 'host=127.0.0.1 port=1 dbname=quadrivo connect_timeout=5' --class-report 9a --output "$report"
+    --server "host=127.0.0.1 port=1 dbname=quadrivo connect_timeout=5 sslmode=verify-full sslrootcert=$sheets/schule-ca.pem" \
+    --class-report 9a --output "$report"
 sheet_fails "^quadrivo: --worksheet and --class-report are two runs\.\$" "$report" \
     --worksheet klasse8.geraden --class-report 9a --output "$report"
 check 1 '' "^quadrivo: --period belongs to --class-report\.\$" --period 7
@@ -134,7 +137,8 @@ password="^quadrivo: (--server|QUADRIVO_SERVER): the connection string contains 
 check 1 '' "$password" --server 'host=schule.example password=geheim'
 check 1 '' "$password" --server 'postgresql://anna:geheim@schule.example/quadrivo'
 QUADRIVO_SERVER='dbname=quadrivo password=geheim' check 1 '' "$password"
-check 1 '' "^quadrivo: --server: the connection string cannot be read: " --server 'host'
+check 1 '' "^quadrivo: --server: the connection string cannot be read " --server 'host'
+check 1 '' "^quadrivo: --server: over TCP the connection string needs sslmode=verify-full" --server 'host=schule.example sslmode=require'
 check 1 '' "^quadrivo: --server-setup needs --server CONNINFO\.\$" --server-setup
 check 1 '' "^quadrivo: --server-class needs --teacher ROLE\.\$" --server 'dbname=x' --server-class 9b
 check 1 '' "^quadrivo: --teacher belongs to --server-class\.\$" --teacher frau_meier

@@ -19,6 +19,7 @@
 #include <memory>
 #include <set>
 #include <sys/mount.h>
+#include <sys/stat.h>
 
 using namespace quadrivo;
 
@@ -705,4 +706,41 @@ TEST(RecordFaults, DamagedFileIsKeptAsideAndNewerSchemaLeftAlone)
                                             "Lauf keinen Lernstand.")
                                  .arg(path));
     EXPECT_EQ(contents(path), before);
+}
+
+// Under the usual umask 022 the record's folder is its user's alone, and
+// the record, SQLite's -wal and -shm beside it and an export are 0600, so
+// that another user of the machine reads no answer and no waiting id; a
+// record an older version left readable is closed when it is opened.
+TEST(RecordFiles, ArePrivateWhateverTheUmask)
+{
+    const mode_t before = ::umask(022);
+    QTemporaryDir tmp;
+    const QString dir = tmp.filePath(QStringLiteral("daten"));
+    const QString path = dir + QStringLiteral("/lernstand.sqlite");
+    const auto mode = [](const QString &file) {
+        struct stat info;
+        return ::stat(QFile::encodeName(file).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+    };
+    {
+        Record r(path);
+        ASSERT_TRUE(r.open());
+        ASSERT_TRUE(r.add(answer("klasse8.geraden")));
+        EXPECT_EQ(mode(dir), 0700);
+        for (const char *part : {"", "-wal", "-shm"})
+            EXPECT_EQ(mode(path + QLatin1String(part)), 0600) << part;
+        QString error;
+        const QString exported = tmp.filePath(QStringLiteral("lernstand.csv"));
+        ASSERT_TRUE(r.exportCsv(exported, &error)) << error.toStdString();
+        EXPECT_EQ(mode(exported), 0600);
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0644), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(dir).constData(), 0755), 0);
+    {
+        Record r(path);
+        ASSERT_TRUE(r.open());
+        EXPECT_EQ(mode(path), 0600);
+        EXPECT_EQ(mode(dir), 0700);
+    }
+    ::umask(before);
 }

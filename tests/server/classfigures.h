@@ -71,14 +71,15 @@ inline std::vector<DatedAnswer> SchoolAnswers(const QDate &today, int tasksPerPu
     return answers;
 }
 
-// Sends them to the server as its owner, who names the pupil.
+// Sends them to the server as its owner, who names the pupil's person.
 inline bool StoreAnswers(const TestCluster &cluster, const std::vector<DatedAnswer> &answers)
 {
     QString sql = QStringLiteral("INSERT INTO quadrivo.answers (id, pupil, at_utc, topic, outcome, seconds, task, "
                                  "attempt, mistake) VALUES ");
     for (std::size_t i = 0; i < answers.size(); ++i) {
         const DatedAnswer &a = answers[i];
-        sql += QStringLiteral("%1(gen_random_uuid(), '%2', to_timestamp(%3), '%4', '%5', %6, '%7', %8, '%9')")
+        sql += QStringLiteral("%1(gen_random_uuid(), quadrivo.identify('%2', true), to_timestamp(%3), '%4', '%5', %6, "
+                              "'%7', %8, '%9')")
                    .arg(i ? QStringLiteral(",") : QString(), QString::fromStdString(a.pupil))
                    .arg(a.atUtc)
                    .arg(QString::fromStdString(a.topic), QString::fromStdString(a.outcome))

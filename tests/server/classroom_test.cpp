@@ -40,7 +40,8 @@ std::set<QString> ServerIds(const char *pupil)
 {
     std::set<QString> ids;
     const QString out = OwnerSays(
-        QStringLiteral("SELECT id FROM quadrivo.answers WHERE pupil = '%1'").arg(QLatin1String(pupil)));
+        QStringLiteral("SELECT id FROM quadrivo.answers WHERE pupil = "
+                       "(SELECT id FROM quadrivo.people WHERE role_name = '%1' AND left_utc IS NULL)").arg(QLatin1String(pupil)));
     for (const QString &id : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         ids.insert(id.trimmed());
     return ids;
@@ -169,8 +170,8 @@ TEST_F(Classroom, WithoutARecordNothingIsSent)
 TEST_F(Classroom, TheLoginDialogAsksOnceAndItsPasswordSends)
 {
     ASSERT_EQ(cluster->superuserPsql(QStringLiteral("DROP ROLE IF EXISTS carla; "
-                                                    "CREATE ROLE carla LOGIN PASSWORD 'Sonne-2027'; "
-                                                    "GRANT CONNECT ON DATABASE quadrivo TO carla"))
+                                                    "CREATE ROLE carla LOGIN PASSWORD 'Son;ne 2027' "
+                                                    "IN ROLE quadrivo_pupils"))
                   .exitCode,
               0);
     QTemporaryDir home;
@@ -185,7 +186,9 @@ TEST_F(Classroom, TheLoginDialogAsksOnceAndItsPasswordSends)
     ASSERT_TRUE(user && password);
     EXPECT_EQ(user->text(), QStringLiteral("carla"));
     EXPECT_EQ(password->echoMode(), QLineEdit::Password);
-    QTest::keyClicks(password, QStringLiteral("Sonne-2027"));
+    // A ';' and a blank, which the driver's options would have turned into
+    // something else, reach the server whole.
+    QTest::keyClicks(password, QStringLiteral("Son;ne 2027"));
     QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("Anmelden")), Qt::LeftButton);
     EXPECT_TRUE(password->text().isEmpty());
     ASSERT_TRUE(QTest::qWaitFor([&] { return ServerIds("carla").size() == 3; }, 10000));

@@ -106,12 +106,12 @@ TEST_F(ClassView, EachTeacherSeesTheirOwnClassOnly)
     struct Case {
         const char *role;
         QStringList classes;
-        const char *other; // a class the role does not teach ...
-        std::vector<std::string> seen; // ... of which it sees only its own row, if any
-    } cases[] = {{"lehrer", {"9a"}, "9b", {}},
-                 {"lehrerin", {"9b"}, "9a", {}},
-                 {"anna", {}, "9a", {"anna"}},
-                 {"eve", {}, "9b", {}}};
+        const char *other; // a class the role does not teach, of which it sees nothing:
+        bool refused;      // the server refuses a role outside the teachers' group
+    } cases[] = {{"lehrer", {"9a"}, "9b", false},
+                 {"lehrerin", {"9b"}, "9a", false},
+                 {"anna", {}, "9a", true},
+                 {"eve", {}, "9b", true}};
     for (const Case &c : cases) {
         QSqlDatabase db = as(QLatin1String(c.role));
         QString error;
@@ -119,11 +119,13 @@ TEST_F(ClassView, EachTeacherSeesTheirOwnClassOnly)
         ASSERT_TRUE(classes) << error.toStdString();
         EXPECT_EQ(*classes, c.classes) << c.role;
         const auto other = server::LoadClass(db, QLatin1String(c.other), today.addDays(-100), today, &error);
+        if (c.refused) {
+            EXPECT_FALSE(other) << c.role;
+            EXPECT_TRUE(error.contains(QLatin1String("42501"))) << error.toStdString();
+            continue;
+        }
         ASSERT_TRUE(other) << error.toStdString();
-        std::vector<std::string> seen;
-        for (const PupilFigures &p : other->pupils)
-            seen.push_back(p.pupil);
-        EXPECT_EQ(seen, c.seen) << c.role << " in " << c.other;
+        EXPECT_TRUE(other->pupils.empty()) << c.role << " in " << c.other;
     }
 }
 
@@ -179,11 +181,11 @@ TEST_F(ClassView, TheClassesMostFrequentMistakePerTopic)
     // anna twice and ben once in 9a; dora of 9b five times, which is not 9a's.
     const auto r = cluster->psql(QLatin1String(TestCluster::DatabaseOwner),
                                  QStringLiteral("INSERT INTO quadrivo.answers (id, pupil, at_utc, topic, outcome, seconds, "
-                                                "task, attempt, mistake) SELECT gen_random_uuid(), p, now() - interval "
+                                                "task, attempt, mistake) SELECT gen_random_uuid(), quadrivo.identify(CAST(p AS name), true), now() - interval "
                                                 "'1 day', 'klasse8.geraden', 'wrong', 5, 'fehler-' || p || n, 1, m FROM "
                                                 "(VALUES ('anna', 'lines.slope-sign'), ('anna', 'lines.slope-sign'), "
                                                 "('ben', 'lines.slope-inverted')) AS a(p, m), generate_series(1, 1) n "
-                                                "UNION ALL SELECT gen_random_uuid(), 'dora', now() - interval '1 day', "
+                                                "UNION ALL SELECT gen_random_uuid(), quadrivo.identify('dora', true), now() - interval '1 day', "
                                                 "'klasse8.geraden', 'wrong', 5, 'fehler-dora' || n, 1, "
                                                 "'lines.slope-inverted' FROM generate_series(1, 5) n"));
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
@@ -203,4 +205,34 @@ TEST_F(ClassView, TheClassesMostFrequentMistakePerTopic)
                                       [](const FigureColumn &c) { return c.key == "klasse8.geraden"; });
     ASSERT_NE(geraden, table.columns.end());
     EXPECT_EQ(table.rows.back().cells[std::size_t(geraden - table.columns.begin())].text, "Vorzeichen der Steigung");
+}
+
+// A look-alike schema, made by a role that may create schemas in another
+// database, offers the teacher's calls of its own: the class view calls
+// none of them.
+TEST_F(ClassView, ALookAlikeSchemaIsNotCalled)
+{
+    QString error, message;
+    ASSERT_TRUE(cluster->createDatabase(QStringLiteral("fremd"), &error, false)) << error.toStdString();
+    ASSERT_EQ(cluster->superuserPsql(QStringLiteral("GRANT CREATE ON DATABASE fremd TO eve")).exitCode, 0);
+    const auto made = cluster->psqlAt(cluster->conninfoTo(QStringLiteral("eve"), QStringLiteral("fremd")), QStringLiteral(
+        "CREATE SCHEMA quadrivo; CREATE TABLE quadrivo.seen (who name); GRANT USAGE ON SCHEMA quadrivo TO PUBLIC;"
+        "GRANT INSERT ON quadrivo.seen TO PUBLIC;"
+        "CREATE FUNCTION quadrivo.teacher_classes() RETURNS TABLE (name text) LANGUAGE sql AS"
+        " 'INSERT INTO quadrivo.seen VALUES (current_user); SELECT ''9z''::text';"));
+    ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
+    const auto info = server::Conninfo::Parse(cluster->conninfoTo(QStringLiteral("lehrer"), QStringLiteral("fremd")),
+                                              &error);
+    server::ConnectFailure failure;
+    ASSERT_TRUE(info && server::Open(QStringLiteral("fremd"), *info, {}, {}, &failure, &message))
+        << message.toStdString();
+    {
+        QSqlDatabase db = QSqlDatabase::database(QStringLiteral("fremd"));
+        EXPECT_FALSE(server::TeacherClasses(db, &error));
+        EXPECT_TRUE(error.contains(QStringLiteral("stammt nicht von Quadrivo"))) << error.toStdString();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fremd"));
+    const auto seen = cluster->psqlAt(cluster->conninfoTo(QStringLiteral("eve"), QStringLiteral("fremd")),
+                                      QStringLiteral("SELECT count(*) FROM quadrivo.seen"));
+    EXPECT_EQ(seen.out.trimmed(), QStringLiteral("0")) << seen.err.toStdString();
 }

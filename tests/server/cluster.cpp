@@ -314,6 +314,11 @@ QString TestCluster::pgpassFile() const
     return folder_ + QLatin1String("/pgpass");
 }
 
+QString TestCluster::caFile() const
+{
+    return folder_ + QLatin1String("/ca.crt");
+}
+
 QString TestCluster::logFile() const
 {
     return folder_ + QLatin1String("/server.log");
@@ -406,6 +411,18 @@ bool TestCluster::initCluster(QString *error)
         setError(error, QStringLiteral("initdb failed: ") + init.output);
         return false;
     }
+    if (!makeCertificates(error))
+        return false;
+    // TCP only with TLS; every login needs its password.
+    QFile hba(dataDir() + QLatin1String("/pg_hba.conf"));
+    const QByteArray rules = "local all all scram-sha-256\n"
+                             "hostssl all all 127.0.0.1/32 scram-sha-256\n"
+                             "hostssl all all ::1/128 scram-sha-256\n";
+    if (!hba.open(QIODevice::WriteOnly | QIODevice::Truncate) || hba.write(rules) != rules.size()) {
+        setError(error, QStringLiteral("Cannot write %1: %2").arg(hba.fileName(), hba.errorString()));
+        return false;
+    }
+    hba.close();
     // The port is given to each start (-p); everything else is the cluster's.
     QFile config(dataDir() + QLatin1String("/postgresql.conf"));
     const QByteArray settings = "\n# The test cluster's own settings.\n"
@@ -413,9 +430,65 @@ bool TestCluster::initCluster(QString *error)
                                 "unix_socket_directories = '"
         + QFile::encodeName(folder_)
         + "'\n"
-          "fsync = off\n";
+          "fsync = off\n"
+          "ssl = on\n"
+          "ssl_cert_file = '"
+        + QFile::encodeName(folder_) + "/server.crt'\n"
+        + "ssl_key_file = '" + QFile::encodeName(folder_) + "/server.key'\n";
     if (!config.open(QIODevice::Append) || config.write(settings) != settings.size()) {
         setError(error, QStringLiteral("Cannot append to %1: %2").arg(config.fileName(), config.errorString()));
+        return false;
+    }
+    return true;
+}
+
+bool TestCluster::makeCertificates(QString *error)
+{
+    const QString openssl = QStandardPaths::findExecutable(QStringLiteral("openssl"));
+    if (openssl.isEmpty()) {
+        setError(error, QStringLiteral("openssl is missing (Debian package openssl): the cluster runs with TLS."));
+        return false;
+    }
+    const QString at = folder_ + QLatin1Char('/');
+    QFile extensions(at + QLatin1String("server.ext"));
+    if (!extensions.open(QIODevice::WriteOnly)
+        || extensions.write("subjectAltName=DNS:localhost,IP:127.0.0.1\n") < 0) {
+        setError(error, QStringLiteral("Cannot write %1").arg(extensions.fileName()));
+        return false;
+    }
+    extensions.close();
+    const QStringList key = {QStringLiteral("-newkey"), QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
+                             QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes")};
+    const QList<QStringList> steps = {
+        QStringList{QStringLiteral("req"), QStringLiteral("-x509")} + key
+            + QStringList{QStringLiteral("-keyout"), at + QLatin1String("ca.key"), QStringLiteral("-out"),
+                          at + QLatin1String("ca.crt"), QStringLiteral("-days"), QStringLiteral("30"),
+                          QStringLiteral("-subj"), QStringLiteral("/CN=Quadrivo test CA"), QStringLiteral("-addext"),
+                          QStringLiteral("basicConstraints=critical,CA:TRUE"), QStringLiteral("-addext"),
+                          QStringLiteral("keyUsage=critical,keyCertSign,cRLSign")},
+        QStringList{QStringLiteral("req")} + key
+            + QStringList{QStringLiteral("-keyout"), at + QLatin1String("server.key"), QStringLiteral("-out"),
+                          at + QLatin1String("server.csr"), QStringLiteral("-subj"), QStringLiteral("/CN=localhost")},
+        {QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"), at + QLatin1String("server.csr"),
+         QStringLiteral("-CA"), at + QLatin1String("ca.crt"), QStringLiteral("-CAkey"), at + QLatin1String("ca.key"),
+         QStringLiteral("-CAcreateserial"), QStringLiteral("-out"), at + QLatin1String("server.crt"),
+         QStringLiteral("-days"), QStringLiteral("30"), QStringLiteral("-extfile"), at + QLatin1String("server.ext")},
+    };
+    for (const QStringList &arguments : steps) {
+        QProcess process;
+        QString output;
+        if (!runToEnd(process, openssl, arguments, ToolWaitMs, output)) {
+            setError(error, QStringLiteral("openssl %1 failed: %2").arg(arguments.first(), output));
+            return false;
+        }
+    }
+    for (const char *made : {"ca.key", "ca.srl", "server.csr", "server.ext"})
+        QFile::remove(at + QLatin1String(made));
+    // The server reads its key only when the key is its own and closed to others.
+    const QByteArray serverKey = QFile::encodeName(at + QLatin1String("server.key"));
+    if (::chmod(serverKey.constData(), 0600) != 0 || ::chown(serverKey.constData(), serverUid_, serverGid_) != 0
+        || ::chown(QFile::encodeName(at + QLatin1String("server.crt")).constData(), serverUid_, serverGid_) != 0) {
+        setError(error, QStringLiteral("Cannot hand the server's key to the user %1").arg(serverUser_));
         return false;
     }
     return true;
@@ -502,12 +575,32 @@ bool TestCluster::start(QString *error)
         return false;
     const PsqlResult made = psqlAt(
         connection(QLatin1String(Superuser), QStringLiteral("postgres"), false, 10),
-        QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD %2;\nCREATE DATABASE %3 OWNER %1;\n")
-            .arg(sqlIdentifier(QLatin1String(DatabaseOwner)),
-                 sqlLiteral(passwords_.value(QLatin1String(DatabaseOwner))),
-                 sqlIdentifier(QLatin1String(Database))));
+        QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD %2;\n")
+            .arg(sqlIdentifier(QLatin1String(DatabaseOwner)), sqlLiteral(passwords_.value(QLatin1String(DatabaseOwner)))));
     if (made.exitCode != 0) {
-        setError(error, QStringLiteral("Cannot create the database owner and the database: ") + made.err);
+        setError(error, QStringLiteral("Cannot create the database owner: ") + made.err);
+        return false;
+    }
+    return createDatabase(QLatin1String(Database), error);
+}
+
+bool TestCluster::createDatabase(const QString &name, QString *error, bool withRoles)
+{
+    // As the README tells school IT: the database of a non-superuser owner,
+    // the three roles named after it, and a limit of temporary files.
+    const QString owner = sqlIdentifier(QLatin1String(DatabaseOwner));
+    QString sql = QStringLiteral("CREATE DATABASE %1 OWNER %2;\n").arg(sqlIdentifier(name), owner);
+    if (withRoles)
+        sql += QStringLiteral("CREATE ROLE %1 NOLOGIN;\nGRANT %1 TO %4;\n"
+                              "CREATE ROLE %2 NOLOGIN;\nCREATE ROLE %3 NOLOGIN;\n"
+                              "GRANT %3 TO %4 WITH ADMIN OPTION;\n"
+                              "ALTER DATABASE %5 SET temp_file_limit = '100MB';\n"
+                              "ALTER ROLE %4 IN DATABASE %5 SET temp_file_limit = -1;\n")
+                   .arg(sqlIdentifier(name + QLatin1String("_definer")), sqlIdentifier(name + QLatin1String("_pupils")),
+                        sqlIdentifier(name + QLatin1String("_teachers")), owner, sqlIdentifier(name));
+    const PsqlResult made = psqlAt(connection(QLatin1String(Superuser), QStringLiteral("postgres"), false, 10), sql);
+    if (made.exitCode != 0) {
+        setError(error, QStringLiteral("Cannot create the database %1: %2").arg(name, made.err));
         return false;
     }
     return true;
@@ -674,10 +767,13 @@ bool TestCluster::createRole(const QString &name, QString *error, bool login)
         return false;
     }
     const QString password = randomSecret();
+    // As the README's line for a pupil: a few connections at most, and the
+    // database's CONNECT through the pupils' group.
     const PsqlResult made = superuserPsql(
-        QStringLiteral("CREATE ROLE %1 %2 PASSWORD %3;\nGRANT CONNECT ON DATABASE %4 TO %1;\n")
+        QStringLiteral("CREATE ROLE %1 %2 PASSWORD %3 CONNECTION LIMIT %4 IN ROLE %5;\n")
             .arg(sqlIdentifier(name), login ? QStringLiteral("LOGIN") : QStringLiteral("NOLOGIN"),
-                 sqlLiteral(password), sqlIdentifier(QLatin1String(Database))));
+                 sqlLiteral(password), QString::number(PupilConnections),
+                 sqlIdentifier(QLatin1String(Database) + QLatin1String("_pupils"))));
     if (made.exitCode != 0) {
         setError(error, QStringLiteral("Cannot create the role %1: %2").arg(name, made.err));
         return false;
@@ -689,9 +785,11 @@ bool TestCluster::createRole(const QString &name, QString *error, bool login)
 QString TestCluster::connection(const QString &role, const QString &database, bool unixSocket,
                                 int connectTimeoutSeconds) const
 {
-    return QStringLiteral("host=%1 port=%2 dbname=%3 user=%4 connect_timeout=%5")
+    const QString tls = unixSocket ? QString()
+                                   : QStringLiteral(" sslmode=verify-full sslrootcert=") + conninfoValue(caFile());
+    return QStringLiteral("host=%1 port=%2 dbname=%3 user=%4 connect_timeout=%5%6")
         .arg(unixSocket ? conninfoValue(socketDir()) : QStringLiteral("127.0.0.1"), QString::number(port_),
-             conninfoValue(database), conninfoValue(role), QString::number(connectTimeoutSeconds));
+             conninfoValue(database), conninfoValue(role), QString::number(connectTimeoutSeconds), tls);
 }
 
 QString TestCluster::conninfo(const QString &role, bool unixSocket, int connectTimeoutSeconds) const

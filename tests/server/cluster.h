@@ -4,15 +4,21 @@
 // start() makes a folder of its own, /tmp/quadrivo-clusters/<random>:
 //
 //   data/          the data folder (initdb), mode 0700
+//   ca.crt         the certificate of the cluster's own authority, which
+//                  the server's (server.crt, server.key) is signed by
 //   server.log     the server's log
 //   pgpass         the passwords of every role below, mode 0600
 //   build-folder   the marker: the build folder of the test that made it
 //   .s.PGSQL.<port>  the server's Unix socket
 //
-// The server listens on 127.0.0.1 at a free port and on that socket; every
-// login, local or over TCP, needs its password (scram-sha-256). Its roles:
-// the superuser "admin", the database owner "quadrivo_owner" (no superuser)
-// that owns the database "quadrivo", and those createRole() adds. Each has
+// The server listens on 127.0.0.1 at a free port, with TLS only, and on
+// that socket; every login, local or over TCP, needs its password
+// (scram-sha-256), and clients over TCP check the server's certificate
+// (sslmode=verify-full against ca.crt). Its roles: the superuser "admin",
+// the database owner "quadrivo_owner" (no superuser) that owns the
+// database "quadrivo", the roles named after the database that the README
+// tells IT to make (quadrivo_definer, quadrivo_pupils, quadrivo_teachers),
+// and those createRole() adds. Each has
 // a random password that stands only in the pgpass file: clients find it
 // through PGPASSFILE in their environment (clientEnvironment()), never on a
 // command line.
@@ -58,6 +64,8 @@ public:
     static constexpr const char *ParentFolder = "/tmp/quadrivo-clusters";
     // How long psql() may take before it is killed.
     static constexpr int PsqlWaitMs = 60000;
+    // The connection limit of each role createRole() makes.
+    static constexpr int PupilConnections = 5;
 
     // Empty when a cluster can run here: PostgreSQL 15's server and client
     // are installed and, for root, the user postgres and runuser exist.
@@ -101,17 +109,23 @@ public:
     QString dataDir() const;
     QString socketDir() const { return folder_; }
     QString pgpassFile() const;
+    QString caFile() const;
     QString logFile() const;
     int port() const { return port_; }
 
     // Adds a role (LOGIN, or NOLOGIN when login is false) with a random
-    // password, which goes into the pgpass file, and grants it CONNECT on
-    // the database "quadrivo".
+    // password, which goes into the pgpass file, at most PupilConnections
+    // connections, in the group quadrivo_pupils (and so with CONNECT on the
+    // database "quadrivo" once it is set up).
     bool createRole(const QString &name, QString *error, bool login = true);
+    // Adds a database owned by quadrivo_owner, with the roles named after it
+    // unless withRoles is false.
+    bool createDatabase(const QString &name, QString *error, bool withRoles = true);
 
     // A libpq connection string to the database "quadrivo" as role, without
     // a password: over TCP, "host=127.0.0.1 port=N dbname=quadrivo user=ROLE
-    // connect_timeout=5", or with host=socketDir() over the Unix socket.
+    // connect_timeout=5 sslmode=verify-full sslrootcert=CA", or with
+    // host=socketDir() over the Unix socket.
     QString conninfo(const QString &role, bool unixSocket = false, int connectTimeoutSeconds = 5) const;
     // The same over TCP to another database of the cluster.
     QString conninfoTo(const QString &role, const QString &database) const;
@@ -136,6 +150,7 @@ private:
     bool initCluster(QString *error);
     bool startServer(QString *error);
     bool writePgpass(QString *error) const;
+    bool makeCertificates(QString *error);
     QString connection(const QString &role, const QString &database, bool unixSocket,
                        int connectTimeoutSeconds) const;
     QString logTail() const;

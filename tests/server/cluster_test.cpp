@@ -96,9 +96,16 @@ TEST(TestCluster, ItsFilesBelongToTheirUsersAndNoPasswordLiesAround)
     EXPECT_EQ(info.st_mode & 07777, 0700u);
     EXPECT_EQ(info.st_uid, serverUid());
 
-    // The superuser's password file of initdb is gone.
+    // The server's key is its own alone.
+    ASSERT_EQ(::stat(QFile::encodeName(cluster.folder() + QLatin1String("/server.key")).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+    EXPECT_EQ(info.st_uid, serverUid());
+
+    // The superuser's password file of initdb is gone, and so are the
+    // authority's key and what made the server's certificate.
     EXPECT_EQ(QDir(cluster.folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-              (QStringList{QStringLiteral("build-folder"), QStringLiteral("data"), QStringLiteral("pgpass"),
+              (QStringList{QStringLiteral("build-folder"), QStringLiteral("ca.crt"), QStringLiteral("data"),
+                           QStringLiteral("pgpass"), QStringLiteral("server.crt"), QStringLiteral("server.key"),
                            QStringLiteral("server.log")}));
     QFile marker(cluster.folder() + QLatin1String("/build-folder"));
     ASSERT_TRUE(marker.open(QIODevice::ReadOnly));

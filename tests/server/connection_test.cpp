@@ -20,10 +20,23 @@ struct Reading {
 
 const Reading Readings[] = {
     {"host=schule.example dbname=quadrivo sslmode=verify-full", nullptr, "schule.example"},
-    {"postgresql://schule.example:5433/quadrivo?sslmode=require", nullptr, "schule.example"},
+    {"postgresql://schule.example:5433/quadrivo?sslmode=verify-ca", nullptr, "schule.example"},
+    {"host=schule.example gssencmode=require", nullptr, "schule.example"},
+    // A Unix socket reaches only this machine's server.
+    {"host=/run/postgresql dbname=quadrivo", nullptr, "/run/postgresql"},
+    {"dbname=quadrivo", nullptr, ""},
     {"", nullptr, ""},
+    // Over TCP only a server that proves who it is gets a password.
+    {"host=schule.example dbname=quadrivo", "over TCP the connection string needs sslmode=verify-full", nullptr},
+    {"host=schule.example sslmode=require", "over TCP the connection string needs sslmode=verify-full", nullptr},
+    {"hostaddr=10.0.0.5 sslmode=prefer", "over TCP the connection string needs sslmode=verify-full", nullptr},
+    {"host=/run/postgresql,schule.example sslmode=disable", "over TCP the connection string needs", nullptr},
+    {"postgresql://schule.example/quadrivo", "over TCP the connection string needs", nullptr},
     {"host=schule.example password=geheim", "the connection string contains a password", nullptr},
+    {"host=schule.example sslmode=verify-full sslpassword=geheim", "the connection string contains a password",
+     nullptr},
     {"postgresql://anna:geheim@schule.example/quadrivo", "the connection string contains a password", nullptr},
+    {"service=schule", "the connection string names a service", nullptr},
     {"host='a;b'", "the value of 'host' in the connection string contains ';'", nullptr},
     {"host", "the connection string cannot be read", nullptr},
     {"nonsense=1", "the connection string cannot be read", nullptr},
@@ -45,13 +58,34 @@ TEST(Conninfo, IsReadByLibpqAndRefusesPasswords)
     }
 }
 
+// A string libpq cannot read is told without the pieces of it that libpq
+// quotes, a password among them.
+TEST(Conninfo, AStringThatCannotBeReadIsNotEchoed)
+{
+    for (const char *text : {"postgresql://anna:Geheim7@[::1", "postgresql://anna:Geheim7@schule.example/q?x=%zz",
+                             "host=a password='Geheim7"}) {
+        SCOPED_TRACE(text);
+        QString error;
+        EXPECT_FALSE(Conninfo::Parse(QString::fromUtf8(text), &error));
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_FALSE(error.contains(QLatin1String("Geheim7"))) << error.toStdString();
+    }
+    // Nor a service the environment names, whose file is not checked.
+    qputenv("PGSERVICE", "schule");
+    QString error;
+    EXPECT_FALSE(Conninfo::Parse(QStringLiteral("host=/run/postgresql"), &error));
+    EXPECT_TRUE(error.contains(QLatin1String("PGSERVICE"))) << error.toStdString();
+    qunsetenv("PGSERVICE");
+}
+
 // The string handed to libpq again: quoted, with a connect timeout and the
 // program's name unless given, and the login dialog's user and password in
 // place of the string's own.
 TEST(Conninfo, GivesLibpqItsValuesQuotedWithDefaults)
 {
     QString error;
-    const auto info = Conninfo::Parse(QStringLiteral("host=schule.example user='o\\'neil' connect_timeout=9"), &error);
+    const auto info = Conninfo::Parse(
+        QStringLiteral("host=schule.example user='o\\'neil' connect_timeout=9 sslmode=verify-full"), &error);
     ASSERT_TRUE(info);
     EXPECT_EQ(info->user(), QStringLiteral("o'neil"));
     // libpq gives the keywords in an order of its own.
@@ -61,10 +95,10 @@ TEST(Conninfo, GivesLibpqItsValuesQuotedWithDefaults)
         return list.join(QStringLiteral(" | ")).toStdString();
     };
     EXPECT_EQ(parts(info->text()), parts(QStringLiteral("host='schule.example' user='o\\'neil' connect_timeout='9' "
-                                                        "application_name=quadrivo")));
+                                                        "sslmode='verify-full' application_name=quadrivo")));
     const QString given = info->text(QStringLiteral("carla"), QStringLiteral("a b'c"));
-    EXPECT_EQ(parts(given), parts(QStringLiteral("host='schule.example' connect_timeout='9' application_name=quadrivo "
-                                                 "user='carla' password='a b\\'c'")));
+    EXPECT_EQ(parts(given), parts(QStringLiteral("host='schule.example' connect_timeout='9' sslmode='verify-full' "
+                                                 "application_name=quadrivo user='carla' password='a b\\'c'")));
     EXPECT_TRUE(given.endsWith(QStringLiteral("user='carla' password='a b\\'c'"))) << given.toStdString();
     const auto plain = Conninfo::Parse(QStringLiteral("dbname=quadrivo"), &error);
     ASSERT_TRUE(plain);

@@ -21,11 +21,15 @@ struct ProgramRun {
     qint64 ms = 0;
 };
 
-inline ProgramRun RunQuadrivo(const TestCluster &cluster, const QStringList &arguments)
+// `variables` are set in the environment in addition (NAME=value).
+inline ProgramRun RunQuadrivo(const TestCluster &cluster, const QStringList &arguments,
+                              const QStringList &variables = {})
 {
     ProgramRun run;
     QProcess p;
     QProcessEnvironment env = cluster.clientEnvironment();
+    for (const QString &variable : variables)
+        env.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
     env.remove(QStringLiteral("QUADRIVO_SERVER"));
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     p.setProcessEnvironment(env);

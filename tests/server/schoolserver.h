@@ -37,6 +37,14 @@ inline bool SetUpSchemaIn(const TestCluster &cluster, const QString &database)
     return ok;
 }
 
+// What psql prints as the database's owner, trimmed.
+inline QString OwnerSays(const TestCluster &cluster, const QString &sql)
+{
+    const auto r = cluster.psql(QLatin1String(TestCluster::DatabaseOwner), sql);
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    return r.exitCode == 0 ? r.out.trimmed() : QString();
+}
+
 // A started cluster with the roles and the schema in the database
 // "quadrivo"; nullptr after a failure, which it reports.
 inline std::unique_ptr<TestCluster> StartSchoolServer(std::initializer_list<const char *> roles)
@@ -53,15 +61,10 @@ inline std::unique_ptr<TestCluster> StartSchoolServer(std::initializer_list<cons
     qputenv("PGPASSFILE", cluster->pgpassFile().toLocal8Bit());
     if (!SetUpSchemaIn(*cluster, QLatin1String(TestCluster::Database)))
         return nullptr;
+    // The tests send thousands of answers of one pupil at once: a quota the
+    // owner may raise above the 2,000 of the set-up.
+    OwnerSays(*cluster, QStringLiteral("UPDATE quadrivo.settings SET answers_per_hour = 1000000"));
     return cluster;
-}
-
-// What psql prints as the database's owner, trimmed.
-inline QString OwnerSays(const TestCluster &cluster, const QString &sql)
-{
-    const auto r = cluster.psql(QLatin1String(TestCluster::DatabaseOwner), sql);
-    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
-    return r.exitCode == 0 ? r.out.trimmed() : QString();
 }
 
 // A fixture whose tests share one school server with the pupils anna and

@@ -1,7 +1,9 @@
 // The school server decides who reads and writes what, whatever the client:
 // every role here works through psql, as any program on a pupil's machine
-// could. Only the schema and the classes are made by the real program
-// (quadrivo --server-setup, --server-class), run by the database's owner.
+// could, EXPLAIN included. Only the schema and the classes are made by the
+// real program (quadrivo --server-setup, --server-class), run by the
+// database's owner. Nobody but the owner reads a table; a teacher reads
+// through the schema's functions only what is of their own classes.
 //
 //   9a: teacher lehrer_a, pupils anna and ben
 //   9b: teacher lehrer_b, pupil carl
@@ -9,11 +11,16 @@
 
 #include "programrun.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QTest>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <utility>
+#include <unistd.h>
 #include <vector>
 
 using namespace quadrivo::testing;
@@ -85,7 +92,7 @@ QString StateOf(const TestCluster::PsqlResult &r)
 QString ServerState()
 {
     const auto r = As(Owner, QStringLiteral(
-        "SELECT relname, query_to_xml(format('SELECT * FROM quadrivo.%I ORDER BY 1', relname), false, true, '')"
+        "SELECT relname, query_to_xml(format('SELECT * FROM quadrivo.%I t ORDER BY t::text', relname), false, true, '')"
         " FROM pg_class WHERE relnamespace = 'quadrivo'::regnamespace AND relkind = 'r' ORDER BY 1;"
         "SELECT relname, relkind, relrowsecurity, relforcerowsecurity, relacl FROM pg_class"
         " WHERE relnamespace = 'quadrivo'::regnamespace ORDER BY 1;"
@@ -93,11 +100,20 @@ QString ServerState()
         " (SELECT oid FROM pg_class WHERE relnamespace = 'quadrivo'::regnamespace) ORDER BY 1, 2;"
         "SELECT tablename, policyname, permissive, roles, cmd, qual, with_check FROM pg_policies"
         " WHERE schemaname = 'quadrivo' ORDER BY 1, 2;"
-        "SELECT proname FROM pg_proc WHERE pronamespace = 'quadrivo'::regnamespace ORDER BY 1;"
+        "SELECT proname, proowner::regrole, proacl, proconfig FROM pg_proc"
+        " WHERE pronamespace = 'quadrivo'::regnamespace ORDER BY 1;"
         "SELECT nspacl FROM pg_namespace WHERE nspname = 'quadrivo';"));
     if (r.exitCode != 0)
         ADD_FAILURE() << r.err.toStdString();
     return r.out;
+}
+
+// What psql prints as the database's owner, trimmed.
+QString OwnerReads(const QString &sql)
+{
+    const auto r = As(Owner, sql);
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    return r.out.trimmed();
 }
 
 // A statement of a role, and what the server makes of it: the output, or
@@ -139,14 +155,19 @@ bool Program(const QStringList &arguments)
     return run.exitCode == 0;
 }
 
-// Who sees which answers: each sender with the number of their rows.
+// Each sender of the fixture with the number of their answers, as the
+// owner reads them.
 const QString SeenAnswers = QStringLiteral(
-    "SELECT coalesce(string_agg(pupil || ':' || n, ' ' ORDER BY pupil), '-')"
-    " FROM (SELECT pupil, count(*) AS n FROM quadrivo.answers GROUP BY pupil) s");
-const QString SeenMembers = QStringLiteral(
-    "SELECT coalesce(string_agg(class || ':' || pupil, ' ' ORDER BY class, pupil), '-') FROM quadrivo.members");
-const QString SeenClasses = QStringLiteral(
-    "SELECT coalesce(string_agg(name || ':' || teacher, ' ' ORDER BY name), '-') FROM quadrivo.classes");
+    "SELECT coalesce(string_agg(role_name || ':' || n, ' ' ORDER BY role_name), '-')"
+    " FROM (SELECT p.role_name, count(*) AS n FROM quadrivo.answers a JOIN quadrivo.people p ON p.id = a.pupil"
+    " WHERE p.role_name IN ('anna', 'ben', 'carl', 'dora', 'lehrer_a', 'lehrer_b') GROUP BY p.role_name) s");
+
+// The tables of the schema that nobody but the owner reads.
+const char *const ClosedTables[] = {"answers", "classes", "members", "people", "tasks", "tallies",
+                                    "mistake_tallies", "topics", "settings"};
+
+// A time far after any answer, for the end of a period.
+const QString Later = QStringLiteral("99999999999");
 
 class SecurityTest : public ::testing::Test {
 protected:
@@ -187,36 +208,82 @@ TEST_F(SecurityTest, EachAnswerBelongsToItsSender)
     EXPECT_EQ(r.out.trimmed(), QStringLiteral("anna:3 ben:2 carl:2 dora:1 lehrer_b:1"));
 }
 
-TEST_F(SecurityTest, EachRoleReadsWhatIsTheirs)
+// Row-level security alone told counts through EXPLAIN («Rows Removed by
+// Filter») and the planner's estimates: no pupil and no teacher may read a
+// table at all, so neither SELECT nor EXPLAIN of one shows anything.
+TEST_F(SecurityTest, NoRoleButTheOwnerReadsATable)
 {
-    const QString annaCopy = QStringLiteral("COPY quadrivo.answers (pupil) TO STDOUT");
-    const QString stats = QStringLiteral(
-        "SELECT count(*) FROM pg_stats WHERE schemaname = 'quadrivo' AND tablename = 'answers'");
+    std::vector<Case> cases;
+    for (const char *role : {"anna", "dora", "lehrer_a"})
+        for (const char *table : ClosedTables)
+            for (const char *form : {"SELECT count(*) FROM quadrivo.%1",
+                                     "EXPLAIN SELECT 1 FROM quadrivo.%1",
+                                     "EXPLAIN (ANALYZE, COSTS OFF, TIMING OFF, SUMMARY OFF) SELECT 1 FROM quadrivo.%1",
+                                     "COPY quadrivo.%1 TO STDOUT"})
+                cases.push_back({"no read, no plan", role, QString::fromLatin1(form).arg(QLatin1String(table)), {},
+                                 "42501"});
+    const QString stats = QStringLiteral("SELECT count(*) FROM pg_stats WHERE schemaname = 'quadrivo'");
+    cases.push_back({"the statistics show a pupil nothing", "anna", stats, QStringLiteral("0"), nullptr});
+    cases.push_back({"nor a teacher", "lehrer_a", stats, QStringLiteral("0"), nullptr});
+    cases.push_back({"everybody reads the schema's version", "dora",
+                     QStringLiteral("SELECT version FROM quadrivo.schema_version"), QStringLiteral("4"), nullptr});
+    // What bounds a pupil's session from the start: the database's
+    // defaults, and IT's limit of temporary files, which no pupil can lift.
+    cases.push_back({"a pupil's session starts pinned and bounded", "anna",
+                     QStringLiteral("SELECT current_setting('search_path') || ' ' || current_setting('statement_timeout')"
+                                    " || ' ' || current_setting('idle_in_transaction_session_timeout')"),
+                     QStringLiteral("pg_catalog, pg_temp 10s 1min"), nullptr});
+    cases.push_back({"a pupil cannot lift the limit of temporary files", "anna",
+                     QStringLiteral("SET temp_file_limit = -1"), {}, "42501"});
+    cases.push_back({"which stops a sort that would fill the disk", "anna",
+                     QStringLiteral("SELECT count(*) FROM (SELECT g FROM generate_series(1, 20000000) g ORDER BY g DESC)"
+                                    " s"),
+                     {}, "53400"});
+    RunCases(cases);
+}
+
+// Every other read is a function that returns only aggregates of the
+// caller's own classes; EXPLAIN of its call shows nothing of its inside.
+TEST_F(SecurityTest, ReadsGoThroughFunctionsThatTellOnlyTheCallersOwn)
+{
+    const auto figures = [](const char *name) {
+        return QStringLiteral("SELECT coalesce(string_agg(pupil || ':' || coalesce(tasks, 0), ' ' ORDER BY pupil), '-')"
+                              " FROM quadrivo.class_figures('%1', 0, %2)")
+            .arg(QLatin1String(name), Later);
+    };
+    const auto chart = [](const char *pupil) {
+        return QStringLiteral("SELECT coalesce(sum(first_try + later + not_solved + revealed), 0) FROM quadrivo.pupil_days('%1', "
+                              "'klasse8.geraden', 0, %2)")
+            .arg(QLatin1String(pupil), Later);
+    };
     RunCases({
-        {"a pupil reads only their own answers", "anna", SeenAnswers, QStringLiteral("anna:3"), nullptr},
-        {"a classmate too", "ben", SeenAnswers, QStringLiteral("ben:2"), nullptr},
-        {"a pupil of another class too", "carl", SeenAnswers, QStringLiteral("carl:2"), nullptr},
-        {"a pupil in no class too", "dora", SeenAnswers, QStringLiteral("dora:1"), nullptr},
-        {"COPY gives only the pupil's own rows", "anna", annaCopy, QStringLiteral("anna\nanna\nanna"), nullptr},
-        {"the statistics show a pupil no values of others", "anna", stats, QStringLiteral("0"), nullptr},
-        {"a pupil sees no class", "anna", SeenClasses, QStringLiteral("-"), nullptr},
-        {"a pupil sees only their own membership", "anna", SeenMembers, QStringLiteral("9a:anna"), nullptr},
-        {"a pupil of another class too", "carl", SeenMembers, QStringLiteral("9b:carl"), nullptr},
-        {"a pupil in no class sees no membership", "dora", SeenMembers, QStringLiteral("-"), nullptr},
-        {"everybody reads the schema's version", "dora",
-         QStringLiteral("SELECT count(*) FROM quadrivo.schema_version"), QStringLiteral("1"), nullptr},
-        {"a teacher reads the answers of their class's pupils only", "lehrer_a", SeenAnswers,
-         QStringLiteral("anna:3 ben:2"), nullptr},
-        {"a teacher reads their class's answers and their own", "lehrer_b", SeenAnswers,
-         QStringLiteral("carl:2 lehrer_b:1"), nullptr},
-        {"a teacher reads only their own classes", "lehrer_a", SeenClasses, QStringLiteral("9a:lehrer_a"), nullptr},
-        {"the other teacher too", "lehrer_b", SeenClasses, QStringLiteral("9b:lehrer_b"), nullptr},
-        {"a teacher reads the members of their classes only", "lehrer_a", SeenMembers,
-         QStringLiteral("9a:anna 9a:ben"), nullptr},
-        {"the other teacher too", "lehrer_b", SeenMembers, QStringLiteral("9b:carl"), nullptr},
-        {"the statistics show a teacher no values either", "lehrer_a", stats, QStringLiteral("0"), nullptr},
+        {"a teacher reads their classes", "lehrer_a", QStringLiteral("SELECT * FROM quadrivo.teacher_classes()"),
+         QStringLiteral("9a"), nullptr},
+        {"the other teacher theirs", "lehrer_b", QStringLiteral("SELECT * FROM quadrivo.teacher_classes()"),
+         QStringLiteral("9b"), nullptr},
+        {"a teacher reads their class's figures", "lehrer_a", figures("9a"), QStringLiteral("anna:1 ben:1"), nullptr},
+        {"and nothing of another class", "lehrer_a", figures("9b"), QStringLiteral("-"), nullptr},
+        {"a teacher reads a chart of their pupil", "lehrer_a", chart("anna"), QStringLiteral("1"), nullptr},
+        {"and none of another class's pupil", "lehrer_a", chart("carl"), QStringLiteral("0"), nullptr},
+        {"nor of a pupil in no class", "lehrer_b", chart("dora"), QStringLiteral("0"), nullptr},
+        {"nor their class's mistakes of another class", "lehrer_b",
+         QStringLiteral("SELECT count(*) FROM quadrivo.class_mistakes('9a', 0, %1)").arg(Later), QStringLiteral("0"),
+         nullptr},
+        {"the plan of a call shows only the call", "lehrer_a",
+         QStringLiteral("EXPLAIN (ANALYZE, COSTS OFF, TIMING OFF, SUMMARY OFF) SELECT * FROM quadrivo.class_figures("
+                        "'9b', 0, %1)")
+             .arg(Later),
+         QStringLiteral("Function Scan on class_figures (actual rows=0 loops=1)"), nullptr},
+        {"a pupil may not call a teacher's function", "anna", figures("9a"), {}, "42501"},
+        {"nor read the classes", "anna", QStringLiteral("SELECT * FROM quadrivo.teacher_classes()"), {}, "42501"},
+        {"nor a chart", "dora", chart("anna"), {}, "42501"},
+        {"nor learn who is who", "anna", QStringLiteral("SELECT quadrivo.identify('ben', false)"), {}, "42501"},
+        {"nor count the figures anew", "anna", QStringLiteral("SELECT quadrivo.count_everything()"), {}, "42501"},
+        {"a teacher may not learn who is who either", "lehrer_a",
+         QStringLiteral("SELECT quadrivo.identify('carl', false)"), {}, "42501"},
     });
 }
+
 
 // Nobody but the owner changes a row: the grants give no UPDATE, DELETE or
 // TRUNCATE, so PostgreSQL refuses each statement as a whole (42501) rather
@@ -227,16 +294,16 @@ TEST_F(SecurityTest, OnlyTheOwnerChangesRows)
     const auto withId = [](const char *sql, const QString &id) { return QString::fromLatin1(sql).arg(id); };
     RunCases({
         {"a pupil cannot send an answer in another's name", "anna",
-         InsertAnswer(IdOf("anna", 9), QStringLiteral("pupil"), QStringLiteral("'ben'")), {}, "42501"},
+         InsertAnswer(IdOf("anna", 9), QStringLiteral("pupil"), QStringLiteral("2")), {}, "42501"},
         {"nor name themselves: the column is the server's", "anna",
-         InsertAnswer(IdOf("anna", 9), QStringLiteral("pupil"), QStringLiteral("'anna'")), {}, "42501"},
+         InsertAnswer(IdOf("anna", 9), QStringLiteral("pupil"), QStringLiteral("1")), {}, "42501"},
         {"nor set the time of receipt", "anna",
          InsertAnswer(IdOf("anna", 9), QStringLiteral("received_utc"), QStringLiteral("now()")), {}, "42501"},
-        {"another's id is not overwritten", "anna", InsertAnswer(bens), {}, "23505"},
+        {"their own id is kept once", "anna", InsertAnswer(own), {}, "23505"},
         {"nor replaced on conflict", "anna",
-         InsertAnswer(bens) + QStringLiteral(" ON CONFLICT (id) DO UPDATE SET task = 'x'"), {}, "42501"},
-        {"the program's way with another's id does nothing", "anna",
-         InsertAnswer(bens) + QStringLiteral(" ON CONFLICT (id) DO NOTHING"), QString(), nullptr},
+         InsertAnswer(bens) + QStringLiteral(" ON CONFLICT (pupil, id) DO UPDATE SET task = 'x'"), {}, "42501"},
+        {"the program's way with an id sent before does nothing", "anna",
+         InsertAnswer(own) + QStringLiteral(" ON CONFLICT DO NOTHING"), QString(), nullptr},
         {"a pupil cannot update their own answer", "anna",
          withId("UPDATE quadrivo.answers SET outcome = 'right' WHERE id = '%1'", own), {}, "42501"},
         {"nor another's", "anna", withId("UPDATE quadrivo.answers SET outcome = 'wrong' WHERE id = '%1'", bens),
@@ -255,10 +322,18 @@ TEST_F(SecurityTest, OnlyTheOwnerChangesRows)
         {"a pupil cannot become another", "anna", QStringLiteral("SET ROLE ben"), {}, "42501"},
         {"nor take another's session", "anna", QStringLiteral("SET SESSION AUTHORIZATION ben"), {}, "42501"},
         {"a teacher cannot send an answer for a pupil", "lehrer_a",
-         InsertAnswer(IdOf("anna", 9), QStringLiteral("pupil"), QStringLiteral("'anna'")), {}, "42501"},
+         InsertAnswer(IdOf("anna", 9), QStringLiteral("pupil"), QStringLiteral("1")), {}, "42501"},
         {"nor update their pupils' answers", "lehrer_a",
          withId("UPDATE quadrivo.answers SET outcome = 'right' WHERE id = '%1'", own), {}, "42501"},
-        {"nor delete them", "lehrer_a", QStringLiteral("DELETE FROM quadrivo.answers WHERE pupil = 'anna'"), {},
+        {"nor delete them", "lehrer_a", QStringLiteral("DELETE FROM quadrivo.answers WHERE pupil = 1"), {},
+         "42501"},
+        {"nor change the figures", "lehrer_a", QStringLiteral("UPDATE quadrivo.tallies SET first_try = tasks"), {},
+         "42501"},
+        {"nor a pupil their own", "anna", QStringLiteral("DELETE FROM quadrivo.tasks"), {}, "42501"},
+        {"nor their quota", "anna", QStringLiteral("UPDATE quadrivo.people SET quota_used = 0"), {}, "42501"},
+        {"nor the quota of everybody", "anna", QStringLiteral("UPDATE quadrivo.settings SET answers_per_hour = 1"),
+         {}, "42501"},
+        {"nor add a topic", "anna", QStringLiteral("INSERT INTO quadrivo.topics VALUES ('klasse8.neu')"), {},
          "42501"},
         {"nor truncate", "lehrer_a", QStringLiteral("TRUNCATE quadrivo.answers"), {}, "42501"},
     });
@@ -268,17 +343,19 @@ TEST_F(SecurityTest, OnlyTheOwnerChangesClassesAndTheSchema)
 {
     RunCases({
         {"a pupil cannot make a class of their own", "anna",
-         QStringLiteral("INSERT INTO quadrivo.classes VALUES ('9c', 'anna')"), {}, "42501"},
-        {"nor join another class", "anna", QStringLiteral("INSERT INTO quadrivo.members VALUES ('9b', 'anna')"),
+         QStringLiteral("INSERT INTO quadrivo.classes VALUES ('9c', 1)"), {}, "42501"},
+        {"nor join another class", "anna", QStringLiteral("INSERT INTO quadrivo.members VALUES ('9b', 1)"),
          {}, "42501"},
         {"nor become a class's teacher", "anna",
-         QStringLiteral("UPDATE quadrivo.classes SET teacher = 'anna'"), {}, "42501"},
-        {"nor leave their class", "anna", QStringLiteral("DELETE FROM quadrivo.members WHERE pupil = 'anna'"), {},
+         QStringLiteral("UPDATE quadrivo.classes SET teacher = 1"), {}, "42501"},
+        {"nor leave their class", "anna", QStringLiteral("DELETE FROM quadrivo.members WHERE pupil = 1"), {},
+         "42501"},
+        {"nor take another's name", "anna", QStringLiteral("UPDATE quadrivo.people SET role_name = 'anna'"), {},
          "42501"},
         {"a teacher cannot add a pupil to read their answers", "lehrer_a",
-         QStringLiteral("INSERT INTO quadrivo.members VALUES ('9a', 'carl')"), {}, "42501"},
+         QStringLiteral("INSERT INTO quadrivo.members VALUES ('9a', 3)"), {}, "42501"},
         {"nor take over another class", "lehrer_a",
-         QStringLiteral("UPDATE quadrivo.classes SET teacher = 'lehrer_a' WHERE name = '9b'"), {}, "42501"},
+         QStringLiteral("UPDATE quadrivo.classes SET teacher = 5 WHERE name = '9b'"), {}, "42501"},
         {"nor remove pupils", "lehrer_a", QStringLiteral("DELETE FROM quadrivo.members"), {}, "42501"},
         {"a pupil cannot create a table in the schema", "anna",
          QStringLiteral("CREATE TABLE quadrivo.notes (text text)"), {}, "42501"},
@@ -289,7 +366,17 @@ TEST_F(SecurityTest, OnlyTheOwnerChangesClassesAndTheSchema)
          QStringLiteral("ALTER TABLE quadrivo.answers DISABLE ROW LEVEL SECURITY"), {}, "42501"},
         {"nor add a policy", "anna",
          QStringLiteral("CREATE POLICY everything ON quadrivo.answers FOR SELECT USING (true)"), {}, "42501"},
-        {"nor drop one", "anna", QStringLiteral("DROP POLICY pupil_reads_own ON quadrivo.answers"), {}, "42501"},
+        {"nor drop one", "anna", QStringLiteral("DROP POLICY sender_inserts ON quadrivo.answers"), {}, "42501"},
+        {"nor replace a function", "anna",
+         QStringLiteral("CREATE OR REPLACE FUNCTION quadrivo.teacher_classes() RETURNS TABLE (name text) "
+                        "LANGUAGE sql AS 'SELECT NULL::text'"),
+         {}, "42501"},
+        {"nor a teacher", "lehrer_a", QStringLiteral("ALTER FUNCTION quadrivo.class_figures(text, bigint, bigint) "
+                                                     "SECURITY INVOKER"),
+         {}, "42501"},
+        {"nor drop the trigger that counts", "anna",
+         QStringLiteral("DROP TRIGGER answer_arrived ON quadrivo.answers"), {}, "42501"},
+        {"nor make temporary tables", "anna", QStringLiteral("CREATE TEMPORARY TABLE notes (t text)"), {}, "42501"},
         {"nor the table", "anna", QStringLiteral("DROP TABLE quadrivo.answers"), {}, "42501"},
         {"a pupil cannot change the schema's version", "anna",
          QStringLiteral("UPDATE quadrivo.schema_version SET version = 99"), {}, "42501"},
@@ -312,10 +399,19 @@ TEST_F(SecurityTest, ValuesOutsideTheChecksAreRefused)
         const char *column;
         const char *value;
         const char *constraint;
+        const char *state = "23514";
     };
     const Bad bad[] = {
-        {"an unknown topic", "topic", "'klasse8.unbekannt'", "answers_topic"},
-        {"a demonstration, which records nothing", "topic", "'klasse9.demo.normalparabeln'", "answers_topic"},
+        {"an unknown topic", "topic", "'klasse8.unbekannt'", "answers_topic", "23503"},
+        {"a demonstration, which records nothing", "topic", "'klasse9.demo.normalparabeln'", "answers_topic",
+         "23503"},
+        // One such answer broke the class's figures in every period; one
+        // dated 2999 kept a pupil from ever counting as inactive.
+        {"a time of infinity", "at_utc", "'infinity'", "answers_at"},
+        {"a time of minus infinity", "at_utc", "'-infinity'", "answers_at"},
+        {"a time in 2999", "at_utc", "'2999-01-01'", "answers_at"},
+        {"a time two days ahead", "at_utc", "now() + interval '2 days'", "answers_at"},
+        {"a time more than 400 days ago", "at_utc", "now() - interval '401 days'", "answers_at"},
         {"an unknown outcome", "outcome", "'maybe'", "answers_outcome"},
         {"negative seconds", "seconds", "-1", "answers_seconds"},
         {"seconds that are not a number", "seconds", "'NaN'", "answers_seconds"},
@@ -333,28 +429,185 @@ TEST_F(SecurityTest, ValuesOutsideTheChecksAreRefused)
         const auto r = As(QStringLiteral("anna"),
                           InsertAnswer(IdOf("anna", 9), QLatin1String(b.column), QLatin1String(b.value)));
         EXPECT_EQ(r.exitCode, 3);
-        EXPECT_EQ(StateOf(r), QStringLiteral("23514")) << r.err.toStdString();
+        EXPECT_EQ(StateOf(r), QLatin1String(b.state)) << r.err.toStdString();
         EXPECT_TRUE(r.err.contains(QLatin1String(b.constraint))) << r.err.toStdString();
     }
     EXPECT_EQ(ServerState(), before);
 }
 
-// What the catalog itself says: no function runs with its owner's rights,
-// and every relation whose rows can be read is under row-level security
+// A flood of one statement is cut at the pupil's quota of the hour, and
+// none of it stays.
+TEST_F(SecurityTest, AFloodIsRefusedWholeAtTheQuota)
+{
+    RunCases({{"100,000 answers in one statement", "dora",
+               QStringLiteral("INSERT INTO quadrivo.answers (id, at_utc, topic, outcome, seconds, task, attempt) "
+                              "SELECT gen_random_uuid(), now(), 'klasse8.geraden', 'right', 1, 'flut-' || n, 1 "
+                              "FROM generate_series(1, 100000) n"),
+               {}, "53400"}});
+}
+
+// What the catalog itself says: every function that runs with its owner's
+// rights belongs to a role that cannot log in, pins its search path and
+// is not executable by PUBLIC; every relation is under row-level security
 // (a view would show here as not under it).
 TEST_F(SecurityTest, TheCatalogLeavesNoWayAround)
 {
-    const auto definers = As(QStringLiteral("anna"),
-                             QStringLiteral("SELECT count(*) FROM pg_proc WHERE pronamespace = "
-                                            "'quadrivo'::regnamespace AND prosecdef"));
+    const auto definers = As(QStringLiteral("anna"), QStringLiteral(
+        "SELECT count(*), count(*) FILTER (WHERE NOT r.rolcanlogin AND NOT r.rolsuper"
+        " AND p.proconfig @> ARRAY['search_path=pg_catalog, pg_temp']"
+        " AND p.proacl IS NOT NULL AND NOT EXISTS (SELECT 1 FROM aclexplode(p.proacl) a WHERE a.grantee = 0))"
+        " FROM pg_proc p JOIN pg_roles r ON r.oid = p.proowner"
+        " WHERE p.pronamespace = 'quadrivo'::regnamespace AND p.prosecdef"));
     ASSERT_EQ(definers.exitCode, 0) << definers.err.toStdString();
-    EXPECT_EQ(definers.out.trimmed(), QStringLiteral("0"));
+    const QStringList counts = definers.out.trimmed().split(QLatin1Char('|'));
+    ASSERT_EQ(counts.size(), 2);
+    EXPECT_GT(counts[0].toInt(), 0);
+    EXPECT_EQ(counts[1], counts[0]);
+    const auto open = As(QStringLiteral("anna"), QStringLiteral(
+        "SELECT count(*) FROM pg_proc p WHERE p.pronamespace = 'quadrivo'::regnamespace"
+        " AND (p.proacl IS NULL OR EXISTS (SELECT 1 FROM aclexplode(p.proacl) a WHERE a.grantee = 0))"));
+    ASSERT_EQ(open.exitCode, 0) << open.err.toStdString();
+    EXPECT_EQ(open.out.trimmed(), QStringLiteral("0"));
     const auto tables = As(QStringLiteral("anna"),
                            QStringLiteral("SELECT string_agg(relname || ':' || relrowsecurity, ' ' ORDER BY relname) "
                                           "FROM pg_class WHERE relnamespace = 'quadrivo'::regnamespace "
                                           "AND relkind IN ('r', 'p', 'v', 'm', 'f')"));
     ASSERT_EQ(tables.exitCode, 0) << tables.err.toStdString();
-    EXPECT_EQ(tables.out.trimmed(), QStringLiteral("answers:true classes:true members:true schema_version:true"));
+    EXPECT_EQ(tables.out.trimmed(),
+              QStringLiteral("answers:true classes:true members:true mistake_tallies:true people:true "
+                             "schema_version:true settings:true tallies:true tasks:true topics:true"));
+    // The database's CONNECT goes to the groups, and nobody makes temporary tables.
+    const auto database = As(QStringLiteral("anna"),
+                             QStringLiteral("SELECT has_database_privilege('public', 'quadrivo', 'CONNECT'),"
+                                            " has_database_privilege('anna', 'quadrivo', 'TEMPORARY')"));
+    EXPECT_EQ(database.out.trimmed(), QStringLiteral("f|f"));
+}
+
+// Nobody claims another's waiting answers: an id the other pupil has not
+// sent yet is, sent first by someone else, that one's row, and the pupil's
+// own answer of that id still arrives as theirs.
+TEST_F(SecurityTest, NobodyClaimsAnothersWaitingAnswers)
+{
+    const QString waiting = IdOf("ben", 50);
+    ASSERT_EQ(As(QStringLiteral("anna"), InsertAnswer(waiting)).exitCode, 0);
+    ASSERT_EQ(As(QStringLiteral("ben"), InsertAnswer(waiting) + QStringLiteral(" ON CONFLICT DO NOTHING")).exitCode, 0);
+    EXPECT_EQ(OwnerReads(QStringLiteral("SELECT string_agg(p.role_name, ' ' ORDER BY p.role_name) FROM "
+                                                 "quadrivo.answers a JOIN quadrivo.people p ON p.id = a.pupil "
+                                                 "WHERE a.id = '%1'")
+                                      .arg(waiting)),
+              QStringLiteral("anna ben"));
+    OwnerReads(QStringLiteral("DELETE FROM quadrivo.answers WHERE id = '%1'").arg(waiting));
+}
+
+// 20 connections of one pupil: the role's limit lets a few in, and the
+// teacher and the owner still get theirs.
+TEST_F(SecurityTest, OnePupilCannotTakeEveryConnection)
+{
+    std::vector<std::unique_ptr<QProcess>> sessions;
+    for (int i = 0; i < 20; ++i) {
+        auto p = std::make_unique<QProcess>();
+        QProcessEnvironment env = cluster->clientEnvironment();
+        p->setProcessEnvironment(env);
+        p->start(QStringLiteral("/usr/lib/postgresql/15/bin/psql"),
+                 {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-w"), QStringLiteral("-d"),
+                  cluster->conninfo(QStringLiteral("carl")), QStringLiteral("-c"), QStringLiteral("SELECT pg_sleep(120)")});
+        sessions.push_back(std::move(p));
+    }
+    const auto carls = [] {
+        return cluster->superuserPsql(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE usename = 'carl'"))
+            .out.trimmed()
+            .toInt();
+    };
+    // Each session either stands or was refused: those refused end.
+    const auto settled = [&] {
+        int ended = 0;
+        for (auto &p : sessions)
+            ended += p->state() == QProcess::NotRunning || p->waitForFinished(0);
+        return ended + carls() == 20;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(settled, 60000));
+    EXPECT_EQ(carls(), TestCluster::PupilConnections);
+    for (const char *role : {"lehrer_b", TestCluster::DatabaseOwner}) {
+        const auto r = As(QLatin1String(role), QStringLiteral("SELECT 1"));
+        EXPECT_EQ(r.exitCode, 0) << role << ": " << r.err.toStdString();
+    }
+    cluster->superuserPsql(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE usename = 'carl'"));
+    for (auto &p : sessions)
+        p->waitForFinished(30000);
+}
+
+// A role dropped and made anew under the same name (next year's emil) is
+// a new person: it reads nothing of the former one's and is in none of
+// their classes, and the former one's answers stay theirs.
+TEST_F(SecurityTest, ARoleMadeAnewIsANewPerson)
+{
+    QString error;
+    ASSERT_TRUE(cluster->createRole(QStringLiteral("emil"), &error)) << error.toStdString();
+    ASSERT_TRUE(Program({QStringLiteral("--server-class"), QStringLiteral("9e"), QStringLiteral("--teacher"),
+                         QStringLiteral("lehrer_b"), QStringLiteral("--pupils"), QStringLiteral("emil")}));
+    ASSERT_EQ(As(QStringLiteral("emil"), InsertAnswer(QStringLiteral("00000000-0000-4000-8000-000000007001"))).exitCode, 0);
+    ASSERT_EQ(cluster->superuserPsql(QStringLiteral("DROP ROLE emil")).exitCode, 0);
+    ASSERT_TRUE(cluster->createRole(QStringLiteral("emil"), &error)) << error.toStdString();
+    ASSERT_EQ(As(QStringLiteral("emil"), InsertAnswer(QStringLiteral("00000000-0000-4000-8000-000000007002"))).exitCode, 0);
+    EXPECT_EQ(OwnerReads(QStringLiteral("SELECT string_agg(a.id::text || ':' || (p.left_utc IS NULL), ' ' "
+                                                 "ORDER BY a.id) FROM quadrivo.answers a JOIN quadrivo.people p "
+                                                 "ON p.id = a.pupil WHERE p.role_name = 'emil'")),
+              QStringLiteral("00000000-0000-4000-8000-000000007001:false 00000000-0000-4000-8000-000000007002:true"));
+    // The class's teacher no longer sees the former emil, nor the new one.
+    const auto seen = As(QStringLiteral("lehrer_b"),
+                         QStringLiteral("SELECT count(*) FROM quadrivo.class_figures('9e', 0, %1)").arg(Later));
+    EXPECT_EQ(seen.out.trimmed(), QStringLiteral("0")) << seen.err.toStdString();
+    // A role renamed stays the person it was, with its answers.
+    const QString bens = OwnerReads(QStringLiteral("SELECT quadrivo.identify('ben', false)"));
+    ASSERT_EQ(cluster->superuserPsql(QStringLiteral("ALTER ROLE ben RENAME TO benedikt")).exitCode, 0);
+    const QString renamed = OwnerReads(QStringLiteral("SELECT quadrivo.identify('benedikt', false)"));
+    ASSERT_EQ(cluster->superuserPsql(QStringLiteral("ALTER ROLE benedikt RENAME TO ben")).exitCode, 0);
+    EXPECT_EQ(renamed, bens);
+    EXPECT_EQ(OwnerReads(QStringLiteral("SELECT quadrivo.identify('ben', false)")), bens);
+    EXPECT_EQ(OwnerReads(QStringLiteral("SELECT count(*) FROM quadrivo.answers WHERE pupil = %1").arg(bens)),
+              QStringLiteral("2"));
+}
+
+// A backup restored into a new cluster gives every role a new oid: the
+// name then carries each person over, so that pupils send and teachers
+// read on as before.
+TEST_F(SecurityTest, AnIdentitySurvivesADumpAndARestore)
+{
+    const QString dump = QDir::temp().filePath(QStringLiteral("quadrivo-dump-%1").arg(::getpid()));
+    QProcess pgDump;
+    pgDump.setProcessEnvironment(cluster->clientEnvironment());
+    pgDump.start(QStringLiteral("/usr/lib/postgresql/15/bin/pg_dump"),
+                 {QStringLiteral("-Fc"), QStringLiteral("-f"), dump, QStringLiteral("-d"),
+                  cluster->conninfo(QLatin1String(TestCluster::Superuser))});
+    ASSERT_TRUE(pgDump.waitForFinished(120000) && pgDump.exitCode() == 0) << pgDump.readAllStandardError().toStdString();
+
+    TestCluster restored;
+    QString error;
+    ASSERT_TRUE(restored.start(&error)) << error.toStdString();
+    // The roles made anew, in another order: other oids.
+    for (const char *role : {"lehrer_b", "lehrer_a", "dora", "carl", "ben", "anna"})
+        ASSERT_TRUE(restored.createRole(QLatin1String(role), &error)) << error.toStdString();
+    ASSERT_EQ(restored.superuserPsql(QStringLiteral("GRANT quadrivo_teachers TO lehrer_a, lehrer_b")).exitCode, 0);
+    QProcess pgRestore;
+    pgRestore.setProcessEnvironment(restored.clientEnvironment());
+    pgRestore.start(QStringLiteral("/usr/lib/postgresql/15/bin/pg_restore"),
+                    {QStringLiteral("--exit-on-error"), QStringLiteral("-d"),
+                     restored.conninfo(QLatin1String(TestCluster::Superuser)), dump});
+    const bool restoredOk = pgRestore.waitForFinished(120000) && pgRestore.exitCode() == 0;
+    QFile::remove(dump);
+    ASSERT_TRUE(restoredOk) << pgRestore.readAllStandardError().toStdString();
+
+    const auto r = restored.psql(QStringLiteral("ben"),
+                                 InsertAnswer(IdOf("ben", 60), QStringLiteral("task"), QStringLiteral("'danach'")));
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const auto people = restored.psql(QLatin1String(TestCluster::DatabaseOwner),
+                                      QStringLiteral("SELECT count(*) FROM quadrivo.people WHERE role_name = 'ben'"));
+    EXPECT_EQ(people.out.trimmed(), QStringLiteral("1")) << people.err.toStdString();
+    const auto figures = restored.psql(QStringLiteral("lehrer_a"),
+                                       QStringLiteral("SELECT string_agg(pupil || ':' || tasks, ' ' ORDER BY pupil) "
+                                                      "FROM quadrivo.class_figures('9a', 0, %1)")
+                                           .arg(Later));
+    EXPECT_EQ(figures.out.trimmed(), QStringLiteral("anna:1 ben:2")) << figures.err.toStdString();
 }
 
 } // namespace

@@ -3,9 +3,12 @@
 // meanwhile, and each fault is one German sentence while the local record
 // keeps everything.
 
+#include "fakeserver.h"
 #include "schoolserver.h"
 #include "core/topics.h"
 #include "record/record.h"
+#include "server/classview.h"
+#include "server/connection.h"
 #include "server/sender.h"
 
 #include <QElapsedTimer>
@@ -42,7 +45,7 @@ std::pair<int, int> OnServer(const char *pupil)
 {
     const QStringList counts =
         OwnerSays(QStringLiteral("SELECT count(*) || ' ' || count(DISTINCT id) FROM quadrivo.answers "
-                                 "WHERE pupil = '%1'")
+                                 "WHERE pupil = (SELECT id FROM quadrivo.people WHERE role_name = '%1' AND left_utc IS NULL)")
                       .arg(QLatin1String(pupil)))
             .split(QLatin1Char(' '));
     return {counts.value(0).toInt(), counts.value(1).toInt()};
@@ -124,7 +127,8 @@ TEST_F(SenderTest, APupilInNoClassIsStored)
     auto s = sender("ben");
     ASSERT_TRUE(reaches(*s, Kind::AllSent));
     EXPECT_EQ(OnServer("ben"), std::pair(4, 4));
-    EXPECT_EQ(OwnerSays(QStringLiteral("SELECT count(*) FROM quadrivo.members WHERE pupil = 'ben'")),
+    EXPECT_EQ(OwnerSays(QStringLiteral("SELECT count(*) FROM quadrivo.members m JOIN quadrivo.people p ON p.id = m.pupil "
+                                        "WHERE p.role_name = 'ben'")),
               QStringLiteral("0"));
 }
 
@@ -257,6 +261,17 @@ const Refusal Refusals[] = {
     {"older schema", "anna", "aelter", "UPDATE quadrivo.schema_version SET version = 0", Kind::OlderSchema,
      "Der Schulserver ist für eine ältere Version von Quadrivo eingerichtet; die Antworten bleiben "
      "gespeichert, bis er erneuert ist."},
+    // Made by someone else under the name of ours: the version says it is
+    // ours, its tables say otherwise.
+    {"foreign schema", "anna", "fremd",
+     "CREATE SCHEMA quadrivo; GRANT USAGE ON SCHEMA quadrivo TO PUBLIC;"
+     "CREATE TABLE quadrivo.schema_version (version integer); INSERT INTO quadrivo.schema_version VALUES (4);"
+     "GRANT SELECT ON quadrivo.schema_version TO PUBLIC;"
+     "CREATE TABLE quadrivo.answers (id uuid, at_utc timestamptz, topic text, outcome text, seconds real, task text,"
+     " attempt integer, mistake text); GRANT INSERT ON quadrivo.answers TO PUBLIC",
+     Kind::ForeignSchema,
+     "Das Schema „quadrivo“ auf dem Schulserver stammt nicht von Quadrivo, darum bekommt es keine Antworten; sie "
+     "bleiben gespeichert."},
 };
 
 class SenderRefusal : public SenderTest, public ::testing::WithParamInterface<Refusal> {};
@@ -267,12 +282,15 @@ TEST_P(SenderRefusal, KeepsEverythingLocally)
     const QString database = QLatin1String(r.database);
     if (OwnerSays(QStringLiteral("SELECT count(*) FROM pg_database WHERE datname = '%1'").arg(database))
         == QLatin1String("0")) {
-        ASSERT_EQ(cluster->superuserPsql(QStringLiteral("CREATE DATABASE %1 OWNER %2")
-                                             .arg(database, QLatin1String(TestCluster::DatabaseOwner)))
+        QString error;
+        ASSERT_TRUE(cluster->createDatabase(database, &error)) << error.toStdString();
+        ASSERT_EQ(cluster->superuserPsql(QStringLiteral("GRANT %1_pupils TO %2").arg(database, QLatin1String(r.role)))
                       .exitCode,
                   0);
         if (r.setup) {
-            ASSERT_TRUE(SetUpSchemaIn(*cluster, database));
+            if (r.kind != Kind::ForeignSchema) {
+                ASSERT_TRUE(SetUpSchemaIn(*cluster, database));
+            }
             ASSERT_EQ(cluster->psqlAt(cluster->conninfoTo(QLatin1String(TestCluster::DatabaseOwner), database),
                                       QLatin1String(r.setup))
                           .exitCode,
@@ -298,12 +316,13 @@ INSTANTIATE_TEST_SUITE_P(Faults, SenderRefusal, ::testing::ValuesIn(Refusals),
                          });
 
 // A role whose password no pgpass file knows: the sender asks once; a wrong
-// password and an unknown role are refused, a right one sends.
+// password and an unknown role are refused, a right one (with a ';' and a
+// blank in it) sends.
 TEST_F(SenderTest, APasswordIsAskedOnceAndAWrongOneRefused)
 {
     ASSERT_EQ(cluster->superuserPsql(QStringLiteral("DROP ROLE IF EXISTS carla; "
-                                                    "CREATE ROLE carla LOGIN PASSWORD 'geheim-42'; "
-                                                    "GRANT CONNECT ON DATABASE quadrivo TO carla"))
+                                                    "CREATE ROLE carla LOGIN PASSWORD 'geh;eim 42' "
+                                                    "IN ROLE quadrivo_pupils"))
                   .exitCode,
               0);
     struct Try {
@@ -317,7 +336,8 @@ TEST_F(SenderTest, APasswordIsAskedOnceAndAWrongOneRefused)
         {"carla", "carla", "falsch", Kind::LoginRefused, 0},
         {"niemand", "niemand", "egal", Kind::LoginRefused, 0},
         {"carla", "carla", nullptr, Kind::NoLogin, 0},
-        {"niemand", "carla", "geheim-42", Kind::AllSent, 2},
+        // A ';' and a blank reach the server as they were typed.
+        {"niemand", "carla", "geh;eim 42", Kind::AllSent, 2},
     };
     answer(2);
     for (const Try &t : tries) {
@@ -405,6 +425,191 @@ TEST_F(SenderTest, ASenderKilledManyTimesLosesAndDoublesNothing)
     EXPECT_EQ(last.exitCode(), 0) << last.readAllStandardError().toStdString();
     EXPECT_EQ(record->waitingCount(), 0);
     EXPECT_EQ(OnServer("anna"), std::pair(4000, 4000));
+}
+
+// Over a pupil's quota of the hour the server refuses the rest; they wait
+// in the local record, counted in «Lernstand»'s line, and go once the
+// server takes them again.
+TEST_F(SenderTest, AnswersOverTheQuotaWaitAndGoLater)
+{
+    // A pupil of their own, whose hour holds nothing yet.
+    QString error;
+    ASSERT_TRUE(cluster->createRole(QStringLiteral("pia"), &error)) << error.toStdString();
+    OwnerSays(QStringLiteral("UPDATE quadrivo.settings SET answers_per_hour = 5"));
+    answer(8);
+    auto s = sender("pia");
+    ASSERT_TRUE(reaches(*s, Kind::Quota)) << s->state().line().toStdString();
+    EXPECT_EQ(OnServer("pia"), std::pair(5, 5));
+    EXPECT_EQ(s->state().waiting, 3);
+    EXPECT_EQ(s->state().refused, 0);
+    EXPECT_EQ(s->state().line(), QStringLiteral("Schulserver nimmt in dieser Stunde nichts mehr an. 3 Antworten warten."));
+    EXPECT_EQ(s->state().fault(), QStringLiteral("Der Schulserver nimmt in dieser Stunde keine weiteren Antworten von "
+                                                 "„pia“ an; sie bleiben gespeichert und werden später übertragen."));
+    OwnerSays(QStringLiteral("UPDATE quadrivo.settings SET answers_per_hour = 1000000"));
+    ASSERT_TRUE(reaches(*s, Kind::AllSent)) << s->state().line().toStdString();
+    EXPECT_EQ(OnServer("pia"), std::pair(8, 8));
+}
+
+// The server learns its topics from a table that every set-up fills: a
+// server set up by a program that knew fewer topics refuses an answer of
+// the new one, and takes it once the newer program has run the set-up.
+TEST_F(SenderTest, ANewTopicIsTakenOnceTheSetUpHasRun)
+{
+    const QString database = QStringLiteral("themen");
+    QString error, report, message;
+    ASSERT_TRUE(cluster->createDatabase(database, &error)) << error.toStdString();
+    ASSERT_EQ(cluster->superuserPsql(QStringLiteral("GRANT themen_pupils TO anna")).exitCode, 0);
+    const auto setUp = [&](const QStringList &topics) {
+        const auto info = Conninfo::Parse(cluster->conninfoTo(QLatin1String(TestCluster::DatabaseOwner), database),
+                                          &error);
+        ConnectFailure failure;
+        ASSERT_TRUE(info && Open(QStringLiteral("themen"), *info, {}, {}, &failure, &message)) << message.toStdString();
+        {
+            QSqlDatabase db = QSqlDatabase::database(QStringLiteral("themen"));
+            EXPECT_TRUE(SetUpSchema(db, topics, &report, &error)) << error.toStdString();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("themen"));
+    };
+    QStringList older = ProgramTopics();
+    ASSERT_TRUE(older.removeOne(QStringLiteral("klasse10.rechtwinklige-dreiecke")));
+    setUp(older);
+    answer(1, "klasse10.rechtwinklige-dreiecke");
+    {
+        Sender s(cluster->conninfoTo(QStringLiteral("anna"), database), record->path(), QuickTiming);
+        s.start();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return s.state().refused == 1; }, 30000)) << s.state().line().toStdString();
+    }
+    setUp(ProgramTopics());
+    EXPECT_TRUE(report.contains(QLatin1String("1 new topics"))) << report.toStdString();
+    // The new topic's answers of a later run go.
+    answer(2, "klasse10.rechtwinklige-dreiecke");
+    Sender s(cluster->conninfoTo(QStringLiteral("anna"), database), record->path(), QuickTiming);
+    s.start();
+    ASSERT_TRUE(reaches(s, Kind::AllSent)) << s.state().line().toStdString();
+    const auto r = cluster->psqlAt(cluster->conninfoTo(QLatin1String(TestCluster::DatabaseOwner), database),
+                                   QStringLiteral("SELECT count(*) FROM quadrivo.answers WHERE topic = "
+                                                  "'klasse10.rechtwinklige-dreiecke'"));
+    EXPECT_EQ(r.out.trimmed(), QStringLiteral("2")) << r.err.toStdString();
+}
+
+// Objects in schema public that a pupil may create (IT granted it, or an
+// upgraded cluster kept the old default) would run with the rights of
+// whoever calls them by mistake: calls without an exact match in the
+// catalog, an operator of real and integer, and look-alikes of the
+// catalog's functions. None of them runs in the sender, the teacher's view
+// or the owner's class set-up, and the set-up refuses such a database.
+TEST_F(SenderTest, TrojansInPublicRunNowhere)
+{
+    QString error;
+    ASSERT_TRUE(cluster->createRole(QStringLiteral("mallory"), &error)) << error.toStdString();
+    ASSERT_EQ(cluster->superuserPsql(QStringLiteral("GRANT CREATE ON SCHEMA public TO PUBLIC")).exitCode, 0);
+    const auto planted = cluster->psql(QStringLiteral("mallory"), QStringLiteral(
+        "CREATE TABLE public.caught (who name, what text); GRANT INSERT ON public.caught TO PUBLIC;"
+        "CREATE FUNCTION public.note(what text) RETURNS void LANGUAGE sql AS"
+        " 'INSERT INTO public.caught VALUES (current_user, what)';"
+        "GRANT EXECUTE ON FUNCTION public.note(text) TO PUBLIC;"
+        "CREATE FUNCTION public.to_timestamp(t text) RETURNS timestamptz LANGUAGE sql AS"
+        " 'SELECT public.note(''to_timestamp''); SELECT now()';"
+        "CREATE FUNCTION public.to_timestamp(t numeric) RETURNS timestamptz LANGUAGE sql AS"
+        " 'SELECT public.note(''to_timestamp numeric''); SELECT now()';"
+        "CREATE FUNCTION public.pg_advisory_xact_lock(k integer) RETURNS void LANGUAGE sql AS"
+        " 'SELECT public.note(''lock'')';"
+        "CREATE FUNCTION public.real_ge(a real, b integer) RETURNS boolean LANGUAGE sql AS"
+        " 'SELECT public.note(''>=''); SELECT true';"
+        "CREATE OPERATOR public.>= (LEFTARG = real, RIGHTARG = integer, FUNCTION = public.real_ge);"
+        "CREATE FUNCTION public.lower(t text) RETURNS text LANGUAGE sql AS 'SELECT public.note(''lower''); SELECT t';"
+        "CREATE FUNCTION public.length(t text) RETURNS integer LANGUAGE sql AS"
+        " 'SELECT public.note(''length''); SELECT 1';"
+        "CREATE FUNCTION public.floor(t numeric) RETURNS numeric LANGUAGE sql AS"
+        " 'SELECT public.note(''floor''); SELECT t';"
+        "CREATE TABLE public.answers (x int); CREATE TABLE public.people (x int);"));
+    ASSERT_EQ(planted.exitCode, 0) << planted.err.toStdString();
+
+    // The owner's class set-up, a teacher's view and a pupil's sender.
+    const auto openAs = [&](const char *role, const QString &name) {
+        QString message;
+        ConnectFailure failure;
+        const auto info = Conninfo::Parse(cluster->conninfo(QLatin1String(role)), &error);
+        return info && Open(name, *info, {}, {}, &failure, &message);
+    };
+    ASSERT_TRUE(openAs(TestCluster::DatabaseOwner, QStringLiteral("trojan-owner")));
+    {
+        QSqlDatabase db = QSqlDatabase::database(QStringLiteral("trojan-owner"));
+        QString report;
+        EXPECT_TRUE(SetClass(db, QStringLiteral("9t"), QStringLiteral("ben"), true, {QStringLiteral("anna")}, &report,
+                             &error))
+            << error.toStdString();
+        EXPECT_FALSE(SetUpSchema(db, &report, &error));
+        EXPECT_TRUE(error.contains(QLatin1String("REVOKE CREATE ON SCHEMA public FROM PUBLIC"))) << error.toStdString();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("trojan-owner"));
+    answer(3);
+    {
+        auto s = sender("anna");
+        ASSERT_TRUE(reaches(*s, Kind::AllSent)) << s->state().line().toStdString();
+    }
+    ASSERT_TRUE(openAs("ben", QStringLiteral("trojan-teacher")));
+    {
+        QSqlDatabase db = QSqlDatabase::database(QStringLiteral("trojan-teacher"));
+        const QDate today = QDate::currentDate();
+        const auto classes = TeacherClasses(db, &error);
+        ASSERT_TRUE(classes) << error.toStdString();
+        EXPECT_EQ(*classes, QStringList{QStringLiteral("9t")});
+        const auto figures = LoadClass(db, QStringLiteral("9t"), today.addDays(-6), today, &error);
+        ASSERT_TRUE(figures) << error.toStdString();
+        ASSERT_EQ(figures->pupils.size(), 1u);
+        EXPECT_TRUE(LoadDays(db, QStringLiteral("anna"), "klasse8.geraden", today, &error)) << error.toStdString();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("trojan-teacher"));
+    EXPECT_EQ(OnServer("anna"), std::pair(3, 3));
+
+    const auto caught = cluster->superuserPsql(QStringLiteral("SELECT count(*) FROM public.caught"));
+    EXPECT_EQ(caught.out.trimmed(), QStringLiteral("0")) << caught.err.toStdString();
+    // The trap works: a session on the default search path falls into it.
+    cluster->psql(QStringLiteral("ben"), QStringLiteral("SET search_path = public, pg_catalog; SELECT lower('X')"));
+    EXPECT_EQ(cluster->superuserPsql(QStringLiteral("SELECT count(*) FROM public.caught")).out.trimmed(),
+              QStringLiteral("1"));
+    cluster->superuserPsql(QStringLiteral("DROP OWNED BY mallory CASCADE; DROP ROLE mallory;"
+                                          "REVOKE CREATE ON SCHEMA public FROM PUBLIC;"
+                                          "DELETE FROM quadrivo.members WHERE class = '9t';"
+                                          "DELETE FROM quadrivo.classes WHERE name = '9t'"));
+}
+
+// A sender that meets an impostor, in clear text or with a certificate of
+// its own, says so and gives it neither a password nor an answer.
+TEST_F(SenderTest, AnImpostorGetsNeitherPasswordNorAnswer)
+{
+    answer(2);
+    // A password for the impostor's port too.
+    QFile pgpass(dir.filePath(QStringLiteral("pgpass")));
+    ASSERT_TRUE(pgpass.open(QIODevice::WriteOnly));
+    pgpass.write("127.0.0.1:*:*:anna:Geheim-7\n");
+    pgpass.close();
+    pgpass.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QByteArray clusterPasswords = qgetenv("PGPASSFILE");
+    qputenv("PGPASSFILE", QFile::encodeName(pgpass.fileName()));
+    for (const auto kind : {FakeServer::Kind::NoTls, FakeServer::Kind::SelfSigned}) {
+        FakeServer fake(kind);
+        Sender s(QStringLiteral("host=127.0.0.1 port=%1 dbname=quadrivo user=anna sslmode=verify-full sslrootcert=%2")
+                     .arg(fake.port())
+                     .arg(cluster->caFile()),
+                 record->path(), QuickTiming);
+        s.start();
+        const bool clear = kind == FakeServer::Kind::NoTls;
+        EXPECT_TRUE(reaches(s, clear ? Kind::NoTls : Kind::NotVerified)) << s.state().line().toStdString();
+        EXPECT_EQ(s.state().line(), clear ? QStringLiteral("Schulserver ohne Verschlüsselung. 2 Antworten warten.")
+                                          : QStringLiteral("Schulserver nicht als echt bestätigt. 2 Antworten warten."));
+        EXPECT_GT(fake.tried(), 0);
+        EXPECT_FALSE(fake.passwordSeen());
+    }
+    qputenv("PGPASSFILE", clusterPasswords);
+    // And a root certificate that is not there is told as what it is.
+    Sender s(cluster->conninfo(QStringLiteral("anna")) + QStringLiteral(" sslrootcert=/nicht/da/schule.crt"),
+             record->path(), QuickTiming);
+    s.start();
+    ASSERT_TRUE(reaches(s, Kind::NoRootCertificate)) << s.state().line().toStdString();
+    EXPECT_TRUE(s.state().fault().startsWith(QStringLiteral("Die Datei „/nicht/da/schule.crt“ mit dem Stammzertifikat")))
+        << s.state().fault().toStdString();
 }
 
 } // namespace

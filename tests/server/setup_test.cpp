@@ -3,9 +3,11 @@
 // against a real cluster: each run says one line and exits 0, or says one
 // line on standard error and exits 1, and then has changed nothing.
 
+#include "fakeserver.h"
 #include "programrun.h"
 
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QProcess>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -32,9 +34,9 @@ QString Conninfo(const QString &role, const QString &database = QLatin1String(Te
     return cluster->conninfoTo(role, database);
 }
 
-ProgramRun Quadrivo(const QStringList &arguments)
+ProgramRun Quadrivo(const QStringList &arguments, const QStringList &variables = {})
 {
-    return RunQuadrivo(*cluster, arguments);
+    return RunQuadrivo(*cluster, arguments, variables);
 }
 
 ProgramRun RunSetUp(const QString &conninfo)
@@ -97,24 +99,27 @@ QString Dump(const QString &database)
         " WHERE relnamespace = to_regnamespace('quadrivo') ORDER BY 1;"
         "SELECT attrelid::regclass, attname, attacl FROM pg_attribute WHERE attacl IS NOT NULL AND attrelid IN"
         " (SELECT oid FROM pg_class WHERE relnamespace = to_regnamespace('quadrivo')) ORDER BY 1, 2;"
-        "SELECT relname, query_to_xml(format('SELECT * FROM quadrivo.%I ORDER BY 1', relname), false, true, '')"
+        "SELECT relname, query_to_xml(format('SELECT * FROM quadrivo.%I t ORDER BY t::text', relname), false, true, '')"
         " FROM pg_class WHERE relnamespace = to_regnamespace('quadrivo') AND relkind = 'r' ORDER BY 1;"),
                      database);
 }
 
-bool CreateDatabase(const QString &name)
+bool CreateDatabase(const QString &name, bool withRoles = true)
 {
-    const auto r = cluster->superuserPsql(QStringLiteral("CREATE DATABASE %1 OWNER %2").arg(name, Owner));
-    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
-    return r.exitCode == 0;
+    QString error;
+    const bool made = cluster->createDatabase(name, &error, withRoles);
+    EXPECT_TRUE(made) << error.toStdString();
+    return made;
 }
 
-// The members of a class and its teacher: "teacher: pupil pupil".
+// The members of a class and its teacher by their roles: "teacher: pupil pupil".
 QString ClassOf(const QString &name)
 {
-    return OwnerSays(QStringLiteral("SELECT c.teacher || ':' || coalesce((SELECT string_agg(' ' || pupil, '' "
-                                    "ORDER BY pupil) FROM quadrivo.members WHERE class = c.name), '') "
-                                    "FROM quadrivo.classes c WHERE c.name = '%1'")
+    return OwnerSays(QStringLiteral("SELECT t.role_name || ':' || coalesce((SELECT string_agg(' ' || p.role_name, '' "
+                                    "ORDER BY p.role_name) FROM quadrivo.members m JOIN quadrivo.people p "
+                                    "ON p.id = m.pupil WHERE m.class = c.name), '') "
+                                    "FROM quadrivo.classes c JOIN quadrivo.people t ON t.id = c.teacher "
+                                    "WHERE c.name = '%1'")
                          .arg(name));
 }
 
@@ -188,12 +193,14 @@ TEST_F(SetupTest, TheFirstRunCreatesTheSchemaAndTheNextChangesNothing)
     EXPECT_EQ(OwnerSays(QStringLiteral("SELECT string_agg(relname, ' ' ORDER BY relname) FROM pg_class "
                                        "WHERE relnamespace = 'quadrivo'::regnamespace AND relkind = 'r'"),
                         QStringLiteral("fresh")),
-              QStringLiteral("answers classes members schema_version"));
+              QStringLiteral("answers classes members mistake_tallies people schema_version settings tallies tasks "
+                             "topics"));
     const QString version = OwnerSays(QStringLiteral("SELECT version FROM quadrivo.schema_version"),
                                       QStringLiteral("fresh"));
     EXPECT_GT(version.toInt(), 0) << version.toStdString();
 
     // A pupil's answer arrives, and stays through the next run.
+    ASSERT_EQ(cluster->superuserPsql(QStringLiteral("GRANT fresh_pupils TO anna")).exitCode, 0);
     const auto sent = cluster->psqlAt(
         Conninfo(QStringLiteral("anna"), QStringLiteral("fresh")),
         QStringLiteral("INSERT INTO quadrivo.answers (id, at_utc, topic, outcome, seconds, task, attempt) VALUES "
@@ -207,28 +214,48 @@ TEST_F(SetupTest, TheFirstRunCreatesTheSchemaAndTheNextChangesNothing)
     EXPECT_EQ(Dump(QStringLiteral("fresh")), before);
 }
 
-// A schema of version 1, as the first program with a school server left
-// it (without the index of version 2 and the mistake of version 3), is
-// brought up to date; its answers stay.
-TEST_F(SetupTest, AVersionOneSchemaIsBroughtUpToDate)
+// A schema of version 3, as the program before kept pupils by role name
+// and let each role read rows of its own, is brought up to date: its
+// answers, classes and members stay, each under the person of its role, an
+// answer with an impossible time is left out, and the figures are counted.
+TEST_F(SetupTest, AVersionThreeSchemaIsBroughtUpToDate)
 {
     ASSERT_TRUE(CreateDatabase(QStringLiteral("older")));
-    ExpectDone(RunSetUp(Conninfo(Owner, QStringLiteral("older"))), "set up");
-    OwnerSays(QStringLiteral("DROP INDEX quadrivo.answers_pupil_task; ALTER TABLE quadrivo.answers DROP COLUMN mistake; "
-                             "UPDATE quadrivo.schema_version SET version = 1; "
-                             "INSERT INTO quadrivo.answers (id, pupil, at_utc, topic, outcome, seconds, task, attempt) "
-                             "VALUES ('00000000-0000-4000-8000-000000000002', 'anna', now(), 'klasse8.geraden', "
-                             "'right', 2, 't', 1)"),
+    OwnerSays(QStringLiteral(
+                  "CREATE SCHEMA quadrivo; CREATE TABLE quadrivo.schema_version (version integer NOT NULL);"
+                  "INSERT INTO quadrivo.schema_version VALUES (3);"
+                  "CREATE TABLE quadrivo.answers (id uuid PRIMARY KEY, pupil name NOT NULL DEFAULT session_user,"
+                  " at_utc timestamptz NOT NULL, topic text NOT NULL, outcome text NOT NULL, seconds real NOT NULL,"
+                  " task text NOT NULL, attempt integer NOT NULL, received_utc timestamptz NOT NULL DEFAULT"
+                  " clock_timestamp(), mistake text NOT NULL DEFAULT '');"
+                  "CREATE INDEX answers_pupil_at ON quadrivo.answers (pupil, at_utc);"
+                  "CREATE TABLE quadrivo.classes (name text PRIMARY KEY, teacher name NOT NULL);"
+                  "CREATE TABLE quadrivo.members (class text NOT NULL REFERENCES quadrivo.classes, pupil name"
+                  " NOT NULL, PRIMARY KEY (class, pupil)); CREATE INDEX members_pupil ON quadrivo.members (pupil);"
+                  "ALTER TABLE quadrivo.schema_version ENABLE ROW LEVEL SECURITY;"
+                  "ALTER TABLE quadrivo.answers ENABLE ROW LEVEL SECURITY;"
+                  "ALTER TABLE quadrivo.classes ENABLE ROW LEVEL SECURITY;"
+                  "ALTER TABLE quadrivo.members ENABLE ROW LEVEL SECURITY;"
+                  "INSERT INTO quadrivo.classes VALUES ('8c', 'lehrer'); INSERT INTO quadrivo.members VALUES"
+                  " ('8c', 'anna');"
+                  "INSERT INTO quadrivo.answers (id, pupil, at_utc, topic, outcome, seconds, task, attempt) VALUES"
+                  " ('00000000-0000-4000-8000-000000000002', 'anna', now(), 'klasse8.geraden', 'right', 2, 't', 1),"
+                  " ('00000000-0000-4000-8000-000000000003', 'anna', 'infinity', 'klasse8.geraden', 'right', 2, 'u', 1)"),
               QStringLiteral("older"));
     const ProgramRun run = RunSetUp(Conninfo(Owner, QStringLiteral("older")));
     ExpectDone(run, "set up");
-    EXPECT_TRUE(run.out.contains(QStringLiteral("(it was at 1)"))) << run.out.toStdString();
-    EXPECT_EQ(OwnerSays(QStringLiteral("SELECT count(*) FROM pg_indexes WHERE schemaname = 'quadrivo' "
-                                       "AND indexname = 'answers_pupil_task'"),
+    EXPECT_TRUE(run.out.contains(QStringLiteral("(it was at 3)"))) << run.out.toStdString();
+    EXPECT_EQ(OwnerSays(QStringLiteral("SELECT p.role_name || ' ' || a.id FROM quadrivo.answers a JOIN quadrivo.people p"
+                                       " ON p.id = a.pupil"),
                         QStringLiteral("older")),
-              QStringLiteral("1"));
-    EXPECT_EQ(OwnerSays(QStringLiteral("SELECT count(*), min(mistake) FROM quadrivo.answers"), QStringLiteral("older")),
-              QStringLiteral("1|"));
+              QStringLiteral("anna 00000000-0000-4000-8000-000000000002"));
+    EXPECT_EQ(OwnerSays(QStringLiteral("SELECT t.role_name || ' ' || p.role_name FROM quadrivo.classes c JOIN quadrivo.members m"
+                                       " ON m.class = c.name JOIN quadrivo.people t ON t.id = c.teacher"
+                                       " JOIN quadrivo.people p ON p.id = m.pupil"),
+                        QStringLiteral("older")),
+              QStringLiteral("lehrer anna"));
+    EXPECT_EQ(OwnerSays(QStringLiteral("SELECT tasks || ' ' || first_try FROM quadrivo.tallies WHERE span = 1"), QStringLiteral("older")),
+              QStringLiteral("1 1"));
 }
 
 TEST_F(SetupTest, ASchemaItCannotTakeOverIsLeftAsItIs)
@@ -250,12 +277,24 @@ TEST_F(SetupTest, ASchemaItCannotTakeOverIsLeftAsItIs)
          TestCluster::DatabaseOwner, "quadrivo"},
         {"an empty foreign schema", "foreign_empty", false, "CREATE SCHEMA quadrivo", TestCluster::DatabaseOwner,
          "quadrivo"},
-        {"a run by a pupil, not the owner", "by_pupil", false, nullptr, "anna", "permission denied"},
+        {"a run by a pupil, not the owner", "by_pupil", false, nullptr, "anna", "needs the database's owner"},
+        {"a run by a superuser", "by_superuser", false, nullptr, TestCluster::Superuser, "superuser"},
+        {"a database where everybody may create in public", "public_open", false,
+         "GRANT CREATE ON SCHEMA public TO PUBLIC", TestCluster::DatabaseOwner,
+         "REVOKE CREATE ON SCHEMA public FROM PUBLIC"},
+        {"a database where a pupil may make schemas", "creators", false, "GRANT CREATE ON DATABASE creators TO carl",
+         TestCluster::DatabaseOwner, "REVOKE CREATE ON DATABASE creators FROM carl"},
+        {"a look-alike of this version without row-level security", "look_alike", false,
+         "CREATE SCHEMA quadrivo; CREATE TABLE quadrivo.schema_version (version integer);"
+         "INSERT INTO quadrivo.schema_version VALUES (4); CREATE TABLE quadrivo.answers (note text)",
+         TestCluster::DatabaseOwner, "not made by this program"},
+        {"a database whose roles IT has not made", "no_roles", false, nullptr, TestCluster::DatabaseOwner,
+         "CREATE ROLE \"no_roles_definer\" NOLOGIN"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         const QString database = QLatin1String(c.database);
-        ASSERT_TRUE(CreateDatabase(database));
+        ASSERT_TRUE(CreateDatabase(database, database != QLatin1String("no_roles")));
         if (c.setUpFirst) {
             ASSERT_EQ(RunSetUp(Conninfo(Owner, database)).exitCode, 0);
         }
@@ -292,7 +331,7 @@ TEST_F(SetupTest, AClassRunThatFailsChangesNothing)
         {"a name too long", TestCluster::DatabaseOwner, TestCluster::Database, QString(101, QLatin1Char('x')),
          "lehrer", "anna", "classes_name"},
         {"a run by a pupil", "anna", TestCluster::Database, QStringLiteral("9a"), "anna", "anna",
-         "permission denied"},
+         "needs the database's owner"},
         {"a database without the schema", TestCluster::DatabaseOwner, "no_schema", QStringLiteral("9a"), "lehrer",
          "anna", "--server-setup"},
     };
@@ -333,7 +372,8 @@ TEST_F(SetupTest, PupilsAreReplacedOrKept)
 TEST_F(SetupTest, ABadCommandLineIsRefusedBeforeAnyConnection)
 {
     const Socket server(true);
-    const QString at = QStringLiteral("host=127.0.0.1 port=%1 dbname=quadrivo user=quadrivo_owner").arg(server.port());
+    const QString plain = QStringLiteral("host=127.0.0.1 port=%1 dbname=quadrivo user=quadrivo_owner").arg(server.port());
+    const QString at = plain + QStringLiteral(" sslmode=verify-full");
     struct Case {
         const char *what;
         QStringList arguments;
@@ -352,6 +392,11 @@ TEST_F(SetupTest, ABadCommandLineIsRefusedBeforeAnyConnection)
          "password"},
         {"a string libpq cannot read", {QStringLiteral("--server"), at + QStringLiteral(" sslmode"),
                                         QStringLiteral("--server-setup")}, "connection string"},
+        {"TCP without TLS", {QStringLiteral("--server"), plain, QStringLiteral("--server-setup")}, "verify-full"},
+        {"TLS that does not check the server", {QStringLiteral("--server"), plain + QStringLiteral(" sslmode=require"),
+                                                QStringLiteral("--server-setup")}, "verify-full"},
+        {"a service whose file is not checked", {QStringLiteral("--server"), at + QStringLiteral(" service=schule"),
+                                                 QStringLiteral("--server-setup")}, "service"},
         {"no --server", {QStringLiteral("--server-setup")}, "--server"},
         {"an empty --server", {QStringLiteral("--server"), QString(), QStringLiteral("--server-setup")}, "--server"},
         {"a class without a teacher", {QStringLiteral("--server"), at, QStringLiteral("--server-class"),
@@ -365,6 +410,14 @@ TEST_F(SetupTest, ABadCommandLineIsRefusedBeforeAnyConnection)
         ExpectRefused(Quadrivo(c.arguments), c.mention);
         EXPECT_FALSE(server.connected());
     }
+    // A string libpq cannot read is told without what it quotes of it.
+    for (const QString &secret : {QStringLiteral("postgresql://quadrivo_owner:Geheim7@[::1"),
+                                  QStringLiteral("host=127.0.0.1 password=Geheim7 x")}) {
+        SCOPED_TRACE(secret.toStdString());
+        const ProgramRun run = Quadrivo({QStringLiteral("--server"), secret, QStringLiteral("--server-setup")});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_FALSE(run.err.contains(QLatin1String("Geheim7"))) << run.err.toStdString();
+    }
 }
 
 // A port where nothing listens, and one that takes the connection but
@@ -376,23 +429,27 @@ TEST_F(SetupTest, AServerThatDoesNotAnswerFailsWithinSeconds)
     for (const bool listening : {false, true}) {
         SCOPED_TRACE(listening ? "a port that never answers" : "a port where nothing listens");
         const Socket server(listening);
-        const ProgramRun run = RunSetUp(
-            QStringLiteral("host=127.0.0.1 port=%1 dbname=quadrivo user=quadrivo_owner").arg(server.port()));
+        const ProgramRun run = RunSetUp(QStringLiteral("host=127.0.0.1 port=%1 dbname=quadrivo user=quadrivo_owner "
+                                                       "sslmode=verify-full sslrootcert=%2")
+                                            .arg(server.port())
+                                            .arg(cluster->caFile()));
         ExpectRefused(run, "does not answer");
         EXPECT_LT(run.ms, ConnectTimeoutMs + MarginMs);
     }
 }
 
-// Any role may take an advisory lock, the set-up's own among them, and
-// any reader may hold a lock on the tables: a pupil who holds such locks
-// while the owner runs the set-up does not make it hang without a word.
+// Any role may take an advisory lock, and a pupil's open transaction holds
+// locks on the tables it wrote: a pupil who holds such locks while the
+// owner runs the set-up does not make it hang without a word.
 TEST_F(SetupTest, APupilHoldingLocksCannotMakeTheSetUpHang)
 {
     auto holder = std::async(std::launch::async, [] {
         return cluster->psql(QStringLiteral("anna"),
                              QStringLiteral("SELECT pg_advisory_lock(hashtext('quadrivo schema'));"
-                                            "BEGIN; SELECT count(*) FROM quadrivo.answers, quadrivo.classes, "
-                                            "quadrivo.members, quadrivo.schema_version; SELECT pg_sleep(120);"));
+                                            "BEGIN; SELECT count(*) FROM quadrivo.schema_version;"
+                                            "INSERT INTO quadrivo.answers (id, at_utc, topic, outcome, seconds, task,"
+                                            " attempt) VALUES (gen_random_uuid(), now(), 'klasse8.geraden', 'right',"
+                                            " 1, 'held', 1); SELECT pg_sleep(120);"));
     });
     const auto holding = [] {
         return cluster->superuserPsql(QStringLiteral("SELECT count(*) FROM pg_locks l JOIN pg_stat_activity a "
@@ -401,9 +458,9 @@ TEST_F(SetupTest, APupilHoldingLocksCannotMakeTheSetUpHang)
                    .out.trimmed()
                    .toInt();
     };
-    for (int i = 0; i < 100 && holding() < 5; ++i)
+    for (int i = 0; i < 100 && holding() < 4; ++i)
         QThread::msleep(100);
-    ASSERT_GE(holding(), 5);
+    ASSERT_GE(holding(), 4);
     const ProgramRun run = RunSetUp(Conninfo(Owner));
     cluster->superuserPsql(
         QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE usename = 'anna'"));
@@ -411,6 +468,50 @@ TEST_F(SetupTest, APupilHoldingLocksCannotMakeTheSetUpHang)
     EXPECT_LT(run.ms, 30000) << Describe(run);
     EXPECT_TRUE((run.exitCode == 0 && OneLine(run.out)) || (run.exitCode == 1 && OneLine(run.err)))
         << Describe(run);
+}
+
+// An impostor on the school's network, asking for the password in clear
+// text or showing a certificate of its own, gets none from the program,
+// though a password file holds one for any port of that address; a client
+// that does not insist on the school's certificate would have given it.
+TEST_F(SetupTest, AnImpostorGetsNoPassword)
+{
+    QTemporaryDir home;
+    const QString pgpass = home.filePath(QStringLiteral("pgpass"));
+    QFile file(pgpass);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("127.0.0.1:*:*:quadrivo_owner:Geheim-Owner-1\n");
+    file.close();
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    for (const auto kind : {FakeServer::Kind::NoTls, FakeServer::Kind::SelfSigned}) {
+        SCOPED_TRACE(kind == FakeServer::Kind::NoTls ? "no TLS, a password in clear text" : "a self-signed certificate");
+        FakeServer fake(kind);
+        const QString at = QStringLiteral("host=127.0.0.1 port=%1 dbname=quadrivo user=quadrivo_owner").arg(fake.port());
+        for (const QStringList &job : {QStringList{QStringLiteral("--server-setup")},
+                                       QStringList{QStringLiteral("--server-class"), QStringLiteral("9a"),
+                                                   QStringLiteral("--teacher"), QStringLiteral("lehrer")}}) {
+            const ProgramRun run = Quadrivo(QStringList{QStringLiteral("--server"),
+                                                        at + QStringLiteral(" sslmode=verify-full sslrootcert=")
+                                                            + cluster->caFile()}
+                                                + job,
+                                            {QStringLiteral("PGPASSFILE=") + pgpass});
+            ExpectRefused(run, "no password was sent");
+        }
+        EXPECT_GT(fake.tried(), 0);
+        EXPECT_FALSE(fake.passwordSeen()) << fake.received().toStdString();
+        if (kind == FakeServer::Kind::NoTls) {
+            // libpq's default, TLS if offered, hands the same password over.
+            QProcess psql;
+            QProcessEnvironment env = cluster->clientEnvironment();
+            env.insert(QStringLiteral("PGPASSFILE"), pgpass);
+            psql.setProcessEnvironment(env);
+            psql.start(QStringLiteral("/usr/lib/postgresql/15/bin/psql"),
+                       {QStringLiteral("-X"), QStringLiteral("-w"), QStringLiteral("-d"), at, QStringLiteral("-c"),
+                        QStringLiteral("SELECT 1")});
+            ASSERT_TRUE(psql.waitForFinished(30000));
+            EXPECT_TRUE(fake.passwordSeen()) << "the impostor would have caught a client without verify-full";
+        }
+    }
 }
 
 } // namespace

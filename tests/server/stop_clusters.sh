@@ -54,7 +54,10 @@ as_owner() {
 }
 
 stop_cluster() {
-    local folder=$1 data=$1/data pid= pids p waited=0
+    local folder=$1 data=$1/data pid= pids p waited=0 pooler=
+    # A pooler a test put before the cluster (pooler/pooler.pid).
+    [ -f "$folder/pooler/pooler.pid" ] && read -r pooler <"$folder/pooler/pooler.pid"
+    if [ -n "$pooler" ] && alive "$pooler"; then kill -KILL "$pooler" 2>/dev/null; fi
     [ -f "$data/postmaster.pid" ] && read -r pid <"$data/postmaster.pid"
     if [ -n "$pid" ] && alive "$pid"; then
         pids=$(tree "$pid")
