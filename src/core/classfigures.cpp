@@ -145,7 +145,7 @@ std::string PeriodSlug(Period period)
 
 std::string ShownName(const PupilFigures &pupil)
 {
-    return pupil.pupil;
+    return pupil.name.empty() ? pupil.pupil : pupil.name;
 }
 
 std::span<const Topic *const> ClassTopics()

@@ -25,15 +25,16 @@ struct PupilFigures {
     std::string pupil;     // the role name
     std::int64_t last = 0; // the pupil's latest answer of any time, seconds since 1970; 0: none
     std::vector<TopicTally> topics; // one per ClassTopics(), in its order
+    std::string name = {}; // the name the class list gives; empty: none
 };
 
-// The name the teacher sees for a pupil, in the table, the lists and the
-// chart's title: the role name.
+// The name the teacher sees for a pupil, in the table, the lists, the
+// chart's title and the files: the class list's name, else the role name.
 std::string ShownName(const PupilFigures &pupil);
 
 struct ClassFigures {
     std::string name;                 // the class
-    std::vector<PupilFigures> pupils; // by role name
+    std::vector<PupilFigures> pupils; // by shown name
     // Per topic of ClassTopics() the typical mistake the class made most
     // often in the period (core/mistakes.h); empty: none, or not read.
     std::vector<std::string> mistakes = {};

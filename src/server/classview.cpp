@@ -4,11 +4,16 @@
 #include "server/connection.h"
 #include "server/schema.h"
 
+#include <QCollator>
+#include <QLocale>
 #include <QSqlDriver>
 
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+
+#include <algorithm>
+#include <map>
 
 namespace quadrivo::server {
 
@@ -139,6 +144,20 @@ std::optional<ClassFigures> LoadClass(QSqlDatabase &db, const QString &name, con
         });
     if (!read)
         return std::nullopt;
+    // The names the class list gives, in the order a German class list has.
+    std::map<std::string, std::string> names;
+    if (!Read(db, QStringLiteral("SELECT pupil, display_name FROM quadrivo.class_names(CAST(? AS pg_catalog.text))"),
+              {name}, error, [&](const QSqlQuery &q) {
+                  names[q.value(0).toString().toStdString()] = q.value(1).toString().toStdString();
+              }))
+        return std::nullopt;
+    QCollator collator{QLocale(QLocale::German, QLocale::Germany)};
+    for (PupilFigures &p : figures.pupils)
+        if (const auto given = names.find(p.pupil); given != names.end())
+            p.name = given->second;
+    std::stable_sort(figures.pupils.begin(), figures.pupils.end(), [&](const PupilFigures &a, const PupilFigures &b) {
+        return collator.compare(QString::fromStdString(ShownName(a)), QString::fromStdString(ShownName(b))) < 0;
+    });
     // The typical mistake named most often per topic in the period.
     if (!Read(db,
               QStringLiteral("SELECT topic, mistake FROM quadrivo.class_mistakes(CAST(? AS pg_catalog.text), "

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QSqlDriver>
@@ -223,12 +224,42 @@ ServerSetting FindServerSetting(const std::optional<QString> &commandLine)
         const QString file = folder + QStringLiteral("/Quadrivo/Quadrivo.conf");
         if (!QFileInfo::exists(file))
             continue;
+        const QString origin = QDir::toNativeSeparators(file);
         const QSettings settings(file, QSettings::IniFormat);
-        const QString conninfo = settings.value(QStringLiteral("Schulserver/Verbindung")).toString();
+        if (!QFileInfo(file).isReadable() || settings.status() == QSettings::AccessError)
+            return {{}, origin, QStringLiteral("the file cannot be read")};
+        if (settings.status() == QSettings::FormatError)
+            return {{}, origin, QStringLiteral("the file is no settings file of the INI format")};
+        const QVariant value = settings.value(QStringLiteral("Schulserver/Verbindung"));
+        // A value with a comma that is not in double quotes (libpq's list of
+        // hosts, host=a,b) is a list to QSettings, which also drops the
+        // blanks around each comma: the line is taken as it stands.
+        const QString conninfo =
+            value.typeId() == QMetaType::QStringList ? RawSettingsValue(file, "Schulserver", "Verbindung") : value.toString();
         if (!conninfo.isEmpty())
-            return {conninfo, QDir::toNativeSeparators(file)};
+            return {conninfo, origin};
     }
     return {};
+}
+
+QString RawSettingsValue(const QString &path, const char *group, const char *key)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QString section;
+    QString found;
+    for (const QByteArray &bytes : file.readAll().split('\n')) {
+        const QString line = QString::fromUtf8(bytes).trimmed();
+        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
+            section = line.mid(1, line.size() - 2).trimmed();
+            continue;
+        }
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (section == QLatin1String(group) && equals > 0 && line.left(equals).trimmed() == QLatin1String(key))
+            found = line.mid(equals + 1).trimmed(); // the last one counts, as for QSettings
+    }
+    return found;
 }
 
 QString DistrustClause(ConnectFailure failure, const QString &detail)

@@ -69,11 +69,19 @@ constexpr int DefaultConnectTimeout = 5;
 struct ServerSetting {
     QString conninfo; // empty: no school server
     QString origin;   // "--server", "QUADRIVO_SERVER" or the settings file's path
+    QString problem = {}; // why the settings file cannot be used (English); empty: it can
 };
 
 // The school server of this run: the command line's value if given (even
-// empty), else the environment's, else the system settings file's.
+// empty), else the environment's, else the system settings file's. A
+// value with commas (host=a,b) is read as libpq reads it, whole; a settings
+// file that cannot be read is a problem to tell, not a school without a
+// server.
 ServerSetting FindServerSetting(const std::optional<QString> &commandLine);
+
+// The text after "key=" in the section [group] of an INI file, as it
+// stands (the last such line); empty when there is none.
+QString RawSettingsValue(const QString &path, const char *group, const char *key);
 
 // Why a connection could not be opened.
 enum class ConnectFailure {

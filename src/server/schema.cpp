@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <algorithm>
 #include <iterator>
 
 namespace quadrivo::server {
@@ -550,6 +551,30 @@ const char *const Steps[][120] = {
         "GRANT EXECUTE ON FUNCTION quadrivo.identify(name, boolean), quadrivo.count_everything() TO %OWNER%",
         nullptr,
     },
+    // 4 -> 5: the names a class list gives its pupils, kept per class and
+    // read only by the class's teacher (and the owner); until a list names
+    // them, the pupils of a class are shown by their role names.
+    {
+        "LOCK TABLE quadrivo.members IN ACCESS EXCLUSIVE MODE",
+        "ALTER TABLE quadrivo.members ADD COLUMN display_name text CONSTRAINT members_display_name"
+        " CHECK (length(display_name) BETWEEN 1 AND 300 AND display_name !~ '[[:cntrl:]]')",
+        "CREATE FUNCTION quadrivo.class_names(class_name text) RETURNS TABLE (pupil text, display_name text)"
+        " LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $f$\n"
+        "DECLARE me bigint := quadrivo.identify(session_user, false);\n"
+        "BEGIN\n"
+        "  RETURN QUERY SELECT CAST(p.role_name AS text), m.display_name\n"
+        "  FROM quadrivo.classes c JOIN quadrivo.members m ON m.class = c.name\n"
+        "  JOIN quadrivo.people p ON p.id = m.pupil AND p.left_utc IS NULL\n"
+        "  WHERE c.name = class_name AND c.teacher = me AND m.display_name IS NOT NULL\n"
+        "  ORDER BY 1;\n"
+        "END $f$",
+        "GRANT CREATE ON SCHEMA quadrivo TO %DEFINER%",
+        "ALTER FUNCTION quadrivo.class_names(text) OWNER TO %DEFINER%",
+        "REVOKE CREATE ON SCHEMA quadrivo FROM %DEFINER%",
+        "REVOKE ALL ON FUNCTION quadrivo.class_names(text) FROM PUBLIC",
+        "GRANT EXECUTE ON FUNCTION quadrivo.class_names(text) TO %TEACHERS%",
+        nullptr,
+    },
 };
 static_assert(std::size(Steps) == ServerSchemaVersion);
 
@@ -846,33 +871,75 @@ bool SetUpSchema(QSqlDatabase &db, const QStringList &topics, QString *report, Q
     return true;
 }
 
-bool SetClass(QSqlDatabase &db, const QString &name, const QString &teacher, bool setPupils,
-              const QStringList &pupils, QString *report, QString *error)
+namespace {
+
+// Who runs it (the database's owner, no superuser) and a schema of this
+// program's version to work on.
+bool readCurrentSchema(QSqlQuery &q, Names *names, QString *error)
 {
+    if (!readNames(q, names, error))
+        return false;
+    int version = 0;
+    if (!readVersion(q, &version, error))
+        return false;
+    if (version == 0) {
+        *error = QStringLiteral("the server has no schema 'quadrivo' yet: run --server-setup first.");
+        return false;
+    }
+    if (version != ServerSchemaVersion) {
+        *error = QStringLiteral("the schema 'quadrivo' is not of this program's version %1: run "
+                                "--server-setup with the program of that version.")
+                     .arg(ServerSchemaVersion);
+        return false;
+    }
+    return true;
+}
+
+// A number as the lines of the owner's runs write it: 12,345.
+QString Count(qlonglong n)
+{
+    QString digits = QString::number(n);
+    for (qsizetype at = digits.size() - 3; at > (n < 0 ? 1 : 0); at -= 3)
+        digits.insert(at, QLatin1Char(','));
+    return digits;
+}
+
+QString Plural(qlonglong n, const char *one, const char *many)
+{
+    return Count(n) + QLatin1Char(' ') + QLatin1String(n == 1 ? one : many);
+}
+
+} // namespace
+
+bool SetClass(QSqlDatabase &db, const QString &name, const QString &teacher,
+              const std::optional<std::vector<ClassMember>> &pupils, QString *report, QString *error)
+{
+    int named = 0;
     const bool ok = inTransaction(db, error, [&](QSqlQuery &q) {
         Names names;
-        if (!readNames(q, &names, error))
+        if (!readCurrentSchema(q, &names, error))
             return false;
-        int version = 0;
-        if (!readVersion(q, &version, error))
-            return false;
-        if (version == 0) {
-            *error = QStringLiteral("the server has no schema 'quadrivo' yet: run --server-setup first.");
-            return false;
-        }
-        if (version != ServerSchemaVersion) {
-            *error = QStringLiteral("the schema 'quadrivo' is not of this program's version %1: run "
-                                    "--server-setup with the program of that version.")
-                         .arg(ServerSchemaVersion);
-            return false;
-        }
-        for (const QString &role : QStringList{teacher} + pupils) {
-            if (!run(q, QStringLiteral("SELECT quadrivo.identify(CAST(? AS name), true)"), error, {role}))
+        QStringList roles{teacher}, missing;
+        for (const ClassMember &pupil : pupils.value_or(std::vector<ClassMember>()))
+            roles << pupil.role;
+        for (const QString &role : roles) {
+            if (!run(q, QStringLiteral("SELECT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = CAST(? AS name))"),
+                     error, {role}))
                 return false;
-            if (!q.next() || q.value(0).isNull()) {
-                *error = QStringLiteral("there is no role '%1' on the server.").arg(role);
-                return false;
-            }
+            if (q.next() && !q.value(0).toBool())
+                missing << role;
+        }
+        if (!missing.isEmpty()) {
+            constexpr qsizetype Named = 5;
+            QString listed = missing.mid(0, Named).join(QStringLiteral(", "));
+            if (missing.size() > Named)
+                listed += QStringLiteral(" and %1 more").arg(missing.size() - Named);
+            *error = QStringLiteral("%1 not on the server (%2): add --roles-sql to this command line and run what "
+                                    "it prints in psql as a superuser; nothing was changed.")
+                         .arg(missing.size() == 1 ? QStringLiteral("1 role of the class is")
+                                                  : QStringLiteral("%1 roles of the class are").arg(missing.size()),
+                              listed);
+            return false;
         }
         if (!run(q, QStringLiteral("INSERT INTO quadrivo.classes (name, teacher) VALUES (CAST(? AS text), "
                                    "quadrivo.identify(CAST(? AS name), true)) "
@@ -885,22 +952,232 @@ bool SetClass(QSqlDatabase &db, const QString &name, const QString &teacher, boo
         if (q.next() && !q.value(0).toBool()
             && !run(q, QStringLiteral("GRANT %1 TO %2").arg(identifier(names.teachers), identifier(teacher)), error))
             return false;
-        if (!setPupils)
+        if (!pupils)
             return true;
-        if (!run(q, QStringLiteral("DELETE FROM quadrivo.members WHERE class = CAST(? AS text)"), error, {name}))
-            return false;
-        for (const QString &pupil : pupils)
-            if (!run(q, QStringLiteral("INSERT INTO quadrivo.members (class, pupil) VALUES (CAST(? AS text), "
-                                       "quadrivo.identify(CAST(? AS name), true)) ON CONFLICT DO NOTHING"),
-                     error, {name, pupil}))
+        // The members become exactly these; those who stay keep their
+        // names unless the list gives one.
+        QStringList ids;
+        for (const ClassMember &pupil : *pupils) {
+            if (!run(q, QStringLiteral("SELECT quadrivo.identify(CAST(? AS name), true)"), error, {pupil.role}))
                 return false;
+            q.next();
+            ids << q.value(0).toString();
+        }
+        if (!run(q, QStringLiteral("DELETE FROM quadrivo.members WHERE class = CAST(? AS text) "
+                                   "AND pupil <> ALL (CAST(? AS bigint[]))"),
+                 error, {name, QStringLiteral("{%1}").arg(ids.join(QLatin1Char(',')))}))
+            return false;
+        for (std::size_t i = 0; i < pupils->size(); ++i) {
+            const ClassMember &pupil = (*pupils)[i];
+            const QString given = pupil.name.value_or(QString());
+            named += !given.isEmpty();
+            const QString sql =
+                pupil.name ? QStringLiteral("INSERT INTO quadrivo.members (class, pupil, display_name) VALUES "
+                                            "(CAST(? AS text), CAST(? AS bigint), NULLIF(CAST(? AS text), '')) "
+                                            "ON CONFLICT (class, pupil) DO UPDATE SET display_name = EXCLUDED.display_name")
+                           : QStringLiteral("INSERT INTO quadrivo.members (class, pupil) VALUES (CAST(? AS text), "
+                                            "CAST(? AS bigint)) ON CONFLICT DO NOTHING");
+            const QVariantList values = pupil.name ? QVariantList{name, ids[qsizetype(i)], given}
+                                                   : QVariantList{name, ids[qsizetype(i)]};
+            if (!run(q, sql, error, values))
+                return false;
+        }
         return true;
     });
     if (!ok)
         return false;
-    *report = setPupils ? QStringLiteral("Class '%1': teacher %2, %3 pupils.").arg(name, teacher).arg(pupils.size())
-                        : QStringLiteral("Class '%1': teacher %2.").arg(name, teacher);
+    if (!pupils)
+        *report = QStringLiteral("Class '%1': teacher %2.").arg(name, teacher);
+    else if (std::any_of(pupils->begin(), pupils->end(), [](const ClassMember &p) { return p.name.has_value(); }))
+        *report = QStringLiteral("Class '%1': teacher %2, %3, %4 of them with a name.")
+                      .arg(name, teacher, Plural(qlonglong(pupils->size()), "pupil", "pupils"))
+                      .arg(named);
+    else
+        *report = QStringLiteral("Class '%1': teacher %2, %3.")
+                      .arg(name, teacher, Plural(qlonglong(pupils->size()), "pupil", "pupils"));
     return true;
+}
+
+bool SetClass(QSqlDatabase &db, const QString &name, const QString &teacher, bool setPupils,
+              const QStringList &pupils, QString *report, QString *error)
+{
+    std::optional<std::vector<ClassMember>> members;
+    if (setPupils) {
+        members.emplace();
+        for (const QString &pupil : pupils)
+            members->push_back({pupil, std::nullopt});
+    }
+    return SetClass(db, name, teacher, members, report, error);
+}
+
+std::optional<std::vector<ClassSummary>> ListClasses(QSqlDatabase &db, QString *error)
+{
+    std::vector<ClassSummary> classes;
+    const bool ok = inTransaction(db, error, [&](QSqlQuery &q) {
+        Names names;
+        if (!readCurrentSchema(q, &names, error)
+            || !run(q, QStringLiteral("SELECT c.name, t.role_name, t.left_utc IS NOT NULL,"
+                                      " (SELECT count(*) FROM quadrivo.members m JOIN quadrivo.people p"
+                                      " ON p.id = m.pupil AND p.left_utc IS NULL WHERE m.class = c.name)"
+                                      " FROM quadrivo.classes c JOIN quadrivo.people t ON t.id = c.teacher"
+                                      " ORDER BY c.name"),
+                    error))
+            return false;
+        while (q.next())
+            classes.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toBool(), q.value(3).toInt()});
+        return true;
+    });
+    if (!ok)
+        return std::nullopt;
+    return classes;
+}
+
+bool RemoveClass(QSqlDatabase &db, const QString &name, QString *report, QString *error)
+{
+    qlonglong removed = -1;
+    const bool ok = inTransaction(db, error, [&](QSqlQuery &q) {
+        Names names;
+        if (!readCurrentSchema(q, &names, error)
+            || !run(q, QStringLiteral("WITH gone AS (DELETE FROM quadrivo.classes WHERE name = CAST(? AS text)"
+                                      " RETURNING name) SELECT (SELECT count(*) FROM quadrivo.members m"
+                                      " WHERE m.class IN (SELECT name FROM gone)) FROM gone"),
+                    error, {name}))
+            return false;
+        if (q.next())
+            removed = q.value(0).toLongLong();
+        return true;
+    });
+    if (!ok)
+        return false;
+    *report = removed < 0 ? QStringLiteral("There is no class '%1' on the server; nothing was removed.").arg(name)
+                          : QStringLiteral("Class '%1' removed, with its %2; their answers stay.")
+                                .arg(name, Plural(removed, "membership", "memberships"));
+    return true;
+}
+
+bool RemovePupil(QSqlDatabase &db, const QString &role, QString *report, QString *error)
+{
+    bool found = false;
+    qlonglong answers = 0, classes = 0;
+    const bool ok = inTransaction(db, error, [&](QSqlQuery &q) {
+        Names names;
+        if (!readCurrentSchema(q, &names, error)
+            || !run(q, QStringLiteral("SELECT p.id, (SELECT string_agg(c.name, ', ' ORDER BY c.name) FROM"
+                                      " quadrivo.classes c WHERE c.teacher = p.id),"
+                                      " (SELECT count(*) FROM quadrivo.answers a WHERE a.pupil = p.id),"
+                                      " (SELECT count(*) FROM quadrivo.members m WHERE m.pupil = p.id)"
+                                      " FROM quadrivo.people p WHERE p.role_name = CAST(? AS name) AND p.left_utc IS NULL"),
+                    error, {role}))
+            return false;
+        if (!q.next())
+            return true;
+        found = true;
+        const QString person = q.value(0).toString();
+        if (!q.value(1).isNull()) {
+            *error = QStringLiteral("'%1' teaches %2: give the class another teacher (--server-class) or remove it "
+                                    "first; nothing was changed.")
+                         .arg(role, q.value(1).toString());
+            return false;
+        }
+        answers = q.value(2).toLongLong();
+        classes = q.value(3).toLongLong();
+        // The person's answers, figures and memberships go with it.
+        return run(q, QStringLiteral("DELETE FROM quadrivo.people WHERE id = CAST(? AS bigint)"), error, {person});
+    });
+    if (!ok)
+        return false;
+    *report = !found ? QStringLiteral("There is no pupil '%1' on the server; nothing was removed.").arg(role)
+                     : QStringLiteral("Pupil '%1' removed from the server with %2 and %3; its login role stays "
+                                      "and would send again: drop it as a superuser (DROP ROLE %4;).")
+                           .arg(role, Plural(answers, "answer", "answers"),
+                                Plural(classes, "membership", "memberships"), identifier(role));
+    return true;
+}
+
+bool ForgetBefore(QSqlDatabase &db, const QDateTime &before, const QString &dateText, QString *report,
+                  QString *error)
+{
+    qlonglong answers = 0, pupils = 0, people = 0;
+    const bool ok = inTransaction(db, error, [&](QSqlQuery &q) {
+        Names names;
+        if (!readCurrentSchema(q, &names, error)
+            || !run(q, QStringLiteral("WITH gone AS (DELETE FROM quadrivo.answers"
+                                      " WHERE at_utc < to_timestamp(CAST(? AS bigint)) RETURNING pupil)"
+                                      " SELECT count(*), count(DISTINCT pupil) FROM gone"),
+                    error, {before.toSecsSinceEpoch()}))
+            return false;
+        q.next();
+        answers = q.value(0).toLongLong();
+        pupils = q.value(1).toLongLong();
+        // Who has left (or whose role is gone) and has nothing left on the
+        // server is forgotten too, name and all.
+        if (!run(q, QStringLiteral("DELETE FROM quadrivo.people p WHERE (p.left_utc IS NOT NULL"
+                                   " OR NOT EXISTS (SELECT 1 FROM pg_roles r WHERE r.oid = p.role_oid))"
+                                   " AND NOT EXISTS (SELECT 1 FROM quadrivo.answers a WHERE a.pupil = p.id)"
+                                   " AND NOT EXISTS (SELECT 1 FROM quadrivo.members m WHERE m.pupil = p.id)"
+                                   " AND NOT EXISTS (SELECT 1 FROM quadrivo.classes c WHERE c.teacher = p.id)"),
+                 error))
+            return false;
+        people = q.numRowsAffected();
+        return true;
+    });
+    if (!ok)
+        return false;
+    const QString former = people > 0 ? QStringLiteral(", and %1 who left with nothing on the server")
+                                            .arg(Plural(people, "person", "people"))
+                                      : QString();
+    *report = answers == 0 && people == 0
+                  ? QStringLiteral("No answer on the server is from before %1; nothing was removed.").arg(dateText)
+                  : QStringLiteral("Removed %1 of %2 from before %3%4.")
+                        .arg(Plural(answers, "answer", "answers"), Plural(pupils, "pupil", "pupils"), dateText, former);
+    return true;
+}
+
+QString RolesSql(const QString &database, const QString &className, const QString &teacher,
+                 const QStringList &pupils)
+{
+    const auto literal = [](const QString &text) {
+        return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\'');
+    };
+    QStringList values;
+    for (const QString &pupil : pupils)
+        values << QStringLiteral("(%1)").arg(literal(pupil));
+    const QString list = values.join(QStringLiteral(", "));
+    const QString group = literal(database + QStringLiteral("_pupils"));
+    const QString missing = QStringLiteral(" WHERE NOT EXISTS (SELECT 1 FROM pg_catalog.pg_roles r WHERE r.rolname "
+                                           "OPERATOR(pg_catalog.=) v.n)");
+    QString sql;
+    // A name in a comment stays in its line: a line break there would be
+    // a statement or a psql command of the superuser's.
+    const auto inComment = [](QString text) {
+        for (QChar &c : text)
+            if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+                c = QLatin1Char('?');
+        return text;
+    };
+    sql += QStringLiteral("-- The login roles of the class %1 in the database %2, for psql as a superuser:\n"
+                          "--   psql -X -d %2 -f THIS-FILE\n"
+                          "-- A role that exists is left as it is, but joins the pupils' group; run again, it "
+                          "changes nothing.\n")
+               .arg(inComment(className), inComment(database));
+    sql += QStringLiteral("\\set ON_ERROR_STOP on\n\\encoding UTF8\nSET standard_conforming_strings = on;\nBEGIN;\n");
+    if (!pupils.isEmpty()) {
+        sql += QStringLiteral("SELECT pg_catalog.format('CREATE ROLE %I LOGIN CONNECTION LIMIT 5 IN ROLE %I', v.n, %1)"
+                              " FROM (VALUES %2) v(n)%3 \\gexec\n")
+                   .arg(group, list, missing);
+        sql += QStringLiteral("SELECT pg_catalog.format('GRANT %I TO %I', %1, v.n) FROM (VALUES %2) v(n)"
+                              " WHERE EXISTS (SELECT 1 FROM pg_catalog.pg_roles r WHERE r.rolname OPERATOR(pg_catalog.=) v.n)"
+                              " AND NOT pg_catalog.pg_has_role(CAST(v.n AS pg_catalog.name), CAST(%1 AS pg_catalog.name),"
+                              " 'MEMBER') \\gexec\n")
+                   .arg(group, list);
+    }
+    sql += QStringLiteral("SELECT pg_catalog.format('CREATE ROLE %I LOGIN CONNECTION LIMIT 5 IN ROLE %I', v.n, %1)"
+                          " FROM (VALUES (%2)) v(n)%3 \\gexec\n")
+               .arg(literal(database + QStringLiteral("_teachers")), literal(teacher), missing);
+    sql += QStringLiteral("COMMIT;\n"
+                          "-- The roles have no password: let them log in with the school's directory (ldap or gss "
+                          "in pg_hba.conf), or give each one in psql with \\password.\n");
+    return sql;
 }
 
 } // namespace quadrivo::server

@@ -1,6 +1,7 @@
 #include "shell/commandline.h"
 
 #include "core/classfigures.h"
+#include "core/pupillist.h"
 #include "core/topics.h"
 #include "server/classview.h"
 #include "server/connection.h"
@@ -14,7 +15,9 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QSqlDatabase>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QStringList>
@@ -69,9 +72,24 @@ QString ConnectFailureLine(server::ConnectFailure failure, const QString &messag
         return QStringLiteral("the server does not answer: %1").arg(message);
     case server::ConnectFailure::Busy:
         return QStringLiteral("the server is busy: %1").arg(message);
-    case server::ConnectFailure::NeedsPassword:
-        return QStringLiteral("the server wants a password for '%1': put it in ~/.pgpass (mode 0600).")
-            .arg(info.user());
+    case server::ConnectFailure::NeedsPassword: {
+        // The server asks any name for a password, a role it does not know
+        // too: whether the name is wrong or the password missing, only the
+        // password file can tell.
+        QString file = info.value("passfile");
+        if (file.isEmpty())
+            file = qEnvironmentVariable("PGPASSFILE");
+        if (file.isEmpty())
+            file = QDir::homePath() + QStringLiteral("/.pgpass");
+        return QFileInfo::exists(file)
+                   ? QStringLiteral("the server refused the login as '%1' (wrong password or unknown name): there is "
+                                    "no role '%1' on the server, or '%2' holds no password for it.")
+                         .arg(info.user(), file)
+                   : QStringLiteral("the server refused the login as '%1' (wrong password or unknown name): there is "
+                                    "no role '%1' on the server, or its password belongs in '%2' (mode 0600), "
+                                    "which does not exist.")
+                         .arg(info.user(), file);
+    }
     case server::ConnectFailure::Refused:
         return QStringLiteral("the server refused the login as '%1' (wrong password or unknown name): %2")
             .arg(info.user(), message);
@@ -171,7 +189,7 @@ int MakeWorksheet(const QCommandLineParser &parser, const WorksheetOptions &o, c
     return 0;
 }
 
-// The options of the school server's set-up.
+// The options of the school server's set-up and administration.
 struct ServerOptions {
     QCommandLineOption server{QStringLiteral("server"),
                               QStringLiteral("Send the record to the school server of the libpq connection "
@@ -186,7 +204,7 @@ struct ServerOptions {
                                             "database's owner, and exit.")};
     QCommandLineOption serverClass{QStringLiteral("server-class"),
                                    QStringLiteral("Add or update the class <name> on the --server, with "
-                                                  "--teacher and --pupils, and exit."),
+                                                  "--teacher and --pupils or --pupils-file, and exit."),
                                    QStringLiteral("name")};
     QCommandLineOption teacher{QStringLiteral("teacher"), QStringLiteral("The role that teaches the class."),
                                QStringLiteral("role")};
@@ -194,31 +212,173 @@ struct ServerOptions {
                               QStringLiteral("The roles of the class's pupils, comma-separated; they replace "
                                              "its pupils."),
                               QStringLiteral("roles")};
+    QCommandLineOption pupilsFile{QStringLiteral("pupils-file"),
+                                  QStringLiteral("The class list as CSV (UTF-8 or Windows-1252, ';' or ','), whose "
+                                                 "first line names the login column (Benutzername, Login or "
+                                                 "Anmeldename) and the names the teacher sees (Name, or Vorname "
+                                                 "and Nachname); its pupils replace the class's."),
+                                  QStringLiteral("file")};
+    QCommandLineOption rolesSql{QStringLiteral("roles-sql"),
+                                QStringLiteral("With --server-class: print the SQL that makes the class's missing "
+                                               "login roles, for psql as a superuser, and exit without "
+                                               "connecting.")};
+    QCommandLineOption listClasses{QStringLiteral("server-list-classes"),
+                                   QStringLiteral("List the classes on the --server (class, teacher, pupils; "
+                                                  "tab-separated), as the database's owner, and exit.")};
+    QCommandLineOption removeClass{QStringLiteral("server-remove-class"),
+                                   QStringLiteral("Remove the class <name> and its memberships from the --server "
+                                                  "(its pupils' answers stay), as the owner, and exit."),
+                                   QStringLiteral("name")};
+    QCommandLineOption removePupil{QStringLiteral("server-remove-pupil"),
+                                   QStringLiteral("Remove the pupil <role> from the --server with every answer and "
+                                                  "membership, as the owner, and exit."),
+                                   QStringLiteral("role")};
+    QCommandLineOption forgetBefore{QStringLiteral("server-forget-before"),
+                                    QStringLiteral("Remove every answer from before the day <date> (2025-08-01) "
+                                                   "from the --server, as the owner, and exit."),
+                                    QStringLiteral("date")};
+
+    // The jobs, of which one run does one.
+    std::vector<const QCommandLineOption *> jobs() const
+    {
+        return {&setup, &serverClass, &listClasses, &removeClass, &removePupil, &forgetBefore};
+    }
 };
 
-// Sets up the server's schema or a class and returns the exit status; what
-// was done is one line on standard output, an error one on standard error.
+QString OptionName(const QCommandLineOption &option)
+{
+    return QStringLiteral("--") + option.names().first();
+}
+
+// A role name PostgreSQL keeps whole: no control character, at most 63
+// bytes; else why not.
+QString RoleProblem(const QString &role)
+{
+    if (role.toUtf8().size() > qsizetype(MaxLoginBytes))
+        return QStringLiteral("the role '%1' is longer than PostgreSQL's %2 bytes.").arg(role).arg(MaxLoginBytes);
+    for (const QChar c : role)
+        if (c.category() == QChar::Other_Control)
+            return QStringLiteral("the role '%1' holds a control character.").arg(role);
+    return {};
+}
+
+// The day of --server-forget-before: 2025-08-01 or 01.08.2025, not after today.
+std::optional<QDate> ForgetDay(const QString &text, QString *error)
+{
+    QDate day = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+    if (!day.isValid())
+        day = QDate::fromString(text, QStringLiteral("dd.MM.yyyy"));
+    if (!day.isValid()) {
+        *error = QStringLiteral("--server-forget-before takes a day as 2025-08-01, not '%1'.").arg(worksheet::Quoted(text));
+        return std::nullopt;
+    }
+    if (day > QDate::currentDate()) {
+        *error = QStringLiteral("--server-forget-before %1 lies in the future, which would remove today's answers "
+                                "too; nothing was changed.")
+                     .arg(day.toString(Qt::ISODate));
+        return std::nullopt;
+    }
+    return day;
+}
+
+// Reads the class list of --pupils-file.
+std::optional<std::vector<server::ClassMember>> ReadClassList(const QString &path, QString *error)
+{
+    constexpr qint64 MaxListBytes = 4 << 20;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("--pupils-file: cannot read '%1': %2.").arg(worksheet::Quoted(path, 400), file.errorString());
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.read(MaxListBytes + 1);
+    if (bytes.size() > MaxListBytes) {
+        *error = QStringLiteral("--pupils-file: '%1' is larger than a class list (4 MiB).").arg(worksheet::Quoted(path, 400));
+        return std::nullopt;
+    }
+    std::string problem;
+    const auto list = ReadPupilList(std::string_view(bytes.constData(), std::size_t(bytes.size())), &problem);
+    if (!list) {
+        *error = QStringLiteral("--pupils-file '%1': %2").arg(worksheet::Quoted(path, 400), QString::fromStdString(problem));
+        return std::nullopt;
+    }
+    std::vector<server::ClassMember> members;
+    for (const ListedPupil &p : list->pupils)
+        members.push_back({QString::fromStdString(p.login),
+                           list->named ? std::optional(QString::fromStdString(p.name)) : std::nullopt});
+    return members;
+}
+
+// Sets up the server's schema, a class or the school year and returns the
+// exit status; what was done is one line on standard output (the list of
+// classes a line each, the roles' SQL as a script), an error one on
+// standard error.
 int ManageServer(const QCommandLineParser &parser, const ServerOptions &o, const QString &program)
 {
     const auto fail = [&](const QString &message) { return FailWithLine(program, message); };
+    QStringList given;
+    for (const QCommandLineOption *job : o.jobs())
+        if (parser.isSet(*job))
+            given << OptionName(*job);
+    if (given.size() > 1)
+        return fail(QStringLiteral("%1 are %2 runs.")
+                        .arg(given.join(QStringLiteral(" and ")),
+                             given.size() == 2 ? QStringLiteral("two") : QStringLiteral("separate")));
     if (!parser.isSet(o.server) || parser.value(o.server).isEmpty())
-        return fail(QStringLiteral("--%1 needs --server CONNINFO.")
-                        .arg(parser.isSet(o.setup) ? o.setup.names().first() : o.serverClass.names().first()));
-    if (parser.isSet(o.setup) && parser.isSet(o.serverClass))
-        return fail(QStringLiteral("--server-setup and --server-class are two runs."));
-    QStringList pupils;
-    if (parser.isSet(o.serverClass)) {
+        return fail(QStringLiteral("%1 needs --server CONNINFO.").arg(given.first()));
+    const bool classRun = parser.isSet(o.serverClass);
+    if (!classRun)
+        for (const QCommandLineOption *option : {&o.teacher, &o.pupils, &o.pupilsFile, &o.rolesSql})
+            if (parser.isSet(*option))
+                return fail(QStringLiteral("%1 belongs to --server-class.").arg(OptionName(*option)));
+    std::optional<std::vector<server::ClassMember>> pupils;
+    QString error;
+    if (classRun) {
         if (parser.value(o.serverClass).trimmed().isEmpty())
             return fail(QStringLiteral("--server-class needs the class's name."));
         if (!parser.isSet(o.teacher) || parser.value(o.teacher).trimmed().isEmpty())
             return fail(QStringLiteral("--server-class needs --teacher ROLE."));
-        for (const QString &pupil : parser.value(o.pupils).split(QLatin1Char(','), Qt::SkipEmptyParts))
-            pupils << pupil.trimmed();
+        if (parser.isSet(o.pupils) && parser.isSet(o.pupilsFile))
+            return fail(QStringLiteral("--pupils and --pupils-file are two lists; give one."));
+        if (parser.isSet(o.pupils)) {
+            pupils.emplace();
+            for (const QString &pupil : parser.value(o.pupils).split(QLatin1Char(','), Qt::SkipEmptyParts))
+                pupils->push_back({pupil.trimmed(), std::nullopt});
+        } else if (parser.isSet(o.pupilsFile)) {
+            pupils = ReadClassList(parser.value(o.pupilsFile), &error);
+            if (!pupils)
+                return fail(error);
+        }
+        QStringList roles{parser.value(o.teacher).trimmed()};
+        for (const server::ClassMember &pupil : pupils.value_or(std::vector<server::ClassMember>()))
+            roles << pupil.role;
+        for (const QString &role : roles)
+            if (const QString problem = RoleProblem(role); !problem.isEmpty())
+                return fail(problem);
     }
-    QString error;
+    std::optional<QDate> forgetDay;
+    if (parser.isSet(o.forgetBefore) && !(forgetDay = ForgetDay(parser.value(o.forgetBefore).trimmed(), &error)))
+        return fail(error);
+    for (const QCommandLineOption *option : {&o.removeClass, &o.removePupil})
+        if (parser.isSet(*option) && parser.value(*option).trimmed().isEmpty())
+            return fail(QStringLiteral("%1 needs a name.").arg(OptionName(*option)));
+    if (parser.isSet(o.removePupil))
+        if (const QString problem = RoleProblem(parser.value(o.removePupil).trimmed()); !problem.isEmpty())
+            return fail(problem);
     const auto info = server::Conninfo::Parse(parser.value(o.server), &error);
     if (!info)
         return fail(QStringLiteral("--server: %1").arg(error));
+    if (classRun && parser.isSet(o.rolesSql)) {
+        // For a superuser's psql; nothing is connected to.
+        const QString database = info->value("dbname").isEmpty() ? info->user() : info->value("dbname");
+        QStringList logins;
+        for (const server::ClassMember &pupil : pupils.value_or(std::vector<server::ClassMember>()))
+            logins << pupil.role;
+        const QString sql = server::RolesSql(database, parser.value(o.serverClass).trimmed(),
+                                             parser.value(o.teacher).trimmed(), logins);
+        std::fputs(sql.toUtf8().constData(), stdout);
+        std::fflush(stdout);
+        return 0;
+    }
     JobArguments job;
     QCoreApplication application(job.argc, job.argv);
     const QString connection = QStringLiteral("server-setup");
@@ -230,16 +390,37 @@ int ManageServer(const QCommandLineParser &parser, const ServerOptions &o, const
     bool ok;
     {
         QSqlDatabase db = QSqlDatabase::database(connection, false);
-        ok = parser.isSet(o.setup)
-                 ? server::SetUpSchema(db, &report, &error)
-                 : server::SetClass(db, parser.value(o.serverClass).trimmed(), parser.value(o.teacher).trimmed(),
-                                    parser.isSet(o.pupils), pupils, &report, &error);
+        if (parser.isSet(o.setup)) {
+            ok = server::SetUpSchema(db, &report, &error);
+        } else if (classRun) {
+            ok = server::SetClass(db, parser.value(o.serverClass).trimmed(), parser.value(o.teacher).trimmed(), pupils,
+                                  &report, &error);
+        } else if (parser.isSet(o.listClasses)) {
+            const auto classes = server::ListClasses(db, &error);
+            ok = classes.has_value();
+            for (const server::ClassSummary &c : classes.value_or(std::vector<server::ClassSummary>()))
+                report += QStringLiteral("%1\t%2%3\t%4\n")
+                              .arg(c.name, c.teacher, c.teacherLeft ? QStringLiteral(" (left)") : QString())
+                              .arg(c.pupils);
+        } else if (parser.isSet(o.removeClass)) {
+            ok = server::RemoveClass(db, parser.value(o.removeClass).trimmed(), &report, &error);
+        } else if (parser.isSet(o.removePupil)) {
+            ok = server::RemovePupil(db, parser.value(o.removePupil).trimmed(), &report, &error);
+        } else {
+            ok = server::ForgetBefore(db, forgetDay->startOfDay(), forgetDay->toString(Qt::ISODate), &report, &error);
+        }
         db.close();
     }
     QSqlDatabase::removeDatabase(connection);
     if (!ok)
         return fail(error);
-    print(stdout, report + QLatin1Char('\n'));
+    if (parser.isSet(o.listClasses)) {
+        // Always UTF-8, whatever the locale: scripts read the list.
+        std::fputs(report.toUtf8().constData(), stdout);
+        std::fflush(stdout);
+    } else {
+        print(stdout, report + QLatin1Char('\n'));
+    }
     return 0;
 }
 
@@ -282,6 +463,8 @@ int WriteClassReport(const QCommandLineParser &parser, const ClassReportOptions 
     if (!csv && !output.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         return fail(QStringLiteral("--class-report needs --output FILE.pdf or FILE.csv."));
     const server::ServerSetting setting = server::FindServerSetting(serverValue);
+    if (!setting.problem.isEmpty())
+        return fail(QStringLiteral("%1: %2.").arg(setting.origin, setting.problem));
     if (setting.conninfo.isEmpty())
         return fail(QStringLiteral("--class-report needs --server CONNINFO."));
     QString error;
@@ -368,8 +551,9 @@ std::optional<int> StartFromCommandLine(int argc, char **argv, StartOptions *opt
     const ClassReportOptions classReport;
     parser.addOptions({help, version, scale, listTopics, noRecord, sheet.worksheet, sheet.count,
                        sheet.seed, sheet.title, sheet.noKey, sheet.output, server.server, server.setup,
-                       server.serverClass, server.teacher, server.pupils, classReport.report,
-                       classReport.period});
+                       server.serverClass, server.teacher, server.pupils, server.pupilsFile, server.rolesSql,
+                       server.listClasses, server.removeClass, server.removePupil, server.forgetBefore,
+                       classReport.report, classReport.period});
     addQtOptions(parser);
 
     const auto fail = [&](const QString &message) {
@@ -415,9 +599,10 @@ std::optional<int> StartFromCommandLine(int argc, char **argv, StartOptions *opt
     }
     if (parser.isSet(classReport.period))
         return fail(QStringLiteral("--period belongs to --class-report."));
-    if (parser.isSet(server.setup) || parser.isSet(server.serverClass))
-        return ManageServer(parser, server, program);
-    for (const QCommandLineOption *option : {&server.teacher, &server.pupils})
+    for (const QCommandLineOption *job : server.jobs())
+        if (parser.isSet(*job))
+            return ManageServer(parser, server, program);
+    for (const QCommandLineOption *option : {&server.teacher, &server.pupils, &server.pupilsFile, &server.rolesSql})
         if (parser.isSet(*option))
             return fail(QStringLiteral("--%1 belongs to --server-class.").arg(option->names().first()));
     for (const QCommandLineOption *option :
@@ -459,9 +644,13 @@ void PrepareServer(StartOptions *options)
     options->serverFromSettings = false;
     const server::ServerSetting setting = server::FindServerSetting(std::nullopt);
     QString error;
-    if (setting.conninfo.isEmpty())
+    if (!setting.problem.isEmpty())
+        options->serverRefused = QStringLiteral("Die Einstellungsdatei „%1“ des Schulservers lässt sich nicht lesen, "
+                                                "darum bleiben die Antworten in diesem Lauf auf diesem Rechner.")
+                                     .arg(setting.origin);
+    else if (setting.conninfo.isEmpty())
         return;
-    if (server::Conninfo::Parse(setting.conninfo, &error))
+    else if (server::Conninfo::Parse(setting.conninfo, &error))
         options->server = setting.conninfo;
     else
         options->serverRefused = QStringLiteral("Die Angabe des Schulservers in „%1“ lässt sich nicht verwenden, "

@@ -9,8 +9,15 @@
 //                              QUADRIVO_SERVER, else the system settings);
 //   --server CONNINFO --server-setup
 //                              sets up or upgrades the server's schema;
-//   --server CONNINFO --server-class NAME --teacher ROLE [--pupils R,R...]
-//                              adds or updates a class;
+//   --server CONNINFO --server-class NAME --teacher ROLE
+//   [--pupils R,R... | --pupils-file FILE] [--roles-sql]
+//                              adds or updates a class, its pupils from a
+//                              list or a class list's CSV (with the names
+//                              its teacher sees); with --roles-sql prints
+//                              the SQL of the missing roles for psql;
+//   --server CONNINFO --server-list-classes | --server-remove-class NAME |
+//   --server-remove-pupil ROLE | --server-forget-before DATE
+//                              the school year's administration;
 //   --worksheet IDS --output FILE [--count N] [--seed S] [--title TEXT]
 //   [--no-key]                 writes a worksheet as a PDF without a window;
 //   [--server CONNINFO] --class-report CLASS [--period 7|28|year]

@@ -7,6 +7,10 @@
 #include "widgets/errorbox.h"
 #include "widgets/showing.h"
 #include "windows/serverlogin.h"
+#include "windows/worksheetdialog.h"
+
+#include <QSettings>
+#include <QStringList>
 
 namespace quadrivo {
 
@@ -50,9 +54,32 @@ void ServerLink::wake()
         sender_->wake();
 }
 
+namespace {
+
+// The roles whose program told in a box that the server could not be
+// reached, kept in the program's settings from run to run.
+const char *const UnreachableToldKey = "Schulserver/NichtErreichbarGemeldet";
+
+} // namespace
+
 void ServerLink::changed(const server::SenderState &state)
 {
     record_.setServerLine(state.line());
+    // At home the server is out of reach run after run: told once, and
+    // again only after it was reached (or something else stopped it).
+    if (state.kind != server::SenderState::Kind::Starting) {
+        const auto settings = WorksheetDialog::Settings();
+        QStringList told = settings->value(QLatin1String(UnreachableToldKey)).toStringList();
+        const bool unreachable = state.kind == server::SenderState::Kind::Unreachable;
+        if (unreachable && told.contains(state.user)) {
+            told_.insert(state.fault());
+        } else if (unreachable) {
+            told << state.user;
+            settings->setValue(QLatin1String(UnreachableToldKey), told);
+        } else if (told.removeAll(state.user) > 0) {
+            settings->setValue(QLatin1String(UnreachableToldKey), told);
+        }
+    }
     if (!state.fault().isEmpty())
         tell(state.fault());
 }

@@ -3,7 +3,9 @@
 // starts the sender once the learner's record is open and records, wakes
 // it with every answer, puts its state in the line of «Lernstand», asks for
 // a login with the dialog «Anmeldung am Schulserver» (at most once a run)
-// and tells each kind of fault once per run in the standard error box.
+// and tells each kind of fault once per run in the standard error box; that
+// the server cannot be reached only once until it was reached again,
+// however many runs that takes (remembered in the program's settings).
 // Without a server configured it does nothing: no thread, no socket.
 
 #include "server/sender.h"

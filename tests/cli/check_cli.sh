@@ -127,6 +127,17 @@ printf 'x\n' > "$sheets/schule-ca.pem"
 sheet_fails "^quadrivo: the server does not answer: " "$report" \
     --server "host=127.0.0.1 port=1 dbname=quadrivo connect_timeout=5 sslmode=verify-full sslrootcert=$sheets/schule-ca.pem" \
     --class-report 9a --output "$report"
+# The school's settings file: a Verbindung with commas is read whole (here
+# refused for its sslmode, not dropped), one that cannot be read is told.
+unset QUADRIVO_SERVER
+mkdir -p "$sheets/xdg/Quadrivo" "$sheets/broken/Quadrivo/Quadrivo.conf"
+printf '[Schulserver]\nVerbindung=host=a.schule,b.schule port=5432,5433 sslmode=require\n' \
+    > "$sheets/xdg/Quadrivo/Quadrivo.conf"
+XDG_CONFIG_DIRS=$sheets/xdg sheet_fails \
+    "^quadrivo: .*/xdg/Quadrivo/Quadrivo\.conf: over TCP the connection string needs sslmode=verify-full.*it has sslmode=require\.\$" \
+    "$report" --class-report 9a --output "$report"
+XDG_CONFIG_DIRS=$sheets/broken sheet_fails \
+    "^quadrivo: .*/broken/Quadrivo/Quadrivo\.conf: the file cannot be read\.\$" "$report" --class-report 9a --output "$report"
 sheet_fails "^quadrivo: --worksheet and --class-report are two runs\.\$" "$report" \
     --worksheet klasse8.geraden --class-report 9a --output "$report"
 check 1 '' "^quadrivo: --period belongs to --class-report\.\$" --period 7
@@ -142,6 +153,18 @@ check 1 '' "^quadrivo: --server: over TCP the connection string needs sslmode=ve
 check 1 '' "^quadrivo: --server-setup needs --server CONNINFO\.\$" --server-setup
 check 1 '' "^quadrivo: --server-class needs --teacher ROLE\.\$" --server 'dbname=x' --server-class 9b
 check 1 '' "^quadrivo: --teacher belongs to --server-class\.\$" --teacher frau_meier
+check 1 '' "^quadrivo: --pupils-file belongs to --server-class\.\$" --pupils-file 9b.csv
+check 1 '' "^quadrivo: --server-list-classes needs --server CONNINFO\.\$" --server-list-classes
+# The roles' SQL needs no connection: every name quoted by the server's format(%I).
+check 0 "^SELECT pg_catalog\.format\('CREATE ROLE %I LOGIN CONNECTION LIMIT 5 IN ROLE %I', v\.n, 'schule_pupils'\) FROM \(VALUES \('lena-marie'\), \('O''Neil'\)\)" '' \
+    --server 'host=/nirgends dbname=schule' --server-class 9b --teacher frau_meier --pupils "lena-marie,O'Neil" --roles-sql
+# A class's name with a line break stays in the script's comment.
+out=$("$program" --server 'host=/nirgends dbname=schule' --server-class "$(printf '9b\n\\! touch x')" \
+    --teacher frau_meier --roles-sql 2>&1)
+if printf '%s\n' "$out" | grep -q '^\\!'; then
+    printf 'FAIL: a line break in the class name left its comment:\n%s\n' "$out"
+    failures=$((failures + 1))
+fi
 
 # A read-only folder and a full one, on a small file system of their own
 # (only root may mount): the reason, and an earlier sheet of that name as it

@@ -95,7 +95,8 @@ inline bool StoreAnswers(const TestCluster &cluster, const std::vector<DatedAnsw
 
 // A class of 30 with a long name, taught by "frau_klein": its pupils by
 // role name, the long and the dotted among them. The last two never
-// practised; "wilhelm" last did 20 days ago.
+// practised; "wilhelm" last did 20 days ago. LargeClassAnswers gives any
+// 30 pupils those answers (the 27th is the one of 20 days ago).
 inline const QString LargeClass = QStringLiteral("Mathematik-Förderkurs 9c (Schuljahr 2026/27)");
 inline const QString LargeClassTeacher = QStringLiteral("frau_klein");
 inline const QStringList LargeClassPupils{
@@ -107,7 +108,7 @@ inline const QStringList LargeClassPupils{
 // the right triangle, none in class 8; the topics that only reveal
 // («Schnittpunkte Parabel-Gerade», the right triangle) with revealed tasks
 // only; the typical mistakes of some wrong answers.
-inline std::vector<DatedAnswer> LargeClassAnswers(const QDate &today)
+inline std::vector<DatedAnswer> LargeClassAnswers(const QDate &today, const QStringList &pupils = LargeClassPupils)
 {
     struct Practised {
         const char *topic;
@@ -126,11 +127,11 @@ inline std::vector<DatedAnswer> LargeClassAnswers(const QDate &today)
         return (state >> 8) % n;
     };
     std::vector<DatedAnswer> answers;
-    for (qsizetype p = 0; p + 2 < LargeClassPupils.size(); ++p) {
-        const std::string pupil = LargeClassPupils[p].toStdString();
+    for (qsizetype p = 0; p + 2 < pupils.size(); ++p) {
+        const std::string pupil = pupils[p].toStdString();
         const int skill = 30 + int(next(65));
         for (int k = 0; k < 40; ++k) {
-            const int daysAgo = pupil == "wilhelm" ? 20 + int(next(40)) : int(next(60));
+            const int daysAgo = p == 26 ? 20 + int(next(40)) : int(next(60));
             const QDateTime start = today.addDays(-daysAgo).startOfDay().addSecs(8 * 3600 + qint64(next(36000)));
             const Practised &t = topics[next(std::size(topics))];
             const std::string task = pupil + "-" + std::to_string(k);

@@ -9,10 +9,12 @@
 #include "shell/serverlink.h"
 #include "widgets/errorbox.h"
 #include "windows/serverlogin.h"
+#include "windows/worksheetdialog.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -151,6 +153,41 @@ TEST_F(Classroom, TwoPupilsEndWithExactlyTheirAnswersOnTheServer)
         [&] { return lernstandNote(*ben).endsWith(QStringLiteral("\nSchulserver: alles übertragen.")); }, 10000));
     EXPECT_EQ(OwnerSays(QStringLiteral("SELECT string_agg(DISTINCT outcome, ',' ORDER BY outcome) FROM quadrivo.answers")),
               QStringLiteral("revealed,right,wrong"));
+}
+
+// At home, run after run without the school's server: told in a box once,
+// in «Lernstand»'s line every run, and in a box again once the server was
+// reached in between.
+TEST_F(Classroom, AtHomeTheUnreachableServerIsToldOnceNotAtEveryRun)
+{
+    WorksheetDialog::Settings()->remove(QStringLiteral("Schulserver"));
+    QTemporaryDir home;
+    ToldErrors errors;
+    const QString unreachable = QStringLiteral("Der Schulserver ist nicht erreichbar; die Antworten bleiben "
+                                               "gespeichert und werden übertragen, sobald er wieder erreichbar ist.");
+    const auto run = [&](bool reachable) {
+        auto d = pupil("ben", home.path());
+        work(*d);
+        const QString line = reachable ? QStringLiteral("\nSchulserver: alles übertragen.")
+                                       : QStringLiteral("Antworten warten.");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return lernstandNote(*d).endsWith(line); }, 20000))
+            << lernstandNote(*d).toStdString();
+        if (!reachable) {
+            EXPECT_TRUE(lernstandNote(*d).contains(QStringLiteral("Schulserver nicht erreichbar.")));
+        }
+        return std::count(errors.told.begin(), errors.told.end(), unreachable);
+    };
+    ASSERT_TRUE(cluster->stop());
+    EXPECT_EQ(run(false), 1);
+    EXPECT_EQ(run(false), 1) << "not again in the next run";
+    EXPECT_EQ(run(false), 1);
+    ASSERT_TRUE(cluster->startAgain());
+    EXPECT_EQ(run(true), 1);
+    EXPECT_EQ(ServerIds("ben").size(), 12u) << "four runs of three attempts";
+    ASSERT_TRUE(cluster->stop());
+    EXPECT_EQ(run(false), 2) << "again, once the server was reached in between";
+    EXPECT_EQ(run(false), 2);
+    ASSERT_TRUE(cluster->startAgain());
 }
 
 TEST_F(Classroom, WithoutARecordNothingIsSent)

@@ -782,6 +782,21 @@ bool TestCluster::createRole(const QString &name, QString *error, bool login)
     return writePgpass(error);
 }
 
+bool TestCluster::givePassword(const QString &role, QString *error)
+{
+    // As IT's \password would: the role's own password, which only the
+    // pgpass file holds.
+    const QString password = randomSecret();
+    const PsqlResult given =
+        superuserPsql(QStringLiteral("ALTER ROLE %1 PASSWORD %2;\n").arg(sqlIdentifier(role), sqlLiteral(password)));
+    if (given.exitCode != 0) {
+        setError(error, QStringLiteral("Cannot give %1 a password: %2").arg(role, given.err));
+        return false;
+    }
+    passwords_.insert(role, password);
+    return writePgpass(error);
+}
+
 QString TestCluster::connection(const QString &role, const QString &database, bool unixSocket,
                                 int connectTimeoutSeconds) const
 {

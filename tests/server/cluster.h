@@ -118,6 +118,9 @@ public:
     // connections, in the group quadrivo_pupils (and so with CONNECT on the
     // database "quadrivo" once it is set up).
     bool createRole(const QString &name, QString *error, bool login = true);
+    // Gives a role that exists (one the program's SQL made) a random
+    // password, which goes into the pgpass file.
+    bool givePassword(const QString &role, QString *error);
     // Adds a database owned by quadrivo_owner, with the roles named after it
     // unless withRoles is false.
     bool createDatabase(const QString &name, QString *error, bool withRoles = true);

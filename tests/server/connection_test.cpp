@@ -140,4 +140,62 @@ TEST(ServerSetting, ComesFromTheCommandLineTheEnvironmentOrTheSettingsFile)
     qunsetenv("XDG_CONFIG_DIRS");
 }
 
+// A value with commas, libpq's list of hosts and ports, comes whole as
+// libpq reads it; a settings file that cannot be read says so instead of
+// looking like a school without a server.
+TEST(ServerSetting, AValueWithCommasIsReadWholeAndAFileThatCannotBeReadIsTold)
+{
+    QTemporaryDir folder;
+    QDir(folder.path()).mkpath(QStringLiteral("Quadrivo"));
+    const QString path = folder.filePath(QStringLiteral("Quadrivo/Quadrivo.conf"));
+    qputenv("XDG_CONFIG_DIRS", folder.path().toLocal8Bit());
+    qunsetenv("QUADRIVO_SERVER");
+    const auto write = [&](const QByteArray &text) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    };
+    struct Case {
+        const char *what;
+        QByteArray file;
+        const char *conninfo;
+    };
+    const Case cases[] = {
+        {"two hosts and ports",
+         "[Schulserver]\nVerbindung=host=a.schule,b.schule port=5432,5433 dbname=quadrivo sslmode=verify-full\n",
+         "host=a.schule,b.schule port=5432,5433 dbname=quadrivo sslmode=verify-full"},
+        {"a comma in a quoted value, with blanks",
+         "[Other]\nVerbindung=x\n[Schulserver]\nVerbindung = host=a,b application_name='Raum 1, PC 3' \n",
+         "host=a,b application_name='Raum 1, PC 3'"},
+        {"the whole value in double quotes", "[Schulserver]\nVerbindung=\"host=a,b dbname=q\"\n", "host=a,b dbname=q"},
+        {"no comma", "[Schulserver]\nVerbindung=host=a dbname=q\n", "host=a dbname=q"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        write(c.file);
+        const ServerSetting s = FindServerSetting(std::nullopt);
+        EXPECT_EQ(s.conninfo, QLatin1String(c.conninfo));
+        EXPECT_TRUE(s.problem.isEmpty());
+    }
+    QString error;
+    write(cases[0].file);
+    const auto info = Conninfo::Parse(FindServerSetting(std::nullopt).conninfo, &error);
+    ASSERT_TRUE(info) << error.toStdString();
+    EXPECT_EQ(info->value("host"), QStringLiteral("a.schule,b.schule"));
+    EXPECT_EQ(info->value("port"), QStringLiteral("5432,5433"));
+
+    write("[Schulserver\nVerbindung=host=a\n");
+    ServerSetting s = FindServerSetting(std::nullopt);
+    EXPECT_TRUE(s.conninfo.isEmpty());
+    EXPECT_EQ(s.origin, path);
+    EXPECT_TRUE(s.problem.contains(QStringLiteral("INI"))) << s.problem.toStdString();
+    // A folder where the file should be cannot be read, even by root.
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QDir().mkpath(path));
+    s = FindServerSetting(std::nullopt);
+    EXPECT_TRUE(s.conninfo.isEmpty());
+    EXPECT_TRUE(s.problem.contains(QStringLiteral("cannot be read"))) << s.problem.toStdString();
+    qunsetenv("XDG_CONFIG_DIRS");
+}
+
 } // namespace

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -183,13 +184,19 @@ protected:
                              QStringLiteral("lehrer_a"), QStringLiteral("--pupils"), QStringLiteral("anna,ben")}));
         ASSERT_TRUE(Program({QStringLiteral("--server-class"), QStringLiteral("9b"), QStringLiteral("--teacher"),
                              QStringLiteral("lehrer_b"), QStringLiteral("--pupils"), QStringLiteral("carl")}));
+        // The class lists give 9a's pupils their names; 9b's keeps its role.
+        QTemporaryDir lists;
+        const QString list = lists.filePath(QStringLiteral("9a.csv"));
+        ASSERT_TRUE(WriteFile(list, "Nachname;Vorname;Benutzername\nBerg;Anna;anna\nCohen;Ben;ben\n"));
+        ASSERT_TRUE(Program({QStringLiteral("--server-class"), QStringLiteral("9a"), QStringLiteral("--teacher"),
+                             QStringLiteral("lehrer_a"), QStringLiteral("--pupils-file"), list}));
         for (const auto &[role, count] : Senders)
             for (int n = 1; n <= count; ++n) {
                 const auto r = As(QLatin1String(role), InsertAnswer(IdOf(role, n)));
                 ASSERT_EQ(r.exitCode, 0) << role << ": " << r.err.toStdString();
             }
         // Statistics exist, so that a case can ask whether they show others' values.
-        ASSERT_EQ(As(Owner, QStringLiteral("ANALYZE quadrivo.answers")).exitCode, 0);
+        ASSERT_EQ(As(Owner, QStringLiteral("ANALYZE quadrivo.answers, quadrivo.members")).exitCode, 0);
         ready = true;
     }
     static void TearDownTestSuite()
@@ -226,7 +233,7 @@ TEST_F(SecurityTest, NoRoleButTheOwnerReadsATable)
     cases.push_back({"the statistics show a pupil nothing", "anna", stats, QStringLiteral("0"), nullptr});
     cases.push_back({"nor a teacher", "lehrer_a", stats, QStringLiteral("0"), nullptr});
     cases.push_back({"everybody reads the schema's version", "dora",
-                     QStringLiteral("SELECT version FROM quadrivo.schema_version"), QStringLiteral("4"), nullptr});
+                     QStringLiteral("SELECT version FROM quadrivo.schema_version"), QStringLiteral("5"), nullptr});
     // What bounds a pupil's session from the start: the database's
     // defaults, and IT's limit of temporary files, which no pupil can lift.
     cases.push_back({"a pupil's session starts pinned and bounded", "anna",
@@ -284,6 +291,41 @@ TEST_F(SecurityTest, ReadsGoThroughFunctionsThatTellOnlyTheCallersOwn)
     });
 }
 
+
+// The names of a class list are read by the class's teacher alone: not by
+// a pupil, not by another teacher, not from the table, not from a plan.
+TEST_F(SecurityTest, APupilsNameIsReadByTheClasssTeacherAlone)
+{
+    const auto names = [](const char *name) {
+        return QStringLiteral("SELECT coalesce(string_agg(pupil || '=' || display_name, ' ' ORDER BY pupil), '-')"
+                              " FROM quadrivo.class_names('%1')")
+            .arg(QLatin1String(name));
+    };
+    RunCases({
+        {"the teacher reads the class's names", "lehrer_a", names("9a"), QStringLiteral("anna=Anna Berg ben=Ben Cohen"),
+         nullptr},
+        {"a class without a list has none", "lehrer_b", names("9b"), QStringLiteral("-"), nullptr},
+        {"another teacher reads none of them", "lehrer_b", names("9a"), QStringLiteral("-"), nullptr},
+        {"nor does the plan of the call show them", "lehrer_b",
+         QStringLiteral("EXPLAIN (ANALYZE, COSTS OFF, TIMING OFF, SUMMARY OFF) SELECT * FROM quadrivo.class_names('9a')"),
+         QStringLiteral("Function Scan on class_names (actual rows=0 loops=1)"), nullptr},
+        {"a pupil may not call it", "anna", names("9a"), {}, "42501"},
+        {"nor a pupil in no class", "dora", names("9a"), {}, "42501"},
+        {"nor read the names from the table", "anna", QStringLiteral("SELECT display_name FROM quadrivo.members"), {},
+         "42501"},
+        {"nor a teacher", "lehrer_b", QStringLiteral("SELECT display_name FROM quadrivo.members"), {}, "42501"},
+        {"nor plan to", "lehrer_b", QStringLiteral("EXPLAIN SELECT display_name FROM quadrivo.members"), {}, "42501"},
+        {"nor name a pupil", "lehrer_a", QStringLiteral("UPDATE quadrivo.members SET display_name = 'x'"), {}, "42501"},
+        {"nor does the class's figures' call tell a name", "lehrer_b",
+         QStringLiteral("SELECT count(*) FROM quadrivo.class_figures('9a', 0, %1)").arg(Later), QStringLiteral("0"),
+         nullptr},
+    });
+    // The statistics of the names are none of theirs either.
+    const QString stats = QStringLiteral("SELECT count(*) FROM pg_stats WHERE tablename = 'members'");
+    EXPECT_EQ(OwnerReads(stats), QStringLiteral("3"));
+    for (const char *role : {"anna", "lehrer_b"})
+        EXPECT_EQ(As(QLatin1String(role), stats).out.trimmed(), QStringLiteral("0")) << role;
+}
 
 // Nobody but the owner changes a row: the grants give no UPDATE, DELETE or
 // TRUNCATE, so PostgreSQL refuses each statement as a whole (42501) rather

@@ -6,6 +6,7 @@
 #include "fakeserver.h"
 #include "programrun.h"
 
+#include <QDate>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QProcess>
@@ -286,7 +287,7 @@ TEST_F(SetupTest, ASchemaItCannotTakeOverIsLeftAsItIs)
          TestCluster::DatabaseOwner, "REVOKE CREATE ON DATABASE creators FROM carl"},
         {"a look-alike of this version without row-level security", "look_alike", false,
          "CREATE SCHEMA quadrivo; CREATE TABLE quadrivo.schema_version (version integer);"
-         "INSERT INTO quadrivo.schema_version VALUES (4); CREATE TABLE quadrivo.answers (note text)",
+         "INSERT INTO quadrivo.schema_version VALUES (5); CREATE TABLE quadrivo.answers (note text)",
          TestCluster::DatabaseOwner, "not made by this program"},
         {"a database whose roles IT has not made", "no_roles", false, nullptr, TestCluster::DatabaseOwner,
          "CREATE ROLE \"no_roles_definer\" NOLOGIN"},
@@ -367,6 +368,106 @@ TEST_F(SetupTest, PupilsAreReplacedOrKept)
     EXPECT_EQ(ClassOf(QStringLiteral("7b")), QStringLiteral("lehrer2: ben carl"));
 }
 
+// A school year as the owner runs it: the classes listed, the answers of
+// a retention period forgotten, a class and a pupil removed. Each run says
+// one line, and again changes nothing; the rest is read through psql.
+TEST_F(SetupTest, TheSchoolYearIsRunByTheOwner)
+{
+    const QString year = QStringLiteral("school_year");
+    ASSERT_TRUE(CreateDatabase(year));
+    ASSERT_EQ(RunSetUp(Conninfo(Owner, year)).exitCode, 0);
+    const auto as = [&](const QString &role, const QStringList &arguments) {
+        return Quadrivo(QStringList{QStringLiteral("--server"), Conninfo(role, year)} + arguments);
+    };
+    const auto owner = [&](const QStringList &arguments) { return as(Owner, arguments); };
+    const auto says = [&](const QString &sql) { return OwnerSays(sql, year); };
+    ASSERT_EQ(owner({QStringLiteral("--server-class"), QStringLiteral("8y"), QStringLiteral("--teacher"),
+                     QStringLiteral("lehrer"), QStringLiteral("--pupils"), QStringLiteral("anna,ben")})
+                  .exitCode,
+              0);
+    ASSERT_EQ(owner({QStringLiteral("--server-class"), QStringLiteral("8z"), QStringLiteral("--teacher"),
+                     QStringLiteral("lehrer2"), QStringLiteral("--pupils"), QStringLiteral("ben,carl")})
+                  .exitCode,
+              0);
+    // Each pupil's answers, anna's first two of the last school year.
+    says(QStringLiteral(
+        "INSERT INTO quadrivo.answers (id, pupil, at_utc, topic, outcome, seconds, task, attempt) VALUES"
+        " (gen_random_uuid(), quadrivo.identify('anna', true), now() - interval '300 days', 'klasse8.geraden', 'wrong', 4, 'a1', 1),"
+        " (gen_random_uuid(), quadrivo.identify('anna', true), now() - interval '300 days' + interval '1 minute', 'klasse8.geraden', 'right', 4, 'a1', 2),"
+        " (gen_random_uuid(), quadrivo.identify('anna', true), now(), 'klasse8.geraden', 'right', 3, 'a2', 1),"
+        " (gen_random_uuid(), quadrivo.identify('ben', true), now(), 'klasse8.geraden', 'right', 3, 'b1', 1),"
+        " (gen_random_uuid(), quadrivo.identify('carl', true), now(), 'klasse8.geraden', 'right', 3, 'c1', 1)"));
+    const QString perPupil = QStringLiteral(
+        "SELECT string_agg(p.role_name || ':' || (SELECT count(*) FROM quadrivo.answers a WHERE a.pupil = p.id) || ':'"
+        " || coalesce((SELECT sum(y.tasks) FROM quadrivo.tallies y WHERE y.pupil = p.id AND y.span = 1), 0) || ':'"
+        " || (SELECT count(*) FROM quadrivo.members m WHERE m.pupil = p.id), ' ' ORDER BY p.role_name)"
+        " FROM quadrivo.people p WHERE p.role_name IN ('anna', 'ben', 'carl')");
+    EXPECT_EQ(says(perPupil), QStringLiteral("anna:3:2:1 ben:1:1:2 carl:1:1:1"));
+
+    const ProgramRun listed = owner({QStringLiteral("--server-list-classes")});
+    EXPECT_EQ(listed.exitCode, 0) << Describe(listed);
+    EXPECT_EQ(listed.out, QStringLiteral("8y\tlehrer\t2\n8z\tlehrer2\t2\n"));
+
+    // The end of a retention period: anna's old task goes, with its figures.
+    const QString day = QDate::currentDate().addDays(-100).toString(Qt::ISODate);
+    ExpectDone(owner({QStringLiteral("--server-forget-before"), day}), "Removed 2 answers of 1 pupil from before");
+    EXPECT_EQ(says(perPupil), QStringLiteral("anna:1:1:1 ben:1:1:2 carl:1:1:1"));
+    QString before = Dump(year);
+    ExpectDone(owner({QStringLiteral("--server-forget-before"), day}), "nothing was removed");
+    EXPECT_EQ(Dump(year), before);
+
+    // A class goes; its pupils and their answers stay.
+    ExpectDone(owner({QStringLiteral("--server-remove-class"), QStringLiteral("8z")}),
+               "Class '8z' removed, with its 2 memberships");
+    EXPECT_EQ(says(perPupil), QStringLiteral("anna:1:1:1 ben:1:1:1 carl:1:1:0"));
+    before = Dump(year);
+    ExpectDone(owner({QStringLiteral("--server-remove-class"), QStringLiteral("8z")}), "no class '8z'");
+    EXPECT_EQ(Dump(year), before);
+
+    // A pupil leaves the school: answers, figures and memberships go; the
+    // role stays for a superuser to drop.
+    const ProgramRun removed = owner({QStringLiteral("--server-remove-pupil"), QStringLiteral("ben")});
+    ExpectDone(removed, "Pupil 'ben' removed from the server with 1 answer and 1 membership");
+    EXPECT_TRUE(removed.out.contains(QStringLiteral("DROP ROLE \"ben\";"))) << Describe(removed);
+    EXPECT_EQ(says(perPupil), QStringLiteral("anna:1:1:1 carl:1:1:0"));
+    EXPECT_EQ(says(QStringLiteral("SELECT count(*) FROM quadrivo.tasks t WHERE NOT EXISTS (SELECT 1 FROM quadrivo.people p"
+                                  " WHERE p.id = t.pupil)")),
+              QStringLiteral("0"));
+    before = Dump(year);
+    ExpectDone(owner({QStringLiteral("--server-remove-pupil"), QStringLiteral("ben")}), "no pupil 'ben'");
+    EXPECT_EQ(Dump(year), before);
+    // A teacher is no pupil to remove while teaching; nor may anyone but
+    // the owner run any of it.
+    ExpectRefused(owner({QStringLiteral("--server-remove-pupil"), QStringLiteral("lehrer")}), "teaches 8y");
+    for (const QStringList &job : {QStringList{QStringLiteral("--server-list-classes")},
+                                   QStringList{QStringLiteral("--server-remove-class"), QStringLiteral("8y")},
+                                   QStringList{QStringLiteral("--server-remove-pupil"), QStringLiteral("anna")},
+                                   QStringList{QStringLiteral("--server-forget-before"), day}}) {
+        SCOPED_TRACE(job.join(u' ').toStdString());
+        ExpectRefused(as(QStringLiteral("lehrer"), job), "needs the database's owner");
+    }
+    EXPECT_EQ(Dump(year), before);
+    EXPECT_EQ(owner({QStringLiteral("--server-list-classes")}).out, QStringLiteral("8y\tlehrer\t1\n"));
+}
+
+// A pupil who runs the set-up is told that it needs the owner, on a schema
+// that is up to date too; a role the server does not know is told as
+// such, with a password file or without.
+TEST_F(SetupTest, APupilOrAnUnknownRoleIsToldWhatIsWrong)
+{
+    ExpectRefused(RunSetUp(Conninfo(QStringLiteral("anna"))), "needs the database's owner 'quadrivo_owner'");
+    QTemporaryDir home;
+    for (const QString &pgpass : {cluster->pgpassFile(), home.filePath(QStringLiteral("none"))}) {
+        SCOPED_TRACE(pgpass.toStdString());
+        const ProgramRun run = Quadrivo({QStringLiteral("--server"), Conninfo(QStringLiteral("niemand")),
+                                         QStringLiteral("--server-setup")},
+                                        {QStringLiteral("PGPASSFILE=") + pgpass});
+        ExpectRefused(run, "refused the login as 'niemand' (wrong password or unknown name): there is no role "
+                           "'niemand' on the server");
+        EXPECT_TRUE(run.err.contains(pgpass)) << Describe(run);
+    }
+}
+
 // Refused from the command line alone: a server that listens sees no
 // connection.
 TEST_F(SetupTest, ABadCommandLineIsRefusedBeforeAnyConnection)
@@ -404,6 +505,31 @@ TEST_F(SetupTest, ABadCommandLineIsRefusedBeforeAnyConnection)
         {"set-up and class in one run", {QStringLiteral("--server"), at, QStringLiteral("--server-setup"),
                                          QStringLiteral("--server-class"), QStringLiteral("9a"),
                                          QStringLiteral("--teacher"), QStringLiteral("lehrer")}, "two runs"},
+        {"a list and a file", {QStringLiteral("--server"), at, QStringLiteral("--server-class"), QStringLiteral("9a"),
+                               QStringLiteral("--teacher"), QStringLiteral("lehrer"), QStringLiteral("--pupils"),
+                               QStringLiteral("anna"), QStringLiteral("--pupils-file"), QStringLiteral("/dev/null")},
+         "two lists"},
+        {"a list that cannot be read", {QStringLiteral("--server"), at, QStringLiteral("--server-class"),
+                                        QStringLiteral("9a"), QStringLiteral("--teacher"), QStringLiteral("lehrer"),
+                                        QStringLiteral("--pupils-file"), QStringLiteral("/nicht/da.csv")},
+         "cannot read '/nicht/da.csv'"},
+        {"an empty list", {QStringLiteral("--server"), at, QStringLiteral("--server-class"), QStringLiteral("9a"),
+                           QStringLiteral("--teacher"), QStringLiteral("lehrer"), QStringLiteral("--pupils-file"),
+                           QStringLiteral("/dev/null")},
+         "the list is empty"},
+        {"a role PostgreSQL would cut", {QStringLiteral("--server"), at, QStringLiteral("--server-class"),
+                                         QStringLiteral("9a"), QStringLiteral("--teacher"), QString(64, u'x')},
+         "63 bytes"},
+        {"the roles' SQL without a class", {QStringLiteral("--server"), at, QStringLiteral("--server-setup"),
+                                            QStringLiteral("--roles-sql")}, "--roles-sql belongs to --server-class"},
+        {"a day in the future", {QStringLiteral("--server"), at, QStringLiteral("--server-forget-before"),
+                                 QDate::currentDate().addDays(1).toString(Qt::ISODate)}, "lies in the future"},
+        {"no day", {QStringLiteral("--server"), at, QStringLiteral("--server-forget-before"), QStringLiteral("Ostern")},
+         "takes a day as 2025-08-01"},
+        {"two of the year's runs", {QStringLiteral("--server"), at, QStringLiteral("--server-list-classes"),
+                                    QStringLiteral("--server-remove-class"), QStringLiteral("9a")}, "two runs"},
+        {"a class's removal without a name", {QStringLiteral("--server"), at, QStringLiteral("--server-remove-class"),
+                                              QStringLiteral(" ")}, "needs a name"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -9,9 +9,14 @@
 
 #include "algebra/engine.h"
 #include "core/random.h"
+#include "shell/commandline.h"
 #include "shell/mainwindow.h"
 #include "shell/shell.h"
 #include "widgets/errorbox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -103,6 +108,50 @@ TEST(StartUp, WithoutItsComputerAlgebraTheProgramSaysSoOnceAndJudgesWithoutHints
     ASSERT_EQ(told.size(), 1) << told.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(told.front().startsWith(QStringLiteral("Die Tipps zu falschen Antworten fehlen in diesem Lauf")));
     EXPECT_TRUE(told.front().contains(QStringLiteral("/nonexistent/quadrivo-algebra.so")));
+}
+
+// The school server of the system settings file is read after the first
+// paint, off the window's thread: a string that libpq reads is the run's
+// server, anything else one sentence for the window and no server.
+TEST(StartUp, TheSettingsFilesServerIsReadAfterTheFirstPaint)
+{
+    QTemporaryDir folder;
+    qunsetenv("QUADRIVO_SERVER");
+    qputenv("XDG_CONFIG_DIRS", folder.path().toUtf8());
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("Quadrivo")));
+    const QString file = folder.filePath(QStringLiteral("Quadrivo/Quadrivo.conf"));
+    const struct {
+        const char *contents; // nullptr: no file
+        const char *server, *refused;
+    } cases[] = {
+        {nullptr, "", ""},
+        {"[Schulserver]\nVerbindung=host=/run/schule dbname=quadrivo\n", "host=/run/schule dbname=quadrivo", ""},
+        {"[Schulserver]\nVerbindung=host=/run/schule password=geheim\n", "",
+         "Die Angabe des Schulservers in „%1“ lässt sich nicht verwenden"},
+        {"[Schulserver\nVerbindung=host=/run/schule\n", "", "Die Einstellungsdatei „%1“ des Schulservers lässt sich nicht lesen"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.contents ? c.contents : "no file");
+        QFile::remove(file);
+        if (c.contents) {
+            QFile out(file);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(c.contents);
+        }
+        StartOptions options;
+        options.serverFromSettings = true;
+        PrepareServer(&options);
+        EXPECT_EQ(options.server, QString::fromUtf8(c.server));
+        if (*c.refused) {
+            EXPECT_TRUE(
+                options.serverRefused.startsWith(QString::fromUtf8(c.refused).arg(QDir::toNativeSeparators(file))))
+                << options.serverRefused.toStdString();
+        } else {
+            EXPECT_EQ(options.serverRefused, QString());
+        }
+        EXPECT_FALSE(options.serverFromSettings);
+    }
+    qunsetenv("XDG_CONFIG_DIRS");
 }
 
 } // namespace
