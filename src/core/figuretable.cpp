@@ -31,7 +31,7 @@ std::string BandText(ShareBand band)
     return "keine Aufgaben";
 }
 
-void SortRows(FigureTable &table, int column, bool descending)
+void SortRows(FigureTable &table, int column, bool descending, const TextOrder &less)
 {
     if (column < 0 || column >= int(table.columns.size()))
         return;
@@ -50,6 +50,8 @@ void SortRows(FigureTable &table, int column, bool descending)
             return descending ? *x->value > *y->value : *x->value < *y->value;
         }
         const std::string &s = x ? x->text : a.key, &t = y ? y->text : b.key;
+        if (less)
+            return descending ? less(t, s) : less(s, t);
         return descending ? s > t : s < t;
     };
     auto &rows = table.rows;

@@ -72,8 +72,11 @@ struct FigureTable {
 // Sorts the rows of figures by a column, each run between two headings on
 // its own; headings and the total stay where they are. Names sort as text,
 // numbers by value; a cell without a value comes last in either order, and
-// rows that are equal keep their order.
-void SortRows(FigureTable &table, int column, bool descending);
+// rows that are equal keep their order. Texts go in byte order unless
+// `less` gives the order of a language (a window sorts its names as a
+// German class list does: «Özge» among the O).
+using TextOrder = std::function<bool(const std::string &, const std::string &)>;
+void SortRows(FigureTable &table, int column, bool descending, const TextOrder &less = {});
 
 // The table as CSV text (core/progress.h): the byte-order mark, the
 // preface's lines (each a list of fields), an empty line, the heads and a

@@ -62,6 +62,10 @@ inline constexpr MistakeKind MistakeTable[] = {
     {"triangle.pythagoras-sign", "Pythagoras falsch umgestellt"},
 };
 
+// The right answer in another notation: named to the learner, but no
+// mistake, so no figure counts it as the most frequent one.
+inline constexpr std::string_view NotationId = "notation";
+
 // A mistake by its id; nullptr if there is none.
 constexpr const MistakeKind *MistakeById(std::string_view id)
 {

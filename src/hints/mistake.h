@@ -15,6 +15,8 @@
 // (but for "notation", where the learner has it already). Ids are stable:
 // the record keeps them.
 
+#include "core/mistakes.h"
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,7 +51,7 @@ struct Hint {
 
 // The id of the right answer in another notation (core/mistakes.h has
 // every id).
-inline constexpr std::string_view Notation = "notation";
+inline constexpr std::string_view Notation = NotationId;
 
 // The mistakes of one task, read once when the task is posed, so that a
 // check only reads the typed answer.

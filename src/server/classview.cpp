@@ -1,5 +1,6 @@
 #include "server/classview.h"
 
+#include "core/mistakes.h"
 #include "record/figures.h"
 #include "server/connection.h"
 #include "server/schema.h"
@@ -158,14 +159,16 @@ std::optional<ClassFigures> LoadClass(QSqlDatabase &db, const QString &name, con
     std::stable_sort(figures.pupils.begin(), figures.pupils.end(), [&](const PupilFigures &a, const PupilFigures &b) {
         return collator.compare(QString::fromStdString(ShownName(a)), QString::fromStdString(ShownName(b))) < 0;
     });
-    // The typical mistake named most often per topic in the period.
+    // The typical mistake named most often per topic in the period; the
+    // right answer in another notation is none.
     if (!Read(db,
               QStringLiteral("SELECT topic, mistake FROM quadrivo.class_mistakes(CAST(? AS pg_catalog.text), "
                              "CAST(? AS bigint), CAST(? AS bigint))"),
               {name, from, to}, error, [&](const QSqlQuery &q) {
                   const auto i = topicIndex(q.value(0).toString().toStdString());
-                  if (i && figures.mistakes[*i].empty())
-                      figures.mistakes[*i] = q.value(1).toString().toStdString();
+                  const std::string mistake = q.value(1).toString().toStdString();
+                  if (i && figures.mistakes[*i].empty() && mistake != NotationId)
+                      figures.mistakes[*i] = mistake;
               }))
         return std::nullopt;
     return figures;

@@ -28,8 +28,15 @@ void FigureModel::setTable(FigureTable table)
     table_ = std::move(table);
     // The column sorted by may stand elsewhere in the new table.
     sortColumn_ = columnOf(sortHead_);
-    SortRows(table_, sortColumn_, sortOrder_ == Qt::DescendingOrder);
+    SortRows(table_, sortColumn_, sortOrder_ == Qt::DescendingOrder, textOrder());
     endResetModel();
+}
+
+TextOrder FigureModel::textOrder() const
+{
+    return [this](const std::string &a, const std::string &b) {
+        return german_.compare(QString::fromStdString(a), QString::fromStdString(b)) < 0;
+    };
 }
 
 int FigureModel::columnOf(const std::string &head) const
@@ -144,7 +151,7 @@ void FigureModel::sort(int column, Qt::SortOrder order)
         keys.push_back(table_.rows[std::size_t(i.row())].kind == FigureRow::Kind::Figures
                            ? table_.rows[std::size_t(i.row())].key
                            : std::string());
-    SortRows(table_, column, order == Qt::DescendingOrder);
+    SortRows(table_, column, order == Qt::DescendingOrder, textOrder());
     QModelIndexList after;
     for (std::size_t n = 0; n < std::size_t(before.size()); ++n) {
         const QModelIndex &i = before[qsizetype(n)];

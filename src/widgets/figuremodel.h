@@ -10,6 +10,8 @@
 #include "core/figuretable.h"
 
 #include <QAbstractTableModel>
+#include <QCollator>
+#include <QLocale>
 #include <QBrush>
 #include <QColor>
 #include <QFont>
@@ -60,6 +62,9 @@ private:
     int sortColumn_ = -1;
     std::string sortHead_;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
+    // Names sort as a German class list does.
+    QCollator german_{QLocale(QLocale::German, QLocale::Germany)};
+    TextOrder textOrder() const;
 };
 
 // Spans each heading of the model across the view's row; called again

@@ -168,6 +168,17 @@ TEST_F(ClassList30, FromTheListToTheTeachersWindowByName)
     for (int r = 0; r < 30; ++r)
         seen << teacher.cell("Namen", r, 0);
     EXPECT_EQ(seen, expected);
+    // A click on «Name» sorts them so too, and the other way round.
+    for (const Qt::SortOrder order : {Qt::DescendingOrder, Qt::AscendingOrder}) {
+        names->model()->sort(0, order);
+        seen.clear();
+        for (int r = 0; r < 30; ++r)
+            seen << teacher.cell("Namen", r, 0);
+        QStringList sorted = expected;
+        if (order == Qt::DescendingOrder)
+            std::reverse(sorted.begin(), sorted.end());
+        EXPECT_EQ(seen, sorted);
+    }
     EXPECT_EQ(teacher.cell("Namen", 30, 0), QStringLiteral("ganze Klasse"));
     if (const QByteArray shots = qgetenv("QUADRIVO_SHOTS"); !shots.isEmpty())
         teacher.window()->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/klassenliste-30.png"));

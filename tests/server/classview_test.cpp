@@ -178,13 +178,15 @@ TEST_F(ClassView, APupilsChartCountsTheTasksOfEachDay)
 
 TEST_F(ClassView, TheClassesMostFrequentMistakePerTopic)
 {
-    // anna twice and ben once in 9a; dora of 9b five times, which is not 9a's.
+    // anna twice and ben once in 9a; dora of 9b five times, which is not 9a's;
+    // the right answer in another notation three times, which is no mistake.
     const auto r = cluster->psql(QLatin1String(TestCluster::DatabaseOwner),
                                  QStringLiteral("INSERT INTO quadrivo.answers (id, pupil, at_utc, topic, outcome, seconds, "
                                                 "task, attempt, mistake) SELECT gen_random_uuid(), quadrivo.identify(CAST(p AS name), true), now() - interval "
                                                 "'1 day', 'klasse8.geraden', 'wrong', 5, 'fehler-' || p || n, 1, m FROM "
                                                 "(VALUES ('anna', 'lines.slope-sign'), ('anna', 'lines.slope-sign'), "
-                                                "('ben', 'lines.slope-inverted')) AS a(p, m), generate_series(1, 1) n "
+                                                "('ben', 'lines.slope-inverted'), ('ben', 'notation'), ('ben', 'notation'), "
+                                                "('anna', 'notation')) AS a(p, m), generate_series(1, 1) n "
                                                 "UNION ALL SELECT gen_random_uuid(), quadrivo.identify('dora', true), now() - interval '1 day', "
                                                 "'klasse8.geraden', 'wrong', 5, 'fehler-dora' || n, 1, "
                                                 "'lines.slope-inverted' FROM generate_series(1, 5) n"));
