@@ -24,12 +24,15 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE ${QUADRIVO_DEB_REVISION})
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries come from dpkg-shlibdeps; the platform plugins, the SQLite
-# driver of the learner's record, the PostgreSQL driver of the school
-# server and Qt's German translation (Qt's own dialogs in German) are
-# loaded at run time, where it cannot see them.
+# The libraries come from dpkg-shlibdeps, which reads the program, its
+# start-up's library and its modules (in /usr/lib/<multiarch>/quadrivo: the
+# program after its first paint, GiNaC's algebra of the hints); the platform plugins, the SQLite driver of the
+# learner's record, the PostgreSQL driver and client library (libpq, which
+# the program loads itself when a school server is configured) and Qt's
+# German translation (Qt's own dialogs in German) are loaded at run time,
+# where it cannot see them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6sql6-sqlite, libqt6sql6-psql, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6sql6-sqlite, libqt6sql6-psql, libpq5, qt6-translations-l10n")
 # The fonts the windows were laid out for.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation")
 

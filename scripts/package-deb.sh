@@ -12,6 +12,7 @@ mkdir -p "$2"
 out=$(realpath "$2")
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 app_id=org.quadrivo.Quadrivo
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 
 fail() {
     echo "package check failed: $*" >&2
@@ -41,11 +42,12 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Section)" = education ] || fail "Section"
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture"
 [[ "$(field Maintainer)" == *\ \<*@*\> ]] || fail "Maintainer"
-# The libraries found by dpkg-shlibdeps, the platform plugins, the SQLite
-# and PostgreSQL drivers, Qt's German translation, and GiNaC.
+# The libraries found by dpkg-shlibdeps in the program and its modules,
+# the platform plugins, the SQLite and PostgreSQL drivers, libpq, Qt's
+# German translation, and GiNaC.
 depends=$(field Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//')
-for dependency in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins libqt6sql6-sqlite \
-    libqt6sql6-psql libpq5 qt6-translations-l10n libginac11; do
+for dependency in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6sql6 libqt6printsupport6 \
+    qt6-qpa-plugins libqt6sql6-sqlite libqt6sql6-psql libpq5 qt6-translations-l10n libginac11; do
     grep -qxF "$dependency" <<<"$depends" || fail "Depends lacks $dependency"
 done
 
@@ -55,6 +57,9 @@ dpkg-deb -c "$deb" | awk '{ print $1, $2, $6 }'
 contents=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
 expected=(
     ./usr/bin/quadrivo
+    ./usr/lib/$multiarch/quadrivo/libquadrivo-start.so
+    ./usr/lib/$multiarch/quadrivo/quadrivo-program.so
+    ./usr/lib/$multiarch/quadrivo/quadrivo-algebra.so
     ./usr/share/applications/$app_id.desktop
     ./usr/share/metainfo/$app_id.metainfo.xml
     ./usr/share/icons/hicolor/scalable/apps/$app_id.svg
@@ -69,8 +74,10 @@ for path in "${expected[@]}"; do
     grep -qxF "$path" <<<"$contents" || fail "missing $path"
 done
 
-# Installed into a scratch root: the program answers, every PNG icon has the
-# size its folder names, the desktop entry and the metadata are valid.
+# Installed into a scratch root: the program answers (its command line is
+# the program module's, found where the package puts it), each module finds
+# its libraries, every PNG icon has the size its folder names, the desktop
+# entry and the metadata are valid.
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root"
@@ -78,6 +85,14 @@ echo "== $root/usr/bin/quadrivo --version"
 answer=$("$root/usr/bin/quadrivo" --version)
 echo "$answer"
 [ "$answer" = "Quadrivo $version" ] || fail "--version"
+# (The modules find the start-up's library because the program has loaded it.)
+for module in "$root"/usr/lib/"$multiarch"/quadrivo/*.so; do
+    ! LD_LIBRARY_PATH="$root/usr/lib/$multiarch/quadrivo" ldd "$module" | grep 'not found' ||
+        fail "$module lacks a library"
+done
+# The stripped algebra module keeps its one function.
+nm -D --defined-only "$root/usr/lib/$multiarch/quadrivo/quadrivo-algebra.so" | grep -qw quadrivo_algebra_engine ||
+    fail "quadrivo-algebra.so has no quadrivo_algebra_engine"
 for png in "$root"/usr/share/icons/hicolor/*x*/apps/*.png; do
     size=$(basename "$(dirname "$(dirname "$png")")")
     file "$png" | grep -q "${size/x/ x }," || fail "$png is not $size"

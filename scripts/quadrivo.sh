@@ -43,10 +43,10 @@ else
     if [ "$mode" = bench ]; then
         packages+=(postgresql-15 postgresql-client-15 libqt6sql6-psql libpq-dev openssl)
     fi
-    # The start-up is measured on a display of its own; valgrind counts
-    # the instructions to the first paint.
+    # The start-up is measured on a display of its own with a window
+    # manager; valgrind counts the instructions to the first paint.
     if [ "$mode" = startup ]; then
-        packages+=(xvfb valgrind python3)
+        packages+=(xvfb openbox valgrind python3)
     fi
 fi
 
@@ -188,7 +188,9 @@ package)
     export DEB_BUILD_MAINT_OPTIONS=hardening=+all
     build build-package -DQUADRIVO_TESTS=OFF -DCMAKE_BUILD_TYPE=None \
         -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
-        -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
+        -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
+        -DCMAKE_MODULE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
+        -DCMAKE_SHARED_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
     ./scripts/package-deb.sh build-package .
     ;;
 fuzz)

@@ -1,6 +1,6 @@
 #include "algebra/notation.h"
 
-#include <ginac/ginac.h>
+#include "algebra/engine.h"
 
 #include <algorithm>
 #include <vector>
@@ -174,9 +174,14 @@ std::optional<std::string> GinacSyntax(std::string_view school, std::string_view
     return out;
 }
 
+// A value of the engine, which only the engine copies, compares and frees.
 struct Term::Value {
-    GiNaC::ex ex;
-    bool rational; // holds a division by an unknown: compared by normal(), else by expand()
+    const Engine *engine;
+    void *value;
+    Value(const Engine *e, void *v) : engine(e), value(v) {}
+    Value(const Value &other) : engine(other.engine), value(other.engine->copy(other.value)) {}
+    Value &operator=(const Value &) = delete;
+    ~Value() { engine->free(value); }
 };
 
 Term::Term(std::unique_ptr<Value> value) : value_(std::move(value)) {}
@@ -193,39 +198,24 @@ std::optional<Term> Term::Read(std::string_view school, std::string_view letters
     const auto syntax = GinacSyntax(school, letters);
     if (!syntax)
         return std::nullopt;
-    try {
-        // One symbol per letter for every term, so that terms read apart
-        // still share their unknowns.
-        static const GiNaC::symtab symbols = [] {
-            GiNaC::symtab table;
-            for (char c = 'a'; c <= 'z'; ++c)
-                table[std::string(1, c)] = GiNaC::symbol(std::string(1, c));
-            return table;
-        }();
-        GiNaC::parser reader(symbols, true);
-        GiNaC::ex ex = reader(*syntax);
-        // A division by an unknown, or a negative power: a fraction of
-        // terms, compared by normal(); all else is a polynomial, compared
-        // by expand(), which is faster.
-        bool rational = syntax->find("^(-") != std::string::npos;
-        for (std::size_t at = syntax->find('/'); at != std::string::npos; at = syntax->find('/', at + 1))
-            rational = rational || at + 1 >= syntax->size() || !isDigit((*syntax)[at + 1]);
-        return Term(std::make_unique<Value>(Value{rational ? ex : ex.expand(), rational}));
-    } catch (const std::exception &) {
+    // Without the engine no term has a value: nothing is compared.
+    const Engine *engine = TheEngine();
+    if (!engine)
+        return std::nullopt;
+    // A division by an unknown, or a negative power: a fraction of terms,
+    // compared by normal(); all else is a polynomial, compared by expand().
+    bool rational = syntax->find("^(-") != std::string::npos;
+    for (std::size_t at = syntax->find('/'); at != std::string::npos; at = syntax->find('/', at + 1))
+        rational = rational || at + 1 >= syntax->size() || !isDigit((*syntax)[at + 1]);
+    void *value = engine->read(syntax->c_str(), rational);
+    if (!value)
         return std::nullopt; // not an expression, or a division by zero
-    }
+    return Term(std::make_unique<Value>(engine, value));
 }
 
 bool Term::equals(const Term &other) const
 {
-    try {
-        const GiNaC::ex difference = value_->ex - other.value_->ex;
-        if (value_->rational || other.value_->rational)
-            return GiNaC::normal(difference).is_zero();
-        return difference.expand().is_zero();
-    } catch (const std::exception &) {
-        return false;
-    }
+    return value_->engine->equal(value_->value, other.value_->value);
 }
 
 bool SameExpression(std::string_view typed, std::string_view expected, std::string_view letters)

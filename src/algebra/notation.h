@@ -8,7 +8,9 @@
 // library GiNaC, which decides the equality: normal(a - b) == 0, exactly,
 // with fractions as fractions. What the translation does not take (another
 // letter, an unknown sign, an exponent beyond MaxExponent, a text longer
-// than MaxLength) is simply not equal; nothing here throws.
+// than MaxLength) is simply not equal; nothing here throws. GiNaC itself
+// lives in a module loaded at the first comparison (algebra/engine.h);
+// where it cannot be loaded, no term can be read and nothing is equal.
 
 #include <memory>
 #include <optional>

@@ -192,13 +192,6 @@ std::string PowerSentence(const functiongraph::Task &task, int centreX, int cent
     return text + "; er geht durch " + Listed(points) + " und trifft sonst keinen Gitterpunkt im Bild.";
 }
 
-// The side of the line y = m x + c a point lies on, in the plot's units:
-// 1 above, 0 below.
-unsigned SideOf(const Line &line, MathPoint p)
-{
-    return p.y - (line.m * p.x + line.c) > 0 ? 1u : 0u;
-}
-
 // The cells of the inequality picture: the sides of its lines a cell lies
 // on, one bit per line.
 using Cells = std::set<unsigned>;
@@ -368,6 +361,12 @@ std::string DescribeLineIntersection(const lineintersection::Task &task)
 
 std::string DescribeInequalities(const inequalities::Task &task)
 {
+    const Picture picture = Inequalities(task);
+    return DescribeInequalities(task, CoverOf(picture, picture.fills.front()));
+}
+
+std::string DescribeInequalities(const inequalities::Task &task, const FillCover &cover)
+{
     std::string text = "Drei Geraden: ";
     for (int i = 0; i < inequalities::Lines; ++i) {
         Point a = task.first(i), b = task.second(i);
@@ -377,50 +376,16 @@ std::string DescribeInequalities(const inequalities::Task &task)
                 + " durch " + PointText(a.X, a.Y) + " und " + PointText(b.X, b.Y);
     }
     text += ". ";
-
-    // The cells the screen fills, by the side of each line they lie on: the
-    // centre of a cell's corners lies inside it.
-    const Picture picture = Inequalities(task);
-    const PlotFrame frame = UnitFrame(picture);
-    const auto sidesOf = [&](MathPoint p) {
-        unsigned sides = 0;
-        for (std::size_t i = 0; i < picture.lines.size(); ++i)
-            sides |= SideOf(picture.lines[i], p) << i;
-        return sides;
-    };
-    Cells filled;
-    for (const QPolygonF &cell : FilledRegion(picture, picture.fills.front())) {
-        QPointF centre;
-        for (const QPointF &corner : cell)
-            centre += corner / double(cell.size());
-        filled.insert(sidesOf({(centre.x() - 0.5 - frame.originColumn()) / frame.unit(),
-                               (frame.originRow() + 0.5 - centre.y()) / frame.unit()}));
+    // Every cell of the grid that shows pixels of its own, by the side of
+    // each line it lies on, and those of them the screen fills.
+    Cells filled, cells;
+    for (unsigned sides = 0; sides < cover.size(); ++sides) {
+        if (!cover[sides].shows)
+            continue;
+        cells.insert(sides);
+        if (cover[sides].isFilled())
+            filled.insert(sides);
     }
-
-    // Every cell of the grid that shows pixels of its own: found at the
-    // centres of the grid's pixels more than a pixel away from every line.
-    std::array<double, inequalities::Lines> pixel{};
-    for (int i = 0; i < inequalities::Lines; ++i)
-        pixel[i] = std::hypot(1.0, picture.lines[i].m) / frame.unit();
-    std::array<bool, 1u << inequalities::Lines> found{};
-    const int reach = 5 * frame.unit();
-    for (int i = 1 - reach; i < reach; ++i)
-        for (int j = 1 - reach; j < reach; ++j) {
-            const MathPoint p{double(i) / frame.unit(), double(j) / frame.unit()};
-            unsigned sides = 0;
-            bool nearALine = false;
-            for (int k = 0; k < inequalities::Lines && !nearALine; ++k) {
-                const double above = p.y - (picture.lines[k].m * p.x + picture.lines[k].c);
-                nearALine = std::abs(above) < pixel[k];
-                sides |= (above > 0 ? 1u : 0u) << k;
-            }
-            if (!nearALine)
-                found[sides] = true;
-        }
-    Cells cells;
-    for (unsigned sides = 0; sides < found.size(); ++sides)
-        if (found[sides])
-            cells.insert(sides);
     return text + ShadedText(filled, cells);
 }
 

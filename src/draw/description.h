@@ -15,6 +15,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 namespace quadrivo {
 namespace functiongraph {
@@ -34,6 +35,8 @@ class Task;
 
 namespace quadrivo::picture {
 
+struct CellCover; // draw/screen.h
+
 // The description of a picture that shows nothing yet.
 inline constexpr const char *BlankDescription = "Das Bild ist noch leer.";
 
@@ -52,8 +55,11 @@ std::string DescribeStraightLine(Point first, Point second);
 std::string DescribeLineIntersection(const lineintersection::Task &task);
 // The three lines of the inequality task by their colour names and points,
 // and the side of each line the shaded region lies on, as the screen fills
-// it (picture::Inequality, picture::FilledRegion).
+// it (picture::Inequalities, picture::CoverOf).
 std::string DescribeInequalities(const inequalities::Task &task);
+// The same from how the screen's fill covers the picture's cells, as
+// picture::DrawCovered drew it: no second fill.
+std::string DescribeInequalities(const inequalities::Task &task, const std::vector<CellCover> &cover);
 // The empty large plot (picture::LargePlot).
 std::string DescribeLargePlot();
 // The large plot with stretchFactor (x - vertexX)² + vertexY

@@ -38,7 +38,63 @@ void SmallPlotFills(Canvas &canvas, const Picture &picture)
     }
 }
 
-void DrawSmallPlot(Canvas &canvas, const Picture &picture)
+// How the fill of the colour `colour` covers the cells, read off a screen
+// that SmallPlotFills drew: one pass over the pixels of the grid's frame.
+FillCover CoverOf(const QImage &screen, const Picture &picture, QRgb colour)
+{
+    const std::size_t count = picture.lines.size();
+    FillCover cover(std::size_t(1) << count);
+    const PlotFrame frame = UnitFrame(picture);
+    const int unit = frame.unit(), reach = 5 * unit;
+    // The pixels of the frame, x and y from -5 to 5, as lattice points
+    // (i, j) / unit: pixel (originColumn + i, originRow - j).
+    std::vector<std::vector<double>> lineAt(count, std::vector<double>(2 * reach + 1));
+    std::vector<double> pixel(count);
+    for (std::size_t k = 0; k < count; ++k) {
+        const Line &line = picture.lines[k];
+        for (int i = -reach; i <= reach; ++i)
+            lineAt[k][i + reach] = line.m * (double(i) / unit) + line.c;
+        pixel[k] = std::hypot(1.0, line.m) / unit;
+    }
+    colour &= 0xffffff;
+    for (int j = -reach; j <= reach; ++j) {
+        const int y = frame.originRow() - j;
+        if (y < 0 || y >= screen.height())
+            continue;
+        const double my = double(j) / unit;
+        const auto *row = reinterpret_cast<const QRgb *>(screen.constScanLine(y));
+        const bool innerRow = j > -reach && j < reach;
+        for (int i = -reach; i <= reach; ++i) {
+            const int x = frame.originColumn() + i;
+            if (x < 0 || x >= screen.width())
+                continue;
+            unsigned sides = 0, on = 0;
+            bool nearALine = false;
+            for (std::size_t k = 0; k < count; ++k) {
+                const double above = my - lineAt[k][i + reach];
+                sides |= (above > 0 ? 1u : 0u) << k;
+                on |= (above == 0 ? 1u : 0u) << k;
+                nearALine = nearALine || std::abs(above) < pixel[k];
+            }
+            if (!nearALine && innerRow && i > -reach && i < reach)
+                cover[sides].shows = true;
+            const QRgb shown = row[x] & 0xffffff;
+            const int filled = shown == colour, white = shown == White;
+            if (filled + white == 0)
+                continue;
+            // A centre on a line lies in the cells on both its sides.
+            for (unsigned part = on;; part = (part - 1) & on) {
+                cover[sides | part].filled += filled;
+                cover[sides | part].white += white;
+                if (part == 0)
+                    break;
+            }
+        }
+    }
+    return cover;
+}
+
+void DrawSmallPlot(Canvas &canvas, const Picture &picture, FillCover *cover = nullptr)
 {
     const int yAxisColumn = 20 + smallplot::Unit * picture.yAxisColumn;
     const int xAxisRow = 20 + smallplot::Unit * picture.xAxisRow;
@@ -50,6 +106,8 @@ void DrawSmallPlot(Canvas &canvas, const Picture &picture)
         SmallPlotItems(canvas, picture);
     } else {
         SmallPlotFills(canvas, picture);
+        if (cover)
+            *cover = CoverOf(canvas.image(), picture, picture.fills.front().colour);
         canvas.setBrushColor(White);
         smallplot::DrawAxes(canvas, yAxisColumn, xAxisRow, style);
     }
@@ -115,58 +173,46 @@ void DrawTriangle(Canvas &canvas, const Picture &picture)
 
 } // namespace
 
-std::vector<QPolygonF> FilledRegion(const Picture &picture, const Fill &fill)
+FillCover CoverOf(const Picture &picture, const Fill &fill)
 {
-    std::vector<QPolygonF> region;
     if (picture.kind != Kind::SmallPlot)
-        return region;
+        return {};
     // The screen's fill before grid and axes cover it.
     Canvas screen(picture.size.width(), picture.size.height());
     SmallPlotFills(screen, picture);
+    return CoverOf(screen.image(), picture, fill.colour);
+}
 
-    // Every side of every line: the cells of the frame between them. A
-    // cell is filled when most of the pixels inside it that no line covers
-    // show the fill's colour.
+std::vector<QPolygonF> FilledRegion(const Picture &picture, const Fill &fill)
+{
+    std::vector<QPolygonF> region;
+    const FillCover cover = CoverOf(picture, fill);
+    // Every side of every line: the cells of the frame between them.
     const double limit = 5;
-    const std::size_t count = picture.lines.size();
-    for (unsigned sides = 0; sides < (1u << count); ++sides) {
+    for (unsigned sides = 0; sides < cover.size(); ++sides) {
+        if (!cover[sides].isFilled())
+            continue;
         Cell cell{{-limit, -limit}, {limit, -limit}, {limit, limit}, {-limit, limit}};
-        for (std::size_t i = 0; i < count && cell.size() >= 3; ++i)
+        for (std::size_t i = 0; i < picture.lines.size() && cell.size() >= 3; ++i)
             cell = Cut(cell, picture.lines[i].m, picture.lines[i].c, (sides >> i) & 1u ? 1 : -1);
         if (cell.size() < 3)
             continue;
         QPolygonF polygon;
         for (const MathPoint &p : cell)
             polygon << PixelCentre(picture, p);
-        const QRect box = polygon.boundingRect().toAlignedRect().intersected(screen.image().rect());
-        int filled = 0, white = 0;
-        const QImage &image = screen.image();
-        for (int y = box.top(); y <= box.bottom(); ++y) {
-            // The cell is convex: a row's pixel centres inside it are those
-            // between where the row crosses its edges.
-            const double cy = y + 0.5;
-            double from = box.right() + 1, to = box.left() - 1;
-            for (qsizetype k = 0; k < polygon.size(); ++k) {
-                const QPointF a = polygon[k], b = polygon[(k + 1) % polygon.size()];
-                if ((a.y() <= cy) == (b.y() <= cy))
-                    continue;
-                const double x = a.x() + (cy - a.y()) * (b.x() - a.x()) / (b.y() - a.y());
-                from = std::min(from, x);
-                to = std::max(to, x);
-            }
-            const int first = std::max(box.left(), int(std::ceil(from - 0.5)));
-            const int last = std::min(box.right(), int(std::floor(to - 0.5)));
-            const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-            for (int x = first; x <= last; ++x) {
-                const QRgb pixel = line[x] & 0xffffff;
-                white += pixel == White;
-                filled += pixel == (fill.colour & 0xffffff);
-            }
-        }
-        if (filled > white)
-            region.push_back(polygon);
+        region.push_back(polygon);
     }
     return region;
+}
+
+FillCover DrawCovered(Canvas &canvas, const Picture &picture)
+{
+    FillCover cover;
+    if (picture.kind == Kind::SmallPlot)
+        DrawSmallPlot(canvas, picture, &cover);
+    else
+        Draw(canvas, picture);
+    return cover;
 }
 
 void Draw(Canvas &canvas, const Picture &picture)

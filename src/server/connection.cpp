@@ -12,7 +12,8 @@
 
 #include <QRegularExpression>
 
-#include <libpq-fe.h>
+#include "server/libpq.h"
+
 #include <netdb.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -39,25 +40,25 @@ QString quotedValue(const QString &value)
 // A login as PQconnectdb makes it, but with messages that end in the
 // server's SQLSTATE ("... FATAL:  53300"): libpq tells a failed login's
 // state no other way, and only when asked before the login starts.
-PGconn *probeLogin(const QByteArray &conninfo, int waitMs)
+PGconn *probeLogin(const Libpq &pq, const QByteArray &conninfo, int waitMs)
 {
-    PGconn *probe = PQconnectStart(conninfo.constData());
+    PGconn *probe = pq.PQconnectStart(conninfo.constData());
     if (!probe)
         return nullptr;
-    PQsetErrorVerbosity(probe, PQERRORS_SQLSTATE);
+    pq.PQsetErrorVerbosity(probe, PQERRORS_SQLSTATE);
     for (PostgresPollingStatusType s = PGRES_POLLING_WRITING; s != PGRES_POLLING_OK && s != PGRES_POLLING_FAILED;
-         s = PQconnectPoll(probe)) {
-        pollfd fd{PQsocket(probe), short(s == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0};
+         s = pq.PQconnectPoll(probe)) {
+        pollfd fd{pq.PQsocket(probe), short(s == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0};
         if (fd.fd < 0 || ::poll(&fd, 1, waitMs) <= 0)
             break;
     }
     return probe;
 }
 
-QString loginState(const PGconn *probe)
+QString loginState(const Libpq &pq, const PGconn *probe)
 {
     static const QRegularExpression code(QStringLiteral(":  ([0-9A-Z]{5})\\s*$"));
-    const auto match = code.match(QString::fromUtf8(PQerrorMessage(probe)));
+    const auto match = code.match(QString::fromUtf8(pq.PQerrorMessage(probe)));
     return match.hasMatch() ? match.captured(1) : QString();
 }
 
@@ -72,9 +73,12 @@ QString loginName()
 
 std::optional<Conninfo> Conninfo::Parse(const QString &text, QString *error)
 {
+    const Libpq *pq = LoadLibpq(error);
+    if (!pq)
+        return std::nullopt;
     char *message = nullptr;
     const QByteArray bytes = text.toUtf8();
-    PQconninfoOption *options = PQconninfoParse(bytes.constData(), &message);
+    PQconninfoOption *options = pq->PQconninfoParse(bytes.constData(), &message);
     if (!options) {
         // libpq's message may quote a piece of the string, a password too:
         // the quoted pieces are left out.
@@ -82,10 +86,10 @@ std::optional<Conninfo> Conninfo::Parse(const QString &text, QString *error)
         static const QRegularExpression quoted(QStringLiteral("\"[^\"]*\"?"));
         reason.replace(quoted, QStringLiteral("\"…\""));
         *error = QStringLiteral("the connection string cannot be read (%1).").arg(reason);
-        PQfreemem(message);
+        pq->PQfreemem(message);
         return std::nullopt;
     }
-    std::unique_ptr<PQconninfoOption, decltype(&PQconninfoFree)> owner(options, PQconninfoFree);
+    std::unique_ptr<PQconninfoOption, decltype(Libpq::PQconninfoFree)> owner(options, pq->PQconninfoFree);
     Conninfo info;
     for (const PQconninfoOption *o = options; o->keyword; ++o) {
         if (!o->val)
@@ -379,8 +383,11 @@ bool Open(const QString &name, const Conninfo &info, const QString &user, const 
     // Why: a ping that does not log in tells whether anybody answers; if
     // somebody does, a second try through libpq tells whether a password
     // was wanted.
+    const Libpq *pq = LoadLibpq();
+    if (!pq)
+        return false;
     const QByteArray plain = info.text(user).toUtf8();
-    const PGPing ping = PQping(plain.constData());
+    const PGPing ping = pq->PQping(plain.constData());
     if (ping != PQPING_OK) {
         *failure = ping == PQPING_NO_ATTEMPT ? ConnectFailure::Refused : ConnectFailure::Unreachable;
         // Somebody answers who offers no TLS, or shows a certificate that
@@ -396,11 +403,11 @@ bool Open(const QString &name, const Conninfo &info, const QString &user, const 
     }
     if (cancelled && cancelled())
         return false;
-    PGconn *probe = probeLogin(info.text(user, password).toUtf8(), timeout > 0 ? timeout * 1000 : -1);
-    const bool needsPassword = PQstatus(probe) == CONNECTION_BAD && PQconnectionNeedsPassword(probe);
-    const bool up = PQstatus(probe) == CONNECTION_OK;
-    const QString state = loginState(probe);
-    PQfinish(probe);
+    PGconn *probe = probeLogin(*pq, info.text(user, password).toUtf8(), timeout > 0 ? timeout * 1000 : -1);
+    const bool needsPassword = pq->PQstatus(probe) == CONNECTION_BAD && pq->PQconnectionNeedsPassword(probe);
+    const bool up = pq->PQstatus(probe) == CONNECTION_OK;
+    const QString state = loginState(*pq, probe);
+    pq->PQfinish(probe);
     if (up)
         *failure = ConnectFailure::Unreachable; // it answered only now: try again later
     else if (state.startsWith(QLatin1String("53")) || state == QLatin1String("57P03"))
@@ -429,25 +436,28 @@ PGconn *connectionOf(const QSqlDatabase &db)
 QString Literal(const QSqlDatabase &db, const QString &text)
 {
     PGconn *c = connectionOf(db);
+    const Libpq *pq = LoadLibpq();
     const QByteArray bytes = text.toUtf8();
-    char *escaped = c ? PQescapeLiteral(c, bytes.constData(), std::size_t(bytes.size())) : nullptr;
+    char *escaped = c && pq ? pq->PQescapeLiteral(c, bytes.constData(), std::size_t(bytes.size())) : nullptr;
     if (!escaped)
         return QStringLiteral("NULL"); // no connection: the statement fails anyway
     const QString literal = QString::fromUtf8(escaped);
-    PQfreemem(escaped);
+    pq->PQfreemem(escaped);
     return literal;
 }
 
 int SocketOf(const QSqlDatabase &db)
 {
     PGconn *c = connectionOf(db);
-    return c ? PQsocket(c) : -1;
+    const Libpq *pq = LoadLibpq();
+    return c && pq ? pq->PQsocket(c) : -1;
 }
 
 bool Broken(const QSqlDatabase &db)
 {
     PGconn *c = connectionOf(db);
-    return !c || PQstatus(c) == CONNECTION_BAD;
+    const Libpq *pq = LoadLibpq();
+    return !c || !pq || pq->PQstatus(c) == CONNECTION_BAD;
 }
 
 } // namespace quadrivo::server

@@ -8,6 +8,7 @@
 #include "server/connection.h"
 #include "server/schema.h"
 #include "shell/appinfo.h"
+#include "shell/start.h"
 #include "widgets/texts.h"
 #include "worksheet/report.h"
 #include "worksheet/sheet.h"
@@ -26,8 +27,6 @@
 namespace quadrivo {
 
 namespace {
-
-constexpr int MaxScale = 4;
 
 // The options that QGuiApplication and QApplication take out of the command
 // line themselves: accepted here so that they reach Qt, and left out of the
@@ -618,32 +617,46 @@ std::optional<int> StartFromCommandLine(int argc, char **argv, StartOptions *opt
             return fail(QStringLiteral("--scale takes a whole factor from 1 to %1, not '%2'.")
                             .arg(MaxScale)
                             .arg(parser.value(scale)));
-        // Qt's own scaling, read when the application object is created.
-        qputenv("QT_SCALE_FACTOR", QByteArray::number(factor));
+        SetScaleFactor(factor);
     }
-    // The school server: a string that cannot be used is refused here when
-    // it was given to this run, and told in the window when it comes from
-    // the school's settings file.
+    // The school server: a string given to this run that cannot be used is
+    // refused here; the system settings file's is read after the first
+    // paint (PrepareServer), and one that cannot be used is told in the
+    // window.
     const server::ServerSetting setting = server::FindServerSetting(
         parser.isSet(server.server) ? std::optional(parser.value(server.server)) : std::nullopt);
-    QString serverError, serverRefused;
-    if (!setting.problem.isEmpty()) {
-        serverRefused = QStringLiteral("Die Einstellungsdatei „%1“ des Schulservers lässt sich nicht lesen, darum "
-                                       "bleiben die Antworten in diesem Lauf auf diesem Rechner.")
-                            .arg(setting.origin);
-    } else if (!setting.conninfo.isEmpty() && !server::Conninfo::Parse(setting.conninfo, &serverError)) {
-        if (setting.origin == QLatin1String("--server") || setting.origin == QLatin1String("QUADRIVO_SERVER"))
-            return fail(QStringLiteral("%1: %2").arg(setting.origin, serverError));
-        serverRefused = QStringLiteral("Die Angabe des Schulservers in „%1“ lässt sich nicht verwenden, darum "
-                                       "bleiben die Antworten in diesem Lauf auf diesem Rechner.")
-                            .arg(setting.origin);
-    }
+    const bool ofThisRun =
+        setting.origin == QLatin1String("--server") || setting.origin == QLatin1String("QUADRIVO_SERVER");
+    QString serverError;
+    if (ofThisRun && !setting.conninfo.isEmpty() && !server::Conninfo::Parse(setting.conninfo, &serverError))
+        return fail(QStringLiteral("%1: %2").arg(setting.origin, serverError));
     if (options) {
         options->record = !parser.isSet(noRecord);
-        options->server = serverRefused.isEmpty() ? setting.conninfo : QString();
-        options->serverRefused = serverRefused;
+        options->server = ofThisRun ? setting.conninfo : QString();
+        options->serverFromSettings = !ofThisRun;
     }
     return std::nullopt;
+}
+
+void PrepareServer(StartOptions *options)
+{
+    if (!options->serverFromSettings)
+        return;
+    options->serverFromSettings = false;
+    const server::ServerSetting setting = server::FindServerSetting(std::nullopt);
+    QString error;
+    if (!setting.problem.isEmpty())
+        options->serverRefused = QStringLiteral("Die Einstellungsdatei „%1“ des Schulservers lässt sich nicht lesen, "
+                                                "darum bleiben die Antworten in diesem Lauf auf diesem Rechner.")
+                                     .arg(setting.origin);
+    else if (setting.conninfo.isEmpty())
+        return;
+    else if (server::Conninfo::Parse(setting.conninfo, &error))
+        options->server = setting.conninfo;
+    else
+        options->serverRefused = QStringLiteral("Die Angabe des Schulservers in „%1“ lässt sich nicht verwenden, "
+                                                "darum bleiben die Antworten in diesem Lauf auf diesem Rechner.")
+                                     .arg(setting.origin);
 }
 
 } // namespace quadrivo

@@ -38,4 +38,9 @@ namespace quadrivo {
 // what the run of the windows is to do.
 std::optional<int> StartFromCommandLine(int argc, char **argv, StartOptions *options = nullptr);
 
+// After the first paint, off the window's thread, for a run whose command
+// line and environment named no server: the school server of the system
+// settings file, read by libpq, into *options; or why it cannot be used.
+void PrepareServer(StartOptions *options);
+
 } // namespace quadrivo

@@ -1,5 +1,6 @@
 #include "shell/shell.h"
 
+#include "algebra/engine.h"
 #include "record/record.h"
 #include "shell/appinfo.h"
 #include "shell/mainwindow.h"
@@ -14,20 +15,23 @@
 #include "windows/worksheetdialog.h"
 #include "windows/progresswindow.h"
 #include "widgets/accessibility.h"
+#include "widgets/errorbox.h"
 #include "widgets/fonts.h"
 #include "widgets/showing.h"
 #include "widgets/windowsetup.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QTimer>
 
 namespace quadrivo {
 
-Shell::Shell(const TaskClock &clock, Creation creation) : clock_(clock)
+Shell::Shell(const TaskClock &clock, Creation creation, std::unique_ptr<MainWindow> painted) : clock_(clock)
 {
     InstallAccessibleRoles();
-    main_ = std::make_unique<MainWindow>();
+    const bool shown = painted != nullptr;
+    main_ = shown ? std::move(painted) : std::make_unique<MainWindow>();
     Main = main_.get();
     record_ = std::make_unique<RecordLink>(Main);
     server_ = std::make_unique<ServerLink>(Main, *record_);
@@ -42,6 +46,10 @@ Shell::Shell(const TaskClock &clock, Creation creation) : clock_(clock)
             QObject::connect(action, &QAction::triggered, Main, [this, row, entry] { choose(row, entry); });
         }
     }
+    // The computer algebra of the hints is loaded while the learner looks
+    // at a menu, so that the task an entry of it poses finds it there.
+    for (QMenu *menu : Main->findChildren<QMenu *>())
+        QObject::connect(menu, &QMenu::aboutToShow, Main, [] { algebra::PreloadEngine(); });
     QObject::connect(Main->item(QStringLiteral("ExtrasArbeitsblatt")), &QAction::triggered, Main,
                      [this] { showWorksheet(); });
     classes_ = std::make_unique<ClassLink>(*server_, [this](const std::vector<const Topic *> &topics) {
@@ -64,7 +72,10 @@ Shell::Shell(const TaskClock &clock, Creation creation) : clock_(clock)
     idle_->setObjectName(QStringLiteral("CreationTimer"));
     idle_->setInterval(0);
     QObject::connect(idle_, &QTimer::timeout, Main, [this] { idleStep(); });
-    atFirstEvent(Main, QEvent::Paint, Main, [this] { idle_->start(); });
+    if (shown)
+        idle_->start();
+    else
+        atFirstEvent(Main, QEvent::Paint, Main, [this] { idle_->start(); });
 }
 
 Shell::~Shell()
@@ -77,6 +88,7 @@ Shell::~Shell()
     record_.reset();
     while (!windows_.empty())
         windows_.pop_back();
+    algebra::AwaitEngine();
 }
 
 QWidget *Shell::window(const QString &name) const
@@ -170,17 +182,29 @@ void Shell::idleStep()
 
 void Shell::choose(std::size_t row, std::size_t entry)
 {
+    algebra::PreloadEngine();
     createUpTo(row);
     TableWindow &window = *windows_[row];
     // The menu entries that pose a fresh exercise start from a new seed.
     if (WindowTable()[row].entries[entry].reseed)
         draws_.reseed();
     window.applyEntry(entry);
+    tellMissingAlgebra();
     QWidget *w = window.widget();
     if (WindowTable()[row].showing == Showing::Modal)
         showModal(w);
     else
         showModeless(w);
+}
+
+void Shell::tellMissingAlgebra()
+{
+    if (algebraTold_ || !algebra::EngineSettled() || algebra::EngineFault().empty())
+        return;
+    algebraTold_ = true;
+    ReportError(Main, QStringLiteral("Die Tipps zu falschen Antworten fehlen in diesem Lauf, weil sich ein Teil "
+                                     "von Quadrivo nicht laden lässt: %1. Die Antworten werden weiter beurteilt.")
+                          .arg(QString::fromStdString(algebra::EngineFault())));
 }
 
 void SetUpApplication()
@@ -191,28 +215,22 @@ void SetUpApplication()
     SetApplicationIcon();
 }
 
-int RunApplication(int argc, char **argv, const std::function<void(QWidget *)> &onShown,
-                   const StartOptions &options)
+ShownProgram::ShownProgram(std::unique_ptr<MainWindow> main, const StartOptions &options)
+    : shell_(std::make_unique<Shell>(clock_, Shell::Creation::AfterFirstPaint, std::move(main)))
 {
-    QApplication app(argc, argv);
-    InstallFontSubstitutes();
-    SetApplicationInfo();
-    InstallQtTranslation();
-    const SteadyClock clock;
-    Shell shell(clock, Shell::Creation::AfterFirstPaint);
-    shell.draws().reseed();
+    shell_->draws().reseed();
     for (auto &step : ApplicationIconSteps())
-        shell.afterFirstPaint(std::move(step));
+        shell_->afterFirstPaint(std::move(step));
     for (auto &step : PreloadSteps())
-        shell.afterFirstPaint(std::move(step));
-    shell.connectServer(options.server);
-    shell.keepRecord(options.record ? Record::DefaultPath() : QString());
+        shell_->afterFirstPaint(std::move(step));
+    shell_->connectServer(options.server);
+    shell_->keepRecord(options.record ? Record::DefaultPath() : QString());
     if (!options.serverRefused.isEmpty())
-        shell.afterFirstPaint([&shell, options] { shell.server().refuseSetting(options.serverRefused); });
-    shell.Main->showMaximized();
-    if (onShown)
-        onShown(shell.Main);
-    return app.exec();
+        shell_->afterFirstPaint([shell = shell_.get(), refused = options.serverRefused] {
+            shell->server().refuseSetting(refused);
+        });
 }
+
+ShownProgram::~ShownProgram() = default;
 
 } // namespace quadrivo

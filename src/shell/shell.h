@@ -18,6 +18,7 @@
 #include "core/random.h"
 #include "core/score.h"
 #include "server/sender.h"
+#include "shell/program.h"
 
 #include <QObject>
 #include <QString>
@@ -48,8 +49,11 @@ public:
         AfterFirstPaint, // the main window now, the others once it is painted
     };
 
-    // The clock times every task and must outlive the shell.
-    explicit Shell(const TaskClock &clock, Creation creation = Creation::Now);
+    // The clock times every task and must outlive the shell. With
+    // AfterFirstPaint a main window may be given that the start-up has
+    // shown and painted already: the others follow from the next idle turn.
+    explicit Shell(const TaskClock &clock, Creation creation = Creation::Now,
+                   std::unique_ptr<MainWindow> painted = nullptr);
     ~Shell();
 
     MainWindow *Main = nullptr;
@@ -106,6 +110,8 @@ private:
     void choose(std::size_t row, std::size_t entry);
     // The dialog «Arbeitsblatt», made when first asked for, shown.
     WorksheetDialog *showWorksheet();
+    // Tells once that the hints' computer algebra could not be loaded.
+    void tellMissingAlgebra();
 
     const TaskClock &clock_;
     ProgramDraws draws_;
@@ -119,23 +125,23 @@ private:
     std::unique_ptr<WorksheetDialog> worksheet_;    // «Arbeitsblatt», made when first chosen
     std::unique_ptr<ClassLink> classes_;
     std::unique_ptr<PracticeLink> practice_;
+    bool algebraTold_ = false;
 };
 
-// What the command line asks of a run of the windows.
-struct StartOptions {
-    bool record = true;   // keep the learner's record in its usual place
-    QString server;       // the school server's connection string; empty: none
-    QString serverRefused; // why the configured server is not used; told once
-};
+// The program on its main window as the start-up (shell/start.h) hands it
+// over, painted: the application icon, the preloads of widgets/fonts.h, the
+// opening of the learner's record, the start of the school server's sender
+// and the windows follow one per idle turn.
+class ShownProgram {
+public:
+    ShownProgram(std::unique_ptr<MainWindow> main, const StartOptions &options);
+    ~ShownProgram();
+    Shell &shell() { return *shell_; }
 
-// Start-up: fonts, Qt's own texts in German (shell/qttexts.h), the main
-// window maximized, the message loop; after the
-// first paint, one per idle turn, the application icon, the preloads of
-// widgets/fonts.h, the opening of the learner's record, the start of the
-// school server's sender and the windows. Returns when the main window is
-// closed. onShown, if given, sees the main window right after it is shown.
-int RunApplication(int argc, char **argv, const std::function<void(QWidget *)> &onShown = {},
-                   const StartOptions &options = {});
+private:
+    SteadyClock clock_;
+    std::unique_ptr<Shell> shell_;
+};
 
 // Application-wide set-up for tests and benchmarks, all at once: the font
 // substitutes, the application's name and id, Qt's own texts in German,

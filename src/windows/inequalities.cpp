@@ -136,8 +136,9 @@ void InequalitiesWindow::newTask()
     posed();
     for (int line = 0; line < inequalities::Lines; ++line)
         listLine(task_.first(line), task_.second(line));
-    picture::Draw(plot_->canvas(), picture::Inequalities(task_));
-    plot_->setAccessibleDescription(qtext(picture::DescribeInequalities(task_)));
+    // The description from the cells the drawing's own fill covers.
+    const picture::FillCover cover = picture::DrawCovered(plot_->canvas(), picture::Inequalities(task_));
+    plot_->setAccessibleDescription(qtext(picture::DescribeInequalities(task_, cover)));
 }
 
 void InequalitiesWindow::reveal()

@@ -38,6 +38,18 @@ check 0 '--no-record +Keep no record of the answers' '' --help
 check 0 "^Quadrivo $version\$" '' --version
 check 0 "^Quadrivo $version\$" '' -platform offscreen -v
 check 1 '' "^quadrivo: Unknown option 'bogus'\.$" --bogus
+
+# The program without its module, a copy alone in a folder: one line that
+# names the missing file, status 1.
+mkdir "$sheets/alone"
+cp "$program" "$sheets/alone/quadrivo"
+alone_err=$("$sheets/alone/quadrivo" --version 2>&1 >/dev/null)
+alone_status=$?
+if [ "$alone_status" -ne 1 ] || ! matches "$alone_err" "^quadrivo: the program's module cannot be loaded: .*quadrivo-program\.so"; then
+    printf 'FAIL: quadrivo without its module\n  status %s (want 1)\n  stderr: %s\n' "$alone_status" "$alone_err"
+    failures=$((failures + 1))
+fi
+rm -r "$sheets/alone"
 check 1 '' "^quadrivo: Unexpected argument 'x'\.$" x
 check 1 '' "^quadrivo: Missing value after '--scale'\.$" --scale
 for factor in 0 5 1.5 -2 zwei; do
