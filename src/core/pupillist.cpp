@@ -301,8 +301,13 @@ std::optional<PupilList> ReadPupilList(std::string_view bytes, std::string *erro
     }
     if (login < 0) {
         std::string heads;
-        for (const std::u32string &field : head.fields)
-            heads += (heads.empty() ? "" : ", ") + ("'" + Utf8(Trimmed(field)) + "'");
+        for (const std::u32string &field : head.fields) {
+            if (!heads.empty())
+                heads += ", ";
+            heads += '\'';
+            heads += Utf8(Trimmed(field));
+            heads += '\'';
+        }
         *error = Line(head.line) + "no column names the login (Benutzername, Login or Anmeldename); the columns are "
                  + heads + ".";
         return std::nullopt;
